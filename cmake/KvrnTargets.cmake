@@ -1,0 +1,91 @@
+# Helpers shared by every folder. Libraries and tests take their sources from
+# globs so that a new file needs no edit of a CMakeLists.txt.
+
+set(KVRN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(KVRN_WERROR)
+  list(APPEND KVRN_WARNINGS -Werror)
+endif()
+
+if(KVRN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# kvrn_library(NAME DIRS dir... [DEPS target...] [PUBLIC_INCLUDE dir])
+# A static library from every .cpp below the given folders.
+function(kvrn_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PUBLIC_INCLUDE" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_include_directories(${name} PUBLIC ${ARG_PUBLIC_INCLUDE} ${CMAKE_SOURCE_DIR})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_include_directories(${name} INTERFACE ${ARG_PUBLIC_INCLUDE} ${CMAKE_SOURCE_DIR})
+  endif()
+endfunction()
+
+# kvrn_program(NAME SOURCES file... DEPS target...)
+function(kvrn_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# kvrn_test(NAME DIRS dir... DEPS target... [LABELS label...])
+# One GoogleTest program from every .cpp below the given folders, registered
+# with CTest test by test.
+function(kvrn_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "KVRN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KVRN_DATA_DIR=${KVRN_DATA_DIR}")
+endfunction()
+
+# kvrn_fuzzer(NAME SOURCES file... DEPS target...)
+function(kvrn_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+endfunction()
+
+if(KVRN_FUZZ)
+  # Libraries get coverage instrumentation; the fuzzer programs link libFuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt.
+macro(kvrn_add_subfolders)
+  file(GLOB _kvrn_children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _kvrn_children)
+  foreach(_kvrn_child ${_kvrn_children})
+    if(IS_DIRECTORY ${_kvrn_child} AND EXISTS ${_kvrn_child}/CMakeLists.txt)
+      add_subdirectory(${_kvrn_child})
+    endif()
+  endforeach()
+endmacro()
