@@ -1,0 +1,68 @@
+#pragma once
+// The per-user profile store: sections of named integer and string values in
+// one INI-style file shared by the game and its utility, at
+// $XDG_CONFIG_HOME/<company>/<application>.ini (~/.config when unset).
+//
+// Every write re-reads the file under an advisory lock, applies the change and
+// replaces the file atomically, so two programs writing at once never lose each
+// other's values. A file that cannot be parsed is moved aside as "<file>.bad"
+// and treated as empty; nothing here ever throws or crashes on bad content.
+// Integers and strings share one namespace per section, as in the registry:
+// an integer read of a string value parses it, and a missing value gives the
+// caller's default.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace plat {
+
+// One value to write in a batch. A std::monostate value deletes the entry.
+struct ProfileWrite {
+    std::string section;
+    std::string entry;
+    std::variant<std::monostate, int, std::string> value;
+};
+
+class ProfileStore {
+public:
+    // A store on the given file (tests, and the machine-wide App Paths store).
+    explicit ProfileStore(std::filesystem::path file);
+
+    // The per-user store of company/application under $XDG_CONFIG_HOME.
+    static std::filesystem::path UserProfilePath(std::string_view company,
+                                                 std::string_view application);
+
+    const std::filesystem::path& Path() const { return file_; }
+
+    int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
+    std::string GetProfileString(std::string_view section, std::string_view entry,
+                                 std::string_view defaultValue = {}) const;
+    // The value as stored, if any (lets callers tell "absent" from the default).
+    std::optional<std::string> GetRaw(std::string_view section, std::string_view entry) const;
+
+    bool HasSection(std::string_view section) const;
+    std::vector<std::string> Entries(std::string_view section) const;
+
+    // Each write is one atomic change of the file; false when it could not be written.
+    bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+    bool WriteProfileString(std::string_view section, std::string_view entry,
+                            std::string_view value);
+    bool DeleteEntry(std::string_view section, std::string_view entry);
+    bool DeleteSection(std::string_view section);
+    // All writes of the batch land together or not at all.
+    bool WriteBatch(const std::vector<ProfileWrite>& writes);
+
+private:
+    std::filesystem::path file_;
+};
+
+// The program-wide store the application selects once at start-up with its
+// company key ("Brindlewick") and application name ("Tallowmere").
+void SetApplicationProfile(std::string_view company, std::string_view application);
+ProfileStore& ApplicationProfile();
+
+} // namespace plat
