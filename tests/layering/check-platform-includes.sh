@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an SDL, GTK, X11 or POSIX header is included outside platform/.
+# Fails when an SDL, GTK, X11 or POSIX header is included outside platform/
+# (and outside tests/platform, whose tests may start processes and the like).
 # The companions' desktop dialogs (roomsave/gtk, install/gtk) are toolkit code
 # and may include GTK, nothing else.
 set -u
@@ -11,7 +12,7 @@ scan() {
   while IFS= read -r -d '' file; do
     rel=${file#"$root"/}
     case $rel in
-      platform/*|build*/*|.git/*) continue ;;
+      platform/*|tests/platform/*|build*/*|.git/*) continue ;;
       roomsave/gtk/*|install/gtk/*)
         hits=$(grep -nE "$forbidden" "$file" | grep -vE "$toolkit" || true) ;;
       *) hits=$(grep -nE "$forbidden" "$file" || true) ;;
