@@ -25,6 +25,8 @@ std::optional<std::span<const std::uint8_t>> FindResource(ResourceKind kind, int
     return it->second;
 }
 
-void ClearResources() { Registry().clear(); }
+void ClearResources() {
+    Registry().clear();
+}
 
 } // namespace plat
