@@ -32,12 +32,16 @@ class ChunkWalker {
 public:
     explicit ChunkWalker(std::span<const std::uint8_t> span) : span_(span) {}
 
-    std::optional<Chunk> Next() {
+    // With clipRiff, a "RIFF" chunk that claims more than there is is cut to
+    // what there is (its sub-chunks are then checked one by one).
+    std::optional<Chunk> Next(bool clipRiff = false) {
         if (offset_ > span_.size() || span_.size() - offset_ < 8)
             return std::nullopt;
         const std::uint8_t* header = span_.data() + offset_;
-        const std::uint64_t size = Read32(header + 4);
+        std::uint64_t size = Read32(header + 4);
         const std::uint64_t available = span_.size() - offset_ - 8;
+        if (size > available && clipRiff && IdIs(header, "RIFF"))
+            size = available;
         if (size > available)
             return std::nullopt;
         Chunk chunk{header, span_.subspan(offset_ + 8, static_cast<std::size_t>(size))};
@@ -57,7 +61,7 @@ WaveChunks FindWaveChunks(std::span<const std::uint8_t> block) {
     WaveChunks found;
     ChunkWalker top(block);
     std::optional<std::span<const std::uint8_t>> form;
-    while (auto chunk = top.Next()) {
+    while (auto chunk = top.Next(true)) {
         if (IdIs(chunk->id, "RIFF") && chunk->body.size() >= 4 &&
             IdIs(chunk->body.data(), "WAVE")) {
             form = chunk->body.subspan(4);
