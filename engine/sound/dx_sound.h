@@ -24,10 +24,9 @@ public:
     static constexpr int kAdjustVolume = 1;
     static constexpr int kAdjustPan = 2;
     // The capabilities the game creates its buffers with.
-    static constexpr std::uint32_t kGameCapabilities = plat::kBufferStatic |
-                                                       plat::kBufferCtrlVolume |
-                                                       plat::kBufferCtrlPan |
-                                                       plat::kBufferCtrlFrequency;
+    static constexpr std::uint32_t kGameCapabilities =
+        plat::kBufferStatic | plat::kBufferCtrlVolume | plat::kBufferCtrlPan |
+        plat::kBufferCtrlFrequency;
 
     // The directory starts as the current directory (at most 256 characters).
     GDXSound();

@@ -22,7 +22,8 @@ int GWave::LoadFile(std::string_view path) {
     if (!in)
         return 0;
     const std::streamoff length = in.tellg();
-    if (length < 0 || static_cast<std::uint64_t>(length) > std::numeric_limits<std::uint32_t>::max())
+    if (length < 0 ||
+        static_cast<std::uint64_t>(length) > std::numeric_limits<std::uint32_t>::max())
         return 0;
     std::unique_ptr<std::uint8_t[]> block(new (std::nothrow)
                                               std::uint8_t[static_cast<std::size_t>(length) + 1]);
