@@ -161,6 +161,11 @@ private:
     bool back_ = false;
 };
 
+// A drawing context on a surface: what text and picture drawing write to.
+struct DrawContext {
+    Surface* surface = nullptr;
+};
+
 // The display device: the mode, the two pages of the primary surface and
 // flipping. One device exists at a time; it is what presentation shows.
 class Display {
