@@ -71,8 +71,12 @@ inline std::vector<std::uint8_t> SpriteFile(int surfaceWidth, int surfaceHeight,
                 pixels.push_back(x < width ? static_cast<std::uint8_t>(f.rows[row][x]) : 0);
         }
     }
-    for (int i = 0; i < paletteSize; ++i)
-        out.push_back(static_cast<std::uint8_t>(i / 4)); // entry i: (i, i, i) in b, g, r order
+    // Entry e: blue e, green 255 - e, red e / 2.
+    for (int i = 0; i < paletteSize; ++i) {
+        const int e = i / 4;
+        const int channel[4] = {e, 255 - e, e / 2, 0};
+        out.push_back(static_cast<std::uint8_t>(channel[i % 4]));
+    }
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
 }
