@@ -175,9 +175,9 @@ void GSprite::DeleteFrames() {
 plat::Rect GSprite::MirrorWithin(const plat::Rect& piece, const plat::Rect& reference) const {
     plat::Rect r = piece;
     if (mirrorX)
-        r.Offset(reference.left + reference.right - piece.right - piece.left, 0);
+        r = r.Offset(reference.left + reference.right - piece.right - piece.left, 0);
     if (mirrorY)
-        r.Offset(0, reference.top + reference.bottom - piece.bottom - piece.top);
+        r = r.Offset(0, reference.top + reference.bottom - piece.bottom - piece.top);
     return r;
 }
 

@@ -7,6 +7,7 @@
 // Results and flag values are those of the DirectDraw calls the engine was
 // written against, so that the engine can keep its own arithmetic on them.
 
+#include "plat/palette_entry.h"
 #include "plat/rect.h"
 
 #include <array>
@@ -39,13 +40,6 @@ inline constexpr unsigned kBltWait = 0x1000000;
 inline constexpr unsigned kFxMirrorLeftRight = 0x2;
 inline constexpr unsigned kFxMirrorUpDown = 0x4;
 
-struct PaletteEntry {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    std::uint8_t flags = 0;
-    friend constexpr bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
-};
 
 // 256 colours, all usable. Every change bumps Generation(), which tells the
 // presentation that the picture changed although no pixel did.

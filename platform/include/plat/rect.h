@@ -1,10 +1,16 @@
 #pragma once
-// A rectangle of pixels, right and bottom exclusive, as the Win32 RECT the game's
-// arithmetic is written for.
+// Points and rectangles of pixels. Rectangles are right- and bottom-exclusive,
+// as the Win32 RECT the game's arithmetic is written for.
 
 #include <algorithm>
 
 namespace plat {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
 
 struct Rect {
     int left = 0;
@@ -18,11 +24,10 @@ struct Rect {
     constexpr bool Contains(int x, int y) const {
         return x >= left && x < right && y >= top && y < bottom;
     }
-    constexpr void Offset(int dx, int dy) {
-        left += dx;
-        right += dx;
-        top += dy;
-        bottom += dy;
+    constexpr bool Contains(Point p) const { return Contains(p.x, p.y); }
+    // The rectangle moved by (dx, dy).
+    constexpr Rect Offset(int dx, int dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
