@@ -45,7 +45,7 @@ TEST(Component, ReadsItsFieldsLittleEndianFromTheRecord) {
     EXPECT_EQ(c.X(), -1);
     EXPECT_EQ(c.HotY(), 7);
     EXPECT_EQ(c.FrameSet(), 0);
-    const GComponent shortCopy(std::span<const std::uint8_t>(record.data(), 230));
+    const GComponent shortCopy(std::span<const std::uint8_t>(record.data(), 229));
     EXPECT_EQ(shortCopy.FrameId(), 0x39); // the bytes past the copy stay zero
 }
 

@@ -2,10 +2,9 @@
 #include "engine/graphics/sprite_map.h"
 #include "fixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
