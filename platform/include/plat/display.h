@@ -40,7 +40,6 @@ inline constexpr unsigned kBltWait = 0x1000000;
 inline constexpr unsigned kFxMirrorLeftRight = 0x2;
 inline constexpr unsigned kFxMirrorUpDown = 0x4;
 
-
 // 256 colours, all usable. Every change bumps Generation(), which tells the
 // presentation that the picture changed although no pixel did.
 class Palette {
