@@ -73,6 +73,10 @@ class Display;
 struct BltFx {
     unsigned effects = 0;        // kFxMirrorLeftRight, kFxMirrorUpDown
     std::uint8_t fillColour = 0; // the index of a colour fill
+    // A stretch normally samples source offset floor(d * source size / destination
+    // size). With a scale here it samples trunc(d / scale) instead (clamped to the
+    // source), the rule the sprites' hit tests use, so what is drawn is what is hit.
+    double scale = 0;
 };
 
 // One 8-bit surface. Pixels live in memory; Lock hands out the memory itself.
