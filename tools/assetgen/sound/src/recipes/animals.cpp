@@ -143,7 +143,7 @@ Signal ramWalkingLoop(Random& r) {
     Signal s = silence(kLoop);
     for (int step = 0; step < 8; ++step) {
         const double at = step * (kLoop / 8) + r.between(-0.02, 0.02);
-        mixIntoWrapped(s, hoofOnRock(r, 0.7), at + 0.01, step % 2 ? 0.85f : 1.0f);
+        mixIntoWrapped(s, hoofOnRock(r, 0.7), at + 0.05, step % 2 ? 0.85f : 1.0f);
     }
     return s;
 }
@@ -162,7 +162,8 @@ Signal ramRunningLoop(Random& r) {
     const double beats[] = {0.0, 0.07, 0.18, 0.24};
     for (int stride = 0; stride < 4; ++stride)
         for (double beat : beats)
-            mixIntoWrapped(s, hoofOnRock(r, 1.0), stride * kStride + beat + r.between(0, 0.012));
+            mixIntoWrapped(s, hoofOnRock(r, 1.0),
+                           0.05 + stride * kStride + beat + r.between(0, 0.012));
     return s;
 }
 

@@ -53,12 +53,15 @@ Signal harshCall(Random& r, const Note& n, const std::vector<float>& harmonics, 
     const Curve level = noteLevel(n);
     Biquad band = bandpass(n.fromHz, 1.5);
     double rough = 1.0;
+    double roughTarget = 1.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % 32 == 0)
             band.set(Biquad::Kind::Bandpass, pitch.at(t) * 1.5, 1.5);
         if (i % 40 == 0)
-            rough = 1.0 - flutter * r.unit();
+            roughTarget = 1.0 - flutter * r.unit();
+        // Glide to each new flutter value so the flutter itself never clicks.
+        rough += (roughTarget - rough) * 0.08;
         s[i] =
             static_cast<float>(s[i] * rough + band.process(r.noise()) * noise * level.at(t) * 2.0);
     }
