@@ -58,19 +58,21 @@ Signal alpineWindLoop(Random& r) {
 Signal forestWindLoop(Random& r) {
     constexpr double kLoop = 12.0;
     const Gusts g = gusts(r, kLoop);
-    Biquad body = bandpass(350, 0.8);
-    Biquad leaves = highpass(2200);
-    Biquad leavesTop = lowpass(7000);
+    Biquad body = bandpass(380, 0.7);
+    Biquad low = lowpass(700);
+    Biquad leaves = bandpass(2200, 0.8);
+    Biquad leavesTop = lowpass(4500);
     double flutter = 0.0;
     Signal s = render(kLoop + kCross, [&](double t) {
         const double gust = g.at(t);
         // Leaves rustle in little flurries that come more often in a gust.
-        if (r.chance(gust * 60.0 / kSampleRate))
+        if (r.chance(gust * 40.0 / kSampleRate))
             flutter = 1.0;
-        flutter *= 0.9995;
+        flutter *= 0.9997;
         const float n = r.noise();
-        return body.process(n) * (0.4 + 0.5 * gust) +
-               leavesTop.process(leaves.process(n)) * (0.1 + 0.35 * gust) * (0.6 + 0.4 * flutter);
+        return body.process(n) * (0.25 + 0.9 * gust * gust) + low.process(n) * (0.3 + 0.5 * gust) +
+               leavesTop.process(leaves.process(n)) * (0.04 + 0.25 * gust * gust) *
+                   (0.5 + 0.5 * flutter);
     });
     return makeSeamlessLoop(s, kLoop, kCross);
 }

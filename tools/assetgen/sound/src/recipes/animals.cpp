@@ -27,6 +27,7 @@ VoiceShape throat(double seconds, Curve pitch, Curve level) {
     v.roughness = 0.6;
     v.openness = 0.6;
     v.breath = Curve::constant(0.25);
+    v.brightness = 1800;
     v.formants = {{Curve::constant(380), 3.0, 1.0},
                   {Curve::constant(800), 4.0, 0.6},
                   {Curve::constant(2300), 5.0, 0.15}};

@@ -106,6 +106,7 @@ Signal mooseCowCall(Random& r) {
     v.jitter = 0.03;
     v.roughness = 0.25;
     v.openness = 0.45;
+    v.brightness = 3000;
     v.formants = {{Curve{{0, 700}, {1.6, 600}, {2.2, 450}}, 4.0, 1.0},
                   {Curve{{0, 1150}, {1.6, 950}, {2.2, 800}}, 5.0, 0.7},
                   {Curve::constant(2500), 6.0, 0.2}};

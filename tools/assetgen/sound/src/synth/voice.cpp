@@ -16,6 +16,8 @@ Signal speakVoice(Random& random, const VoiceShape& shape) {
     double pulseGain = 1.0;
     float previousPulse = 0.0f;
     DcBlocker dc;
+    Biquad dull = lowpass(shape.brightness);
+    Biquad duller = lowpass(shape.brightness);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % 32 == 0)
@@ -42,7 +44,8 @@ Signal speakVoice(Random& random, const VoiceShape& shape) {
         float sum = 0.0f;
         for (std::size_t k = 0; k < bank.size(); ++k)
             sum += bank[k].process(source) * static_cast<float>(shape.formants[k].level);
-        out[i] = dc.process(sum) * static_cast<float>(shape.level.at(t));
+        out[i] =
+            duller.process(dull.process(dc.process(sum))) * static_cast<float>(shape.level.at(t));
 
         phase += shape.pitch.at(t) * periodScale / kSampleRate;
         if (phase >= 1.0) {

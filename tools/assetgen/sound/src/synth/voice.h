@@ -25,6 +25,7 @@ struct VoiceShape {
     double jitter = 0.01;                 // random period wobble (fraction)
     double roughness = 0.0;               // period-to-period amplitude flutter, 0..1
     double openness = 0.5;                // open share of each glottal period
+    double brightness = 6000.0;           // lowpass corner of the radiated sound, Hz
     std::vector<Formant> formants;
 };
 
