@@ -155,7 +155,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 
 fs::path soundDirectory() {
     const char* data = std::getenv("KVRN_DATA_DIR");
-    return fs::path(data != nullptr ? data : "data") / "sound";
+    return fs::path(data != nullptr ? data : KVRN_CONFIGURED_DATA_DIR) / "sound";
 }
 
 int wordsIn(const std::string& file) {
