@@ -48,14 +48,14 @@ Signal rifleBolt(Random& r) {
 
 Signal shotgunPumpOpen(Random& r) {
     Signal s = silence(0.3);
-    mixInto(s, metalSlide(r, 0.12, 1800, 0.7), 0.01);
+    mixInto(s, metalSlide(r, 0.12, 1800, 0.45), 0.01);
     mixInto(s, metalClack(r, 1.6, 1.0), 0.13);
     return s;
 }
 
 Signal shotgunPumpClose(Random& r) {
     Signal s = silence(0.3);
-    mixInto(s, metalSlide(r, 0.1, 2000, 0.7), 0.01);
+    mixInto(s, metalSlide(r, 0.1, 2000, 0.45), 0.01);
     mixInto(s, metalClack(r, 1.5, 1.0), 0.11);
     mixInto(s, metalClack(r, 1.1, 0.5), 0.125);
     return s;
@@ -65,7 +65,7 @@ Signal shotgunShellIn(Random& r) {
     // The shell's rim past the carrier, pushed home, the follower spring snaps.
     Signal s = silence(0.45);
     mixInto(s, metalClack(r, 0.9, 0.5), 0.02);
-    mixInto(s, rub(r, 0.2, 1400, 0.5), 0.05);
+    mixInto(s, rub(r, 0.2, 1400, 0.25), 0.05);
     mixInto(s, metalClack(r, 1.3, 1.0), 0.27);
     return s;
 }
@@ -73,7 +73,7 @@ Signal shotgunShellIn(Random& r) {
 Signal revolverCocking(Random& r) {
     // The hammer goes back over two notches.
     Signal s = silence(0.32);
-    mixInto(s, metalSlide(r, 0.12, 3200, 0.25), 0.02);
+    mixInto(s, metalSlide(r, 0.12, 3200, 0.1), 0.02);
     mixInto(s, metalClack(r, 0.8, 0.7), 0.08);
     mixInto(s, metalClack(r, 0.7, 1.0), 0.2);
     return s;
@@ -83,7 +83,7 @@ Signal revolverDecocking(Random& r) {
     // Hammer held back and eased down: a soft release, then it settles.
     Signal s = silence(0.32);
     mixInto(s, metalClack(r, 0.8, 0.6), 0.03);
-    mixInto(s, metalSlide(r, 0.14, 2800, 0.2), 0.06);
+    mixInto(s, metalSlide(r, 0.14, 2800, 0.08), 0.06);
     mixInto(s, metalClack(r, 1.0, 0.45), 0.22);
     return s;
 }
@@ -110,7 +110,7 @@ Signal blackPowderReload(Random& r) {
     Signal s = silence(5.0);
     // Powder poured from the flask: a fine trickle.
     Biquad grains = bandpass(5500, 1.2);
-    const Curve pour = swell(0.8, 0.1, 0.2, 0.5);
+    const Curve pour = swell(0.8, 0.1, 0.2, 0.15);
     mixInto(s,
             render(0.8,
                    [&](double t) {
@@ -132,43 +132,53 @@ Signal blackPowderReload(Random& r) {
 
 Signal bowDraw(Random& r) {
     Signal s = silence(1.5);
-    mixInto(s, rub(r, 0.35, 3500, 0.35), 0.0); // arrow drawn from the quiver
-    mixInto(s, woodKnock(r, 0.35, 0.4), 0.45); // nocked on the string
-    // The limbs creak under the growing draw weight.
-    Biquad body = bandpass(240, 3.0);
+    // The arrow slid from the quiver, then nocked on the string.
+    Biquad shaft = bandpass(2500, 1.5);
+    const Curve slide = swell(0.35, 0.1, 0.15, 0.25);
+    mixInto(s, render(0.35, [&](double t) { return shaft.process(r.noise()) * slide.at(t); }), 0.0);
+    mixInto(s, woodKnock(r, 0.35, 0.5), 0.45);
+    // The limbs creak under the growing draw weight: stick-slip friction,
+    // irregular little releases ringing the bow's low body.
+    Biquad body = bandpass(240, 4.0);
+    Biquad body2 = bandpass(520, 5.0);
     const Curve pitch{{0, 200}, {0.8, 340}};
-    const Curve level{{0, 0}, {0.15, 0.6}, {0.7, 0.9}, {0.85, 0.0}};
+    const Curve level{{0, 0}, {0.15, 0.6}, {0.7, 1.0}, {0.85, 0.0}};
     double stick = 0.0;
     Signal creak = render(0.85, [&](double t) {
-        if (samplesFor(t) % 64 == 0)
-            body.set(Biquad::Kind::Bandpass, pitch.at(t), 3.0);
-        // Stick-slip friction: irregular little releases.
-        if (r.chance(40.0 / kSampleRate))
+        if (samplesFor(t) % 64 == 0) {
+            body.set(Biquad::Kind::Bandpass, pitch.at(t), 4.0);
+            body2.set(Biquad::Kind::Bandpass, pitch.at(t) * 2.2, 5.0);
+        }
+        if (r.chance(60.0 / kSampleRate))
             stick = 1.0;
-        stick *= 0.995;
-        return body.process(r.noise() * static_cast<float>(0.3 + stick)) * level.at(t);
+        stick *= 0.996;
+        const float n = r.noise() * static_cast<float>(0.15 + stick);
+        return (body.process(n) * 1.5 + body2.process(n) * 0.6) * level.at(t);
     });
     mixInto(s, creak, 0.6);
-    mixInto(s, rub(r, 0.8, 1800, 0.2), 0.6);
+    mixInto(s, rub(r, 0.8, 1800, 0.05), 0.6); // the string stretching
     return s;
 }
 
 Signal bowRelease(Random& r) {
-    Signal s = pluck(r, 110, 0.35, 0.5);
-    scale(s, 0.8f);
-    mixInto(s, woodKnock(r, 0.8, 0.5), 0.0);
-    // The arrow's hiss leaving.
-    Biquad air = bandpass(3000, 1.0);
-    const Curve centre{{0, 4000}, {0.3, 1500}};
-    const Curve level{{0, 0}, {0.03, 0.5}, {0.35, 0.0}};
+    // The string's twang and its slap against the limbs, then a short swish.
+    Signal string = pluck(r, 110, 0.3, 0.45);
+    Biquad soft = lowpass(2200);
+    for (float& v : string)
+        v = soft.process(v);
+    Signal s = string;
+    mixInto(s, woodKnock(r, 0.8, 0.8), 0.0);
+    Biquad air = bandpass(3000, 2.0);
+    const Curve centre{{0, 3500}, {0.2, 1800}};
+    const Curve level{{0, 0}, {0.02, 0.12}, {0.2, 0.0}};
     mixInto(s,
-            render(0.35,
+            render(0.2,
                    [&](double t) {
                        if (samplesFor(t) % 32 == 0)
-                           air.set(Biquad::Kind::Bandpass, centre.at(t), 1.0);
+                           air.set(Biquad::Kind::Bandpass, centre.at(t), 2.0);
                        return air.process(r.noise()) * level.at(t);
                    }),
-            0.02);
+            0.01);
     return s;
 }
 

@@ -118,24 +118,26 @@ Signal blueJay(Random& r) {
 }
 
 Signal skylark(Random& r) {
-    // A long unbroken warble of quick, high notes.
+    // A long, breathless outpouring of quick notes leaping about a high range,
+    // broken now and then by a rapid trill.
     std::vector<Step> steps;
     double t = 0.0;
-    double hz = 3500;
     while (t < 3.8) {
-        const double len = r.between(0.04, 0.09);
-        const double next = std::clamp(hz + r.between(-900, 900), 2600.0, 5600.0);
-        if (r.chance(0.12)) {
-            // A short trill on one pitch.
-            for (int i = 0; i < 6; ++i)
-                steps.push_back({{0.02, next, next * 0.92, 0.7}, 0.008});
-            t += 6 * 0.028;
-        } else {
-            steps.push_back(
-                {{len, hz, next, r.between(0.5, 1.0), 0, 0, r.between(0.2, 0.7)}, 0.012});
-            t += len + 0.012;
+        if (r.chance(0.1)) {
+            const double lo = r.between(3000, 4500);
+            const double hi = lo * r.between(1.15, 1.35);
+            for (int i = 0; i < 8; ++i)
+                steps.push_back(
+                    {{0.018, i % 2 ? hi : lo, i % 2 ? hi * 0.95 : lo * 1.05, 0.7}, 0.006});
+            t += 8 * 0.024;
+            continue;
         }
-        hz = next;
+        const double len = r.between(0.025, 0.07);
+        const double from = r.between(2600, 6000);
+        const double to = std::clamp(from * r.between(0.7, 1.4), 2400.0, 6500.0);
+        const double gap = r.chance(0.08) ? r.between(0.06, 0.12) : r.between(0.004, 0.015);
+        steps.push_back({{len, from, to, r.between(0.5, 1.0), 0, 0, r.between(0.2, 0.7)}, gap});
+        t += len + gap;
     }
     return outdoors(phrase(steps, {1.0f, 0.1f}), 0.12);
 }
