@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/sound/src/speech/resample.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
+#include "tools/assetgen/sound/src/synth/reverb.h"
 
 #include <flite/flite.h>
 #include <stdexcept>
@@ -53,6 +54,9 @@ Signal Narrator::say(const std::string& text, const Delivery& delivery) {
     trimSilence(speech, 0.02f * peakOf(speech), 0.03);
     if (speech.empty())
         throw std::runtime_error("silent speech for \"" + text + "\"");
+    if (delivery.echo > 0.0)
+        speech =
+            reverberate(speech, {.decay = 1.2, .size = 1.6, .damping = 0.35, .wet = delivery.echo});
     return speech;
 }
 

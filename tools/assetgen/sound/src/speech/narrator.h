@@ -12,6 +12,7 @@ namespace assetgen::sound {
 struct Delivery {
     double pitch = 1.0; // multiplies the voice's natural pitch
     double pace = 1.0;  // multiplies the durations (above 1 speaks slower)
+    double echo = 0.0;  // level of a hall's reverberation added to the voice
 };
 
 class Narrator {
