@@ -5,6 +5,7 @@
 
 #include "plat/backend.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace plat {
@@ -77,8 +78,16 @@ void SetAudioMuted(bool muted) {
         open->SetMuted(muted);
 }
 
+namespace {
+std::atomic<int> reportedFamily{kPlatformWindows95Family};
+} // namespace
+
 int SoundPlatformFamily() {
-    return kPlatformWindows95Family;
+    return reportedFamily.load();
+}
+
+void SetSoundPlatformFamily(int family) {
+    reportedFamily.store(family);
 }
 
 } // namespace plat
