@@ -39,9 +39,9 @@ if(TARGET setup)
   add_custom_target(kvrn_dist ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:setup> ${dist}/setup
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:install> ${dist}/install
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kvrn_install> ${dist}/install
     COMMAND ${CMAKE_COMMAND} -DFROM=${KVRN_DATA_DIR}/readme.txt -DTO=${dist}/readme.txt
             -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfPresent.cmake
-    DEPENDS setup install kvrn_data
+    DEPENDS setup kvrn_install kvrn_data
     COMMENT "Assembling the distribution folder")
 endif()
