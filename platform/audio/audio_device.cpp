@@ -18,9 +18,11 @@ struct Output {
     bool muted = false;
 };
 
+// Never destroyed: the device's thread may still run while the program's
+// static objects are torn down at exit.
 Output& TheOutput() {
-    static Output output;
-    return output;
+    static Output* output = new Output;
+    return *output;
 }
 
 // The mixer's holder: destroying the last reference closes the stream first
