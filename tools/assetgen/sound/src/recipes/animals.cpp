@@ -8,6 +8,7 @@
 #include "tools/assetgen/sound/src/synth/voice.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -41,7 +42,7 @@ Signal bugleWhistle(Random& r, std::vector<std::pair<double, double>> path, doub
         const double t = i * 0.001;
         wobbly.emplace_back(
             t, Curve(path).at(t) *
-                   (1.0 + 0.012 * std::sin(2 * 3.14159265 * 6.5 * t) + 0.004 * r.noise()));
+                   (1.0 + 0.012 * std::sin(2 * std::numbers::pi * 6.5 * t) + 0.004 * r.noise()));
     }
     const Curve level{{0, 0}, {0.15, 0.6}, {0.5, 1.0}, {seconds - 0.4, 0.9}, {seconds, 0}};
     Signal s = tone(seconds, Curve(std::move(wobbly)), level, {1.0f, 0.3f, 0.12f, 0.05f});
@@ -156,7 +157,7 @@ Signal ramRunningLoop(Random& r) {
     Biquad scree = bandpass(2500, 0.9);
     const double cycles = 4.0;
     Signal bed = render(kLoop + 0.3, [&](double t) {
-        const double surge = 0.5 + 0.5 * std::sin(2 * 3.14159265 * cycles * t / kLoop);
+        const double surge = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * cycles * t / kLoop);
         return scree.process(r.noise()) * 0.08 * surge;
     });
     Signal s = makeSeamlessLoop(bed, kLoop, 0.3);
