@@ -128,14 +128,20 @@ Signal elkBugleHigh(Random& r) {
 }
 
 Signal mooseGrunt(Random& r) {
-    // One short, hollow croak, "uh-whoa"; the game repeats it.
-    VoiceShape v = throat(0.45, Curve{{0, 95}, {0.2, 85}, {0.45, 65}},
-                          Curve{{0, 0}, {0.03, 1.0}, {0.3, 0.8}, {0.45, 0}});
-    v.formants = {{Curve{{0, 380}, {0.3, 620}}, 4.0, 1.0},
-                  {Curve{{0, 850}, {0.3, 1150}}, 5.0, 0.6},
-                  {Curve::constant(2400), 6.0, 0.12}};
-    v.breath = Curve::constant(0.2);
+    // One short, hollow croak, "uh-whoa", from deep in the chest; the game
+    // repeats it.
+    const Curve level{{0, 0}, {0.025, 1.0}, {0.2, 0.85}, {0.38, 0}};
+    VoiceShape v = throat(0.38, Curve{{0, 115}, {0.12, 100}, {0.38, 72}}, level);
+    v.formants = {{Curve{{0, 360}, {0.25, 640}}, 5.0, 1.0},
+                  {Curve{{0, 780}, {0.25, 1100}}, 6.0, 0.5},
+                  {Curve::constant(2400), 6.0, 0.08}};
+    v.breath = Curve{{0, 0.08}, {0.3, 0.15}, {0.38, 0.4}};
+    v.jitter = 0.025;
+    v.roughness = 0.3;
+    v.brightness = 2200;
+    // A knock of the throat opening at the start.
     Signal s = speakVoice(r, v);
+    mixInto(s, woodKnock(r, 2.2, 0.3), 0.0);
     return valley(s, 0.2);
 }
 
