@@ -9,7 +9,7 @@ namespace assetgen {
 DataSet GenerateGameData() {
     // The parts are independent: run them side by side, keep a fixed order.
     using Part = void (*)(DataSet&);
-    const Part parts[] = {AddMapFiles, AddFonts};
+    const Part parts[] = {AddMapFiles, AddFonts, AddControlSprites};
     std::vector<std::future<DataSet>> running;
     for (Part part : parts)
         running.push_back(std::async(std::launch::async, [part] {
