@@ -16,24 +16,23 @@ struct Description {
 // 17, 19, 21, 22, 23, 8, 13, 28, 29, 33.
 extern const Description kDescriptions[17];
 const Description kDescriptions[17] = {
-    {".44 Magnum Pistol", "A scoped revolver. Six shots, slow to reload. Best at short range."},
-    {"Bear Bait", "Put out bait from the map to draw bears in. Needs a tree close by; "
-                  "not on the high alpine ground."},
+    {".44 Magnum Pistol", "A scoped revolver: six shots, slow to reload, short range."},
+    {"Bear Bait", "Set out from the map near a tree to draw bears in."},
     {"Compound Bow", "Quiet, one arrow at a time. Get close before you draw."},
     {"Elk Bull Call", "A bugle that brings a bull elk in, ready to fight."},
     {"Bear Predator Call", "The squeal of a hurt animal. Hungry bears come to it."},
-    {"Binoculars", "Look far ahead and judge a trophy before you shoot. Click to ask."},
-    {"Cover Scent", "Hides your own smell from the animals downwind of you."},
+    {"Binoculars", "Look far and judge a trophy before you shoot."},
+    {"Cover Scent", "Hides your own smell from the animals downwind."},
     {"Elk Cow Call", "The soft mew of a cow elk. It draws elk closer."},
     {"Elk Scent", "Elk come to where this is sprayed."},
     {"Moose Call", "The call of a cow moose. Bulls come looking for her."},
     {"Moose Scent", "Moose come to where this is sprayed."},
-    {"Game Finder", "On the map it shows the animals near you for a few seconds."},
+    {"Game Finder", "On the map it shows the animals near you for a moment."},
     {"Map Markers", "Drop a marker on the map to find a place again."},
-    {"Muzzle Loader", "Black powder and one heavy ball. Slow to reload, and it may misfire."},
-    {"Hunting Rifle", "A scoped rifle: long range and accurate. Aim through the scope."},
+    {"Muzzle Loader", "Black powder, one heavy ball. Slow, and it may misfire."},
+    {"Hunting Rifle", "A scoped rifle: long range and accurate."},
     {"Pump Shotgun", "Five slugs, strong at short range. Pump between shots."},
-    {"Tree Stand", "Put up a stand from the map and watch from above. Animals notice you less."},
+    {"Tree Stand", "Put up from the map: watch from above, less easily seen."},
 };
 
 namespace {
@@ -45,14 +44,18 @@ RgbaImage Panel(const Description& d, int index) {
     SetColour(cr, ui::C(26));
     cairo_rectangle(cr, 0, 0, s.w, s.h);
     cairo_fill(cr);
-    ui::Parchment(cr, 2, 2, s.w - 4, s.h - 4, 400 + std::uint64_t(index));
-    ui::Bevel(cr, 2, 2, s.w - 4, s.h - 4, true, 1);
-    SetFont(cr, Face::SerifBold, 17);
-    SetColour(cr, {110, 30, 14});
-    DrawText(cr, d.title, 12, 22);
-    SetFont(cr, Face::SansRegular, 13, true);
+    ui::Parchment(cr, 1, 1, s.w - 2, s.h - 2, 400 + std::uint64_t(index));
+    SetFont(cr, Face::SansBold, 12, true);
+    SetColour(cr, {120, 30, 14});
+    DrawText(cr, d.title, 7, 14);
+    // The line of text shrinks until it fits.
+    double size = 12;
+    do {
+        SetFont(cr, Face::SansRegular, size, true);
+        size -= 0.5;
+    } while (TextWidth(cr, d.text) > s.w - 14 && size > 8);
     SetColour(cr, {40, 24, 12});
-    DrawWrapped(cr, d.text, 12, 28, s.w - 24, s.h - 32, 15, Align::Left);
+    DrawText(cr, d.text, 7, 29);
     return canvas.image();
 }
 

@@ -26,7 +26,7 @@ inline constexpr Size kLoading{150, 22};    // set 40
 inline constexpr Size kSmoke{63, 90};       // set 42
 inline constexpr Size kCompass{80, 62};     // set 43
 inline constexpr Size kWind{72, 62};        // set 60
-inline constexpr Size kPanel{350, 78};      // set 56
+inline constexpr Size kPanel{356, 36};      // set 56: above the buttons at y 435
 inline constexpr Size kBinocular{640, 300}; // set 61
 
 // Positions in the control bar (157) and on the set-up screen (159).
