@@ -151,9 +151,15 @@ public:
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen_)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kLogicalWidth * settings_.windowScale,
-                                   kLogicalHeight * settings_.windowScale, flags);
+        // A full-screen window starts out covering the display, so that it
+        // does even where no window manager enlarges it.
+        SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                        kLogicalWidth * settings_.windowScale,
+                        kLogicalHeight * settings_.windowScale};
+        SDL_Rect display;
+        if (fullscreen_ && SDL_GetDisplayBounds(0, &display) == 0)
+            bounds = display;
+        window_ = SDL_CreateWindow(name.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
         if (!window_) {
             std::fprintf(stderr, "kvrn: cannot open the window: %s\n", SDL_GetError());
             return false;
@@ -203,20 +209,26 @@ public:
             return;
         switch (state) {
         case RealWindowState::Normal:
+            hidden_ = false;
             SDL_ShowWindow(window_);
             if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)
                 SDL_RestoreWindow(window_);
             minimizedReported_ = false;
+            SetRealFullscreen(fullscreen_ && !suspended_);
             SDL_RaiseWindow(window_);
             Render();
             break;
         case RealWindowState::Minimized:
-            // Leaving full screen first gives the desktop back, as a minimised
-            // full-screen program does.
+            // A minimised program gives the desktop back: full screen ends
+            // first and returns when it is restored.
             minimizedReported_ = true;
+            hidden_ = false;
+            SetRealFullscreen(false);
+            SDL_ShowWindow(window_);
             SDL_MinimizeWindow(window_);
             break;
         case RealWindowState::Hidden:
+            hidden_ = true;
             SDL_HideWindow(window_);
             break;
         }
@@ -299,7 +311,7 @@ public:
         // reported afterwards.
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
-        if (window_) {
+        if (window_ && !hidden_) {
             const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
             if (focused != focusReported_ && focusKnown_) {
                 focusReported_ = focused;
@@ -347,13 +359,11 @@ public:
 
     void SuspendPresentation() override {
         suspended_ = true;
-        if (window_ && fullscreen_)
-            SDL_SetWindowFullscreen(window_, 0);
+        SetRealFullscreen(false);
     }
     void ResumePresentation() override {
         suspended_ = false;
-        if (window_ && fullscreen_)
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SetRealFullscreen(fullscreen_);
         UpdateMouseMode();
         Render();
     }
@@ -497,6 +507,8 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             const bool gained = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             focusKnown_ = true;
+            if (hidden_)
+                break; // a window the program hid says nothing about activation
             if (gained != focusReported_) {
                 focusReported_ = gained;
                 input::FocusChanged(gained);
@@ -528,14 +540,33 @@ private:
         }
     }
 
+    // Full screen on the desktop, or a window of the chosen scale.
+    void SetRealFullscreen(bool on) {
+        if (!window_)
+            return;
+        const bool now = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                         SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (on == now)
+            return;
+        SDL_Rect display;
+        if (on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            // Covers the display even where no window manager enlarges it.
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on) {
+            SDL_SetWindowSize(window_, kLogicalWidth * settings_.windowScale,
+                              kLogicalHeight * settings_.windowScale);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+
     void ToggleFullscreen() {
         if (!window_)
             return;
         fullscreen_ = !fullscreen_;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!fullscreen_)
-            SDL_SetWindowSize(window_, kLogicalWidth * settings_.windowScale,
-                              kLogicalHeight * settings_.windowScale);
+        SetRealFullscreen(fullscreen_);
         ApplicationProfile().WriteProfileInt("Display", "Fullscreen", fullscreen_ ? 1 : 0);
         Render();
         ApplyCursorShape();
@@ -563,6 +594,7 @@ private:
     bool focusReported_ = false;
     bool focusKnown_ = false;
     bool minimizedReported_ = false;
+    bool hidden_ = true;
 };
 
 } // namespace
