@@ -73,7 +73,8 @@ public:
     void PumpEvents() override {
         if (!videoReady_)
             return;
-        std::vector<SDL_Event> events;
+        std::vector<SDL_Event>& events = events_;
+        events.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             events.push_back(e);
@@ -595,6 +596,7 @@ private:
     bool focusKnown_ = false;
     bool minimizedReported_ = false;
     bool hidden_ = true;
+    std::vector<SDL_Event> events_;
 };
 
 } // namespace
