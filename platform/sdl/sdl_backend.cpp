@@ -4,6 +4,7 @@
 #include "plat/input.h"
 #include "plat/keys.h"
 #include "plat/message_box.h"
+#include "plat/pixel_conversion.h"
 #include "plat/profile.h"
 #include "plat/resources.h"
 #include "platform/core/system_clock.h"
@@ -11,6 +12,7 @@
 #include "sdl_keys.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -331,26 +333,20 @@ public:
         if (!texture_ || !pixels)
             return;
         std::uint32_t lookup[256];
-        for (int i = 0; i < 256; ++i)
-            lookup[i] = 0xFF000000u | (std::uint32_t(palette[i].red) << 16) |
-                        (std::uint32_t(palette[i].green) << 8) | palette[i].blue;
+        PaletteToArgb(palette, lookup);
         void* target = nullptr;
         int targetPitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &target, &targetPitch) != 0)
             return;
-        const int w = std::min(width, kLogicalWidth);
-        const int h = std::min(height, kLogicalHeight);
+        const int w = std::clamp(width, 0, kLogicalWidth);
+        const int h = std::clamp(height, 0, kLogicalHeight);
+        auto* argb = static_cast<std::uint32_t*>(target);
+        ConvertIndexedToArgb(pixels, pitch, w, h, lookup, argb, targetPitch);
+        // A smaller picture leaves black around it.
         for (int y = 0; y < kLogicalHeight; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
                                                          y * targetPitch);
-            if (y >= h) {
-                std::memset(row, 0, sizeof(std::uint32_t) * kLogicalWidth);
-                continue;
-            }
-            const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < w; ++x)
-                row[x] = lookup[from[x]];
-            for (int x = w; x < kLogicalWidth; ++x)
+            for (int x = (y < h ? w : 0); x < kLogicalWidth; ++x)
                 row[x] = 0xFF000000u;
         }
         SDL_UnlockTexture(texture_);
