@@ -11,6 +11,10 @@
 
 #include "plat/geometry.h"
 
+namespace plat {
+class Window;
+}
+
 #include <cstdint>
 
 class GTamberGame;
@@ -30,6 +34,10 @@ struct GKillSighting {
 class GGameParts {
 public:
     virtual ~GGameParts() = default;
+
+    // ---- construction ----
+    // The two sprite lists and the empty scene sprite map of a new game object.
+    virtual void CreateSpriteLists(GTamberGame& game) = 0;
 
     // ---- start-up ----
     // Replaces the system-information object and fills it.
@@ -116,7 +124,8 @@ public:
     virtual void DrawRainfall(GTamberGame& game, GRainfall& rainfall) = 0;
     // What the kill retrieval needs about game.pendingKill.
     virtual GKillSighting SightPendingKill(GTamberGame& game) = 0;
-    // Releases the animals' shared sprite data.
+    // Releases the animals' shared sprite data. This and the next run also when
+    // the game ends without ever having made those objects.
     virtual void ReleaseAnimalSprites(GTamberGame& game) = 0;
     // Empties the background sprite list, deleting the sprites left in it.
     virtual void EmptyBackgroundSprites(GTamberGame& game) = 0;
@@ -148,6 +157,7 @@ public:
 // screens.
 class GMissingParts : public GGameParts {
 public:
+    void CreateSpriteLists(GTamberGame&) override {}
     void GatherSystemInfo(GTamberGame&) override {}
     void ShowSplash(GTamberGame&) override {}
     bool InitGraphics(GTamberGame&, int& errorCode) override;

@@ -1,10 +1,10 @@
 // The state steps: each screen state runs its entry actions once after every
 // change into it (its entered flag), and some states do work on every turn.
 
-#include "game/game_clock.h"
 #include "game/kill_retrieval.h"
 #include "game/tamber_game.h"
-
+#include "plat/clock.h"
+#include "plat/message_box.h"
 #include "plat/window.h"
 
 namespace gs = game_state;
@@ -49,9 +49,9 @@ void GTamberGame::Step() {
 void GTamberGame::StepStart() {
     if (!startEntered) {
         parts->GatherSystemInfo(*this);
-        stamp = game_clock::TickCount();
+        stamp = plat::GetTickCount();
         startEntered = 1;
-    } else if (game_clock::TickCount() - stamp > 500) {
+    } else if (plat::GetTickCount() - stamp > 500) {
         SetState(gs::Splash);
     }
 }
@@ -59,9 +59,9 @@ void GTamberGame::StepStart() {
 void GTamberGame::StepSplash() {
     if (!splashEntered) {
         parts->ShowSplash(*this);
-        stamp = game_clock::TickCount();
+        stamp = plat::GetTickCount();
         splashEntered = 1;
-    } else if (game_clock::TickCount() - stamp > 5000) {
+    } else if (plat::GetTickCount() - stamp > 5000) {
         SetState(gs::Initialise);
     }
 }
@@ -85,14 +85,14 @@ void GTamberGame::StepInitialise() {
         return;
     }
     parts->CreateHuntObjects(*this);
-    stamp = game_clock::TickCount();
+    stamp = plat::GetTickCount();
     state = gs::Lodge;
     framesEnabled = 1;
 }
 
 void GTamberGame::FailInitialise(const std::string& text) {
     ShowMainWindow(plat::sw::Hide);
-    game_clock::ShowMessageBox(text);
+    plat::MessageBox(nullptr, text, MessageBoxCaption, plat::mb::Ok | plat::mb::IconExclamation);
     SetState(gs::Quit);
 }
 
@@ -125,9 +125,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         RewindSound(154);
         if (pendingKill != nullptr) {
             LoadSound(217);
-            if (sound) {
-                parts->PlaySound(*this, 217);
-            }
+            PlaySound(217);
             parts->SetTrophyRoomButtons(*this, 0, false);
             parts->RunKillReport(*this);
             parts->SetTrophyRoomButtons(*this, 2, true);
@@ -157,7 +155,7 @@ void GTamberGame::StepMap() {
         parts->UpdateHuntingMap(*this, true);
         parts->DrawMapView(*this);
     }
-    timer.Update(game_clock::MultimediaTime());
+    timer.Update(plat::TimeGetTime());
 }
 
 void GTamberGame::StepHunting() {
@@ -173,10 +171,8 @@ void GTamberGame::CheckKillRetrieval() {
         return;
     }
     if (!sighting.seenDying) {
-        if (sound) {
-            parts->RestartSound(*this, 283);
-        }
-        game_clock::Delay(5000);
+        PlaySound(283);
+        plat::Delay(5000);
     }
     SetState(gs::TrophyRoom);
     snowfall.reset();
@@ -189,6 +185,10 @@ void GTamberGame::StepTargetRange() {
     }
     targetRangeEntered = 1;
     if (!parts->EnterTargetRange(*this)) {
+        // The loading window of the hunt start must not stay over the lodge.
+        if (loadingShown) {
+            CloseLoading();
+        }
         SetState(gs::Lodge);
         return;
     }
@@ -201,6 +201,9 @@ void GTamberGame::StepEnterHunt() {
         return;
     }
     if (!parts->EnterHuntingView(*this)) {
+        if (loadingShown) {
+            CloseLoading();
+        }
         SetState(gs::Lodge);
         return;
     }

@@ -12,14 +12,13 @@
 #include "game/game_parts.h"
 #include "game/game_state.h"
 #include "game/timer.h"
+#include "plat/geometry.h"
+#include "plat/messages.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "plat/geometry.h"
-#include "plat/messages.h"
 
 namespace plat {
 class Window;
@@ -93,12 +92,25 @@ public:
     // Sound calls; each does nothing without a sound system.
     void StopSound(int id);
     void RewindSound(int id);
+    void PlaySound(int id);
     void LoadSound(int id);
     void UnloadSound(int id);
     void EnableSound(bool on);
 
     // The text of a display set-up failure.
     static std::string GraphicsErrorText(int code);
+    // The caption of the start-up failure boxes.
+    static constexpr const char* MessageBoxCaption = "Tallowmere";
+
+    // When the main loop may next have work without a message arriving: the
+    // tick of the next due frame, stamp or animation step; nothing when work
+    // is waiting now (an entry action, for instance).
+    struct IdleWait {
+        bool now = false;      // there is work: do not wait
+        bool deadline = false; // wait at most until tick
+        std::uint32_t tick = 0;
+    };
+    IdleWait NextWork() const;
 
     // The main window as a platform window (null before the application links it).
     plat::Window* MainWnd() const;
@@ -219,6 +231,7 @@ private:
 
     // Release of every game object on the destroy message (game/release.cpp).
     void ReleaseObjects();
+    void DeleteGameObjects();
 
     // The lodge's animated corner.
     bool lodgeAnimationStarted = false;

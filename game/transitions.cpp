@@ -4,7 +4,6 @@
 
 #include "game/hunt_settings.h"
 #include "game/tamber_game.h"
-
 #include "plat/window.h"
 
 namespace gs = game_state;
@@ -161,6 +160,12 @@ std::int32_t GTamberGame::SetState(GameState requested) {
             mapEntered = 0;
             huntViewOpened = 0;
             state = gs::Map;
+        } else if (requested == gs::Lodge) {
+            // Only a range that cannot be entered asks for the lodge; without
+            // this row the game would stay in a range that never opened.
+            ClearScreen();
+            LodgeAgain();
+            ResetCheats();
         } else if (requested == gs::Inactive) {
             resumeState = gs::TargetRange;
             state = gs::Inactive;
@@ -240,10 +245,13 @@ void GTamberGame::QuitAction() {
         parts->RestoreSystemColours(*this);
     }
     ShowMainWindow(plat::sw::Hide);
-    if (plat::Window* main = MainWnd()) {
-        main->PostMessage(plat::msg::Destroy);
-    }
     state = gs::Quit;
+    // The destroy message ends the program; without a window to carry it
+    // (no display could be opened) it is handled at once.
+    plat::Window* main = MainWnd();
+    if (main == nullptr || !main->PostMessage(plat::msg::Destroy)) {
+        WndProc(main, plat::msg::Destroy, 0, 0);
+    }
 }
 
 void GTamberGame::StartHunt() {
