@@ -6,9 +6,57 @@
 #include "game/tamber_game.h"
 #include "plat/window.h"
 
+#include <initializer_list>
+
 namespace gs = game_state;
 
+namespace {
+
+// The requests each state accepts. Any other request changes nothing at all:
+// not even the actions a state runs before every change it accepts.
+bool Accepts(GameState from, GameState requested) {
+    auto any = [requested](std::initializer_list<GameState> states) {
+        for (GameState s : states) {
+            if (s == requested) {
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (from) {
+    case gs::Start:
+        return requested == gs::Splash;
+    case gs::Splash:
+        return requested == gs::Initialise;
+    case gs::Initialise:
+        return requested == gs::Quit;
+    case gs::Lodge:
+        return any({gs::TrophyRoom, gs::Credits, gs::Map, gs::Quit, gs::Inactive});
+    case gs::TrophyRoom:
+    case gs::Credits:
+        return any({gs::Lodge, gs::Inactive});
+    case gs::Map:
+        return any({gs::Lodge, gs::EnterHunt, gs::Inactive});
+    case gs::Hunting:
+        return any({gs::Lodge, gs::TrophyRoom, gs::Map, gs::Inactive});
+    case gs::TargetRange:
+        return any({gs::Map, gs::Lodge, gs::Inactive});
+    case gs::EnterHunt:
+        return any({gs::Lodge, gs::Hunting, gs::Quit});
+    case gs::Inactive:
+        return any({gs::Lodge, gs::TrophyRoom, gs::Credits, gs::Map, gs::Hunting, gs::EnterHunt,
+                    gs::TargetRange});
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::int32_t GTamberGame::SetState(GameState requested) {
+    if (!Accepts(state, requested)) {
+        return 1;
+    }
     switch (state) {
     case gs::Start:
         if (requested == gs::Splash) {
