@@ -99,3 +99,21 @@ function(kvrn_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# Where the data generator writes each program's own resources, one folder per
+# program (<kind>-<id>.<ext> files, see tools/embed).
+set(KVRN_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources CACHE PATH "Generated program resources")
+
+# kvrn_resource_library(NAME FUNCTION function FOLDER dir [DEPENDS targets...])
+# A library with one function returning the embedded resource table of dir.
+function(kvrn_resource_library name)
+  cmake_parse_arguments(ARG "" "FUNCTION;FOLDER" "DEPENDS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}_table.cpp)
+  add_custom_command(OUTPUT ${source} ${name}_always
+    COMMAND embed_resources ${source} ${ARG_FUNCTION} ${ARG_FOLDER}
+    DEPENDS embed_resources ${ARG_DEPENDS}
+    COMMENT "Embedding the resources of ${ARG_FOLDER}")
+  set_source_files_properties(${name}_always PROPERTIES SYMBOLIC TRUE)
+  add_library(${name} STATIC ${source})
+  target_link_libraries(${name} PUBLIC plat)
+endfunction()

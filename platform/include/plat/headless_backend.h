@@ -21,13 +21,12 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend();
 
-    // Clock. Waits with a deadline advance the clock to it when nothing is
-    // injected (set autoAdvance false to keep time still).
+    // Clock. A wait with a limit (WaitMessageUntil, Delay) advances the clock
+    // by the limit when nothing is injected; with auto-advance off, time stands
+    // still and such waits return at once.
     void SetClock(std::uint32_t ms) { clock_ = ms; }
     void AdvanceClock(std::uint32_t ms) { clock_ += ms; }
     void SetAutoAdvance(bool on) { autoAdvance_ = on; }
-    // Each clock read during a busy wait adds this many ms (default 1).
-    void SetBusyWaitStep(std::uint32_t ms) { busyStep_ = ms; }
     void SetWallClock(std::int64_t seconds) { wallClock_ = seconds; }
     void SetDesktopSize(Point size) { desktop_ = size; }
     void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
@@ -92,7 +91,10 @@ public:
     void SetCursorShape(Cursor cursor) override { cursorShape_ = cursor; }
     void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
     void SetCursorClip(const std::optional<Rect>& clip) override { clip_ = clip; }
-    void WarpCursor(Point logical) override { warps_.push_back(logical); }
+    void WarpCursor(Point logical) override {
+        warps_.push_back(logical);
+        mouse_ = logical;
+    }
     bool CanReadCursor() override { return cursorReadable_ && open_; }
     int ShowMessageBox(std::string_view text, std::string_view caption,
                        std::uint32_t type) override;
@@ -104,7 +106,7 @@ public:
 private:
     std::uint32_t clock_ = 0;
     bool autoAdvance_ = true;
-    std::uint32_t busyStep_ = 1;
+    Point mouse_{320, 240};
     std::int64_t wallClock_ = 946684800; // 2000-01-01
     Point desktop_{1280, 1024};
     bool displayAvailable_ = true;

@@ -118,6 +118,7 @@ public:
 
 private:
     friend class WindowManager;
+    friend class WindowVisibility;
     bool created_ = false;
     std::uint32_t style_ = 0;
     std::uint32_t exStyle_ = 0;
