@@ -2,6 +2,11 @@
 # globs so that a new file needs no edit of a CMakeLists.txt.
 
 set(KVRN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports std::optional members of aggregates as maybe-uninitialized
+  # at -O2 where they are not.
+  list(APPEND KVRN_WARNINGS -Wno-maybe-uninitialized)
+endif()
 if(KVRN_WERROR)
   list(APPEND KVRN_WARNINGS -Werror)
 endif()
@@ -100,20 +105,3 @@ function(kvrn_add_subfolders)
   endforeach()
 endfunction()
 
-# Where the data generator writes each program's own resources, one folder per
-# program (<kind>-<id>.<ext> files, see tools/embed).
-set(KVRN_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources CACHE PATH "Generated program resources")
-
-# kvrn_resource_library(NAME FUNCTION function FOLDER dir [DEPENDS targets...])
-# A library with one function returning the embedded resource table of dir.
-function(kvrn_resource_library name)
-  cmake_parse_arguments(ARG "" "FUNCTION;FOLDER" "DEPENDS" ${ARGN})
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}_table.cpp)
-  add_custom_command(OUTPUT ${source} ${name}_always
-    COMMAND embed_resources ${source} ${ARG_FUNCTION} ${ARG_FOLDER}
-    DEPENDS embed_resources ${ARG_DEPENDS}
-    COMMENT "Embedding the resources of ${ARG_FOLDER}")
-  set_source_files_properties(${name}_always PROPERTIES SYMBOLIC TRUE)
-  add_library(${name} STATIC ${source})
-  target_link_libraries(${name} PUBLIC plat)
-endfunction()

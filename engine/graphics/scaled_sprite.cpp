@@ -92,15 +92,21 @@ bool GScaledSprite::Draw(const plat::Rect* clip, GSurface* scratch, bool through
         return false;
     if (source->IsLost() && source->Restore() != 0)
         return false;
+    // The stretch itself mirrors, so each drawn pixel is the frame pixel that
+    // HitTest finds under it: column width - 1 - trunc(offset / scale).
     const plat::Rect scaled{0, 0, r.Width(), r.Height()};
-    if (scratch->Raw()->Blt(&scaled, source->Raw(), &frame->rect, plat::kBltWait) !=
+    plat::BltFx fx;
+    fx.effects = (mirrorX ? plat::kFxMirrorLeftRight : 0) | (mirrorY ? plat::kFxMirrorUpDown : 0);
+    fx.scale = scale;
+    const unsigned stretchFlags = plat::kBltWait | plat::kBltDdFx;
+    if (scratch->Raw()->Blt(&scaled, source->Raw(), &frame->rect, stretchFlags, &fx) !=
         plat::kDisplayOk)
         return false;
 
     if (!throughViewport) {
         const plat::Rect part{c.left - r.left, c.top - r.top, r.Width() - (r.right - c.right),
                               r.Height() - (r.bottom - c.bottom)};
-        DrawWrappedFrom(scratch, scaled, part, c.left, c.top);
+        DrawWrappedFrom(scratch, scaled, part, c.left, c.top, false);
         return true;
     }
     // Through the viewport only what its clip list lets through is drawn.
@@ -111,14 +117,6 @@ bool GScaledSprite::Draw(const plat::Rect* clip, GSurface* scratch, bool through
     const plat::Rect part{c.left - r.left, c.top - r.top, r.Width() - (r.right - c.right),
                           r.Height() - (r.bottom - c.bottom)};
     plat::Surface* to = onto->Raw();
-    if (mirrorX || mirrorY) {
-        plat::BltFx fx;
-        fx.effects =
-            (mirrorX ? plat::kFxMirrorLeftRight : 0) | (mirrorY ? plat::kFxMirrorUpDown : 0);
-        pieces[0] = MirrorWithin(part, scaled);
-        return to->Blt(&c, scratch->Raw(), &pieces[0],
-                       plat::kBltKeySrc | plat::kBltWait | plat::kBltDdFx, &fx) == plat::kDisplayOk;
-    }
     pieces[0] = part;
     if (to->BltFast(c.left, c.top, *scratch->Raw(), &part,
                     plat::kBltFastSrcColorKey | plat::kBltFastWait) == plat::kDisplayOk)

@@ -181,14 +181,15 @@ plat::Rect GSprite::MirrorWithin(const plat::Rect& piece, const plat::Rect& refe
     return r;
 }
 
-void GSprite::BlitPiece(GSurface* from, GSurface* onto, const plat::Rect& piece, int x, int y) {
+void GSprite::BlitPiece(GSurface* from, GSurface* onto, const plat::Rect& piece, int x, int y,
+                        bool mirrored) {
     if (piece.IsEmpty() || from == nullptr || onto == nullptr || from->Raw() == nullptr ||
         onto->Raw() == nullptr)
         return;
     const plat::Rect to{x, y, x + piece.Width(), y + piece.Height()};
     unsigned flags = plat::kBltKeySrc | plat::kBltWait;
     plat::BltFx fx;
-    if (mirrorX || mirrorY) {
+    if (mirrored && (mirrorX || mirrorY)) {
         flags |= plat::kBltDdFx;
         fx.effects =
             (mirrorX ? plat::kFxMirrorLeftRight : 0) | (mirrorY ? plat::kFxMirrorUpDown : 0);
@@ -264,7 +265,7 @@ void GSprite::DrawWrapped(const plat::Rect* block, int x, int y) {
 }
 
 void GSprite::DrawWrappedFrom(GSurface* from, const plat::Rect& reference, plat::Rect b, int x,
-                              int y) {
+                              int y, bool mirrored) {
     piecesUsed = {};
     if (destination == nullptr || b.IsEmpty())
         return;
@@ -314,9 +315,9 @@ void GSprite::DrawWrappedFrom(GSurface* from, const plat::Rect& reference, plat:
     const plat::Rect parts[4] = {main, right, bottom, corner};
     const int px[4] = {x, 0, x, 0}, py[4] = {y, y, 0, 0};
     for (int i = 0; i < 4; ++i) {
-        pieces[i] = MirrorWithin(parts[i], reference);
+        pieces[i] = mirrored ? MirrorWithin(parts[i], reference) : parts[i];
         if (piecesUsed[i] && !parts[i].IsEmpty())
-            BlitPiece(from, destination, pieces[i], px[i], py[i]);
+            BlitPiece(from, destination, pieces[i], px[i], py[i], mirrored);
     }
 }
 

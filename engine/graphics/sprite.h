@@ -81,10 +81,12 @@ public:
 
 protected:
     void Report(int what, const plat::Rect* before, const plat::Rect* after);
-    // Blits piece of from (mirrored within reference) to (x, y) on onto, keyed.
-    void BlitPiece(GSurface* from, GSurface* onto, const plat::Rect& piece, int x, int y);
+    // Blits piece of from to (x, y) on onto, keyed, with the sprite's mirror
+    // effects unless the source already holds the mirrored picture.
+    void BlitPiece(GSurface* from, GSurface* onto, const plat::Rect& piece, int x, int y,
+                   bool mirrored = true);
     void DrawWrappedFrom(GSurface* from, const plat::Rect& reference, plat::Rect block, int x,
-                         int y);
+                         int y, bool mirrored = true);
     plat::Rect MirrorWithin(const plat::Rect& piece, const plat::Rect& reference) const;
     // Whether the current frame's pixel (lx, ly) is opaque on the source.
     bool FramePixelOpaque(int lx, int ly) const;

@@ -217,8 +217,8 @@ void GViewport::Scroll(int dx, int dy) {
 void GViewport::ScreenToSource(plat::Rect* r) const {
     if (r == nullptr || !destRect)
         return;
-    r->Offset(-destRect->left, -destRect->top);
-    r->Offset(scrollX, scrollY);
+    *r = r->Offset(-destRect->left, -destRect->top);
+    *r = r->Offset(scrollX, scrollY);
 }
 
 void GViewport::SourceToScreen(plat::Rect* r) const {
@@ -233,7 +233,7 @@ void GViewport::SourceToScreen(plat::Rect* r) const {
     };
     const int dx = shift(scrollX, source->Width(), destRect->Width(), wrapX, r->right);
     const int dy = shift(scrollY, source->Height(), destRect->Height(), wrapY, r->bottom);
-    r->Offset(dx + destRect->left, dy + destRect->top);
+    *r = r->Offset(dx + destRect->left, dy + destRect->top);
 }
 
 void GViewport::SetClip(const plat::Rect& rect) {

@@ -2,9 +2,10 @@
 // GWave: a wave held whole in memory, read from a file or taken from a "WAVE"
 // resource of the program, with a RIFF reader for its format and samples.
 // Every read stays inside the block: a wave that is truncated or lies about
-// its chunk sizes has no data (and a load that uses it fails).
+// its chunk sizes has no data (and a load that uses it fails). The file handle
+// inherited from GData is not used: files are read whole through a local stream.
 
-#include "engine/base/object.h"
+#include "engine/data/data.h"
 #include "plat/audio.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-class GWave : public GObject {
+class GWave : public GData {
 public:
     GWave() = default;
     GWave(const GWave&) = delete;

@@ -3,6 +3,8 @@
 
 #include "plat/audio_device.h"
 
+#include "plat/backend.h"
+
 #include <mutex>
 
 namespace plat {
@@ -25,7 +27,11 @@ Output& TheOutput() {
 struct OpenOutput {
     std::shared_ptr<Mixer> mixer;
     std::unique_ptr<AudioStream> stream;
-    ~OpenOutput() { stream.reset(); }
+    int activationListener = 0;
+    ~OpenOutput() {
+        RemoveActivationListener(activationListener);
+        stream.reset();
+    }
 };
 
 } // namespace
@@ -50,6 +56,8 @@ std::shared_ptr<Mixer> OpenAudio() {
     if (!holder->mixer)
         makeMixer(Mixer::kDefaultRate);
     holder->mixer->SetMuted(output.muted);
+    // The program's sounds are silent while it is not the active application.
+    holder->activationListener = AddActivationListener([](bool active) { SetAudioMuted(!active); });
     // Hand out the mixer with a lifetime tied to the whole holder.
     std::shared_ptr<Mixer> shared(holder, holder->mixer.get());
     output.mixer = shared;

@@ -36,16 +36,45 @@ Targets TargetsOf(const Voice& voice, const MixerCore& core) {
             static_cast<float>(voice.frequency) / static_cast<float>(core.rate)};
 }
 
+// Adds n frames at constant gains and rate, all of whose positions lie before
+// the last sample frame (so the next frame always exists).
+template <int Channels>
+void RenderSteady(const std::int16_t* samples, std::uint64_t& position, std::uint64_t step,
+                  float gainLeft, float gainRight, float* acc, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto index = static_cast<std::size_t>(position >> 32);
+        const float fraction = static_cast<float>(position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        if constexpr (Channels == 2) {
+            const float l0 = samples[2 * index];
+            const float r0 = samples[2 * index + 1];
+            acc[2 * i] += (l0 + (samples[2 * index + 2] - l0) * fraction) * gainLeft;
+            acc[2 * i + 1] += (r0 + (samples[2 * index + 3] - r0) * fraction) * gainRight;
+        } else {
+            const float s0 = samples[index];
+            const float v = s0 + (samples[index + 1] - s0) * fraction;
+            acc[2 * i] += v * gainLeft;
+            acc[2 * i + 1] += v * gainRight;
+        }
+        position += step;
+    }
+}
+
+std::uint64_t Fixed(float step) {
+    return static_cast<std::uint64_t>(static_cast<double>(step) * kOne);
+}
+
 // Renders one cursor into acc. Returns false when a one-shot play reached the
 // end of the data (the cursor's position is then past the end).
 bool RenderCursor(const Voice& voice, Cursor& cursor, float* acc, std::size_t frames) {
     const std::uint32_t count = voice.frames;
     const std::uint64_t end = static_cast<std::uint64_t>(count) << 32;
+    const std::uint64_t lastFrame = static_cast<std::uint64_t>(count - 1) << 32;
     const std::int16_t* samples = voice.samples.data();
     const bool stereo = voice.channels == 2;
     std::uint64_t position = cursor.position;
-    auto stepNow = static_cast<std::uint64_t>(static_cast<double>(cursor.step.value) * kOne);
-    for (std::size_t i = 0; i < frames; ++i) {
+    std::uint64_t stepNow = Fixed(cursor.step.value);
+    std::size_t i = 0;
+    while (i < frames) {
         if (position >= end) {
             if (!cursor.looping) {
                 cursor.position = position;
@@ -53,6 +82,22 @@ bool RenderCursor(const Voice& voice, Cursor& cursor, float* acc, std::size_t fr
             }
             position %= end;
         }
+        const bool ramping =
+            cursor.gainLeft.left > 0 || cursor.gainRight.left > 0 || cursor.step.left > 0;
+        if (!ramping && position < lastFrame && stepNow > 0) {
+            // The bulk: constant gains and rate, away from the end.
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(
+                frames - i, (lastFrame - position + stepNow - 1) / stepNow));
+            if (stereo)
+                RenderSteady<2>(samples, position, stepNow, cursor.gainLeft.value,
+                                cursor.gainRight.value, acc + 2 * i, n);
+            else
+                RenderSteady<1>(samples, position, stepNow, cursor.gainLeft.value,
+                                cursor.gainRight.value, acc + 2 * i, n);
+            i += n;
+            continue;
+        }
+        // One frame while ramping or at the last sample frame.
         const auto index = static_cast<std::uint32_t>(position >> 32);
         const std::uint32_t next = index + 1 < count ? index + 1 : (cursor.looping ? 0 : index);
         const float fraction = static_cast<float>(position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
@@ -72,8 +117,9 @@ bool RenderCursor(const Voice& voice, Cursor& cursor, float* acc, std::size_t fr
         acc[2 * i] += left * gainLeft;
         acc[2 * i + 1] += right * gainRight;
         if (cursor.step.left > 0)
-            stepNow = static_cast<std::uint64_t>(static_cast<double>(cursor.step.Next()) * kOne);
+            stepNow = Fixed(cursor.step.Next());
         position += stepNow;
+        ++i;
     }
     if (position >= end && cursor.looping)
         position %= end;

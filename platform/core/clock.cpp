@@ -24,11 +24,9 @@ std::uint32_t Delay(std::uint32_t ms) {
         const std::uint32_t elapsed = backend.Milliseconds() - start;
         if (elapsed >= ms)
             return elapsed;
-        // Waiting for OS events (never past the end) keeps a core free; the
-        // last couple of milliseconds are spun so the wait never ends late.
-        const std::uint32_t left = ms - elapsed;
-        if (left > 2)
-            backend.WaitForEvents(std::min<std::uint32_t>(left - 2, 10));
+        // Waiting for OS events in short steps, never past the end, keeps a
+        // core free while still pumping them often.
+        backend.WaitForEvents(std::min<std::uint32_t>(ms - elapsed, 10));
     }
 }
 

@@ -67,9 +67,13 @@ bool Window::CreateEx(std::uint32_t exStyle, std::string_view className,
             GetBackend().SetWindowState(RealWindowState::Hidden);
     }
     const LParam creation = reinterpret_cast<LParam>(param);
-    if (wm.Send(this, msg::NcCreate, 0, creation) == 0 ||
-        (wm.IsLiveWindow(this) && wm.Send(this, msg::Create, 0, creation) == -1)) {
-        if (created_)
+    if (wm.Send(this, msg::NcCreate, 0, creation) == 0) {
+        if (wm.IsLiveWindow(this))
+            Forget();
+        return false;
+    }
+    if (wm.IsLiveWindow(this) && wm.Send(this, msg::Create, 0, creation) == -1) {
+        if (wm.IsLiveWindow(this))
             DestroyWindow();
         return false;
     }
@@ -133,30 +137,32 @@ bool Window::DestroyWindow() {
     if (wm.focusToRestore && wm.IsInside(wm.focusToRestore, this))
         wm.focusToRestore = parent_;
     SendDestroyTree(wm, this);
-    // NcDestroy children first, then forget the windows.
-    std::function<void(Window*)> finish = [&](Window* w) {
-        std::vector<Window*> children = w->children_;
-        for (Window* c : children)
-            if (wm.IsLiveWindow(c))
-                finish(c);
-        wm.Send(w, msg::NcDestroy, 0, 0);
-        if (w->parent_)
-            std::erase(w->parent_->children_, w);
-        w->children_.clear();
-        w->created_ = false;
-        w->parent_ = nullptr;
-        w->owner_ = nullptr;
-        w->update_ = {};
-        wm.windows.erase(w);
-        const bool realWindow = w->opensRealWindow_;
-        w->opensRealWindow_ = false;
-        wm.PurgeMessagesFor(w);
-        if (realWindow)
-            GetBackend().CloseWindow();
-    };
     if (wm.IsLiveWindow(this))
-        finish(this);
+        Forget();
     return true;
+}
+
+void Window::Forget() {
+    WindowManager& wm = WindowManager::Get();
+    std::vector<Window*> children = children_;
+    for (Window* c : children)
+        if (wm.IsLiveWindow(c))
+            c->Forget();
+    wm.Send(this, msg::NcDestroy, 0, 0);
+    if (parent_)
+        std::erase(parent_->children_, this);
+    children_.clear();
+    created_ = false;
+    visible_ = false;
+    parent_ = nullptr;
+    owner_ = nullptr;
+    update_ = {};
+    wm.windows.erase(this);
+    const bool realWindow = opensRealWindow_;
+    opensRealWindow_ = false;
+    wm.PurgeMessagesFor(this);
+    if (realWindow)
+        GetBackend().CloseWindow();
 }
 
 LResult Window::WindowProc(std::uint32_t message, WParam wParam, LParam lParam) {

@@ -3,7 +3,8 @@
 // destination rectangle maps onto it, so clipping never shifts the picture.
 // Source column for destination offset dx of a dw-wide rectangle from a
 // sw-wide source is floor(dx * sw / dw) (mirrored: sw - 1 - that), the same
-// rule as a hit test that divides the offset by the scale and truncates.
+// rule as a hit test that divides the offset by the scale and truncates; a
+// scale given with the blit makes that rule exact for any rounding of sizes.
 
 #include "plat/display.h"
 
@@ -102,6 +103,12 @@ int Surface::Blt(const Rect* dstRect, Surface* src, const Rect* srcRect, unsigne
     const bool keyed = (flags & kBltKeySrc) != 0 && src->hasKey_;
     const std::uint8_t key = src->key_;
     const int sw = s.Width(), sh = s.Height(), dw = d.Width(), dh = d.Height();
+    const double scale = fx != nullptr ? fx->scale : 0;
+    auto sourceOffset = [scale](int offset, int sourceSize, int destSize) {
+        if (scale > 0)
+            return std::min(static_cast<int>(offset / scale), sourceSize - 1);
+        return static_cast<int>(static_cast<long long>(offset) * sourceSize / destSize);
+    };
 
     // Reading and writing one surface: read from a copy of it.
     std::vector<std::uint8_t> copy;
@@ -113,13 +120,13 @@ int Surface::Blt(const Rect* dstRect, Surface* src, const Rect* srcRect, unsigne
     const int srcPitch = src->pitch_;
 
     auto sourceRow = [&](int y) {
-        int sy = static_cast<int>(static_cast<long long>(y - d.top) * sh / dh);
+        int sy = sourceOffset(y - d.top, sh, dh);
         if (mirrorY)
             sy = sh - 1 - sy;
         return from + static_cast<std::size_t>(s.top + sy) * srcPitch;
     };
 
-    if (sw == dw && !mirrorX) {
+    if (sw == dw && !mirrorX && scale <= 0) {
         const int firstColumn = s.left + (visible.left - d.left);
         for (int y = visible.top; y < visible.bottom; ++y)
             CopyRow(&pixels_[static_cast<std::size_t>(y) * pitch_ + visible.left],
@@ -130,7 +137,7 @@ int Surface::Blt(const Rect* dstRect, Surface* src, const Rect* srcRect, unsigne
 
     std::vector<int> columns(static_cast<std::size_t>(visible.Width()));
     for (int x = visible.left; x < visible.right; ++x) {
-        int sx = static_cast<int>(static_cast<long long>(x - d.left) * sw / dw);
+        int sx = sourceOffset(x - d.left, sw, dw);
         if (mirrorX)
             sx = sw - 1 - sx;
         columns[static_cast<std::size_t>(x - visible.left)] = s.left + sx;

@@ -1,6 +1,7 @@
 #include "plat/display.h"
 
 #include "plat/display_present.h"
+#include "plat/message_loop.h"
 
 namespace plat {
 namespace {

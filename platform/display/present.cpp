@@ -1,3 +1,4 @@
+#include "plat/backend.h"
 #include "plat/display_present.h"
 
 #include <cstring>
@@ -31,7 +32,16 @@ void SetDisplayModeHandler(DisplayModeHandler handler) {
 }
 
 bool RequestDisplayMode(bool fullScreen) {
-    return ModeHandler() ? ModeHandler()(fullScreen) : true;
+    if (ModeHandler())
+        return ModeHandler()(fullScreen);
+    // The backend leaves and enters full screen; the program sees the desktop's
+    // size while it does not hold the screen.
+    if (fullScreen)
+        ResumePresentation();
+    else
+        SuspendPresentation();
+    SetGameScreenMode(fullScreen);
+    return true;
 }
 
 void Display::Present() {
@@ -41,15 +51,16 @@ void Display::Present() {
     const Palette* palette = primary_->palette_.get();
     presentedPalette_ = palette;
     presentedGeneration_ = palette ? palette->Generation() : 0;
-    if (!Handler())
-        return;
     FrameView frame;
     frame.pixels = primary_->pixels_.data();
     frame.pitch = primary_->pitch_;
     frame.width = primary_->width_;
     frame.height = primary_->height_;
     frame.palette = palette ? palette->Entries().data() : BlackPalette().data();
-    Handler()(frame);
+    if (Handler())
+        Handler()(frame);
+    else
+        PresentFrame(frame.pixels, frame.pitch, frame.width, frame.height, frame.palette);
 }
 
 bool Display::PresentIfDirty() {

@@ -83,7 +83,7 @@ OpenSdlStream(const std::function<std::shared_ptr<Mixer>(int rate)>& makeMixer) 
     if (opened.device == 0) {
         static bool told = false;
         if (!told) {
-            std::fprintf(stderr, "kvrn: no audio device could be opened (%s); playing silently\n",
+            std::fprintf(stderr, "sound: no audio device could be opened (%s); playing silently\n",
                          error.c_str());
             told = true;
         }

@@ -248,6 +248,13 @@ int DrawText(const PixelTarget& target, const Font& font, std::string_view utf8,
     return total;
 }
 
+void DrawTextLine(const PixelTarget& target, const Font& font, std::string_view utf8, int x, int y,
+                  const TextRect& clip, std::uint8_t colourIndex) {
+    Line line;
+    line.text = std::string(utf8);
+    DrawLine(target, font.Get().font, line, x, y, clip, true, colourIndex);
+}
+
 std::uint8_t NearestPaletteIndex(std::span<const PaletteEntry> palette, std::uint8_t red,
                                  std::uint8_t green, std::uint8_t blue) {
     int best = 0;

@@ -40,7 +40,6 @@ inline constexpr unsigned kBltWait = 0x1000000;
 inline constexpr unsigned kFxMirrorLeftRight = 0x2;
 inline constexpr unsigned kFxMirrorUpDown = 0x4;
 
-
 // 256 colours, all usable. Every change bumps Generation(), which tells the
 // presentation that the picture changed although no pixel did.
 class Palette {
@@ -74,6 +73,10 @@ class Display;
 struct BltFx {
     unsigned effects = 0;        // kFxMirrorLeftRight, kFxMirrorUpDown
     std::uint8_t fillColour = 0; // the index of a colour fill
+    // A stretch normally samples source offset floor(d * source size / destination
+    // size). With a scale here it samples trunc(d / scale) instead (clamped to the
+    // source), the rule the sprites' hit tests use, so what is drawn is what is hit.
+    double scale = 0;
 };
 
 // One 8-bit surface. Pixels live in memory; Lock hands out the memory itself.

@@ -22,7 +22,7 @@ struct FrameView {
 };
 
 using PresentHandler = std::function<void(const FrameView&)>;
-// Replaces the handler (an empty one presents nothing).
+// Replaces the handler; without one, frames go to the backend's PresentFrame.
 void SetPresentHandler(PresentHandler handler);
 
 // Presents the current device's primary page if it changed; false when nothing
@@ -30,7 +30,8 @@ void SetPresentHandler(PresentHandler handler);
 bool PresentIfDirty();
 
 // Called with true to take the screen (the display mode is set) and false to
-// give it back; returns whether that worked. Without a handler both succeed.
+// give it back; returns whether that worked. Without a handler the backend
+// resumes or suspends its presentation and both succeed.
 using DisplayModeHandler = std::function<bool(bool fullScreen)>;
 void SetDisplayModeHandler(DisplayModeHandler handler);
 bool RequestDisplayMode(bool fullScreen);

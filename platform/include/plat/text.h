@@ -65,6 +65,11 @@ private:
 int DrawText(const PixelTarget& target, const Font& font, std::string_view utf8, TextRect& rect,
              std::uint8_t colourIndex, unsigned format);
 
+// Draws one line of text as it stands (no prefixes, no breaks) with its top
+// left at (x, y), writing only inside clip.
+void DrawTextLine(const PixelTarget& target, const Font& font, std::string_view utf8, int x, int y,
+                  const TextRect& clip, std::uint8_t colourIndex);
+
 // The palette index whose colour is nearest to (red, green, blue); the first
 // of equally near ones.
 std::uint8_t NearestPaletteIndex(std::span<const PaletteEntry> palette, std::uint8_t red,

@@ -119,6 +119,7 @@ public:
 private:
     friend class WindowManager;
     friend class WindowVisibility;
+    void Forget(); // NcDestroy children first, then drops the windows
     bool created_ = false;
     std::uint32_t style_ = 0;
     std::uint32_t exStyle_ = 0;

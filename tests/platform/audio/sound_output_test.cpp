@@ -2,6 +2,9 @@
 
 #include "plat/audio_device.h"
 #include "plat/audio_player.h"
+#include "plat/backend.h"
+#include "plat/input.h"
+#include "plat/message_loop.h"
 #include "wave_builder.h"
 
 #include <filesystem>
@@ -64,6 +67,24 @@ TEST_F(SoundOutputTest, MutingIsKeptForAnOutputOpenedLater) {
     EXPECT_TRUE(mixer->Muted());
     plat::SetAudioMuted(false);
     EXPECT_FALSE(mixer->Muted());
+}
+
+TEST_F(SoundOutputTest, TheOutputIsMutedWhileTheProgramIsInactive) {
+    auto mixer = plat::OpenAudio();
+    auto focus = [](bool gained) {
+        plat::input::FocusChanged(gained);
+        plat::Message message;
+        while (plat::PeekMessage(&message)) {
+        }
+    };
+    focus(true);
+    EXPECT_FALSE(mixer->Muted());
+    focus(false);
+    EXPECT_TRUE(mixer->Muted());
+    focus(true);
+    EXPECT_FALSE(mixer->Muted());
+    mixer.reset();
+    plat::ResetWindowSystem();
 }
 
 TEST_F(SoundOutputTest, AnOpenerChoosesTheRate) {

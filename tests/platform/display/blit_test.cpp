@@ -154,6 +154,24 @@ TEST(Blit, StretchSamplingAgreesWithTruncatedDivisionByTheScale) {
     }
 }
 
+TEST(Blit, AGivenScaleSetsTheSamplingWhateverTheRoundedSize) {
+    // 10 columns at scale 1.25 fill 13 columns (12.5 rounded up); sampling by the
+    // scale gives trunc(dx / 1.25), which the rectangle ratio 10 / 13 would not.
+    Surface src(10, 1), dst(13, 1);
+    Pattern(src);
+    const Rect d{0, 0, 13, 1};
+    for (const bool mirrored : {false, true}) {
+        plat::BltFx fx;
+        fx.scale = 1.25;
+        fx.effects = mirrored ? plat::kFxMirrorLeftRight : 0;
+        ASSERT_EQ(dst.Blt(&d, &src, nullptr, plat::kBltWait | plat::kBltDdFx, &fx), 0);
+        for (int dx = 0; dx < 13; ++dx) {
+            const int column = std::min(static_cast<int>(dx / 1.25), 9);
+            EXPECT_EQ(dst.PixelAt(dx, 0), 'a' + (mirrored ? 9 - column : column)) << dx;
+        }
+    }
+}
+
 TEST(Blit, ColourFillHonoursTheClipper) {
     Surface dst(8, 2);
     Clear(dst, '.');

@@ -1,0 +1,149 @@
+#include "tools/assetgen/core/bmp.h"
+
+namespace assetgen {
+namespace {
+
+constexpr std::uint32_t kInfoSize = 40;
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kTableSize = 1024;
+
+void PutInfo(Bytes& out, const IndexedImage& image, const Palette& palette) {
+    std::uint32_t imageSize = std::uint32_t(PaddedRow(image.width)) * std::uint32_t(image.height);
+    PutU32(out, kInfoSize);
+    PutI32(out, image.width);
+    PutI32(out, image.height);
+    PutU16(out, 1);
+    PutU16(out, 8);
+    PutU32(out, 0);         // no compression
+    PutU32(out, imageSize); // image size
+    PutI32(out, 2835);      // 72 dots per inch
+    PutI32(out, 2835);
+    PutU32(out, 0); // colours used: 0 = all 256
+    PutU32(out, 0); // colours important
+    auto table = ColourTable(palette);
+    out.insert(out.end(), table.begin(), table.end());
+    int row = PaddedRow(image.width);
+    for (int y = image.height - 1; y >= 0; --y) {
+        const std::uint8_t* src = image.pixels.data() + std::size_t(y) * image.width;
+        out.insert(out.end(), src, src + image.width);
+        out.insert(out.end(), std::size_t(row - image.width), 0);
+    }
+}
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Reads the information header, colour table and pixels starting at `info`;
+// `pixelBytes` is how many pixel bytes follow `bits`.
+std::optional<DecodedBmp> ReadInfo(std::span<const std::uint8_t> in, std::size_t info,
+                                   std::size_t bits, std::string* error) {
+    if (in.size() < info + kInfoSize + kTableSize) {
+        Fail(error, "too short for the headers and a 256-colour table");
+        return std::nullopt;
+    }
+    if (GetU32(in, info) != kInfoSize) {
+        Fail(error, "information header is not 40 bytes");
+        return std::nullopt;
+    }
+    std::int32_t width = GetI32(in, info + 4), height = GetI32(in, info + 8);
+    if (width <= 0 || height <= 0) {
+        Fail(error, "width and height must be positive");
+        return std::nullopt;
+    }
+    if (GetU16(in, info + 12) != 1 || GetU16(in, info + 14) != 8) {
+        Fail(error, "must be one plane of 8 bits");
+        return std::nullopt;
+    }
+    if (GetU32(in, info + 16) != 0) {
+        Fail(error, "must be uncompressed");
+        return std::nullopt;
+    }
+    std::uint32_t used = GetU32(in, info + 32);
+    if (used != 0 && used != 256) {
+        Fail(error, "colours used must be 0 or 256");
+        return std::nullopt;
+    }
+    std::size_t row = std::size_t(PaddedRow(width));
+    std::size_t need = row * std::size_t(height);
+    std::uint32_t imageSize = GetU32(in, info + 20);
+    if (imageSize != 0 && imageSize != need) {
+        Fail(error, "image size field disagrees with the dimensions");
+        return std::nullopt;
+    }
+    if (bits != info + kInfoSize + kTableSize) {
+        Fail(error, "pixels must follow the colour table");
+        return std::nullopt;
+    }
+    if (in.size() - bits != need) {
+        Fail(error, "pixel bytes do not match the dimensions");
+        return std::nullopt;
+    }
+    DecodedBmp out;
+    for (int i = 0; i < 256; ++i) {
+        std::size_t at = info + kInfoSize + 4 * std::size_t(i);
+        out.palette[i] = {in[at + 2], in[at + 1], in[at]};
+        if (in[at + 3] != 0) {
+            Fail(error, "colour table reserved bytes must be 0");
+            return std::nullopt;
+        }
+    }
+    out.image = IndexedImage(width, height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = in.data() + bits + std::size_t(height - 1 - y) * row;
+        std::copy(src, src + width, out.image.pixels.begin() + std::size_t(y) * width);
+        for (std::size_t pad = std::size_t(width); pad < row; ++pad)
+            if (src[pad] != 0) {
+                Fail(error, "row padding must be 0");
+                return std::nullopt;
+            }
+    }
+    return out;
+}
+
+} // namespace
+
+Bytes EncodeBitmapResource(const IndexedImage& image, const Palette& palette) {
+    Bytes out;
+    out.reserve(kInfoSize + kTableSize + std::size_t(PaddedRow(image.width)) * image.height);
+    PutInfo(out, image, palette);
+    return out;
+}
+
+Bytes EncodeBmp(const IndexedImage& image, const Palette& palette) {
+    Bytes body = EncodeBitmapResource(image, palette);
+    Bytes out;
+    out.reserve(kFileHeaderSize + body.size());
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, std::uint32_t(kFileHeaderSize + body.size()));
+    PutU32(out, 0);
+    PutU32(out, kFileHeaderSize + kInfoSize + kTableSize);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+std::optional<DecodedBmp> CheckBmp(std::span<const std::uint8_t> file, std::string* error) {
+    if (file.size() < kFileHeaderSize || file[0] != 'B' || file[1] != 'M') {
+        Fail(error, "no BM file header");
+        return std::nullopt;
+    }
+    if (GetU32(file, 2) != file.size()) {
+        Fail(error, "file size field is wrong");
+        return std::nullopt;
+    }
+    if (GetU32(file, 6) != 0) {
+        Fail(error, "reserved words must be 0");
+        return std::nullopt;
+    }
+    return ReadInfo(file, kFileHeaderSize, GetU32(file, 10), error);
+}
+
+std::optional<DecodedBmp> CheckBitmapResource(std::span<const std::uint8_t> resource,
+                                              std::string* error) {
+    return ReadInfo(resource, 0, kInfoSize + kTableSize, error);
+}
+
+} // namespace assetgen
