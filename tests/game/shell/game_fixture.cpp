@@ -88,6 +88,13 @@ void RecordingParts::DrawHuntingView(GTamberGame& game) {
     }
 }
 
+GKillSighting RecordingParts::SightPendingKill(GTamberGame& game) {
+    if (++sightings > sightLimit && sightLimit > 0) {
+        game.running = 0;
+    }
+    return sighting;
+}
+
 bool RecordingParts::OfferKill(GTamberGame&) {
     Log(offerTaken ? "OfferKill (taken)" : "OfferKill (not taken)");
     return offerTaken;

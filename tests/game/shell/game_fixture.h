@@ -68,6 +68,10 @@ public:
     GKillSighting sighting;
     int viewportLeft = 0;
     plat::Window* creditsButtonWindow = nullptr;
+    // Kill sightings asked for (once per hunting turn while a kill is
+    // pending); past sightLimit (when set) the game's loop is stopped.
+    int sightings = 0;
+    int sightLimit = 0;
     // Called on every hunting-view frame (a test can stop the loop there).
     std::function<void(GTamberGame&)> onHuntingFrame;
 
@@ -124,7 +128,7 @@ public:
     void UpdateHuntingMap(GTamberGame&, bool mapShown) override;
     void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
     void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
-    GKillSighting SightPendingKill(GTamberGame&) override { return sighting; }
+    GKillSighting SightPendingKill(GTamberGame& game) override;
     void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
     void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
     void StopSound(GTamberGame&, int id) override { LogId("StopSound", id); }
