@@ -307,6 +307,17 @@ TEST_F(GameFixture, ClosingTheWindowQuitsFromAnyState) {
     EXPECT_EQ(game().graphics, nullptr);
 }
 
+TEST_F(GameFixture, AltF4QuitsThroughTheDefaultProcessingOfSystemKeys) {
+    StartUpTo(gs::Credits); // a state that ignores quit requests
+    plat::input::Modifiers alt;
+    alt.alt = true;
+    backend->SetModifiers(alt);
+    backend->KeyDown(plat::vk::F4);
+    EXPECT_EQ(game().Run(), 0);
+    EXPECT_EQ(game().state, gs::Quit);
+    EXPECT_FALSE(mainWindow().IsWindowVisible());
+}
+
 TEST_F(GameFixture, PaintIsValidatedAndEraseReportedDone) {
     StartUpTo(gs::Lodge);
     mainWindow().Invalidate();
