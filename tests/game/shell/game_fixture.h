@@ -72,6 +72,7 @@ public:
     // pending); past sightLimit (when set) the game's loop is stopped.
     int sightings = 0;
     int sightLimit = 0;
+    std::function<void()> onShowLodge;
     // Called on every hunting-view frame (a test can stop the loop there).
     std::function<void(GTamberGame&)> onHuntingFrame;
 
@@ -84,7 +85,12 @@ public:
     bool InitSound(GTamberGame& game) override;
     bool InitControls(GTamberGame& game) override;
     void CreateHuntObjects(GTamberGame& game) override;
-    void ShowLodge(GTamberGame&) override { Log("ShowLodge"); }
+    void ShowLodge(GTamberGame&) override {
+        Log("ShowLodge");
+        if (onShowLodge) {
+            onShowLodge();
+        }
+    }
     void ShowCredits(GTamberGame&) override { Log("ShowCredits"); }
     void SetButtonState(GButton&, int state) override;
     void ShowButton(GButton&, bool show) override;

@@ -4,7 +4,10 @@
 
 #include "plat/clock.h"
 #include "plat/cursor.h"
+#include "plat/keys.h"
 #include "tests/game/shell/game_fixture.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -50,6 +53,34 @@ TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
                          "AddDirtyAfterNext 0,0,640,480", "RedrawDirty", "DrawSnowfall",
                          "DrawHuntingView", "UpdateHuntingMap 0", "FlipPrimary"}));
     g.pendingKill = nullptr;
+}
+
+TEST_F(GameFixture, ARunGoesThroughTheStartUpToTheLodgeAndQuitsFromIt) {
+    // Escape once the lodge is up, after a few corner redraws.
+    parts->onShowLodge = [this] {
+        backend->AdvanceClock(100);
+        backend->PressKey(plat::vk::Escape);
+    };
+    const std::uint32_t start = plat::GetTickCount();
+    EXPECT_EQ(game().Run(), 0);
+    EXPECT_GE(plat::GetTickCount() - start, 5500u);
+
+    const auto& log = EventLog();
+    std::vector<std::string> milestones;
+    for (const std::string& e : log) {
+        for (const char* m : {"GatherSystemInfo", "ShowSplash", "InitGraphics", "InitSound",
+                              "InitControls", "CreateHuntObjects", "ShowLodge", "DrawChimney",
+                              "RestoreSystemColours", "ReleaseAnimalSprites", "delete graphics"}) {
+            if (e == m && (milestones.empty() || milestones.back() != e)) {
+                milestones.push_back(e);
+            }
+        }
+    }
+    EXPECT_EQ(milestones, (std::vector<std::string>{
+                              "GatherSystemInfo", "ShowSplash", "InitGraphics", "InitSound",
+                              "InitControls", "CreateHuntObjects", "ShowLodge", "DrawChimney",
+                              "RestoreSystemColours", "ReleaseAnimalSprites", "delete graphics"}));
+    EXPECT_TRUE(backend->MessageBoxes().empty());
 }
 
 TEST_F(GameFixture, WithoutFramesTheTimerStaysRestarted) {
