@@ -143,6 +143,8 @@ public:
     virtual void Speak(GTamberGame& game, int kind, int chance) = 0;
     // One turn of the area's ambient sounds.
     virtual void AmbientTurn(GTamberGame& game) = 0;
+    // One randomly placed ambient sound with a chance in percent; true when played.
+    virtual bool PlayAmbient(GTamberGame& game, int id, int chance) = 0;
 
     // ---- typed codes, screenshots, help ----
     virtual void MatchKeyCode(GTamberGame& game, int key) = 0;
@@ -220,6 +222,7 @@ public:
     void RestartSound(GTamberGame&, int) override {}
     void Speak(GTamberGame&, int, int) override {}
     void AmbientTurn(GTamberGame&) override {}
+    bool PlayAmbient(GTamberGame&, int, int) override { return false; }
     void MatchKeyCode(GTamberGame&, int) override {}
     void MatchCreditsCode(GTamberGame&, int) override {}
     void TakeScreenshot(GTamberGame&) override {}

@@ -19,7 +19,22 @@ GTamberGame::GTamberGame(std::unique_ptr<GGameParts> gameParts)
     ReadSettings();
 }
 
+namespace {
+GTamberGame* publishedGame = nullptr;
+} // namespace
+
+GTamberGame* GTamberGame::Published() {
+    return publishedGame;
+}
+
+void GTamberGame::Publish() {
+    publishedGame = this;
+}
+
 GTamberGame::~GTamberGame() {
+    if (publishedGame == this) {
+        publishedGame = nullptr;
+    }
     DeleteGameObjects();
     sound.reset();
     system.reset();

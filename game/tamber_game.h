@@ -89,6 +89,18 @@ public:
     // The help action of the lodge's and the hunting view's help buttons.
     void OpenHelp();
 
+    // Services the screens call on the game.
+    void Speak(int kind, int chance) { parts->Speak(*this, kind, chance); }
+    void RestartSound(int id) { parts->RestartSound(*this, id); }
+    bool PlayAmbient(int id, int chance) { return parts->PlayAmbient(*this, id, chance); }
+    void AdvanceLoading(int steps) { parts->AdvanceLoading(*this, steps); }
+    void TakeScreenshot() { parts->TakeScreenshot(*this); }
+
+    // The game object published for code that is not handed it (the display
+    // set-up publishes it); null before that and after the game is gone.
+    static GTamberGame* Published();
+    void Publish();
+
     // Sound calls; each does nothing without a sound system.
     void StopSound(int id);
     void RewindSound(int id);

@@ -88,6 +88,15 @@ TEST_F(Application, KeysSkipTheStartAndTheSplash) {
     EXPECT_EQ(backend->MessageBoxes().size(), 1u);
 }
 
+TEST_F(Application, TheGameIsPublishedOnlyWhileItLives) {
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(GTamberGame::Published(), nullptr);
+    app->game->Publish();
+    EXPECT_EQ(GTamberGame::Published(), app->game.get());
+    app.reset();
+    EXPECT_EQ(GTamberGame::Published(), nullptr);
+}
+
 TEST_F(Application, WithoutARealWindowTheRunStillEnds) {
     backend->SetDisplayAvailable(false);
     ASSERT_TRUE(app->InitInstance());

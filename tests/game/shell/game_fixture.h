@@ -146,6 +146,10 @@ public:
     void RestartSound(GTamberGame&, int id) override { LogId("RestartSound", id); }
     void Speak(GTamberGame&, int kind, int chance) override;
     void AmbientTurn(GTamberGame&) override { Log("AmbientTurn"); }
+    bool PlayAmbient(GTamberGame&, int id, int chance) override {
+        Log("PlayAmbient " + std::to_string(id) + " " + std::to_string(chance));
+        return true;
+    }
     void MatchKeyCode(GTamberGame&, int key) override { LogId("MatchKeyCode", key); }
     void MatchCreditsCode(GTamberGame&, int c) override { LogId("MatchCreditsCode", c); }
     void TakeScreenshot(GTamberGame&) override { Log("TakeScreenshot"); }
