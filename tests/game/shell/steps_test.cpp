@@ -275,3 +275,29 @@ TEST_F(GameFixture, AFoundKillLeadsToTheTrophyRoom) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(GameFixture, WithoutASoundSystemNoSoundCallIsMade) {
+    StartUpTo(game_state::Hunting);
+    GTamberGame& g = game();
+    g.sound.reset();
+    EventLog().clear();
+    g.SetState(game_state::TrophyRoom); // would stop every sound
+    g.trophyRoomEntered = 0;
+    FakeTag kill{"kill"};
+    g.pendingKill = reinterpret_cast<GAnimal*>(&kill); // would play "too small"
+    g.Step();
+    g.SetState(game_state::Lodge); // would unload the trophy remarks
+    for (const std::string& e : EventLog()) {
+        for (const char* call : {"StopSound", "SetSoundPosition", "PlaySound", "LoadSound",
+                                 "UnloadSound", "EnableSound"}) {
+            EXPECT_NE(e.rfind(call, 0), 0u) << e;
+        }
+    }
+    EXPECT_EQ(g.state, game_state::Lodge);
+}
+
+} // namespace
+} // namespace test
