@@ -4,6 +4,7 @@
 #include "plat/input.h"
 #include "plat/keys.h"
 #include "plat/message_box.h"
+#include "plat/pixel_conversion.h"
 #include "plat/profile.h"
 #include "plat/resources.h"
 #include "platform/core/system_clock.h"
@@ -11,6 +12,7 @@
 #include "sdl_keys.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +75,8 @@ public:
     void PumpEvents() override {
         if (!videoReady_)
             return;
-        std::vector<SDL_Event> events;
+        std::vector<SDL_Event>& events = events_;
+        events.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             events.push_back(e);
@@ -151,9 +154,15 @@ public:
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen_)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kLogicalWidth * settings_.windowScale,
-                                   kLogicalHeight * settings_.windowScale, flags);
+        // A full-screen window starts out covering the display, so that it
+        // does even where no window manager enlarges it.
+        SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                        kLogicalWidth * settings_.windowScale,
+                        kLogicalHeight * settings_.windowScale};
+        SDL_Rect display;
+        if (fullscreen_ && SDL_GetDisplayBounds(0, &display) == 0)
+            bounds = display;
+        window_ = SDL_CreateWindow(name.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
         if (!window_) {
             std::fprintf(stderr, "kvrn: cannot open the window: %s\n", SDL_GetError());
             return false;
@@ -203,20 +212,26 @@ public:
             return;
         switch (state) {
         case RealWindowState::Normal:
+            hidden_ = false;
             SDL_ShowWindow(window_);
             if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)
                 SDL_RestoreWindow(window_);
             minimizedReported_ = false;
+            SetRealFullscreen(fullscreen_ && !suspended_);
             SDL_RaiseWindow(window_);
             Render();
             break;
         case RealWindowState::Minimized:
-            // Leaving full screen first gives the desktop back, as a minimised
-            // full-screen program does.
+            // A minimised program gives the desktop back: full screen ends
+            // first and returns when it is restored.
             minimizedReported_ = true;
+            hidden_ = false;
+            SetRealFullscreen(false);
+            SDL_ShowWindow(window_);
             SDL_MinimizeWindow(window_);
             break;
         case RealWindowState::Hidden:
+            hidden_ = true;
             SDL_HideWindow(window_);
             break;
         }
@@ -299,7 +314,7 @@ public:
         // reported afterwards.
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
-        if (window_) {
+        if (window_ && !hidden_) {
             const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
             if (focused != focusReported_ && focusKnown_) {
                 focusReported_ = focused;
@@ -318,26 +333,20 @@ public:
         if (!texture_ || !pixels)
             return;
         std::uint32_t lookup[256];
-        for (int i = 0; i < 256; ++i)
-            lookup[i] = 0xFF000000u | (std::uint32_t(palette[i].red) << 16) |
-                        (std::uint32_t(palette[i].green) << 8) | palette[i].blue;
+        PaletteToArgb(palette, lookup);
         void* target = nullptr;
         int targetPitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &target, &targetPitch) != 0)
             return;
-        const int w = std::min(width, kLogicalWidth);
-        const int h = std::min(height, kLogicalHeight);
+        const int w = std::clamp(width, 0, kLogicalWidth);
+        const int h = std::clamp(height, 0, kLogicalHeight);
+        auto* argb = static_cast<std::uint32_t*>(target);
+        ConvertIndexedToArgb(pixels, pitch, w, h, lookup, argb, targetPitch);
+        // A smaller picture leaves black around it.
         for (int y = 0; y < kLogicalHeight; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
                                                          y * targetPitch);
-            if (y >= h) {
-                std::memset(row, 0, sizeof(std::uint32_t) * kLogicalWidth);
-                continue;
-            }
-            const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < w; ++x)
-                row[x] = lookup[from[x]];
-            for (int x = w; x < kLogicalWidth; ++x)
+            for (int x = (y < h ? w : 0); x < kLogicalWidth; ++x)
                 row[x] = 0xFF000000u;
         }
         SDL_UnlockTexture(texture_);
@@ -347,13 +356,11 @@ public:
 
     void SuspendPresentation() override {
         suspended_ = true;
-        if (window_ && fullscreen_)
-            SDL_SetWindowFullscreen(window_, 0);
+        SetRealFullscreen(false);
     }
     void ResumePresentation() override {
         suspended_ = false;
-        if (window_ && fullscreen_)
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SetRealFullscreen(fullscreen_);
         UpdateMouseMode();
         Render();
     }
@@ -497,6 +504,8 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             const bool gained = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             focusKnown_ = true;
+            if (hidden_)
+                break; // a window the program hid says nothing about activation
             if (gained != focusReported_) {
                 focusReported_ = gained;
                 input::FocusChanged(gained);
@@ -528,14 +537,33 @@ private:
         }
     }
 
+    // Full screen on the desktop, or a window of the chosen scale.
+    void SetRealFullscreen(bool on) {
+        if (!window_)
+            return;
+        const bool now = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                         SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (on == now)
+            return;
+        SDL_Rect display;
+        if (on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            // Covers the display even where no window manager enlarges it.
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on) {
+            SDL_SetWindowSize(window_, kLogicalWidth * settings_.windowScale,
+                              kLogicalHeight * settings_.windowScale);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+
     void ToggleFullscreen() {
         if (!window_)
             return;
         fullscreen_ = !fullscreen_;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!fullscreen_)
-            SDL_SetWindowSize(window_, kLogicalWidth * settings_.windowScale,
-                              kLogicalHeight * settings_.windowScale);
+        SetRealFullscreen(fullscreen_);
         ApplicationProfile().WriteProfileInt("Display", "Fullscreen", fullscreen_ ? 1 : 0);
         Render();
         ApplyCursorShape();
@@ -563,6 +591,8 @@ private:
     bool focusReported_ = false;
     bool focusKnown_ = false;
     bool minimizedReported_ = false;
+    bool hidden_ = true;
+    std::vector<SDL_Event> events_;
 };
 
 } // namespace
