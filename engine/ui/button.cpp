@@ -120,8 +120,7 @@ void GButton::Notify(int code) {
     SendControlNotice(*this, notice, code);
 }
 
-plat::LResult GButton::WindowProc(std::uint32_t message, plat::WParam wParam,
-                                  plat::LParam lParam) {
+plat::LResult GButton::WindowProc(std::uint32_t message, plat::WParam wParam, plat::LParam lParam) {
     namespace vk = plat::vk;
     switch (message) {
     case msg::SetFocus:

@@ -120,8 +120,7 @@ void GDialog::Paint() {
     // A failed paint still validates: an invalid window would be sent paint
     // messages without end.
     if (!PaintDialogBackground(*surface, background, framed) ||
-        !display->BlitToScreen(surface.get(), GGraphics::toPrimary | GGraphics::toBack,
-                               &window)) {
+        !display->BlitToScreen(surface.get(), GGraphics::toPrimary | GGraphics::toBack, &window)) {
         ValidateRect();
         return;
     }
@@ -184,8 +183,7 @@ void GDialog::OnSetFocusNotice(int id) {
     focus = index;
 }
 
-plat::LResult GDialog::WindowProc(std::uint32_t message, plat::WParam wParam,
-                                  plat::LParam lParam) {
+plat::LResult GDialog::WindowProc(std::uint32_t message, plat::WParam wParam, plat::LParam lParam) {
     namespace msg = plat::msg;
     namespace vk = plat::vk;
     switch (message) {
