@@ -526,6 +526,19 @@ private:
             }
             Render();
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // A pointer that left a window quickly still reaches the picture's
+            // edge, so scrolling at the edges works in a window too.
+            if (!relative_) {
+                int gx = 0, gy = 0, wx = 0, wy = 0;
+                SDL_GetGlobalMouseState(&gx, &gy);
+                SDL_GetWindowPosition(window_, &wx, &wy);
+                const Point p = sdl::WindowToLogical(gx - wx, gy - wy, WindowBox());
+                logicalX_ = p.x + 0.5;
+                logicalY_ = p.y + 0.5;
+                input::MouseMoved(p);
+            }
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
