@@ -87,6 +87,15 @@ TEST_F(ActivationTest, ShowingAPopupActivatesItAndHidingGivesTheOwnerBack) {
     EXPECT_THAT(FocusTrace(), ElementsAre("map:killfocus(main)", "main:setfocus(map)"));
 }
 
+TEST_F(ActivationTest, DestroyingTheActivePopupActivatesItsOwner) {
+    map->ShowWindow(sw::Show);
+    map->DestroyWindow();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), main);
+    // What it covered is repainted.
+    EXPECT_TRUE(main->GetUpdateRect());
+}
+
 TEST_F(ActivationTest, HidingAFocusedChildGivesTheFocusToItsParent) {
     button->SetFocus();
     button->ShowWindow(sw::Hide);
