@@ -96,13 +96,11 @@ Window* WindowManager::SetFocusTo(Window* w) {
         return old;
     if (w) {
         Window* top = w->GetTopLevel();
-        if (top != active)
-            Activate(top, nullptr);
-        if (!IsLiveWindow(w))
+        if (top != active) {
+            // Activating its top-level window gives w the focus directly.
+            Activate(top, w);
             return old;
-        old = focus;
-        if (w == old)
-            return old;
+        }
     }
     focus = w;
     if (IsLiveWindow(old))
