@@ -126,11 +126,19 @@ public:
             SDL_Delay(timeoutMs);
             return true;
         }
-        if (timeoutMs == kWaitForever)
+        if (timeoutMs == kWaitForever) {
             SDL_WaitEvent(nullptr);
-        else
-            SDL_WaitEventTimeout(nullptr,
-                                 static_cast<int>(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF)));
+            return true;
+        }
+        // Sleeping can overshoot by a millisecond, so the last one is spun:
+        // a loop waiting for its next frame is never later than a busy one.
+        const std::uint32_t start = Milliseconds();
+        if (timeoutMs > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(
+                                                               timeoutMs - 1, 0x7FFFFFFF))) == 1)
+            return true;
+        while (Milliseconds() - start < timeoutMs)
+            if (SDL_PollEvent(nullptr))
+                return true;
         return true;
     }
 
