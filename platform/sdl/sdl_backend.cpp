@@ -46,6 +46,15 @@ bool HeadlessVideoWanted() {
     return video && std::strcmp(video, "headless") == 0;
 }
 
+input::Modifiers ModifiersFrom(unsigned mod) {
+    input::Modifiers m;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.control = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.capsLock = (mod & KMOD_CAPS) != 0;
+    return m;
+}
+
 class SdlBackend : public Backend {
 public:
     SdlBackend() {
@@ -480,12 +489,7 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& k, const std::string& text) {
-        const SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
-        input::Modifiers m;
-        m.shift = (mod & KMOD_SHIFT) != 0;
-        m.control = (mod & KMOD_CTRL) != 0;
-        m.alt = (mod & KMOD_ALT) != 0;
-        m.capsLock = (mod & KMOD_CAPS) != 0;
+        const input::Modifiers m = ModifiersFrom(k.keysym.mod);
         // Alt+Enter switches between full screen and a window; the game never sees it.
         if (k.keysym.scancode == SDL_SCANCODE_RETURN && m.alt && !m.control) {
             if (k.type == SDL_KEYDOWN && !k.repeat)
@@ -512,6 +516,9 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             const bool gained = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             focusKnown_ = true;
+            // Alt+Tab leaves the program with Alt held and returns without its
+            // release: the modifiers are read afresh.
+            input::SetModifiers(ModifiersFrom(SDL_GetModState()));
             if (hidden_)
                 break; // a window the program hid says nothing about activation
             if (gained != focusReported_) {
