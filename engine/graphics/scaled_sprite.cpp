@@ -20,6 +20,11 @@ int ClippedBlt(plat::Surface& to, const plat::Rect& visible, const plat::Rect& d
 
 } // namespace
 
+GScaledSprite::~GScaledSprite() {
+    if (notifier != nullptr && notifier->List() != nullptr)
+        notifier->List()->Remove(this);
+}
+
 void GScaledSprite::GetRect(plat::Rect* out) const {
     if (out == nullptr || frame == nullptr)
         return;

@@ -224,8 +224,13 @@ TEST_F(SceneTest, SpritesLeaveTheirListWhenDeleted) {
     auto s = Make(fixtures::animalSet, 10, 0, 1, 2);
     background.Add(s.get());
     EXPECT_EQ(background.Count(), 1u);
+    s->SetScale(3);
+    Settle();
     s.reset();
     EXPECT_EQ(background.Count(), 0u);
+    // Its whole scaled rectangle is redrawn where it stood.
+    ASSERT_EQ(graphics.NextList().Rects().size(), 1u);
+    EXPECT_EQ(graphics.NextList().Rects().front(), (plat::Rect{10, 0, 22, 9}));
     graphics.RedrawRect(nullptr);
     auto kept = Make(fixtures::animalSet, 10, 0, 1, 2);
     {
