@@ -125,6 +125,12 @@ TEST_F(SceneTest, ASpriteCrossingTheLeftEdgeIsClippedOrWrapped) {
         EXPECT_EQ(fixtures::Row(panorama, 0, 0, 70), columns.substr(30));
         EXPECT_EQ(fixtures::Row(panorama, 0, 2530, 2560),
                   wrap ? columns.substr(0, 30) : std::string(30, '\0'));
+        // Drawing it onto the surface does the same.
+        panorama.Fill(nullptr, 0);
+        ASSERT_TRUE(sprite.Draw(nullptr, graphics.Scratch(), false));
+        EXPECT_EQ(fixtures::Row(panorama, 0, 0, 70), columns.substr(30));
+        EXPECT_EQ(fixtures::Row(panorama, 0, 2530, 2560),
+                  wrap ? columns.substr(0, 30) : std::string(30, '\0'));
         EXPECT_EQ(panorama.Raw()->PixelAt(70, 0), 0);
     }
 }
