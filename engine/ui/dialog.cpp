@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dialog_background.h"
 #include "engine/ui/game_cursor.h"
+#include "plat/display_present.h"
 #include "plat/keys.h"
 #include "plat/message_loop.h"
 
@@ -75,6 +76,8 @@ int GDialog::DoModal() {
     UpdateWindow();
     SetFocus();
     while (running) {
+        // What the dialog and its controls drew on the visible page shows now.
+        plat::PresentIfDirty();
         plat::Message message;
         if (plat::PeekMessage(&message)) {
             if (message.message == plat::msg::Quit)
@@ -164,10 +167,18 @@ void GDialog::MoveFocus(bool backwards) {
         return;
     const int next = backwards ? (focus + count - 1) % count : (focus + 1) % count;
     plat::Window* control = controls[static_cast<std::size_t>(next)];
-    // The control's set-focus notice takes the highlight from the old one.
-    if (plat::IsWindow(control))
+    if (plat::IsWindow(control)) {
+        // A control can still hold the keyboard focus after the mouse took its
+        // highlight; it is given the focus anew so that it shows it again.
+        if (plat::GetFocus() == control)
+            SetFocus();
+        // Its set-focus notice takes the highlight from the old control.
         control->SetFocus();
-    focus = next;
+    }
+    if (focus != next) {
+        KillFocusOfButton(plat::WindowParam(control));
+        focus = next;
+    }
 }
 
 void GDialog::OnSetFocusNotice(int id) {

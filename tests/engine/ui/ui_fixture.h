@@ -90,7 +90,6 @@ inline std::ostream& operator<<(std::ostream& os, const Notice& n) {
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend = &plat::InstallHeadlessBackend();
         plat::RegisterWindowClass(plat::WindowClass{"UiTestHost", 0, {}, false});
         ASSERT_TRUE(host.CreateEx(0, "UiTestHost", "host", plat::ws::Popup | plat::ws::Visible,
                                   {0, 0, 640, 480}, nullptr, 0));
@@ -103,10 +102,6 @@ protected:
         screenView.Attach(&screen, graphics.Back(), &all, 0, 0);
         Drain();
         host.notices.clear();
-    }
-    void TearDown() override {
-        host.DestroyWindow();
-        plat::ResetWindowSystem();
     }
 
     // A sprite of the test file at (x, y), drawn through view from picture.
@@ -136,8 +131,9 @@ protected:
         return static_cast<char>(graphics.Back()->Raw()->PixelAt(x, y));
     }
 
-    Recorder host; // first: it outlives the windows a test makes on it
-    plat::HeadlessBackend* backend = nullptr;
+    // A fresh window system before any window object of the test exists.
+    plat::HeadlessBackend* backend = &plat::InstallHeadlessBackend();
+    Recorder host; // before the test's windows: it outlives them
     GGraphics graphics;
     GSpriteMap map;
     GSurface frames;
