@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "engine/ui/dialog.h"
 #include "plat/backend.h"
 #include "plat/headless_backend.h"
 #include "plat/message_loop.h"
@@ -78,6 +79,23 @@ public:
             message == plat::msg::Char)
             keys.push_back({message, static_cast<int>(wParam)});
         return Window::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Notice> notices;
+    std::vector<std::pair<std::uint32_t, int>> keys;
+};
+
+// A dialog that keeps what its controls tell it, then handles it as dialogs do.
+class RecordingDialog : public GDialog {
+public:
+    plat::LResult WindowProc(std::uint32_t message, plat::WParam wParam,
+                             plat::LParam lParam) override {
+        if (message == plat::msg::Notify && lParam != 0) {
+            const auto* h = reinterpret_cast<const plat::NotifyHeader*>(lParam);
+            notices.push_back({static_cast<int>(h->idFrom), h->code});
+        }
+        if (message == plat::msg::KeyDown || message == plat::msg::KeyUp)
+            keys.push_back({message, static_cast<int>(wParam)});
+        return GDialog::WindowProc(message, wParam, lParam);
     }
     std::vector<Notice> notices;
     std::vector<std::pair<std::uint32_t, int>> keys;
