@@ -1,21 +1,29 @@
-// kvrn: the game program. It installs the SDL backend, makes the data
+// kvrn: the game program. It installs the SDL backend and the SDL audio
+// device, registers the program's own pictures and cursor, makes the data
 // directory the current directory and runs the application.
 
 #include "app/tamber_app.h"
+#include "game/startup_subsystems.h"
+#include "plat/audio_sdl.h"
 #include "plat/backend.h"
 #include "plat/data_directory.h"
+#include "plat/resources.h"
 #include "plat/sdl_backend.h"
+#include "tools/assetgen/resources/program_resources.h"
 
 #include <cstdio>
+#include <memory>
 
 int main() {
     if (auto backend = plat::CreateSdlBackend()) {
         plat::SetBackend(std::move(backend));
     }
+    plat::UseSdlAudio();
+    plat::RegisterResources(KvrnResources());
     if (!plat::EnterDataDirectory()) {
         std::fprintf(stderr, "kvrn: the data directory was not found; files will be missing\n");
     }
-    GTamberApp app;
+    GTamberApp app(std::make_unique<GStartupSubsystems>());
     app.InitInstance();
     const int exitCode = app.Run();
     app.ExitInstance();

@@ -1,0 +1,54 @@
+// Typed codes, screenshots and help.
+
+#include "engine/graphics/bmp_writer.h"
+#include "game/hunt_settings.h"
+#include "game/screenshot.h"
+#include "game/startup_subsystems.h"
+#include "game/tamber_game.h"
+#include "game/typed_codes.h"
+#include "plat/display_present.h"
+#include "plat/files.h"
+#include "plat/process.h"
+
+#include <filesystem>
+
+void GStartupSubsystems::MatchKeyCode(GTamberGame&, int key) {
+    const int code = KeyCodeMatcher().Feed(key);
+    if (code >= 0) {
+        ApplyKeyCode(code, GHuntSettings::Get());
+    }
+}
+
+void GStartupSubsystems::MatchCreditsCode(GTamberGame& game, int character) {
+    if (FeedCreditsCode(game.creditsCodeIndex, character)) {
+        // The next step shows the credits again, with the other picture.
+        game.altCredits = 1;
+        game.creditsEntered = 0;
+    }
+}
+
+void GStartupSubsystems::TakeScreenshot(GTamberGame&) {
+    // The visible page with the palette it is shown with, faded or not.
+    const auto capture = plat::CaptureScreen();
+    if (!capture || capture->width <= 0 || capture->height <= 0) {
+        return;
+    }
+    const std::vector<std::uint8_t> bytes =
+        EncodeBmp8(capture->pixels.data(), capture->width, capture->width, capture->height,
+                   std::span<const plat::PaletteEntry, 256>(capture->palette));
+    // A screenshot that cannot be written is dropped without a word.
+    WriteScreenshot(ScreenshotFolder(), bytes);
+}
+
+void GStartupSubsystems::OpenHelpViewer(GTamberGame&) {
+    // The help document lies in the data directory, the current directory.
+    if (const auto help = plat::FindGameFile("kvrn.html")) {
+        std::error_code error;
+        plat::OpenWithDesktop(std::filesystem::absolute(*help, error));
+    }
+}
+
+void GStartupSubsystems::CloseHelpViewer(GTamberGame&) {
+    // The desktop's viewer is a program of its own: the player may keep
+    // reading after the game ends, so there is nothing to close.
+}

@@ -1,0 +1,174 @@
+// Start-up: the system information, the splash, the display device, the
+// sound system and the control sprite file with the lodge buttons.
+
+#include "game/startup_subsystems.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/graphics_info.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/palette.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_list.h"
+#include "engine/graphics/sprite_map.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/viewport.h"
+#include "engine/sound/dx_sound.h"
+#include "engine/ui/button.h"
+#include "game/sound_table.h"
+#include "game/system_info.h"
+#include "game/tamber_game.h"
+#include "plat/audio_player.h"
+#include "plat/backend.h"
+#include "plat/display.h"
+#include "plat/window.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// The logical screen the splash is drawn in, on black.
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+std::string CurrentDirectory() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+} // namespace
+
+GStartupSubsystems::GStartupSubsystems() = default;
+GStartupSubsystems::~GStartupSubsystems() = default;
+
+plat::Point GStartupSubsystems::SplashPosition(int clientWidth, int clientHeight, int imageWidth,
+                                               int imageHeight) {
+    return plat::Point{clientWidth >= imageWidth ? (clientWidth - imageWidth) / 2 : 0,
+                       clientHeight >= imageHeight ? (clientHeight - imageHeight) / 2 : 0};
+}
+
+void GStartupSubsystems::CreateSpriteLists(GTamberGame& game) {
+    game.backgroundSprites.reset(new GSpriteList);
+    game.overlaySprites.reset(new GSpriteList);
+    game.sceneSprites.reset(new GSpriteMap);
+}
+
+void GStartupSubsystems::GatherSystemInfo(GTamberGame& game) {
+    game.system.reset(new GSystem);
+    game.system->Gather();
+}
+
+void GStartupSubsystems::ShowSplash(GTamberGame& game) {
+    if (plat::Window* main = game.MainWnd()) {
+        main->RedrawWindow(nullptr, plat::rdw::Invalidate | plat::rdw::Erase |
+                                        plat::rdw::UpdateNow | plat::rdw::EraseNow);
+    }
+    const std::string directory = CurrentDirectory();
+    game.splashImage.reset(new GImage);
+    // The display mode is not taken yet: the picture goes straight to the
+    // window, centred on black, with its own colours.
+    if (game.splashImage->Load(directory + "\\Images\\splash.bmp")) {
+        GImage& image = *game.splashImage;
+        const plat::Point at =
+            SplashPosition(kScreenWidth, kScreenHeight, image.Width(), image.Height());
+        plat::Surface page(kScreenWidth, kScreenHeight);
+        page.Fill(nullptr, 0);
+        plat::DrawContext dc{&page};
+        image.Draw(&dc, at.x, at.y, 0);
+        std::array<GColour, 256> colours{};
+        const int count = image.GetColours(0, 256, colours.data());
+        std::array<plat::PaletteEntry, 256> palette{};
+        for (int i = 0; i < count && i < 256; ++i) {
+            palette[static_cast<std::size_t>(i)] = {colours[static_cast<std::size_t>(i)].red,
+                                                    colours[static_cast<std::size_t>(i)].green,
+                                                    colours[static_cast<std::size_t>(i)].blue, 0};
+        }
+        const std::uint8_t* pixels = page.Pixels();
+        plat::PresentFrame(pixels, page.Pitch(), kScreenWidth, kScreenHeight, palette.data());
+    }
+    plat::PlaySoundFile(directory + "\\sound\\rifle fire.wav");
+}
+
+bool GStartupSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
+    game.graphics.reset(new GGraphics);
+    GGraphics& graphics = *game.graphics;
+    if (!graphics.Initialize(game.MainWnd(), kScreenWidth, kScreenHeight, 8)) {
+        errorCode = graphics.LastError();
+        return false;
+    }
+    // The cursor (resource 104) is registered with each window class as it is
+    // made (GameCursor), so nothing is loaded here.
+    game.fullViewport.reset(new GViewport(&graphics));
+    const plat::Rect upper{0, 0, 640, 425};
+    game.upperViewport.reset(
+        new GViewport(&graphics, graphics.Primary(), graphics.Back(), &upper, 0, 0));
+    game.fullViewport->SetNotifier(game.backgroundSprites->Notifier());
+    game.upperViewport->SetNotifier(game.overlaySprites->Notifier());
+    if (!game.graphicsInfo) {
+        game.graphicsInfo.reset(new GGraphicsInfo);
+    }
+    game.graphicsInfo->backgroundSprites = game.backgroundSprites.get();
+    game.graphicsInfo->overlaySprites = game.overlaySprites.get();
+    game.graphicsInfo->fullViewport = game.fullViewport.get();
+    game.graphicsInfo->upperViewport = game.upperViewport.get();
+    graphics.SetInfo(game.graphicsInfo.get());
+    game.Publish();
+    game.graphicsReady = 1;
+    return true;
+}
+
+bool GStartupSubsystems::InitSound(GTamberGame& game) {
+    plat::StopSoundFile();
+    game.sound.reset(new GDXSound);
+    game.sound->SetDirectory(CurrentDirectory() + "\\sound");
+    std::vector<GSoundEntry> rows(SoundTable().size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].id = SoundTable()[i].id;
+        std::strncpy(rows[i].fileName, SoundTable()[i].fileName, sizeof rows[i].fileName - 1);
+        rows[i].fileName[sizeof rows[i].fileName - 1] = '\0';
+    }
+    if (!game.sound->Create(rows.data(), static_cast<int>(rows.size()),
+                            GDXSound::kGameCapabilities)) {
+        return false;
+    }
+    // The button sounds, the lodge's nightingale and the four greetings.
+    constexpr std::array<std::int32_t, 7> lodgeSounds = {141, 140, 154, 211, 212, 213, 214};
+    game.sound->LoadSounds(lodgeSounds.data(), static_cast<int>(lodgeSounds.size()));
+    game.sound->Enable(true);
+    return true;
+}
+
+bool GStartupSubsystems::InitControls(GTamberGame& game) {
+    game.controlSprites.reset(new GSpriteMap);
+    if (!game.controlSprites->Load("control.spf")) {
+        game.controlSprites.reset();
+        return false;
+    }
+    if (!game.controlSurface) {
+        game.controlSurface.reset(new GSurface);
+        if (!game.controlSurface->CreateFromSpriteMap(game.graphics.get(),
+                                                      game.controlSprites.get())) {
+            game.controlSprites.reset();
+            game.controlSurface.reset();
+            return false;
+        }
+    }
+    GOwned<GButton>* fields[5] = {&game.huntButton, &game.creditsSignButton, &game.trophyButton,
+                                  &game.helpButton, &game.quitButton};
+    for (int i = 0; i < 5; ++i) {
+        const LodgeButtonPlace& place = kLodgeButtons[i];
+        auto sprite = std::make_unique<GSprite>(place.x, place.y, 0, game.controlSurface.get(),
+                                                place.id, game.controlSprites.get());
+        sprite->AttachTo(game.graphics->Primary(), game.fullViewport.get());
+        auto* button = new GButton(game.graphics.get(), 6, std::move(sprite), game.MainWnd(),
+                                   place.id, game.sound.get(), false);
+        fields[i]->reset(button);
+        button->SetSound(8, 141);
+        button->SetSound(4, 140);
+        game.lodgeButtons.push_back(button);
+    }
+    return true;
+}

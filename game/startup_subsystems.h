@@ -1,0 +1,107 @@
+#pragma once
+// GStartupSubsystems: the subsystems of the game as far as they exist: the
+// system information, the splash, the display device with its viewports and
+// sprite lists, the sound system with the game's sound table, the control
+// sprite file and the lodge buttons, the lodge and credits screens, the
+// scenes, the game sounds (ambient sounds and spoken remarks), the typed
+// codes, screenshots and help. The screens of the hunt (map, hunting view,
+// target range, trophy room, set-up and kill report) are not part of it:
+// their Enter reports that they cannot be shown, so the game stays at the lodge.
+
+#include "game/subsystems.h"
+
+#include <cstdint>
+#include <memory>
+
+class GPalette;
+class GSprite;
+class GTamberGame;
+
+class GStartupSubsystems : public GMissingSubsystems {
+public:
+    GStartupSubsystems();
+    ~GStartupSubsystems() override;
+    GStartupSubsystems(const GStartupSubsystems&) = delete;
+    GStartupSubsystems& operator=(const GStartupSubsystems&) = delete;
+
+    // Hotspot positions and the button ids of the lodge sign, in the order the
+    // buttons are made.
+    struct LodgeButtonPlace {
+        int id;
+        int x;
+        int y;
+    };
+    static constexpr LodgeButtonPlace kLodgeButtons[5] = {
+        {30, 98, 235}, {6, 109, 353}, {34, 89, 269}, {9, 123, 312}, {7, 89, 388}};
+
+    // Where a picture of the given size is drawn centred in a client area, never
+    // at a negative position.
+    static plat::Point SplashPosition(int clientWidth, int clientHeight, int imageWidth,
+                                      int imageHeight);
+
+    void CreateSpriteLists(GTamberGame& game) override;
+    void GatherSystemInfo(GTamberGame& game) override;
+    void ShowSplash(GTamberGame& game) override;
+    bool InitGraphics(GTamberGame& game, int& errorCode) override;
+    bool InitSound(GTamberGame& game) override;
+    bool InitControls(GTamberGame& game) override;
+
+    void ShowLodge(GTamberGame& game) override;
+    void ShowCredits(GTamberGame& game) override;
+    void SetButtonState(GButton& button, int state) override;
+    void ShowButton(GButton& button, bool show) override;
+    plat::Window* ButtonWindow(GButton& button) override;
+
+    // The loading window belongs to the hunt's dialogs; until they exist its
+    // calls only keep the game's record of it.
+    void ShowLoading(GTamberGame& game) override;
+    bool LoadScene(GTamberGame& game) override;
+
+    void SuspendDisplay(GTamberGame& game) override;
+    void ResumeDisplay(GTamberGame& game) override;
+    void RestoreSystemColours(GTamberGame& game) override;
+    void FillScreens(GTamberGame& game, int colour) override;
+    void AddDirtyAfterNext(GTamberGame& game, const plat::Rect& rect) override;
+    void RedrawDirty(GTamberGame& game) override;
+    void FlipPrimary(GTamberGame& game) override;
+    void DrawChimney(GTamberGame& game) override;
+    bool AdvanceChimney(GTamberGame& game) override;
+    int ScrollFullViewport(GTamberGame& game, int dx, int dy) override;
+    void ShiftFullViewport(GTamberGame& game, int dx) override;
+    void EmptyBackgroundSprites(GTamberGame& game) override;
+
+    void StopSound(GTamberGame& game, int id) override;
+    void SetSoundPosition(GTamberGame& game, int id, int position) override;
+    void PlaySound(GTamberGame& game, int id) override;
+    void LoadSound(GTamberGame& game, int id) override;
+    void UnloadSound(GTamberGame& game, int id) override;
+    void EnableSound(GTamberGame& game, bool on) override;
+    void RestartSound(GTamberGame& game, int id) override;
+    void Speak(GTamberGame& game, int kind, int chance) override;
+    void AmbientTurn(GTamberGame& game) override;
+    bool PlayAmbient(GTamberGame& game, int id, int chance) override;
+
+    void MatchKeyCode(GTamberGame& game, int key) override;
+    void MatchCreditsCode(GTamberGame& game, int character) override;
+    void TakeScreenshot(GTamberGame& game) override;
+    void OpenHelpViewer(GTamberGame& game) override;
+    void CloseHelpViewer(GTamberGame& game) override;
+
+    // Whether the current hunt's rain or snow is falling. The weather effects
+    // answer this; a hunt without them has none falling.
+    virtual bool RainFalling(GTamberGame& game);
+    virtual bool SnowFalling(GTamberGame& game);
+
+    GSprite* Chimney() const { return chimney.get(); }
+    GPalette* ScreenPalette() const { return screenPalette.get(); }
+
+private:
+    void PlayLoop(GTamberGame& game, int id);
+
+    // The lodge's smoke animation (frame set 42 at the chimney), made on the
+    // first lodge entry and kept until the program ends.
+    std::unique_ptr<GSprite> chimney;
+    // The palette of the lodge or credits picture shown now (the display
+    // device refers to it while it is current).
+    std::unique_ptr<GPalette> screenPalette;
+};
