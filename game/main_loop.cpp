@@ -96,12 +96,27 @@ void GTamberGame::LodgeAnimation() {
     if (now - lodgeRedrawTick <= 33) {
         return;
     }
+    // The smoke moves on every 300 ms. The new frame is drawn at once and on
+    // the next pass once more, so that both pages hold it; passes between
+    // would show the same picture again and are left out, which keeps an
+    // idle lodge from presenting thirty identical pictures a second. (The
+    // buttons draw onto both pages themselves; each lodge entry asks for
+    // passes of its own.)
+    bool advanced = false;
+    if (now - chimneyFrameTick > 300 && subsystems->AdvanceChimney(*this)) {
+        chimneyFrameTick = now;
+        advanced = true;
+        lodgePassesToShow = 2;
+    }
+    if (lodgePassesToShow == 0 && !advanced) {
+        return;
+    }
     subsystems->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
     subsystems->RedrawDirty(*this);
     subsystems->DrawChimney(*this);
     subsystems->FlipPrimary(*this);
-    if (now - chimneyFrameTick > 300 && subsystems->AdvanceChimney(*this)) {
-        chimneyFrameTick = now;
+    if (lodgePassesToShow > 0) {
+        --lodgePassesToShow;
     }
     lodgeRedrawTick = now;
 }
@@ -137,7 +152,18 @@ GTamberGame::IdleWait GTamberGame::NextWork() const {
         if (!lodgeEntered) {
             wait.now = true;
         } else if (graphics) {
-            until(lodgeAnimationStarted ? lodgeRedrawTick + 34 : plat::GetTickCount());
+            if (!lodgeAnimationStarted) {
+                until(plat::GetTickCount());
+            } else if (lodgePassesToShow > 0) {
+                until(lodgeRedrawTick + 34);
+            } else {
+                // The next new smoke frame; changes made meanwhile come with
+                // a message, which ends the wait anyway.
+                const std::uint32_t frame = chimneyFrameTick + 301;
+                until(static_cast<std::int32_t>(frame - (lodgeRedrawTick + 34)) > 0
+                          ? frame
+                          : lodgeRedrawTick + 34);
+            }
         }
         break;
     case gs::TrophyRoom:

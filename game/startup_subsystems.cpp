@@ -70,7 +70,9 @@ void GStartupSubsystems::ShowSplash(GTamberGame& game) {
     game.splashImage.reset(new GImage);
     // The display mode is not taken yet: the picture goes straight to the
     // window, centred on black, with its own colours.
-    if (game.splashImage->Load(directory + "\\Images\\splash.bmp")) {
+    // The picture lies below the current directory; game file names are
+    // looked up relative to it.
+    if (game.splashImage->Load("\\Images\\splash.bmp")) {
         GImage& image = *game.splashImage;
         const plat::Point at =
             SplashPosition(kScreenWidth, kScreenHeight, image.Width(), image.Height());

@@ -101,6 +101,8 @@ void GTamberGame::StepLodge() {
         // The lodge sets lodgeEntered itself once its buttons are shown.
         subsystems->ShowLodge(*this);
         lodgeEntered = 1;
+        // The picture just shown reaches the other page in the next passes.
+        lodgePassesToShow = 2;
     }
 }
 

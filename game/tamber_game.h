@@ -249,4 +249,6 @@ private:
     bool lodgeAnimationStarted = false;
     std::uint32_t lodgeRedrawTick = 0;
     std::uint32_t chimneyFrameTick = 0;
+    // Passes still needed to bring the current smoke frame onto both pages.
+    int lodgePassesToShow = 0;
 };

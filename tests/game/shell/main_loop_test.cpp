@@ -102,13 +102,14 @@ TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {
         std::uint32_t at;
         bool redraw, advance;
     };
-    // A redraw when more than 33 ms have passed since the last one; a new
-    // chimney frame with a redraw when more than 300 ms have passed since the
-    // last frame change.
+    // A new chimney frame when more than 300 ms have passed since the last
+    // frame change, drawn at once and once more at least 34 ms later (one
+    // pass for each page); no pass in between would change the picture.
     const Turn turns[] = {
-        {0, false, false},  {33, false, false}, {34, true, true},    {60, false, false},
-        {68, true, false},  {334, true, false}, {335, false, false}, {369, true, true},
-        {635, true, false}, {669, true, false}, {670, false, false}, {703, true, true},
+        {0, false, false},    {33, false, false},  {34, true, true},    {60, false, false},
+        {68, true, false},    {102, false, false}, {334, false, false}, {335, true, true},
+        {368, false, false},  {369, true, false},  {403, false, false}, {636, true, true},
+        {1000, true, true},
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.at);
@@ -122,7 +123,8 @@ TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {
         EXPECT_EQ(redrew, t.redraw);
         EXPECT_EQ(advanced, t.advance);
         if (t.redraw) {
-            EXPECT_EQ(EventLog()[0], "AddDirtyAfterNext 511,0,574,90");
+            // The new frame is chosen before the pass that draws it.
+            EXPECT_EQ(EventLog()[t.advance ? 1 : 0], "AddDirtyAfterNext 511,0,574,90");
         }
     }
 }
