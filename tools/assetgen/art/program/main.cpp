@@ -3,6 +3,7 @@
 //
 //   assetgen_art_gen --out DIR [--preview DIR]
 #include "tools/assetgen/art/output/art_files.h"
+#include "tools/assetgen/art/weapon_sets.h"
 #include "tools/assetgen/core/contact_sheet.h"
 #include "tools/assetgen/core/files.h"
 #include "tools/assetgen/core/sprite_file.h"
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
             assetgen::WriteFile(std::filesystem::path(out) / f.path, f.bytes);
             if (!preview.empty())
                 WritePreview(f, preview);
+        }
+        if (!preview.empty()) {
+            // The weapon sets go into control.spf, which the interface
+            // generator assembles; preview them on their own here.
+            assetgen::SpriteFileBuilder weapons(assetgen::pal::kBlack);
+            art::AddWeaponSets(weapons);
+            WritePreview({"weapons.spf", weapons.encode()}, preview);
         }
         return 0;
     } catch (const std::exception& e) {
