@@ -2,6 +2,11 @@
 # globs so that a new file needs no edit of a CMakeLists.txt.
 
 set(KVRN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports std::optional members of aggregates as maybe-uninitialized
+  # at -O2 where they are not.
+  list(APPEND KVRN_WARNINGS -Wno-maybe-uninitialized)
+endif()
 if(KVRN_WERROR)
   list(APPEND KVRN_WARNINGS -Werror)
 endif()
@@ -99,3 +104,4 @@ function(kvrn_add_subfolders)
     endif()
   endforeach()
 endfunction()
+

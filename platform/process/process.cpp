@@ -77,3 +77,11 @@ bool OpenWithDesktop(const std::filesystem::path& document) {
 }
 
 } // namespace plat
+
+namespace plat {
+
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+} // namespace plat

@@ -28,3 +28,10 @@ std::optional<int> RunAndWait(const ProcessRequest& request);
 bool OpenWithDesktop(const std::filesystem::path& document);
 
 } // namespace plat
+
+namespace plat {
+
+// True when the program runs with the superuser's rights.
+bool RunningAsRoot();
+
+} // namespace plat

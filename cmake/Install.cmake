@@ -1,0 +1,47 @@
+# `cmake --install` lays the game out as the set-up does: programs in bin/, the
+# data directory in share/kvrn, desktop entries and icons, and the App Paths
+# record the front end reads. The distribution folder build/dist holds the
+# front end, the set-up and the read-me side by side.
+
+foreach(program kvrn roomsave)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION bin)
+  endif()
+endforeach()
+install(DIRECTORY ${KVRN_DATA_DIR}/ DESTINATION share/kvrn)
+
+if(TARGET setup)
+  # Desktop entries name the installed programs, so they are written for the
+  # prefix chosen at install time; the set-up records that prefix for the front end.
+  install(CODE [[
+    foreach(entry "kvrn|Corvanna|Hunt elk, moose, black bear and bighorn ram|Game;ActionGame;"
+                  "roomsave|Corvanna Utility|Game settings and trophy-room backup|Game;Utility;")
+      string(REPLACE "|" ";" fields "${entry}")
+      list(GET fields 0 program)
+      list(GET fields 1 name)
+      list(GET fields 2 comment)
+      list(GET fields 3 categories)
+      set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${program}.desktop")
+      file(WRITE "${file}" "[Desktop Entry]\nType=Application\nName=${name}\nComment=${comment}\nExec=\"${CMAKE_INSTALL_PREFIX}/bin/${program}\"\nIcon=${program}\nTerminal=false\nCategories=${categories}\n")
+      message(STATUS "Installing: ${file}")
+      set(icon "${CMAKE_INSTALL_PREFIX}/share/kvrn/icons/${program}.png")
+      if(EXISTS "$ENV{DESTDIR}${icon}")
+        file(INSTALL "$ENV{DESTDIR}${icon}"
+             DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/48x48/apps")
+      endif()
+    endforeach()
+  ]])
+  install(CODE "if(NOT \"\$ENV{DESTDIR}\")
+    execute_process(COMMAND $<TARGET_FILE:setup> --register-only --prefix \"\${CMAKE_INSTALL_PREFIX}\")
+  endif()")
+
+  set(dist ${CMAKE_BINARY_DIR}/dist)
+  add_custom_target(kvrn_dist ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:setup> ${dist}/setup
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kvrn_install> ${dist}/install
+    COMMAND ${CMAKE_COMMAND} -DFROM=${KVRN_DATA_DIR}/readme.txt -DTO=${dist}/readme.txt
+            -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfPresent.cmake
+    DEPENDS setup kvrn_install kvrn_data
+    COMMENT "Assembling the distribution folder")
+endif()

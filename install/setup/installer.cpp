@@ -1,0 +1,218 @@
+#include "install/setup/installer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace setup {
+namespace {
+
+const char* const kPrograms[] = {"kvrn", "roomsave"};
+
+// Files written so far, so a failed installation can be taken back.
+class Transaction {
+public:
+    bool Copy(const fs::path& from, const fs::path& to, std::string& error) {
+        std::error_code e;
+        if (!MakeParents(to, error))
+            return false;
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, e);
+        if (e) {
+            error = "cannot copy " + from.string() + " to " + to.string() + ": " + e.message();
+            return false;
+        }
+        written.push_back(to);
+        return true;
+    }
+    bool Write(const fs::path& to, const std::string& text, std::string& error) {
+        if (!MakeParents(to, error))
+            return false;
+        std::ofstream out(to, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            error = "cannot write " + to.string();
+            return false;
+        }
+        written.push_back(to);
+        return true;
+    }
+    void RollBack() {
+        std::error_code e;
+        for (auto it = written.rbegin(); it != written.rend(); ++it)
+            fs::remove(*it, e);
+        for (auto it = created.rbegin(); it != created.rend(); ++it)
+            fs::remove(*it, e); // only empty folders go
+    }
+    const std::vector<fs::path>& Written() const { return written; }
+    const std::vector<fs::path>& Created() const { return created; }
+
+private:
+    bool MakeParents(const fs::path& file, std::string& error) {
+        std::vector<fs::path> missing;
+        std::error_code e;
+        for (fs::path p = file.parent_path(); !p.empty() && !fs::exists(p, e); p = p.parent_path())
+            missing.push_back(p);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (!fs::create_directory(*it, e) && e) {
+                error = "cannot create " + it->string() + ": " + e.message();
+                return false;
+            }
+            created.push_back(*it);
+        }
+        return true;
+    }
+    std::vector<fs::path> written;
+    std::vector<fs::path> created;
+};
+
+bool WriteManifest(const Layout& layout, const Transaction& t, std::string& error) {
+    std::ofstream out(layout.manifest, std::ios::trunc);
+    for (const fs::path& file : t.Written())
+        out << "file " << file.string() << "\n";
+    for (const fs::path& dir : t.Created())
+        out << "dir " << dir.string() << "\n";
+    out.close();
+    if (!out)
+        error = "cannot write " + layout.manifest.string();
+    return static_cast<bool>(out);
+}
+
+bool Within(const fs::path& root, const fs::path& path) {
+    const auto r = root.lexically_normal().string();
+    const auto p = path.lexically_normal().string();
+    return p.size() > r.size() && p.compare(0, r.size(), r) == 0 &&
+           (r.back() == '/' || p[r.size()] == '/');
+}
+
+} // namespace
+
+Layout::Layout(fs::path p)
+    : prefix(std::move(p)), bin(prefix / "bin"), data(prefix / "share" / "kvrn"),
+      applications(prefix / "share" / "applications"),
+      icons(prefix / "share" / "icons" / "hicolor" / "48x48" / "apps"),
+      manifest(data / "install-manifest.txt") {}
+
+Payload FindPayload(const fs::path& setupDirectory) {
+    std::error_code e;
+    if (fs::is_directory(setupDirectory / "payload" / "data", e))
+        return {setupDirectory / "payload" / "bin", setupDirectory / "payload" / "data"};
+    return {setupDirectory.parent_path() / "bin", setupDirectory.parent_path() / "data"};
+}
+
+std::string DesktopEntry(const std::string& name, const std::string& comment,
+                         const fs::path& program, const std::string& icon,
+                         const std::string& categories) {
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" + comment +
+           "\nExec=\"" + program.string() + "\"\nIcon=" + icon +
+           "\nTerminal=false\nCategories=" + categories + "\n";
+}
+
+Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry& registry) {
+    Outcome outcome;
+    std::error_code e;
+    for (const char* program : kPrograms)
+        if (!fs::is_regular_file(payload.programs / program, e)) {
+            outcome.error = "the program " + (payload.programs / program).string() + " is missing";
+            return outcome;
+        }
+    if (!fs::is_directory(payload.data, e)) {
+        outcome.error = "the data directory " + payload.data.string() + " is missing";
+        return outcome;
+    }
+    // Installing again over an installation replaces it.
+    if (fs::exists(layout.manifest, e)) {
+        Outcome removed = Uninstall(layout, registry);
+        if (!removed.ok)
+            return removed;
+    }
+
+    Transaction t;
+    bool ok = true;
+    for (const char* program : kPrograms) {
+        ok = ok && t.Copy(payload.programs / program, layout.bin / program, outcome.error);
+        if (ok)
+            fs::permissions(layout.bin / program, fs::perms(0755), e);
+    }
+    if (ok) {
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(payload.data, e);
+             !e && it != fs::recursive_directory_iterator(); it.increment(e))
+            if (it->is_regular_file())
+                files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            if (!(ok = t.Copy(file, layout.data / fs::relative(file, payload.data), outcome.error)))
+                break;
+        }
+    }
+    const struct {
+        const char* program;
+        const char* name;
+        const char* comment;
+        const char* categories;
+    } entries[] = {
+        {"kvrn", "Corvanna", "Hunt elk, moose, black bear and bighorn ram", "Game;ActionGame;"},
+        {"roomsave", "Corvanna Utility", "Game settings and trophy-room backup", "Game;Utility;"},
+    };
+    for (const auto& entry : entries) {
+        if (!ok)
+            break;
+        ok = t.Write(layout.applications / (std::string(entry.program) + ".desktop"),
+                     DesktopEntry(entry.name, entry.comment, layout.bin / entry.program,
+                                  entry.program, entry.categories),
+                     outcome.error);
+        const fs::path icon = payload.data / "icons" / (std::string(entry.program) + ".png");
+        if (ok && fs::is_regular_file(icon, e))
+            ok = t.Copy(icon, layout.icons / icon.filename(), outcome.error);
+    }
+    if (ok && !registry.registerGame(layout.bin)) {
+        outcome.error = "cannot record the installation for the front end";
+        ok = false;
+    }
+    if (ok && !WriteManifest(layout, t, outcome.error)) {
+        registry.unregisterGame();
+        ok = false;
+    }
+    if (!ok) {
+        t.RollBack();
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+Outcome Uninstall(const Layout& layout, const GameRegistry& registry) {
+    Outcome outcome;
+    std::ifstream in(layout.manifest);
+    if (!in) {
+        outcome.error = "the game is not installed in " + layout.prefix.string();
+        return outcome;
+    }
+    std::vector<fs::path> files, dirs;
+    for (std::string line; std::getline(in, line);) {
+        // Only what lies below the prefix is ever removed, whatever the manifest says.
+        if (line.rfind("file ", 0) == 0 && Within(layout.prefix, line.substr(5)))
+            files.emplace_back(line.substr(5));
+        else if (line.rfind("dir ", 0) == 0 && Within(layout.prefix, line.substr(4)))
+            dirs.emplace_back(line.substr(4));
+    }
+    in.close();
+    std::error_code e;
+    for (const fs::path& file : files)
+        fs::remove(file, e);
+    fs::remove(layout.manifest, e);
+    // Folders the set-up created go when they are empty, deepest first.
+    std::sort(dirs.begin(), dirs.end(), [](const fs::path& a, const fs::path& b) {
+        return a.string().size() > b.string().size();
+    });
+    for (const fs::path& dir : dirs)
+        fs::remove(dir, e);
+    registry.unregisterGame();
+    outcome.ok = true;
+    return outcome;
+}
+
+} // namespace setup

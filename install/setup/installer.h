@@ -1,0 +1,48 @@
+#pragma once
+// The set-up: copies the programs and the data directory into a prefix,
+// registers the game's App Paths entry, adds desktop entries and icons, and
+// removes exactly what it added again.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace setup {
+
+// Where the built programs and the data directory come from.
+struct Payload {
+    std::filesystem::path programs; // holds kvrn and roomsave
+    std::filesystem::path data;     // the data directory
+};
+
+// Records and forgets the game's directory for the front end.
+struct GameRegistry {
+    std::function<bool(const std::filesystem::path& gameDirectory)> registerGame;
+    std::function<bool()> unregisterGame;
+};
+
+struct Outcome {
+    bool ok = false;
+    std::string error;
+};
+
+// The layout below a prefix.
+struct Layout {
+    explicit Layout(std::filesystem::path prefix);
+    std::filesystem::path prefix, bin, data, applications, icons, manifest;
+};
+
+// The payload next to a set-up program: a "payload" folder beside it (a
+// distribution), or the build tree's bin/ and data/ one level up.
+Payload FindPayload(const std::filesystem::path& setupDirectory);
+
+Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry& registry);
+Outcome Uninstall(const Layout& layout, const GameRegistry& registry);
+
+// The text of a desktop entry for an installed program.
+std::string DesktopEntry(const std::string& name, const std::string& comment,
+                         const std::filesystem::path& program, const std::string& icon,
+                         const std::string& categories);
+
+} // namespace setup

@@ -1,0 +1,111 @@
+#include "plat/backend.h"
+#include "plat/display_present.h"
+
+#include <cstring>
+
+namespace plat {
+namespace {
+
+PresentHandler& Handler() {
+    static PresentHandler handler;
+    return handler;
+}
+
+DisplayModeHandler& ModeHandler() {
+    static DisplayModeHandler handler;
+    return handler;
+}
+
+const std::array<PaletteEntry, 256>& BlackPalette() {
+    static const std::array<PaletteEntry, 256> black{};
+    return black;
+}
+
+} // namespace
+
+void SetPresentHandler(PresentHandler handler) {
+    Handler() = std::move(handler);
+}
+
+void SetDisplayModeHandler(DisplayModeHandler handler) {
+    ModeHandler() = std::move(handler);
+}
+
+bool RequestDisplayMode(bool fullScreen) {
+    if (ModeHandler())
+        return ModeHandler()(fullScreen);
+    // The backend leaves and enters full screen; the program sees the desktop's
+    // size while it does not hold the screen.
+    if (fullScreen)
+        ResumePresentation();
+    else
+        SuspendPresentation();
+    SetGameScreenMode(fullScreen);
+    return true;
+}
+
+void Display::Present() {
+    dirty_ = false;
+    if (!primary_)
+        return;
+    const Palette* palette = primary_->palette_.get();
+    presentedPalette_ = palette;
+    presentedGeneration_ = palette ? palette->Generation() : 0;
+    FrameView frame;
+    frame.pixels = primary_->pixels_.data();
+    frame.pitch = primary_->pitch_;
+    frame.width = primary_->width_;
+    frame.height = primary_->height_;
+    frame.palette = palette ? palette->Entries().data() : BlackPalette().data();
+    if (Handler())
+        Handler()(frame);
+    else
+        PresentFrame(frame.pixels, frame.pitch, frame.width, frame.height, frame.palette);
+}
+
+bool Display::PresentIfDirty() {
+    if (!primary_ || !IsDirty())
+        return false;
+    Present();
+    return true;
+}
+
+bool PresentIfDirty() {
+    Display* display = CurrentDisplay();
+    return display != nullptr && display->PresentIfDirty();
+}
+
+void ConvertToXrgb(const std::uint8_t* pixels, int pitch, int width, int height,
+                   const PaletteEntry* palette, std::uint32_t* out, int outPitch) {
+    std::uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = (std::uint32_t{palette[i].red} << 16) |
+                     (std::uint32_t{palette[i].green} << 8) | palette[i].blue;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = pixels + static_cast<std::size_t>(y) * pitch;
+        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(
+            reinterpret_cast<std::uint8_t*>(out) + static_cast<std::size_t>(y) * outPitch);
+        for (int x = 0; x < width; ++x)
+            to[x] = colours[from[x]];
+    }
+}
+
+std::optional<ScreenCapture> CaptureScreen() {
+    Display* display = CurrentDisplay();
+    Surface* primary = display ? display->Primary() : nullptr;
+    if (primary == nullptr)
+        return std::nullopt;
+    ScreenCapture capture;
+    capture.width = primary->Width();
+    capture.height = primary->Height();
+    capture.pixels.resize(static_cast<std::size_t>(capture.width) * capture.height);
+    for (int y = 0; y < capture.height; ++y)
+        std::memcpy(&capture.pixels[static_cast<std::size_t>(y) * capture.width],
+                    primary->Pixels() + static_cast<std::size_t>(y) * primary->Pitch(),
+                    static_cast<std::size_t>(capture.width));
+    if (primary->GetPalette())
+        capture.palette = primary->GetPalette()->Entries();
+    return capture;
+}
+
+} // namespace plat

@@ -1,0 +1,17 @@
+#pragma once
+// The SDL backend: one SDL window titled by the main window, full-screen on
+// the desktop by default, the 640 x 480 picture letter-boxed and pixel-sharp,
+// Alt+Enter toggling full screen and a window. Settings come from the profile
+// store's "Display" section: "Fullscreen" (1), "Integer Scaling" (0),
+// "Window Scale" (2). KVRN_VIDEO=headless selects SDL's dummy video driver.
+
+#include "plat/backend.h"
+
+#include <memory>
+
+namespace plat {
+
+// A new SDL backend; null when SDL's video cannot be initialised at all.
+std::unique_ptr<Backend> CreateSdlBackend();
+
+} // namespace plat

@@ -1,0 +1,134 @@
+#include "install/setup/installer.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("kvrn-setup-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        Write(root / "build/bin/kvrn", "game");
+        Write(root / "build/bin/roomsave", "utility");
+        Write(root / "build/data/Images/BG01.bmp", "picture");
+        Write(root / "build/data/sound/Rifle fire.wav", "sound");
+        Write(root / "build/data/icons/kvrn.png", "icon");
+        payload = setup::FindPayload(root / "build/dist");
+        registry.registerGame = [this](const fs::path& dir) {
+            registered = dir;
+            return registerSucceeds;
+        };
+        registry.unregisterGame = [this] {
+            registered.clear();
+            return true;
+        };
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static int CountFiles(const fs::path& dir) {
+        int n = 0;
+        std::error_code e;
+        for (auto it = fs::recursive_directory_iterator(dir, e);
+             !e && it != fs::recursive_directory_iterator(); ++it)
+            n += it->is_regular_file() ? 1 : 0;
+        return n;
+    }
+
+    fs::path root;
+    setup::Payload payload;
+    setup::GameRegistry registry;
+    fs::path registered;
+    bool registerSucceeds = true;
+};
+
+TEST_F(SetupTest, InstallsTheLayoutAndUninstallLeavesNothingOfItsOwn) {
+    const setup::Layout layout(root / "prefix");
+    Write(root / "prefix/bin/someone-elses-tool", "keep me");
+
+    const auto installed = setup::Install(payload, layout, registry);
+    ASSERT_TRUE(installed.ok) << installed.error;
+    EXPECT_EQ(Read(root / "prefix/bin/kvrn"), "game");
+    EXPECT_EQ(Read(root / "prefix/bin/roomsave"), "utility");
+    EXPECT_EQ(Read(root / "prefix/share/kvrn/sound/Rifle fire.wav"), "sound");
+    EXPECT_EQ(Read(root / "prefix/share/icons/hicolor/48x48/apps/kvrn.png"), "icon");
+    const std::string entry = Read(root / "prefix/share/applications/kvrn.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + (root / "prefix/bin/kvrn").string() + "\""),
+              std::string::npos);
+    EXPECT_NE(
+        Read(root / "prefix/share/applications/roomsave.desktop").find("Name=Corvanna Utility"),
+        std::string::npos);
+    EXPECT_EQ(registered, root / "prefix/bin");
+    EXPECT_TRUE(fs::status(root / "prefix/bin/kvrn").permissions() != fs::perms::none);
+
+    const auto removed = setup::Uninstall(layout, registry);
+    ASSERT_TRUE(removed.ok) << removed.error;
+    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(CountFiles(root / "prefix"), 1); // only the file that was there before
+    EXPECT_FALSE(fs::exists(root / "prefix/share"));
+    EXPECT_TRUE(fs::exists(root / "prefix/bin/someone-elses-tool"));
+}
+
+TEST_F(SetupTest, AFailedInstallationTakesItselfBack) {
+    const setup::Layout layout(root / "prefix");
+    registerSucceeds = false;
+    const auto outcome = setup::Install(payload, layout, registry);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_FALSE(fs::exists(root / "prefix"));
+}
+
+TEST_F(SetupTest, RefusesAnIncompletePayload) {
+    fs::remove(root / "build/bin/roomsave");
+    const setup::Layout layout(root / "prefix");
+    const auto outcome = setup::Install(payload, layout, registry);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("roomsave"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "prefix"));
+    EXPECT_TRUE(registered.empty());
+}
+
+TEST_F(SetupTest, InstallingAgainReplacesTheOldInstallation) {
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    fs::remove(root / "build/data/Images/BG01.bmp");
+    Write(root / "build/bin/kvrn", "newer game");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    EXPECT_EQ(Read(root / "prefix/bin/kvrn"), "newer game");
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/Images/BG01.bmp"));
+}
+
+TEST_F(SetupTest, UninstallTouchesNothingOutsideThePrefix) {
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    Write(root / "outside.txt", "precious");
+    std::ofstream(layout.manifest, std::ios::app)
+        << "file " << (root / "outside.txt").string() << "\nfile "
+        << (root / "prefix/../outside.txt").string() << "\n";
+    ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
+    EXPECT_EQ(Read(root / "outside.txt"), "precious");
+    EXPECT_FALSE(setup::Uninstall(layout, registry).ok); // nothing left to remove
+}
+
+TEST_F(SetupTest, PayloadBesideADistributionWins) {
+    Write(root / "dist/payload/data/x", "");
+    const auto p = setup::FindPayload(root / "dist");
+    EXPECT_EQ(p.programs, root / "dist/payload/bin");
+    EXPECT_EQ(p.data, root / "dist/payload/data");
+}
+
+} // namespace

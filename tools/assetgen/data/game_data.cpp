@@ -1,0 +1,40 @@
+#include "tools/assetgen/core/files.h"
+#include "tools/assetgen/data/data_set.h"
+
+#include <future>
+#include <stdexcept>
+
+namespace assetgen {
+
+DataSet GenerateGameData() {
+    // The parts are independent: run them side by side, keep a fixed order.
+    using Part = void (*)(DataSet&);
+    const Part parts[] = {AddMapFiles, AddFonts};
+    std::vector<std::future<DataSet>> running;
+    for (Part part : parts)
+        running.push_back(std::async(std::launch::async, [part] {
+            DataSet files;
+            part(files);
+            return files;
+        }));
+    DataSet all;
+    for (auto& r : running)
+        for (auto& f : r.get())
+            all.push_back(std::move(f));
+    return all;
+}
+
+void AddFonts(DataSet& out) {
+    // The game's text layer loads these; Mono Bold stands in for Courier.
+    const char* files[] = {"LiberationMono-Bold.ttf", "LiberationSans-Regular.ttf",
+                           "LiberationSans-Bold.ttf"};
+    for (const char* name : files) {
+        std::string source = std::string("/usr/share/fonts/truetype/liberation2/") + name;
+        auto bytes = ReadFile(source);
+        if (!bytes)
+            throw std::runtime_error("missing font " + source + " (package fonts-liberation2)");
+        out.push_back({std::string("fonts/") + name, std::move(*bytes)});
+    }
+}
+
+} // namespace assetgen

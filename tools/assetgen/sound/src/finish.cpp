@@ -1,0 +1,37 @@
+#include "tools/assetgen/sound/src/finish.h"
+
+#include "tools/assetgen/sound/src/synth/filters.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace assetgen::sound {
+
+void finish(Signal& s, Use use) {
+    switch (use) {
+    case Use::Once: {
+        // Reverberation tails ring on below hearing; end them where they fade out.
+        trimSilence(s, 0.0005f * peakOf(s), 0.02);
+        fadeOut(s, 0.02);
+        break;
+    }
+    case Use::Remark:
+        fadeIn(s, 0.01);
+        fadeOut(s, 0.03);
+        break;
+    case Use::Loop:
+        break;
+    }
+    normalise(s, kFullLevel);
+}
+
+Signal renderEffect(const SoundEntry& entry) {
+    if (entry.recipe == nullptr)
+        throw std::logic_error(std::string(entry.file) + " is not synthesised");
+    Random random(seedFor(entry.file));
+    Signal s = entry.recipe(random);
+    finish(s, entry.use);
+    return s;
+}
+
+} // namespace assetgen::sound
