@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/output/animal_file.h"
 
+#include "tools/assetgen/art/panorama/panorama_files.h"
 #include "tools/assetgen/art/render/core_image.h"
 #include "tools/assetgen/core/sprite_file.h"
 
@@ -7,7 +8,7 @@ namespace art {
 
 assetgen::Bytes EncodeAnimalFile(const AnimalFrames& frames) {
     assetgen::SpriteFileBuilder builder(kAnimalKey);
-    const assetgen::QuantiseOptions colours = assetgen::SpriteColours(kAnimalKey);
+    const assetgen::QuantiseOptions colours = SceneColours(kAnimalKey);
     for (const AnimalSet& set : frames.sets) {
         int count = int(set.frames.size());
         for (int i = 0; i < count; ++i) {
