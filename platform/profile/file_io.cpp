@@ -10,8 +10,8 @@
 namespace plat::profile {
 namespace {
 
-std::string SystemError(const std::filesystem::path& file, int code) {
-    return "\"" + file.string() + "\": " + std::strerror(code);
+std::string SystemError(int code) {
+    return std::strerror(code);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -94,7 +94,7 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, st
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         if (error)
-            *error = SystemError(target, errno);
+            *error = SystemError(errno);
         return false;
     }
     // Keep the permissions of the file being replaced; a new file is 0644.
@@ -104,13 +104,13 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, st
     const int writeError = errno;
     if (::close(fd) != 0 || !ok) {
         if (error)
-            *error = SystemError(target, ok ? errno : writeError);
+            *error = SystemError(ok ? errno : writeError);
         ::unlink(pattern.c_str());
         return false;
     }
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         if (error)
-            *error = SystemError(target, errno);
+            *error = SystemError(errno);
         ::unlink(pattern.c_str());
         return false;
     }

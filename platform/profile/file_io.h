@@ -37,7 +37,7 @@ private:
 // Writes bytes to a temporary file beside target, flushes it to disk and
 // renames it over target, so readers see either the old or the new file,
 // never a part. On failure target is untouched and error (when given) holds
-// the system's message.
+// the system's description of the failure ("Permission denied").
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                  std::string* error = nullptr);
 

@@ -1,10 +1,12 @@
 #pragma once
-// A fresh, empty folder per test, removed afterwards.
+// A fresh, empty folder per test, removed afterwards. The process id keeps
+// test runs of several build trees at once apart.
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 class TempFolder {
 public:
@@ -17,7 +19,7 @@ public:
             if (c == '/')
                 c = '_';
         path_ = (base.empty() ? std::filesystem::temp_directory_path() : base) /
-                ("kvrn-profile-" + name);
+                ("kvrn-profile-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
