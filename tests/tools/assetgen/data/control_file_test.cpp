@@ -177,9 +177,11 @@ TEST(ControlFile, ParticlesHaveTheSizesTheZoomCullsThemBy) {
     }
 }
 
-// Index 2 is the lens and nothing else; index 1 (the scene key) would show
-// as a stray colour.
-TEST(ControlFile, LensWindowsAreIndexTwoAndReservedEntriesStayOutOfOtherFrames) {
+// Index 2 is the lens: the zoom draws the enlarged scene into the lens window
+// and lets it through where the frame is 2, so every 2 lies inside the window
+// and most of the window is 2. Nothing else uses 2, and index 1 (the scene
+// key) would show as a stray colour.
+TEST(ControlFile, LensesFillTheirWindowsAndReservedEntriesStayOutOfOtherFrames) {
     const auto& file = Control();
     struct Lens {
         int set, left, top, right, bottom;
@@ -193,11 +195,17 @@ TEST(ControlFile, LensWindowsAreIndexTwoAndReservedEntriesStayOutOfOtherFrames) 
         for (const DecodedFrame* f : file.set(lens.set)) {
             ASSERT_GE(f->width, lens.right) << f->name;
             ASSERT_GE(f->height, lens.bottom) << f->name;
-            int wrong = 0;
-            for (int y = lens.top; y < lens.bottom; ++y)
-                for (int x = lens.left; x < lens.right; ++x)
-                    wrong += f->image.at(x, y) != pal::kLens;
-            EXPECT_EQ(wrong, 0) << f->name << ": lens pixels not in index 2";
+            int inside = 0, outside = 0;
+            for (int y = 0; y < f->height; ++y)
+                for (int x = 0; x < f->width; ++x) {
+                    if (f->image.at(x, y) != pal::kLens)
+                        continue;
+                    bool in = x >= lens.left && x < lens.right && y >= lens.top && y < lens.bottom;
+                    (in ? inside : outside)++;
+                }
+            int window = (lens.right - lens.left) * (lens.bottom - lens.top);
+            EXPECT_EQ(outside, 0) << f->name << ": lens pixels outside the window";
+            EXPECT_GT(inside, window * 4 / 10) << f->name << ": the lens leaves the window dark";
             EXPECT_EQ(f->image.at(0, 0), pal::kBlack) << f->name << ": the outside must be 0";
         }
     for (const auto& f : file.frames) {
