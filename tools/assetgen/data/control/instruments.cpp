@@ -40,12 +40,12 @@ RgbaImage Smoke(int frame, int frames) {
     const ui::Size s = ui::kSmoke;
     Canvas canvas(s.w, s.h);
     cairo_t* cr = canvas.cr();
-    const int puffs = 4;
+    const int puffs = 6;
     for (int p = 0; p < puffs; ++p) {
         double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
         double y = s.h - 8 - t * (s.h - 4);
         double x = 30 + t * 18 + 3 * std::sin(t * 9 + p);
-        double r = 6 + t * 12;
+        double r = 5 + t * 11;
         Colour c = Mix({150, 150, 156}, {206, 206, 212}, t);
         cairo_pattern_t* g = cairo_pattern_create_radial(x - r / 3, y - r / 3, 1, x, y, r);
         cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0 + 0.1, c.g / 255.0 + 0.1,
