@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 class TempFolder {
 public:
@@ -17,7 +18,7 @@ public:
             if (c == '/')
                 c = '_';
         path_ = (base.empty() ? std::filesystem::temp_directory_path() : base) /
-                ("kvrn-profile-" + name);
+                ("kvrn-profile-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -36,6 +37,13 @@ inline std::filesystem::path MemoryFolder() {
     std::error_code ignored;
     return std::filesystem::is_directory("/dev/shm", ignored) ? std::filesystem::path("/dev/shm")
                                                               : std::filesystem::path();
+}
+
+// Names made of every printable test parameter would be unreadable; cases
+// print as their label.
+template <typename Case>
+auto PrintTo(const Case& c, std::ostream* out) -> decltype(c.label, void()) {
+    *out << c.label;
 }
 
 inline std::string ReadText(const std::filesystem::path& file) {
