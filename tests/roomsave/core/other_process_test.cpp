@@ -29,7 +29,7 @@ GTrophySet Numbered(int n) {
 class OtherProcess : public StoreTest {};
 
 TEST_F(OtherProcess, UtilityImportsAndGameWritesLoseNothing) {
-    constexpr int kImports = 12;
+    constexpr int kImports = 30;
     for (int n = 1; n <= kImports; ++n)
         WriteBytes(folder_ / (std::to_string(n) + ".trf"), roomsave::EncodeTrophyFile(Numbered(n)));
 
@@ -47,18 +47,26 @@ TEST_F(OtherProcess, UtilityImportsAndGameWritesLoseNothing) {
         done = true;
     });
 
-    int writes = 0, torn = 0;
+    // A reader checks snapshots of the file while this thread writes back to back.
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        const auto copy = folder_ / "snapshot.ini";
+        while (!done) {
+            std::error_code error;
+            std::filesystem::copy_file(store_.Path(), copy,
+                                       std::filesystem::copy_options::overwrite_existing, error);
+            if (error)
+                continue;
+            const GTrophySet snapshot = roomsave::ReadTrophyRoom(plat::ProfileStore(copy));
+            torn += snapshot.check != 0 && snapshot != Numbered(snapshot.check);
+        }
+    });
+    int writes = 0;
     while (!done) {
         ++writes;
         ASSERT_TRUE(store_.WriteProfileInt("Game", "Write " + std::to_string(writes), writes));
-        // Read the set from one snapshot of the file.
-        const auto copy = folder_ / "snapshot.ini";
-        std::filesystem::copy_file(store_.Path(), copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const GTrophySet snapshot = roomsave::ReadTrophyRoom(plat::ProfileStore(copy));
-        if (snapshot.check != 0 && snapshot != Numbered(snapshot.check))
-            ++torn;
     }
+    reader.join();
     utility.join();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(torn, 0);

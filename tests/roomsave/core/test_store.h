@@ -45,3 +45,17 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
+
+#include "roomsave/core/trophy_set.h"
+
+#include <ostream>
+
+namespace roomsave {
+// Readable failure messages for trophy sets.
+inline void PrintTo(const GTrophySet& set, std::ostream* out) {
+    for (std::size_t i = 0; i < kSpecies.size(); ++i)
+        *out << kSpecies[i] << "{" << set.info[i] << "," << set.time[i] << "," << set.weight[i]
+             << ",\"" << set.name[i] << "\"} ";
+    *out << "check " << set.check;
+}
+} // namespace roomsave
