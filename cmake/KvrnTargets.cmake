@@ -46,6 +46,11 @@ function(kvrn_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# Tests write their temporary files below the build tree, so that test runs of
+# several build trees at once never meet in the system's temporary folder.
+set(KVRN_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${KVRN_TEST_TMPDIR})
+
 # kvrn_test(NAME DIRS dir... DEPS target... [LABELS label...])
 # One GoogleTest program from every .cpp below the given folders, registered
 # with CTest test by test.
@@ -61,11 +66,15 @@ function(kvrn_test name)
   target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  # The tests' environment: CTest's ENVIRONMENT property cannot carry several
+  # variables through test discovery, so every test runs under `cmake -E env`.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;KVRN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KVRN_DATA_DIR=${KVRN_DATA_DIR};TMPDIR=${KVRN_TEST_TMPDIR}")
   include(GoogleTest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "KVRN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KVRN_DATA_DIR=${KVRN_DATA_DIR}")
+    PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # kvrn_fuzzer(NAME SOURCES file... DEPS target...)

@@ -4,6 +4,7 @@
 #include "engine/graphics/surface.h"
 #include "plat/files.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -23,9 +24,16 @@ long long PixelAreaStart(long long count, long long paletteSize) {
            count * static_cast<long long>(GComponent::recordSize) + paletteSize;
 }
 
-// A frame that lies on the surface and whose rows lie inside the pixel area.
+// How far a hotspot may lie from its frame: far beyond any picture, near
+// enough that positions computed from it cannot overflow.
+constexpr long long kHotspotLimit = 1 << 20;
+
+// A frame that lies on the surface, whose rows lie inside the pixel area and
+// whose hotspot is a real position.
 bool FrameFits(const GComponent& c, long long surfaceWidth, long long surfaceHeight,
                long long pixelAreaSize) {
+    if (std::llabs(c.HotX()) > kHotspotLimit || std::llabs(c.HotY()) > kHotspotLimit)
+        return false;
     const long long x = c.X(), y = c.Y(), w = c.Width(), h = c.Height(), off = c.PixelOffset();
     if (w < 0 || h < 0 || x < 0 || y < 0 || x + w > surfaceWidth || y + h > surfaceHeight)
         return false;

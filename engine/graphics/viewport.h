@@ -56,6 +56,7 @@ public:
     int PieceMode() const { return pieceMode; }
     const plat::Rect& ClipRect() const { return clipRect; }
     GSpriteNotifier* Notifier() const { return notifier; }
+    GGraphics* Graphics() const { return graphics; }
 
 private:
     void Normalize();

@@ -5,6 +5,7 @@
 
 #include "plat/backend.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace plat {
@@ -17,9 +18,11 @@ struct Output {
     bool muted = false;
 };
 
+// Never destroyed: the device's thread may still run while the program's
+// static objects are torn down at exit.
 Output& TheOutput() {
-    static Output output;
-    return output;
+    static Output* output = new Output;
+    return *output;
 }
 
 // The mixer's holder: destroying the last reference closes the stream first
@@ -77,8 +80,16 @@ void SetAudioMuted(bool muted) {
         open->SetMuted(muted);
 }
 
+namespace {
+std::atomic<int> reportedFamily{kPlatformWindows95Family};
+} // namespace
+
 int SoundPlatformFamily() {
-    return kPlatformWindows95Family;
+    return reportedFamily.load();
+}
+
+void SetSoundPlatformFamily(int family) {
+    reportedFamily.store(family);
 }
 
 } // namespace plat

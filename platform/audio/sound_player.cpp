@@ -19,9 +19,11 @@ struct Player {
     std::unique_ptr<SoundBuffer> buffer;
 };
 
+// Never destroyed, so a sound still playing at exit keeps its output open
+// instead of closing it while other static objects are being torn down.
 Player& ThePlayer() {
-    static Player player;
-    return player;
+    static Player* player = new Player;
+    return *player;
 }
 
 std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& file) {

@@ -44,5 +44,7 @@ void SetAudioMuted(bool muted);
 inline constexpr int kPlatformWindows95Family = 1;
 inline constexpr int kPlatformWindowsNt = 2;
 int SoundPlatformFamily();
+// Makes the layer report another family (tests of the sound system's check).
+void SetSoundPlatformFamily(int family);
 
 } // namespace plat

@@ -188,3 +188,38 @@ TEST(Image, ResourcesAreBareBitmapsAndRefusedUnlessEightBitUncompressed) {
 }
 
 } // namespace
+
+#include "engine/graphics/bmp_writer.h"
+#include "plat/display_present.h"
+
+namespace {
+
+TEST(BmpWriter, AScreenCaptureRoundTripsThroughTheReader) {
+    GGraphics graphics;
+    ASSERT_TRUE(graphics.Initialize(nullptr, 640, 480, 8));
+    graphics.Primary()->Fill(nullptr, 17);
+    const plat::Rect corner{0, 0, 3, 1};
+    graphics.Primary()->Fill(&corner, 200);
+    std::array<plat::PaletteEntry, 256> colours{};
+    colours[17] = {1, 2, 3, 0};
+    colours[200] = {250, 128, 7, 0};
+    graphics.Primary()->Raw()->SetPalette(std::make_shared<plat::Palette>(colours.data()));
+    const auto capture = plat::CaptureScreen();
+    ASSERT_TRUE(capture);
+    const auto file =
+        EncodeBmp8(capture->pixels.data(), capture->width, capture->width, capture->height,
+                   std::span<const plat::PaletteEntry, 256>(capture->palette));
+    EXPECT_EQ(file.size(), 308278u);
+    GDIB dib;
+    ASSERT_TRUE(dib.ReadFromBytes(file));
+    EXPECT_EQ(dib.Width(), 640);
+    EXPECT_EQ(dib.Height(), 480);
+    EXPECT_EQ(*dib.PixelAddress(2, 0), 200);
+    EXPECT_EQ(*dib.PixelAddress(3, 0), 17);
+    EXPECT_EQ(*dib.PixelAddress(639, 479), 17);
+    GColour c{};
+    dib.GetColours(200, 1, &c);
+    EXPECT_EQ(c, (GColour{250, 128, 7, 0}));
+}
+
+} // namespace

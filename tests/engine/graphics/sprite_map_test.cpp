@@ -123,6 +123,7 @@ TEST_F(SpriteMapTest, BadFilesAreRefusedAndBadFramesSkipped) {
         {"negative pixel offset", second + 244, -4},
         {"negative width", second + 256, -1},
         {"height past the pixel area", second + 260, 1000},
+        {"hotspot beyond any picture", second + 264, -2147483647 - 1},
     };
     for (const auto& c : skipped) {
         SCOPED_TRACE(c.name);

@@ -194,6 +194,27 @@ TEST_F(SoundTest, AClosedSystemDoesNothingAndLeavesZeroInGetters) {
     EXPECT_EQ(frequency, 0u);
 }
 
+TEST_F(SoundTest, OnlyTheWindows95FamilyOpensTheSystem) {
+    Write("a.wav", Level(1000));
+    plat::SetSoundPlatformFamily(plat::kPlatformWindowsNt);
+    GDXSound sound;
+    sound.SetDirectory(root_.string() + "\\sound");
+    const GSoundEntry table[] = {Entry(1, "a.wav")};
+    EXPECT_EQ(sound.Create(table, 1, GDXSound::kGameCapabilities), 0);
+    plat::SetSoundPlatformFamily(plat::kPlatformWindows95Family);
+    EXPECT_FALSE(sound.IsOpen());
+    EXPECT_EQ(plat::CurrentAudio(), nullptr);
+    const std::int32_t id[] = {1};
+    EXPECT_EQ(sound.LoadSounds(id, 1), 0);
+    EXPECT_EQ(sound.Play(1, 0), 0);
+    std::uint32_t status = 77;
+    EXPECT_EQ(sound.GetStatus(1, &status), 0);
+    EXPECT_EQ(status, 0u);
+    // On this platform the layer reports the family the game needs.
+    GDXSound game;
+    EXPECT_EQ(game.Create(table, 1, GDXSound::kGameCapabilities), 1);
+}
+
 TEST_F(SoundTest, ReleaseAndDeleteAllEmptyTheSystem) {
     Write("a.wav", Level(1000));
     GDXSound& sound = Create({Entry(1, "a.wav")});

@@ -4,13 +4,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 std::filesystem::path MakeTempDir() {
     auto dir =
         std::filesystem::temp_directory_path() /
-        ("kvrn-process-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+        ("kvrn-process-" + std::to_string(::getpid()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh, empty folder per test, removed afterwards.
+// A fresh, empty folder per test, removed afterwards. The process id keeps
+// test runs of several build trees at once apart.
 
 #include <filesystem>
 #include <fstream>

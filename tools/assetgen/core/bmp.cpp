@@ -147,3 +147,43 @@ std::optional<DecodedBmp> CheckBitmapResource(std::span<const std::uint8_t> reso
 }
 
 } // namespace assetgen
+
+namespace assetgen {
+
+Bytes EncodeBmp32(const RgbaImage& image) {
+    const std::uint32_t header = 108, pixels = std::uint32_t(image.width * image.height * 4);
+    Bytes out;
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, 14 + header + pixels);
+    PutU32(out, 0);
+    PutU32(out, 14 + header);
+    PutU32(out, header);
+    PutI32(out, image.width);
+    PutI32(out, image.height);
+    PutU16(out, 1);
+    PutU16(out, 32);
+    PutU32(out, 3); // bit fields
+    PutU32(out, pixels);
+    PutI32(out, 2835);
+    PutI32(out, 2835);
+    PutU32(out, 0);
+    PutU32(out, 0);
+    PutU32(out, 0x00FF0000);             // red
+    PutU32(out, 0x0000FF00);             // green
+    PutU32(out, 0x000000FF);             // blue
+    PutU32(out, 0xFF000000);             // alpha
+    PutU32(out, 0x73524742);             // "sRGB"
+    out.resize(out.size() + 36 + 12, 0); // end points and gamma, unused with sRGB
+    for (int y = image.height - 1; y >= 0; --y)
+        for (int x = 0; x < image.width; ++x) {
+            const Rgba& p = image.at(x, y);
+            out.push_back(p.b);
+            out.push_back(p.g);
+            out.push_back(p.r);
+            out.push_back(p.a);
+        }
+    return out;
+}
+
+} // namespace assetgen

@@ -32,3 +32,11 @@ std::optional<DecodedBmp> CheckBitmapResource(std::span<const std::uint8_t> reso
                                               std::string* error = nullptr);
 
 } // namespace assetgen
+
+namespace assetgen {
+
+// A 32-bit BMP file with an alpha channel (BITMAPV4 header, bit fields), for
+// cursors and window icons.
+Bytes EncodeBmp32(const RgbaImage& image);
+
+} // namespace assetgen

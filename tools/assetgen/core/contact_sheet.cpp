@@ -28,6 +28,23 @@ void WritePng(const RgbaImage& image, const std::filesystem::path& path) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
+Bytes EncodePng(const RgbaImage& image) {
+    Bytes out;
+    cairo_surface_t* s = ToSurface(image);
+    cairo_status_t status = cairo_surface_write_to_png_stream(
+        s,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* bytes = static_cast<Bytes*>(closure);
+            bytes->insert(bytes->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    cairo_surface_destroy(s);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot encode a PNG picture");
+    return out;
+}
+
 namespace {
 constexpr int kMargin = 8;
 constexpr int kLabel = 14;

@@ -9,7 +9,8 @@ namespace assetgen {
 DataSet GenerateGameData() {
     // The parts are independent: run them side by side, keep a fixed order.
     using Part = void (*)(DataSet&);
-    const Part parts[] = {AddMapFiles, AddFonts};
+    const Part parts[] = {AddMapFiles,        AddFonts,     AddPictures, AddControlSprites,
+                          AddOverheadSprites, AddDocuments, AddIcons};
     std::vector<std::future<DataSet>> running;
     for (Part part : parts)
         running.push_back(std::async(std::launch::async, [part] {

@@ -1,9 +1,44 @@
+#include "tools/assetgen/core/bmp.h"
+#include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/data_set.h"
+#include "tools/assetgen/data/pictures/pictures.h"
 
 namespace assetgen {
+namespace {
+
+Bytes Bitmap(const RgbaImage& picture) {
+    return EncodeBitmapResource(Quantise(picture, PictureColours().withDither(true, 10)));
+}
+
+Bytes Cursor(const RgbaImage& image, int hotX, int hotY) {
+    Bytes out = {'K', 'C', 'U', 'R'};
+    PutU16(out, std::uint32_t(hotX));
+    PutU16(out, std::uint32_t(hotY));
+    Bytes bmp = EncodeBmp32(image);
+    out.insert(out.end(), bmp.begin(), bmp.end());
+    return out;
+}
+
+} // namespace
 
 std::vector<ProgramResource> ProgramResources(Program program) {
+    using namespace pictures;
     std::vector<ProgramResource> out;
+    if (program == Program::Game) {
+        const std::pair<int, RgbaImage (*)()> bitmaps[] = {
+            {132, Lodge},       {144, OverheadScreen}, {146, TrophyWall}, {157, ControlBar},
+            {159, SetupScreen}, {228, LoadingPanel},   {266, MapToolBar}, {267, Plaque},
+        };
+        for (const auto& [id, draw] : bitmaps)
+            out.push_back({ResourceType::Bitmap, id, Bitmap(draw())});
+        out.push_back({ResourceType::Bitmap, 161, Bitmap(Credits(false))});
+        out.push_back({ResourceType::Bitmap, 269, Bitmap(Credits(true))});
+        out.push_back({ResourceType::Cursor, 104, Cursor(GameCursor(), 1, 1)});
+    } else {
+        for (int id : kFrontEndIds)
+            out.push_back({ResourceType::Bitmap, id, Bitmap(FrontEndPicture(id))});
+        out.push_back({ResourceType::Icon, 128, EncodeBmp32(FrontEndIcon(32))});
+    }
     return out;
 }
 

@@ -103,7 +103,7 @@ std::vector<SoundEntry> build() {
         says("so many game animals.wav", "So many game animals!"),
         says("great looking trophy.wav", "Great-looking trophy!"),
         says("not a bad looking animal.wav", "Not a bad-looking animal."),
-        says("too small for trophy room.wav", "Too small for the trophy room."),
+        says("too small for trophy room.wav", "Too small for trophy room."),
         says("theres a good shot.wav", "There's a good shot!"),
         says("thatd be a kill for sure.wav", "That'd be a kill for sure!"),
         says("not quite there yet.wav", "Not quite there yet."),
@@ -126,7 +126,7 @@ std::vector<SoundEntry> build() {
         says("If you call them.wav", "If you call them..."),
         says("there he is.wav", "There he is!"),
         says("i hope youre happy.wav", "I hope you're happy."),
-        says("real hunter wouldnt cheat.wav", "A real hunter wouldn't cheat."),
+        says("real hunter wouldnt cheat.wav", "Real hunter wouldn't cheat!"),
         once("Attractant scent.wav", r::attractantScent),
         says("Oh you wimp.wav", "Oh, you wimp!"),
         // Played by the splash screen under its own, lower-case name.

@@ -1,6 +1,6 @@
 #include "tools/assetgen/sound/src/finish.h"
 
-#include "tools/assetgen/sound/src/synth/filters.h"
+#include "tools/assetgen/sound/src/synth/dynamics.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,6 +16,8 @@ void finish(Signal& s, Use use) {
         break;
     }
     case Use::Remark:
+        // Even out loud and soft words so every remark sits at one level.
+        compress(s, {});
         fadeIn(s, 0.01);
         fadeOut(s, 0.03);
         break;

@@ -162,7 +162,7 @@ Signal bowDraw(Random& r) {
 
 Signal bowRelease(Random& r) {
     // The string's twang and its slap against the limbs, then a short swish.
-    Signal string = pluck(r, 110, 0.3, 0.45);
+    Signal string = pluck(r, 110, 0.3, 0.45, 1500);
     Biquad soft = lowpass(2200);
     for (float& v : string)
         v = soft.process(v);

@@ -8,6 +8,7 @@
 #include "tools/assetgen/sound/src/synth/voice.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -41,7 +42,7 @@ Signal bugleWhistle(Random& r, std::vector<std::pair<double, double>> path, doub
         const double t = i * 0.001;
         wobbly.emplace_back(
             t, Curve(path).at(t) *
-                   (1.0 + 0.012 * std::sin(2 * 3.14159265 * 6.5 * t) + 0.004 * r.noise()));
+                   (1.0 + 0.012 * std::sin(2 * std::numbers::pi * 6.5 * t) + 0.004 * r.noise()));
     }
     const Curve level{{0, 0}, {0.15, 0.6}, {0.5, 1.0}, {seconds - 0.4, 0.9}, {seconds, 0}};
     Signal s = tone(seconds, Curve(std::move(wobbly)), level, {1.0f, 0.3f, 0.12f, 0.05f});
@@ -127,14 +128,20 @@ Signal elkBugleHigh(Random& r) {
 }
 
 Signal mooseGrunt(Random& r) {
-    // One short, hollow croak, "uh-whoa"; the game repeats it.
-    VoiceShape v = throat(0.45, Curve{{0, 95}, {0.2, 85}, {0.45, 65}},
-                          Curve{{0, 0}, {0.03, 1.0}, {0.3, 0.8}, {0.45, 0}});
-    v.formants = {{Curve{{0, 380}, {0.3, 620}}, 4.0, 1.0},
-                  {Curve{{0, 850}, {0.3, 1150}}, 5.0, 0.6},
-                  {Curve::constant(2400), 6.0, 0.12}};
-    v.breath = Curve::constant(0.2);
+    // One short, hollow croak, "uh-whoa", from deep in the chest; the game
+    // repeats it.
+    const Curve level{{0, 0}, {0.025, 1.0}, {0.2, 0.85}, {0.38, 0}};
+    VoiceShape v = throat(0.38, Curve{{0, 115}, {0.12, 100}, {0.38, 72}}, level);
+    v.formants = {{Curve{{0, 360}, {0.25, 640}}, 5.0, 1.0},
+                  {Curve{{0, 780}, {0.25, 1100}}, 6.0, 0.5},
+                  {Curve::constant(2400), 6.0, 0.08}};
+    v.breath = Curve{{0, 0.08}, {0.3, 0.15}, {0.38, 0.4}};
+    v.jitter = 0.025;
+    v.roughness = 0.3;
+    v.brightness = 2200;
+    // A knock of the throat opening at the start.
     Signal s = speakVoice(r, v);
+    mixInto(s, woodKnock(r, 2.2, 0.3), 0.0);
     return valley(s, 0.2);
 }
 
@@ -156,7 +163,7 @@ Signal ramRunningLoop(Random& r) {
     Biquad scree = bandpass(2500, 0.9);
     const double cycles = 4.0;
     Signal bed = render(kLoop + 0.3, [&](double t) {
-        const double surge = 0.5 + 0.5 * std::sin(2 * 3.14159265 * cycles * t / kLoop);
+        const double surge = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * cycles * t / kLoop);
         return scree.process(r.noise()) * 0.08 * surge;
     });
     Signal s = makeSeamlessLoop(bed, kLoop, 0.3);

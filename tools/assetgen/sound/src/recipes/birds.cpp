@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -230,10 +231,11 @@ Signal coyote(Random& r) {
     std::vector<std::pair<double, double>> pitch;
     for (int i = 0; i <= 2400; ++i) {
         const double t = i * 0.001;
-        double hz = t < 0.4 ? 600 + 400 * std::sin(t / 0.4 * 1.5707963) : 1000 - 80 * (t - 0.4);
+        double hz =
+            t < 0.4 ? 600 + 400 * std::sin(t / 0.4 * std::numbers::pi / 2) : 1000 - 80 * (t - 0.4);
         if (t > 1.9)
             hz -= 800 * (t - 1.9);
-        hz *= 1.0 + 0.02 * std::sin(2 * 3.14159265 * 5.5 * t);
+        hz *= 1.0 + 0.02 * std::sin(2 * std::numbers::pi * 5.5 * t);
         pitch.emplace_back(t, hz);
     }
     const Curve level{{0, 0}, {0.3, 0.9}, {1.8, 0.8}, {2.4, 0}};

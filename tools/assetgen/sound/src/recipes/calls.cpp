@@ -10,6 +10,7 @@
 #include "tools/assetgen/sound/src/synth/voice.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -46,9 +47,9 @@ Signal predatorCall(Random& r) {
         std::vector<std::pair<double, double>> pitch;
         for (int k = 0; k <= static_cast<int>(len * 1000); ++k) {
             const double t = k * 0.001;
-            const double arc = std::sin(3.14159265 * t / len);
+            const double arc = std::sin(std::numbers::pi * t / len);
             pitch.emplace_back(t, (950 + 450 * arc) *
-                                      (1.0 + 0.04 * std::sin(2 * 3.14159265 * 11 * t)));
+                                      (1.0 + 0.04 * std::sin(2 * std::numbers::pi * 11 * t)));
         }
         VoiceShape v = reed(len, Curve(std::move(pitch)), swell(len, 0.04, 0.12));
         mixInto(s, speakVoice(r, v), at);
@@ -63,7 +64,7 @@ Signal elkBullCall(Random& r) {
     const Curve path{{0, 600}, {0.45, 1500}, {1.5, 1600}, {1.85, 800}};
     for (int k = 0; k <= 1850; ++k) {
         const double t = k * 0.001;
-        pitch.emplace_back(t, path.at(t) * (1.0 + 0.008 * std::sin(2 * 3.14159265 * 5 * t)));
+        pitch.emplace_back(t, path.at(t) * (1.0 + 0.008 * std::sin(2 * std::numbers::pi * 5 * t)));
     }
     const Curve level{{0, 0}, {0.1, 0.5}, {0.45, 1.0}, {1.5, 0.9}, {1.85, 0}};
     Signal s = tone(1.85, Curve(std::move(pitch)), level, {1.0f, 0.2f, 0.08f});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -62,7 +63,8 @@ Signal metalSlide(Random& r, double seconds, double hz, double level) {
     const Curve shape = swell(seconds, seconds * 0.2, seconds * 0.3, level);
     return render(seconds, [&](double t) {
         // A surface drags in tiny catches; their rate gives the rasp its grain.
-        const double grain = 0.6 + 0.4 * std::sin(2 * 3.14159265 * rasp * t + r.between(0, 0.6));
+        const double grain =
+            0.6 + 0.4 * std::sin(2 * std::numbers::pi * rasp * t + r.between(0, 0.6));
         const float n = r.noise();
         return (band.process(n) * 0.8 + high.process(n) * 0.3) * grain * shape.at(t);
     });

@@ -7,6 +7,7 @@
 #include "tools/assetgen/sound/src/synth/sources.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace assetgen::sound::recipes {
 
@@ -126,7 +127,7 @@ Signal rocketLaunch(Random& r) {
         if (samplesFor(t) % 32 == 0)
             roar.set(Biquad::Kind::Bandpass, centre.at(t), 0.8);
         const float n = r.noise();
-        const double flutter = 0.8 + 0.2 * std::sin(2 * 3.14159265 * 31 * t);
+        const double flutter = 0.8 + 0.2 * std::sin(2 * std::numbers::pi * 31 * t);
         return (roar.process(n) + low.process(n) * 0.8) * level.at(t) * flutter;
     });
     mixInto(s, motor, 0.01, 0.9f);
@@ -168,8 +169,8 @@ Signal arrowHitsTree(Random& r) {
     Signal quiver = tone(0.45, Curve::constant(hz), Curve{{0, 0.0}, {0.01, 0.35}, {0.45, 0.0}},
                          {1.0f, 0.5f, 0.35f, 0.2f});
     for (std::size_t i = 0; i < quiver.size(); ++i)
-        quiver[i] *= static_cast<float>(
-            0.6 + 0.4 * std::sin(2 * 3.14159265 * 9.0 * static_cast<double>(i) / kSampleRate));
+        quiver[i] *= static_cast<float>(0.6 + 0.4 * std::sin(2 * std::numbers::pi * 9.0 *
+                                                             static_cast<double>(i) / kSampleRate));
     mixInto(s, quiver, 0.005);
     return s;
 }

@@ -58,11 +58,13 @@ Signal click(Random& random, double decay, double brightHz) {
                   [&](double t) { return tone.process(random.noise()) * decay60(t, decay); });
 }
 
-Signal pluck(Random& random, double hz, double decay, double seconds) {
+Signal pluck(Random& random, double hz, double decay, double seconds, double brightHz) {
     const std::size_t period = std::max<std::size_t>(2, static_cast<std::size_t>(kSampleRate / hz));
     std::vector<float> line(period);
-    for (float& v : line)
-        v = random.noise();
+    Biquad soft = lowpass(brightHz);
+    for (int pass = 0; pass < 2; ++pass) // the second pass starts with the filter settled
+        for (float& v : line)
+            v = soft.process(random.noise());
     // Loss per round trip so that the string falls by 60 dB over decay.
     const double trips = decay * hz;
     const float loss = static_cast<float>(std::pow(10.0, -3.0 / std::max(1.0, trips)));

@@ -44,7 +44,8 @@ Signal strike(Random& random, const std::vector<Mode>& modes, double seconds, do
 // is lowpassed at brightHz.
 Signal click(Random& random, double decay, double brightHz);
 
-// A plucked string (Karplus-Strong) at hz with the given 60 dB decay.
-Signal pluck(Random& random, double hz, double decay, double seconds);
+// A plucked string (Karplus-Strong) at hz with the given 60 dB decay; the
+// pluck's noise is lowpassed at brightHz (a soft finger or a thick string is dull).
+Signal pluck(Random& random, double hz, double decay, double seconds, double brightHz = 11000);
 
 } // namespace assetgen::sound

@@ -1,0 +1,243 @@
+// Loading steps, the lodge's chimney smoke, the compass, the wind gauge, the
+// map marker and the binocular frame.
+#include "tools/assetgen/core/quantise.h"
+#include "tools/assetgen/data/control/control_sprites.h"
+#include "tools/assetgen/data/ui/layout.h"
+#include "tools/assetgen/data/ui/style.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+RgbaImage LoadingStep(int step) {
+    const ui::Size s = ui::kLoading;
+    Canvas canvas(s.w, s.h);
+    cairo_t* cr = canvas.cr();
+    SetColour(cr, ui::C(26));
+    cairo_rectangle(cr, 0, 0, s.w, s.h);
+    cairo_fill(cr);
+    ui::Bevel(cr, 0, 0, s.w, s.h, true, 2);
+    const int segments = 5;
+    double segW = (s.w - 6 - (segments - 1) * 2) / double(segments);
+    for (int i = 0; i < segments; ++i) {
+        double x = 3 + i * (segW + 2);
+        if (i < step)
+            FillVertical(cr, x, 3, segW, s.h - 6, {255, 214, 90}, {200, 120, 20});
+        else
+            FillVertical(cr, x, 3, segW, s.h - 6, {70, 56, 40}, {50, 40, 28});
+    }
+    return canvas.image();
+}
+
+// Smoke puffs rising from the chimney top (bottom middle of the frame) and
+// drifting right; frame i of n is phase i / n of a seamless loop.
+RgbaImage Smoke(int frame, int frames) {
+    const ui::Size s = ui::kSmoke;
+    Canvas canvas(s.w, s.h);
+    cairo_t* cr = canvas.cr();
+    const int puffs = 4;
+    for (int p = 0; p < puffs; ++p) {
+        double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
+        double y = s.h - 8 - t * (s.h - 4);
+        double x = 30 + t * 18 + 3 * std::sin(t * 9 + p);
+        double r = 6 + t * 12;
+        Colour c = Mix({150, 150, 156}, {206, 206, 212}, t);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x - r / 3, y - r / 3, 1, x, y, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0 + 0.1, c.g / 255.0 + 0.1,
+                                          c.b / 255.0 + 0.1, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r / 255.0 * 0.8, c.g / 255.0 * 0.8,
+                                          c.b / 255.0 * 0.8, 1);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_arc(cr, x + r * 0.7, y + r * 0.3, r * 0.7, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    return canvas.image();
+}
+
+// The heading compass: the card turns so that the facing direction is at the
+// top under the lubber line, and its name stands in the middle.
+RgbaImage Compass(int heading) {
+    const ui::Size s = ui::kCompass;
+    Canvas canvas(s.w, s.h);
+    cairo_t* cr = canvas.cr();
+    double cx = s.w / 2.0, cy = s.h / 2.0, r = s.h / 2.0 - 1;
+    cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, 0, s.h);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 0.93, 0.83, 0.48);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.46, 0.34, 0.11);
+    cairo_set_source(cr, rim);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    SetColour(cr, {240, 232, 208});
+    cairo_arc(cr, cx, cy, r - 5, 0, 2 * kPi);
+    cairo_fill(cr);
+    static const char* names[8] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+    if (heading >= 0) {
+        // Octant k lies at k * 45 degrees anticlockwise from east; the facing
+        // octant goes to the top.
+        for (int k = 0; k < 8; k += 2) {
+            double a = (k - heading) * kPi / 4 + kPi / 2; // screen angle, anticlockwise
+            double tx = cx + std::cos(a) * (r - 11), ty = cy - std::sin(a) * (r - 11);
+            SetFont(cr, Face::SansBold, 9, true);
+            SetColour(cr, k == 2 ? Colour{200, 0, 0} : Colour{90, 70, 50});
+            DrawText(cr, names[k], tx, ty + 3.5, Align::Centre);
+        }
+        // Ticks for the octants between the letters.
+        SetColour(cr, {90, 70, 50});
+        cairo_set_line_width(cr, 1.5);
+        for (int k = 1; k < 8; k += 2) {
+            double a = (k - heading) * kPi / 4 + kPi / 2;
+            cairo_move_to(cr, cx + std::cos(a) * (r - 6), cy - std::sin(a) * (r - 6));
+            cairo_line_to(cr, cx + std::cos(a) * (r - 12), cy - std::sin(a) * (r - 12));
+        }
+        cairo_stroke(cr);
+        SetColour(cr, {200, 0, 0});
+        cairo_move_to(cr, cx, 3);
+        cairo_line_to(cr, cx - 5, 11);
+        cairo_line_to(cr, cx + 5, 11);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        SetFont(cr, Face::SerifBold, 15);
+        SetColour(cr, {40, 24, 12});
+        DrawText(cr, names[heading], cx, cy + 5, Align::Centre);
+    } else {
+        SetFont(cr, Face::SerifBold, 14);
+        SetColour(cr, {110, 92, 64});
+        DrawText(cr, "--", cx, cy + 5, Align::Centre);
+    }
+    return canvas.image();
+}
+
+// The wind gauge: an arrow pointing where the wind blows to, octant w at
+// w * 45 degrees anticlockwise from screen right; w < 0 is calm.
+RgbaImage Wind(int w) {
+    const ui::Size s = ui::kWind;
+    Canvas canvas(s.w, s.h);
+    cairo_t* cr = canvas.cr();
+    SetColour(cr, ui::C(26));
+    RoundedRect(cr, 0, 0, s.w, s.h, 6);
+    cairo_fill(cr);
+    FillVertical(cr, 2, 2, s.w - 4, s.h - 4, {214, 222, 236}, {150, 170, 200});
+    SetFont(cr, Face::SansBold, 9, true);
+    SetColour(cr, {20, 30, 60});
+    DrawText(cr, "WIND", s.w / 2.0, s.h - 4, Align::Centre);
+    double cx = s.w / 2.0, cy = (s.h - 10) / 2.0 + 1;
+    if (w < 0) {
+        SetFont(cr, Face::SerifBold, 16);
+        SetColour(cr, {20, 30, 60});
+        DrawText(cr, "Calm", cx, cy + 6, Align::Centre);
+        return canvas.image();
+    }
+    double a = w * kPi / 4;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -a);
+    double len = 22;
+    cairo_move_to(cr, -len, -3);
+    cairo_line_to(cr, len - 10, -3);
+    cairo_line_to(cr, len - 10, -9);
+    cairo_line_to(cr, len, 0);
+    cairo_line_to(cr, len - 10, 9);
+    cairo_line_to(cr, len - 10, 3);
+    cairo_line_to(cr, -len, 3);
+    cairo_close_path(cr);
+    SetColour(cr, {200, 30, 20});
+    cairo_fill_preserve(cr);
+    SetColour(cr, {60, 10, 5});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Feathers at the tail.
+    SetColour(cr, {60, 10, 5});
+    cairo_set_line_width(cr, 2);
+    for (int f = 0; f < 2; ++f) {
+        cairo_move_to(cr, -len + 3 + f * 5, -3);
+        cairo_line_to(cr, -len - 2 + f * 5, -8);
+        cairo_move_to(cr, -len + 3 + f * 5, 3);
+        cairo_line_to(cr, -len - 2 + f * 5, 8);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return canvas.image();
+}
+
+RgbaImage Marker() {
+    Canvas canvas(11, 11);
+    cairo_t* cr = canvas.cr();
+    SetColour(cr, {255, 255, 255});
+    cairo_arc(cr, 5.5, 5.5, 5.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    SetColour(cr, {220, 0, 0});
+    cairo_arc(cr, 5.5, 5.5, 3.6, 0, 2 * kPi);
+    cairo_fill(cr);
+    SetColour(cr, {255, 255, 255});
+    cairo_rectangle(cr, 5, 5, 1, 1);
+    cairo_fill(cr);
+    return canvas.image();
+}
+
+} // namespace
+
+// The binocular frame: two overlapping round lenses (index 2) that together
+// cover the lens window (130, 80)-(538, 240), a dark body around them, and
+// see-through index 0 outside.
+IndexedImage BinocularFrame() {
+    const ui::Size s = ui::kBinocular;
+    const double r = 134, cy = 160, cx1 = 232, cx2 = 436;
+    Canvas canvas(s.w, s.h);
+    cairo_t* cr = canvas.cr();
+    // Body: rubber armour around both barrels and the bridge.
+    for (double cx : {cx1, cx2}) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, cy - 60, 20, cx, cy, r + 24);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.32, 0.32, 0.34);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.08, 0.09);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, cx, cy, r + 14, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    SetColour(cr, {30, 30, 32});
+    cairo_rectangle(cr, cx1, cy - r - 10, cx2 - cx1, 2 * r + 20);
+    cairo_fill(cr);
+    IndexedImage out = Quantise(canvas.image(), SpriteColours(0));
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            double d1 = std::hypot(x + 0.5 - cx1, y + 0.5 - cy);
+            double d2 = std::hypot(x + 0.5 - cx2, y + 0.5 - cy);
+            if (d1 <= r || d2 <= r)
+                out.at(x, y) = pal::kLens;
+        }
+    return out;
+}
+
+void AddInstrumentSets(SpriteFileBuilder& b) {
+    const QuantiseOptions sprite = SpriteColours(0);
+    for (int step = 0; step < 6; ++step)
+        b.add(40, LoadingStep(step), sprite, SuggestedFrameId(40, step, 6), {},
+              "loading step " + std::to_string(step));
+    const int smokeFrames = 8;
+    for (int i = 0; i < smokeFrames; ++i)
+        b.add(42, Smoke(i, smokeFrames), sprite, SuggestedFrameId(42, i, smokeFrames), {},
+              "chimney smoke " + std::to_string(i));
+    // The compass goes by frameId: 0 no direction, then 155-162.
+    b.add(43, Compass(-1), sprite, 0, {}, "compass: no direction");
+    const int idForHeading[8] = {155, 161, 160, 159, 158, 156, 162, 157};
+    const char* names[8] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+    for (int h = 0; h < 8; ++h)
+        b.add(43, Compass(h), sprite, idForHeading[h], {}, std::string("compass ") + names[h]);
+    // The wind gauge goes by index: index i shows octant order[i], the last is calm.
+    const int order[9] = {0, 2, 1, 3, 6, 7, 5, 4, -1};
+    for (int i = 0; i < 9; ++i)
+        b.add(60, Wind(order[i]), sprite, SuggestedFrameId(60, i, 9), {},
+              order[i] < 0 ? std::string("wind calm") : "wind octant " + std::to_string(order[i]));
+    b.add(47, Marker(), sprite, 47, {5, 5}, "hunter marker");
+    b.add(61, BinocularFrame(), 61, {}, "binocular frame");
+}
+
+} // namespace assetgen

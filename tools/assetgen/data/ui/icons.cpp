@@ -1,0 +1,520 @@
+#include "tools/assetgen/data/ui/icons.h"
+
+#include "tools/assetgen/core/canvas.h"
+#include "tools/assetgen/data/ui/style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::ui {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Maps a design box of dw x dh units onto (x, y, w, h), centred, uniform scale.
+struct Box {
+    Box(cairo_t* c, double x, double y, double w, double h, double dw, double dh) : cr(c) {
+        double s = std::min(w / dw, h / dh);
+        cairo_save(cr);
+        cairo_translate(cr, x + (w - dw * s) / 2, y + (h - dh * s) / 2);
+        cairo_scale(cr, s, s);
+        unit = 1 / s;
+    }
+    ~Box() { cairo_restore(cr); }
+    cairo_t* cr;
+    double unit; // one output pixel in design units
+};
+
+void Fill(cairo_t* cr, Colour c) {
+    SetColour(cr, c);
+    cairo_fill_preserve(cr);
+}
+void Outline(cairo_t* cr, Colour c, double width) {
+    SetColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+void FillOutlined(cairo_t* cr, Colour fill, const Box& b, Colour line = {30, 20, 12}) {
+    Fill(cr, fill);
+    Outline(cr, line, 1.2 * b.unit);
+}
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
+    bool first = true;
+    for (auto [px, py] : pts) {
+        if (first)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+void Label(cairo_t* cr, const char* text, double cx, double cy, double size, Colour c) {
+    SetFont(cr, Face::SansBold, size);
+    SetColour(cr, c);
+    DrawText(cr, text, cx, cy, Align::Centre);
+}
+
+const Colour kWood{150, 96, 48}, kDarkWood{92, 56, 28}, kSteel{70, 74, 80}, kBlued{38, 42, 50},
+    kBrass{196, 156, 64}, kInk{30, 20, 12}, kGlass{120, 170, 200};
+
+} // namespace
+
+void IconPredatorCall(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A turned wooden tube call with a brass band and a mouthpiece.
+    Poly(cr, {{8, 24}, {70, 18}, {92, 12}, {92, 48}, {70, 42}, {8, 36}});
+    FillOutlined(cr, kWood, b);
+    cairo_rectangle(cr, 56, 19, 8, 22);
+    FillOutlined(cr, kBrass, b);
+    cairo_rectangle(cr, 2, 26, 8, 8);
+    FillOutlined(cr, kDarkWood, b);
+    Ellipse(cr, 92, 30, 4, 18);
+    FillOutlined(cr, kDarkWood, b);
+}
+
+void IconCowCall(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A small reed call on a lanyard.
+    cairo_move_to(cr, 10, 10);
+    cairo_curve_to(cr, 30, 0, 50, 40, 30, 50);
+    Outline(cr, {120, 40, 30}, 3);
+    Poly(cr, {{26, 26}, {84, 20}, {90, 32}, {84, 44}, {26, 38}});
+    FillOutlined(cr, {180, 130, 70}, b);
+    Ellipse(cr, 86, 32, 4, 11);
+    FillOutlined(cr, kDarkWood, b);
+}
+
+void IconBugle(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A long grunt tube flaring to a bell.
+    cairo_move_to(cr, 4, 27);
+    cairo_line_to(cr, 62, 24);
+    cairo_curve_to(cr, 80, 22, 86, 8, 96, 4);
+    cairo_line_to(cr, 96, 56);
+    cairo_curve_to(cr, 86, 52, 80, 38, 62, 36);
+    cairo_line_to(cr, 4, 33);
+    cairo_close_path(cr);
+    FillOutlined(cr, {70, 100, 60}, b);
+    cairo_rectangle(cr, 2, 26, 10, 8);
+    FillOutlined(cr, kBrass, b);
+}
+
+namespace {
+void Bottle(cairo_t* cr, const Box& b, Colour glass, Colour label, const char* text) {
+    RoundedRect(cr, 26, 18, 48, 40, 6);
+    FillOutlined(cr, glass, b);
+    cairo_rectangle(cr, 40, 6, 20, 13);
+    FillOutlined(cr, {40, 30, 24}, b);
+    cairo_rectangle(cr, 30, 28, 40, 20);
+    FillOutlined(cr, label, b);
+    if (text)
+        Label(cr, text, 50, 43, 12, kInk);
+}
+} // namespace
+
+void IconScentBottle(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    Bottle(cr, b, {150, 100, 40}, {240, 228, 190}, nullptr);
+}
+
+void IconMooseScent(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    Bottle(cr, b, {70, 50, 40}, {220, 200, 150}, nullptr);
+}
+
+void IconCoverScent(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A spray can with a pine sprig.
+    RoundedRect(cr, 22, 14, 34, 44, 4);
+    FillOutlined(cr, {60, 110, 70}, b);
+    cairo_rectangle(cr, 30, 6, 18, 9);
+    FillOutlined(cr, {200, 200, 200}, b);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 62, 50 - i * 10);
+        cairo_line_to(cr, 90, 44 - i * 10);
+    }
+    Outline(cr, {30, 80, 40}, 3);
+    cairo_move_to(cr, 70, 58);
+    cairo_line_to(cr, 70, 6);
+    Outline(cr, {90, 60, 30}, 2);
+}
+
+void IconMooseCall(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A birch-bark cone.
+    Poly(cr, {{6, 26}, {94, 6}, {94, 54}, {6, 34}});
+    FillOutlined(cr, {236, 232, 220}, b);
+    for (int i = 0; i < 6; ++i) {
+        cairo_rectangle(cr, 20 + i * 12, 22 + (i % 2) * 10 - i, 6, 2);
+    }
+    SetColour(cr, {40, 40, 40});
+    cairo_fill(cr);
+    Ellipse(cr, 94, 30, 4, 24);
+    FillOutlined(cr, {200, 190, 170}, b);
+}
+
+void IconGameFinder(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    // A hand-held finder with a screen showing blips.
+    RoundedRect(cr, 24, 2, 52, 56, 6);
+    FillOutlined(cr, {60, 64, 70}, b);
+    cairo_rectangle(cr, 31, 8, 38, 30);
+    FillOutlined(cr, {20, 60, 30}, b);
+    SetColour(cr, {120, 255, 120});
+    cairo_set_line_width(cr, 1);
+    cairo_arc(cr, 50, 23, 11, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_arc(cr, 44, 18, 2.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, 57, 27, 2.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, 38, 48, 4, 0, 2 * kPi);
+    FillOutlined(cr, {200, 40, 30}, b);
+    cairo_arc(cr, 62, 48, 4, 0, 2 * kPi);
+    FillOutlined(cr, {200, 200, 60}, b);
+}
+
+void IconBinoculars(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    for (double cx : {28.0, 72.0}) {
+        RoundedRect(cr, cx - 17, 8, 34, 44, 6);
+        FillOutlined(cr, {46, 46, 50}, b);
+        Ellipse(cr, cx, 50, 14, 6);
+        FillOutlined(cr, kGlass, b);
+    }
+    cairo_rectangle(cr, 44, 16, 12, 16);
+    FillOutlined(cr, {80, 80, 86}, b);
+}
+
+void IconMarkerFlags(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    for (int i = 0; i < 3; ++i) {
+        double px = 22 + i * 26, top = 6 + i * 4;
+        cairo_move_to(cr, px, top);
+        cairo_line_to(cr, px, 58);
+        Outline(cr, {60, 40, 20}, 3);
+        Poly(cr, {{px, top}, {px + 22, top + 8}, {px, top + 16}});
+        FillOutlined(cr, i == 1 ? Colour{250, 200, 0} : Colour{230, 40, 30}, b);
+    }
+}
+
+void IconMap(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 70);
+    // A folded map with a trail and a red cross.
+    Poly(cr, {{6, 8}, {36, 2}, {64, 8}, {94, 2}, {94, 62}, {64, 68}, {36, 62}, {6, 68}});
+    FillOutlined(cr, {230, 214, 160}, b);
+    for (double fx : {36.0, 64.0}) {
+        cairo_move_to(cr, fx, fx == 36 ? 2 : 8);
+        cairo_line_to(cr, fx, fx == 36 ? 62 : 68);
+    }
+    Outline(cr, {150, 120, 80}, 1.2);
+    Ellipse(cr, 26, 44, 12, 9);
+    Fill(cr, {90, 140, 70});
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 20);
+    cairo_curve_to(cr, 40, 30, 50, 50, 80, 44);
+    Outline(cr, {60, 110, 170}, 3);
+    cairo_move_to(cr, 70, 16);
+    cairo_line_to(cr, 84, 30);
+    cairo_move_to(cr, 84, 16);
+    cairo_line_to(cr, 70, 30);
+    Outline(cr, {220, 30, 20}, 4);
+}
+
+void IconClearHoles(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 70);
+    // A paper target with holes and a sweeping cloth.
+    cairo_rectangle(cr, 18, 4, 64, 62);
+    FillOutlined(cr, {248, 244, 230}, b);
+    for (double r : {26.0, 18.0, 10.0}) {
+        cairo_arc(cr, 50, 35, r, 0, 2 * kPi);
+        Outline(cr, {20, 20, 20}, 2);
+    }
+    cairo_arc(cr, 50, 35, 5, 0, 2 * kPi);
+    Fill(cr, {220, 30, 20});
+    cairo_new_path(cr);
+    for (auto [hx, hy] : {std::pair{40.0, 24.0}, {62.0, 44.0}, {36.0, 48.0}}) {
+        cairo_arc(cr, hx, hy, 2.5, 0, 2 * kPi);
+        Fill(cr, {20, 20, 20});
+        cairo_new_path(cr);
+    }
+    cairo_move_to(cr, 10, 62);
+    cairo_line_to(cr, 90, 8);
+    Outline(cr, {220, 30, 20}, 5);
+}
+
+void IconTreeStand(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 100);
+    // A spruce with a ladder stand against it.
+    Poly(cr, {{60, 2}, {92, 80}, {28, 80}});
+    FillOutlined(cr, {40, 90, 50}, b);
+    cairo_rectangle(cr, 56, 80, 8, 18);
+    FillOutlined(cr, {100, 64, 30}, b);
+    cairo_move_to(cr, 14, 98);
+    cairo_line_to(cr, 40, 36);
+    cairo_move_to(cr, 26, 98);
+    cairo_line_to(cr, 50, 40);
+    Outline(cr, {60, 40, 20}, 3);
+    for (int i = 0; i < 5; ++i) {
+        double t = i / 5.0;
+        cairo_move_to(cr, 14 + 26 * t, 98 - 62 * t);
+        cairo_line_to(cr, 26 + 24 * t, 98 - 58 * t);
+    }
+    Outline(cr, {60, 40, 20}, 2);
+    cairo_rectangle(cr, 34, 32, 24, 6);
+    FillOutlined(cr, {150, 100, 50}, b);
+}
+
+void IconBait(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 80);
+    // A bucket of bait with honey dripping and flies.
+    Poly(cr, {{22, 24}, {78, 24}, {70, 76}, {30, 76}});
+    FillOutlined(cr, {150, 150, 156}, b);
+    Ellipse(cr, 50, 24, 28, 7);
+    FillOutlined(cr, {200, 150, 40}, b);
+    cairo_move_to(cr, 40, 26);
+    cairo_curve_to(cr, 40, 36, 36, 40, 38, 46);
+    Outline(cr, {210, 150, 30}, 4);
+    cairo_move_to(cr, 22, 24);
+    cairo_curve_to(cr, 22, 0, 78, 0, 78, 24);
+    Outline(cr, {60, 60, 60}, 2);
+    for (auto [fx, fy] : {std::pair{86.0, 12.0}, {12.0, 16.0}, {90.0, 36.0}}) {
+        Ellipse(cr, fx, fy, 3, 2);
+        Fill(cr, {20, 20, 20});
+        cairo_new_path(cr);
+    }
+}
+
+void IconShowAnimals(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 100);
+    // An eye over a set of hoof prints.
+    Ellipse(cr, 50, 34, 40, 20);
+    FillOutlined(cr, {250, 250, 240}, b);
+    cairo_arc(cr, 50, 34, 13, 0, 2 * kPi);
+    Fill(cr, {70, 120, 60});
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 34, 6, 0, 2 * kPi);
+    Fill(cr, {10, 10, 10});
+    cairo_new_path(cr);
+    for (int i = 0; i < 3; ++i) {
+        double px = 24 + i * 24, py = 84 - (i % 2) * 10;
+        Ellipse(cr, px - 4, py, 3.5, 7);
+        Ellipse(cr, px + 4, py, 3.5, 7);
+        Fill(cr, {60, 36, 20});
+        cairo_new_path(cr);
+    }
+}
+
+void IconEmptySlot(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 100);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    double dash[] = {8, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    RoundedRect(cr, 10, 10, 80, 80, 8);
+    Outline(cr, {150, 130, 100}, 3);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// Weapons in profile, muzzle to the right.
+void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 200, 50);
+    Poly(cr, {{4, 30},
+              {14, 22},
+              {70, 22},
+              {82, 18},
+              {120, 18},
+              {120, 26},
+              {86, 28},
+              {60, 40},
+              {30, 34},
+              {8, 44}});
+    FillOutlined(cr, kWood, b);
+    cairo_rectangle(cr, 80, 14, 116, 6);
+    FillOutlined(cr, kBlued, b);
+    RoundedRect(cr, 82, 2, 56, 10, 4);
+    FillOutlined(cr, kSteel, b);
+    cairo_rectangle(cr, 86, 10, 4, 6);
+    cairo_rectangle(cr, 130, 10, 4, 6);
+    Fill(cr, kSteel);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 96, 22);
+    cairo_curve_to(cr, 96, 32, 106, 32, 106, 24);
+    Outline(cr, kBlued, 2);
+}
+
+void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 200, 50);
+    Poly(
+        cr,
+        {{4, 28}, {14, 20}, {66, 20}, {78, 16}, {100, 16}, {100, 28}, {60, 36}, {30, 32}, {8, 42}});
+    FillOutlined(cr, kDarkWood, b);
+    cairo_rectangle(cr, 76, 12, 120, 7);
+    FillOutlined(cr, kBlued, b);
+    cairo_rectangle(cr, 110, 20, 70, 5);
+    FillOutlined(cr, kBlued, b);
+    RoundedRect(cr, 120, 18, 40, 11, 3);
+    FillOutlined(cr, kWood, b);
+}
+
+void IconBow(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 200, 50);
+    // A compound bow lying on its side with an arrow.
+    cairo_move_to(cr, 30, 40);
+    cairo_curve_to(cr, 70, 2, 130, 2, 170, 40);
+    Outline(cr, {50, 60, 50}, 5);
+    cairo_move_to(cr, 30, 40);
+    cairo_line_to(cr, 170, 40);
+    Outline(cr, {230, 230, 220}, 1);
+    for (double cx : {30.0, 170.0}) {
+        cairo_arc(cr, cx, 40, 5, 0, 2 * kPi);
+        FillOutlined(cr, kSteel, b);
+    }
+    cairo_move_to(cr, 10, 30);
+    cairo_line_to(cr, 190, 30);
+    Outline(cr, {140, 90, 40}, 2.5);
+    Poly(cr, {{198, 30}, {186, 25}, {186, 35}});
+    FillOutlined(cr, kSteel, b);
+    Poly(cr, {{10, 30}, {22, 24}, {26, 24}, {16, 30}, {26, 36}, {22, 36}});
+    FillOutlined(cr, {220, 40, 30}, b);
+}
+
+void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 200, 50);
+    // A long-stocked percussion rifle with a ramrod under the barrel.
+    Poly(
+        cr,
+        {{4, 30}, {12, 20}, {64, 22}, {190, 20}, {190, 26}, {70, 30}, {50, 40}, {22, 34}, {6, 44}});
+    FillOutlined(cr, {126, 70, 34}, b);
+    cairo_rectangle(cr, 60, 16, 136, 5);
+    FillOutlined(cr, kSteel, b);
+    cairo_move_to(cr, 80, 29);
+    cairo_line_to(cr, 186, 27);
+    Outline(cr, {190, 150, 90}, 1.5);
+    cairo_rectangle(cr, 58, 10, 6, 8);
+    FillOutlined(cr, kSteel, b);
+    cairo_rectangle(cr, 14, 22, 10, 8);
+    FillOutlined(cr, kBrass, b);
+}
+
+void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 140, 60);
+    // A long-barrelled revolver with a scope.
+    Poly(cr, {{30, 26}, {44, 22}, {48, 30}, {36, 58}, {20, 56}, {28, 32}});
+    FillOutlined(cr, {90, 60, 40}, b);
+    cairo_rectangle(cr, 40, 18, 26, 14);
+    FillOutlined(cr, kSteel, b);
+    cairo_rectangle(cr, 66, 20, 68, 7);
+    FillOutlined(cr, kSteel, b);
+    RoundedRect(cr, 50, 4, 60, 9, 4);
+    FillOutlined(cr, kBlued, b);
+    cairo_move_to(cr, 44, 32);
+    cairo_curve_to(cr, 44, 42, 56, 42, 56, 32);
+    Outline(cr, kSteel, 2);
+}
+
+void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 200, 50);
+    RoundedRect(cr, 10, 12, 180, 18, 6);
+    FillOutlined(cr, {90, 110, 60}, b);
+    cairo_rectangle(cr, 70, 30, 10, 16);
+    cairo_rectangle(cr, 110, 30, 10, 12);
+    Fill(cr, {50, 50, 50});
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 186, 8, 10, 26);
+    FillOutlined(cr, {60, 60, 60}, b);
+    Label(cr, "3000", 110, 26, 12, {250, 220, 60});
+}
+
+// Animal silhouettes.
+namespace {
+void Legs(cairo_t* cr, std::initializer_list<double> xs, double top, double bottom, double width) {
+    for (double lx : xs) {
+        cairo_rectangle(cr, lx, top, width, bottom - top);
+    }
+}
+} // namespace
+
+void IconBear(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 60);
+    cairo_move_to(cr, 10, 40);
+    cairo_curve_to(cr, 6, 20, 30, 10, 50, 12); // back rising to the hump
+    cairo_curve_to(cr, 62, 8, 70, 14, 76, 20);
+    cairo_curve_to(cr, 84, 18, 94, 24, 96, 30); // snout
+    cairo_line_to(cr, 84, 36);
+    cairo_curve_to(cr, 76, 44, 60, 44, 40, 44);
+    cairo_line_to(cr, 14, 44);
+    cairo_close_path(cr);
+    Legs(cr, {14, 26, 56, 66}, 36, 58, 9);
+    Fill(cr, {34, 24, 18});
+    cairo_new_path(cr);
+    Ellipse(cr, 72, 15, 4, 4);
+    Fill(cr, {34, 24, 18});
+    cairo_new_path(cr);
+}
+
+void IconElk(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 80);
+    Ellipse(cr, 44, 46, 30, 12);
+    Legs(cr, {18, 26, 56, 64}, 48, 78, 4);
+    Poly(cr, {{66, 40}, {78, 22}, {84, 22}, {94, 30}, {90, 34}, {80, 32}, {74, 46}});
+    Fill(cr, {150, 100, 54});
+    cairo_new_path(cr);
+    Ellipse(cr, 22, 44, 8, 8);
+    Fill(cr, {232, 206, 160}); // rump patch
+    cairo_new_path(cr);
+    // Antlers sweeping back with tines.
+    cairo_move_to(cr, 80, 22);
+    cairo_curve_to(cr, 74, 10, 66, 4, 56, 2);
+    for (auto [tx, ty] : {std::pair{74.0, 12.0}, {68.0, 7.0}, {62.0, 4.0}}) {
+        cairo_move_to(cr, tx, ty);
+        cairo_line_to(cr, tx + 8, ty - 6);
+    }
+    Outline(cr, {90, 70, 40}, 2.2);
+}
+
+void IconMoose(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 80);
+    cairo_move_to(cr, 14, 40);
+    cairo_curve_to(cr, 20, 26, 50, 24, 64, 28); // high shoulders
+    cairo_line_to(cr, 76, 36);
+    cairo_line_to(cr, 94, 44); // long nose
+    cairo_line_to(cr, 92, 52);
+    cairo_line_to(cr, 78, 50);
+    cairo_line_to(cr, 74, 58); // bell
+    cairo_line_to(cr, 68, 52);
+    cairo_curve_to(cr, 50, 56, 30, 56, 16, 52);
+    cairo_close_path(cr);
+    Legs(cr, {18, 26, 56, 63}, 50, 79, 4);
+    Fill(cr, {50, 36, 28});
+    cairo_new_path(cr);
+    // Palmate antlers.
+    Poly(cr,
+         {{70, 32}, {60, 20}, {56, 10}, {64, 14}, {66, 6}, {72, 14}, {78, 6}, {78, 18}, {74, 30}});
+    Fill(cr, {150, 120, 80});
+    cairo_new_path(cr);
+}
+
+void IconRam(cairo_t* cr, double x, double y, double w, double h) {
+    Box b(cr, x, y, w, h, 100, 70);
+    Ellipse(cr, 44, 38, 28, 13);
+    Legs(cr, {20, 28, 56, 64}, 42, 68, 5);
+    Poly(cr, {{64, 34}, {74, 20}, {86, 20}, {94, 28}, {88, 32}, {78, 30}, {72, 42}});
+    Fill(cr, {128, 104, 80});
+    cairo_new_path(cr);
+    Ellipse(cr, 20, 38, 7, 8);
+    Fill(cr, {236, 226, 206});
+    cairo_new_path(cr);
+    // The curled horn.
+    cairo_arc(cr, 74, 24, 8, -kPi / 2, kPi * 1.3);
+    Outline(cr, {200, 180, 140}, 4);
+}
+
+} // namespace assetgen::ui
