@@ -1,6 +1,8 @@
 // The main dialog on a real (virtual) display: it shows the stored settings,
 // its mnemonics work, Cancel and Escape save nothing, OK saves and creates the
 // "Settings" section. A screenshot of it is left in roomsave-dialog.png.
+#include "roomsave/core/trophy_actions.h"
+#include "roomsave/core/trophy_set.h"
 #include "roomsave/gtk/app_icon.h"
 #include "roomsave/gtk/utility_dialog.h"
 
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -145,6 +148,55 @@ TEST_F(DialogTest, WithNoRadioCheckedOkKeepsTheStoredAnimals) {
         RunWith(dialog, [](roomsave::gtk::UtilityDialog& d) { d.OkButton().clicked(); });
     EXPECT_TRUE(ok);
     EXPECT_EQ(roomsave::LoadUtilitySettings(store_), (GUtilitySettings{25, 7, 1, 1}));
+}
+
+// The message box on screen, if any.
+Gtk::MessageDialog* VisibleMessageBox() {
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (auto* box = dynamic_cast<Gtk::MessageDialog*>(window); box && box->get_mapped())
+            return box;
+    return nullptr;
+}
+
+struct SeenBox {
+    std::string title;
+    std::string text;
+};
+
+TEST_F(DialogTest, RestoreAsksThenSaysThereIsNoBackupAndChangesNothing) {
+    roomsave::GTrophySet room;
+    room.info[2] = 99;
+    room.name[2] = "Moose Hunter";
+    room.check = 5;
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, room));
+    const std::string before = FileText();
+    roomsave::gtk::UtilityDialog dialog(store_, roomsave::LoadUtilitySettings(store_), {});
+    std::vector<SeenBox> seen;
+    const bool ok = RunWith(dialog, [&](roomsave::gtk::UtilityDialog& d) {
+        EXPECT_TRUE(d.mnemonic_activate(GDK_KEY_t, Gdk::MOD1_MASK)); // Restore
+        // Answer each message box as it comes: Yes to the question, OK to the
+        // notice, then leave with Cancel.
+        Glib::signal_timeout().connect(
+            [&] {
+                Gtk::MessageDialog* box = VisibleMessageBox();
+                if (!box)
+                    return true;
+                seen.push_back({box->get_title(), box->property_text().get_value()});
+                box->response(seen.size() == 1 ? Gtk::RESPONSE_YES : Gtk::RESPONSE_OK);
+                if (seen.size() < 2)
+                    return true;
+                Glib::signal_idle().connect_once([&d] { d.CancelButton().clicked(); });
+                return false;
+            },
+            100);
+    });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, "Tallowmere");
+    EXPECT_EQ(seen[0].text, roomsave::kRestoreQuestion);
+    EXPECT_EQ(seen[1].title, "Tallowmere");
+    EXPECT_NE(seen[1].text.find("no trophy room backup"), std::string::npos) << seen[1].text;
+    EXPECT_EQ(FileText(), before);
 }
 
 } // namespace
