@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string why;
-    const auto set =
-        roomsave::DecodeTrophyFile(std::string_view(reinterpret_cast<const char*>(data), size), why);
+    const auto set = roomsave::DecodeTrophyFile(
+        std::string_view(reinterpret_cast<const char*>(data), size), why);
     if (!set)
         return 0;
     const std::string record = roomsave::EncodeTrophyFile(*set);
