@@ -2,7 +2,7 @@
 # The installed-style program on a virtual display: it opens "Corvanna
 # Utility", a screenshot is taken (roomsave-smoke.png in the working folder),
 # and Cancel (Alt+C) closes it with status 0 and the profile untouched.
-# Run under xvfb-run; exits 77 (skipped) without a display or the X tools.
+# Run on a virtual display (tests/e2e/with-xvfb.sh); exits 77 (skipped) without a display or the X tools.
 set -u
 program=$1
 [ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
