@@ -3,7 +3,8 @@
 #include "game/tamber_game.h"
 #include "plat/profile.h"
 
-GTamberApp::GTamberApp(std::unique_ptr<GGameParts> parts) : parts_(std::move(parts)) {}
+GTamberApp::GTamberApp(std::unique_ptr<GSubsystems> subsystems)
+    : subsystems_(std::move(subsystems)) {}
 
 GTamberApp::~GTamberApp() {
     // Unlink first: destroying a window that still exists sends it messages,
@@ -22,7 +23,7 @@ bool GTamberApp::InitInstance() {
     plat::SetApplicationProfile(CompanyKey, ApplicationName);
     mainWindow = std::make_unique<GTamberWnd>();
     mainWindow->CreateMainWindow();
-    game = std::make_unique<GTamberGame>(std::move(parts_));
+    game = std::make_unique<GTamberGame>(std::move(subsystems_));
     game->mainWindow = mainWindow.get();
     mainWindow->game = game.get();
     mainWindow->ShowWindow(plat::sw::ShowNormal);

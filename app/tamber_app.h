@@ -4,7 +4,7 @@
 // to the game's main loop.
 
 #include "app/tamber_wnd.h"
-#include "game/game_parts.h"
+#include "game/subsystems.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ public:
     static constexpr const char* CompanyKey = "Brindlewick";
     static constexpr const char* ApplicationName = "Tallowmere";
 
-    explicit GTamberApp(std::unique_ptr<GGameParts> parts = nullptr);
+    explicit GTamberApp(std::unique_ptr<GSubsystems> subsystems = nullptr);
     ~GTamberApp();
     GTamberApp(const GTamberApp&) = delete;
     GTamberApp& operator=(const GTamberApp&) = delete;
@@ -31,5 +31,5 @@ public:
     std::unique_ptr<GTamberGame> game;
 
 private:
-    std::unique_ptr<GGameParts> parts_;
+    std::unique_ptr<GSubsystems> subsystems_;
 };

@@ -64,26 +64,26 @@ void GTamberGame::DispatchOneMessage() {
 
 void GTamberGame::DrawDueFrame() {
     if (state == gs::Hunting) {
-        parts->AmbientTurn(*this);
+        subsystems->AmbientTurn(*this);
         EdgeScroll();
-        parts->AddDirtyAfterNext(*this, plat::Rect{0, 0, 640, 480});
-        parts->RedrawDirty(*this);
+        subsystems->AddDirtyAfterNext(*this, plat::Rect{0, 0, 640, 480});
+        subsystems->RedrawDirty(*this);
         if (snowfall) {
-            parts->DrawSnowfall(*this, *snowfall);
+            subsystems->DrawSnowfall(*this, *snowfall);
         }
         if (rainfall) {
-            parts->DrawRainfall(*this, *rainfall);
+            subsystems->DrawRainfall(*this, *rainfall);
         }
-        parts->DrawHuntingView(*this);
-        parts->UpdateHuntingMap(*this, false);
-        parts->FlipPrimary(*this);
+        subsystems->DrawHuntingView(*this);
+        subsystems->UpdateHuntingMap(*this, false);
+        subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
-        parts->AmbientTurn(*this);
+        subsystems->AmbientTurn(*this);
         EdgeScroll();
-        parts->RedrawDirty(*this);
-        parts->DrawTargetRange(*this);
-        parts->UpdateHuntingMap(*this, false);
-        parts->FlipPrimary(*this);
+        subsystems->RedrawDirty(*this);
+        subsystems->DrawTargetRange(*this);
+        subsystems->UpdateHuntingMap(*this, false);
+        subsystems->FlipPrimary(*this);
     }
 }
 
@@ -96,11 +96,11 @@ void GTamberGame::LodgeAnimation() {
     if (now - lodgeRedrawTick <= 33) {
         return;
     }
-    parts->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
-    parts->RedrawDirty(*this);
-    parts->DrawChimney(*this);
-    parts->FlipPrimary(*this);
-    if (now - chimneyFrameTick > 300 && parts->AdvanceChimney(*this)) {
+    subsystems->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
+    subsystems->RedrawDirty(*this);
+    subsystems->DrawChimney(*this);
+    subsystems->FlipPrimary(*this);
+    if (now - chimneyFrameTick > 300 && subsystems->AdvanceChimney(*this)) {
         chimneyFrameTick = now;
     }
     lodgeRedrawTick = now;

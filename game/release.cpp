@@ -14,14 +14,14 @@ void GTamberGame::ReleaseObjects() {
 }
 
 void GTamberGame::DeleteGameObjects() {
-    parts->ReleaseAnimalSprites(*this);
+    subsystems->ReleaseAnimalSprites(*this);
     controlSprites.reset();
     huntingMap.reset();
     // The hunting map owned the pending kill.
     pendingKill = nullptr;
     hunter.reset();
     scene.reset();
-    parts->EmptyBackgroundSprites(*this);
+    subsystems->EmptyBackgroundSprites(*this);
     for (GOwned<GButton>* button :
          {&huntButton, &creditsSignButton, &trophyButton, &helpButton, &quitButton}) {
         button->reset();

@@ -48,7 +48,7 @@ void GTamberGame::Step() {
 
 void GTamberGame::StepStart() {
     if (!startEntered) {
-        parts->GatherSystemInfo(*this);
+        subsystems->GatherSystemInfo(*this);
         stamp = plat::GetTickCount();
         startEntered = 1;
     } else if (plat::GetTickCount() - stamp > 500) {
@@ -58,7 +58,7 @@ void GTamberGame::StepStart() {
 
 void GTamberGame::StepSplash() {
     if (!splashEntered) {
-        parts->ShowSplash(*this);
+        subsystems->ShowSplash(*this);
         stamp = plat::GetTickCount();
         splashEntered = 1;
     } else if (plat::GetTickCount() - stamp > 5000) {
@@ -69,22 +69,22 @@ void GTamberGame::StepSplash() {
 void GTamberGame::StepInitialise() {
     timer.SetRate(static_cast<std::int32_t>(framesPerSecond));
     int errorCode = 0;
-    if (!parts->InitGraphics(*this, errorCode)) {
+    if (!subsystems->InitGraphics(*this, errorCode)) {
         graphics.reset();
         FailInitialise(GraphicsErrorText(errorCode));
         return;
     }
-    if (!parts->InitSound(*this)) {
+    if (!subsystems->InitSound(*this)) {
         sound.reset();
         FailInitialise("ERROR: Sound initialization failed.");
         return;
     }
-    if (!parts->InitControls(*this)) {
+    if (!subsystems->InitControls(*this)) {
         sound.reset();
         FailInitialise("ERROR: Controls initialization failed.");
         return;
     }
-    parts->CreateHuntObjects(*this);
+    subsystems->CreateHuntObjects(*this);
     stamp = plat::GetTickCount();
     state = gs::Lodge;
     framesEnabled = 1;
@@ -99,7 +99,7 @@ void GTamberGame::FailInitialise(const std::string& text) {
 void GTamberGame::StepLodge() {
     if (!lodgeEntered) {
         // The lodge sets lodgeEntered itself once its buttons are shown.
-        parts->ShowLodge(*this);
+        subsystems->ShowLodge(*this);
         lodgeEntered = 1;
     }
 }
@@ -111,14 +111,14 @@ void GTamberGame::StepTrophyRoom() {
 }
 
 void GTamberGame::EnterTrophyRoomSequence() {
-    parts->CreateTrophyRoom(*this);
-    const bool taken = pendingKill != nullptr && parts->OfferKill(*this);
-    if (!parts->EnterTrophyRoom(*this)) {
+    subsystems->CreateTrophyRoom(*this);
+    const bool taken = pendingKill != nullptr && subsystems->OfferKill(*this);
+    if (!subsystems->EnterTrophyRoom(*this)) {
         SetState(gs::Lodge);
         return;
     }
     if (taken) {
-        parts->Speak(*this, 7, 100);
+        subsystems->Speak(*this, 7, 100);
         pendingKill = nullptr;
     } else {
         StopSound(154);
@@ -126,11 +126,11 @@ void GTamberGame::EnterTrophyRoomSequence() {
         if (pendingKill != nullptr) {
             LoadSound(217);
             PlaySound(217);
-            parts->SetTrophyRoomButtons(*this, 0, false);
-            parts->RunKillReport(*this);
-            parts->SetTrophyRoomButtons(*this, 2, true);
+            subsystems->SetTrophyRoomButtons(*this, 0, false);
+            subsystems->RunKillReport(*this);
+            subsystems->SetTrophyRoomButtons(*this, 2, true);
             pendingKill = nullptr;
-            parts->EnterTrophyRoom(*this);
+            subsystems->EnterTrophyRoom(*this);
         }
     }
     trophyRoomEntered = 1;
@@ -138,7 +138,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
 
 void GTamberGame::StepCredits() {
     if (!creditsEntered) {
-        parts->ShowCredits(*this);
+        subsystems->ShowCredits(*this);
         creditsEntered = 1;
     }
 }
@@ -146,14 +146,14 @@ void GTamberGame::StepCredits() {
 void GTamberGame::StepMap() {
     if (!mapEntered) {
         mapEntered = 1;
-        if (!parts->EnterMapView(*this)) {
+        if (!subsystems->EnterMapView(*this)) {
             SetState(gs::Lodge);
         }
         return;
     }
     if (timer.due) {
-        parts->UpdateHuntingMap(*this, true);
-        parts->DrawMapView(*this);
+        subsystems->UpdateHuntingMap(*this, true);
+        subsystems->DrawMapView(*this);
     }
     timer.Update(plat::TimeGetTime());
 }
@@ -166,7 +166,7 @@ void GTamberGame::CheckKillRetrieval() {
     if (pendingKill == nullptr) {
         return;
     }
-    const GKillSighting sighting = parts->SightPendingKill(*this);
+    const GKillSighting sighting = subsystems->SightPendingKill(*this);
     if (!KillFound(sighting)) {
         return;
     }
@@ -184,7 +184,7 @@ void GTamberGame::StepTargetRange() {
         return;
     }
     targetRangeEntered = 1;
-    if (!parts->EnterTargetRange(*this)) {
+    if (!subsystems->EnterTargetRange(*this)) {
         // The loading window of the hunt start must not stay over the lodge.
         if (loadingShown) {
             CloseLoading();
@@ -200,7 +200,7 @@ void GTamberGame::StepEnterHunt() {
     if (huntViewOpened) {
         return;
     }
-    if (!parts->EnterHuntingView(*this)) {
+    if (!subsystems->EnterHuntingView(*this)) {
         if (loadingShown) {
             CloseLoading();
         }

@@ -10,11 +10,12 @@
 
 namespace gs = game_state;
 
-GTamberGame::GTamberGame(std::unique_ptr<GGameParts> gameParts)
-    : parts(gameParts ? std::move(gameParts) : std::make_unique<GMissingParts>()),
+GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems)
+    : subsystems(gameSubsystems ? std::move(gameSubsystems)
+                                : std::make_unique<GMissingSubsystems>()),
       timer(plat::TimeGetTime()) {
     ambientStamp = plat::GetTickCount();
-    parts->CreateSpriteLists(*this);
+    subsystems->CreateSpriteLists(*this);
     plat::Srand(static_cast<std::uint32_t>(plat::Time()));
     ReadSettings();
 }
@@ -61,14 +62,14 @@ void GTamberGame::SaveSettings() {
 
 void GTamberGame::ClearScreen() {
     if (graphics) {
-        parts->FillScreens(*this, 0);
+        subsystems->FillScreens(*this, 0);
     }
 }
 
 void GTamberGame::HideLodgeButtons() {
     for (GButton* button : lodgeButtons) {
-        parts->SetButtonState(*button, 0);
-        parts->ShowButton(*button, false);
+        subsystems->SetButtonState(*button, 0);
+        subsystems->ShowButton(*button, false);
     }
 }
 
@@ -81,14 +82,15 @@ void GTamberGame::EdgeScroll() {
         return;
     }
     const GScrollStep step = EdgeScrollStep(cursor.x, cursor.y);
-    int left = parts->ScrollFullViewport(*this, step.dx + pendingScrollX, step.dy + pendingScrollY);
+    int left =
+        subsystems->ScrollFullViewport(*this, step.dx + pendingScrollX, step.dy + pendingScrollY);
     // The panorama wraps: a view whose centre passed its east end is moved
     // back by one panorama width.
     if (left + 320 > 2560) {
-        parts->ShiftFullViewport(*this, -2560);
+        subsystems->ShiftFullViewport(*this, -2560);
         left -= 2560;
     }
-    parts->SetHunterFacing(*this, left + 320);
+    subsystems->SetHunterFacing(*this, left + 320);
     pendingScrollX = 0;
     pendingScrollY = 0;
 }
@@ -98,44 +100,44 @@ void GTamberGame::OpenHelp() {
     SetState(gs::Inactive);
     ClearScreen();
     if (graphics) {
-        parts->RestoreSystemColours(*this);
+        subsystems->RestoreSystemColours(*this);
     }
     ShowMainWindow(plat::sw::Minimize);
-    parts->OpenHelpViewer(*this);
+    subsystems->OpenHelpViewer(*this);
 }
 
 void GTamberGame::StopSound(int id) {
     if (sound) {
-        parts->StopSound(*this, id);
+        subsystems->StopSound(*this, id);
     }
 }
 
 void GTamberGame::RewindSound(int id) {
     if (sound) {
-        parts->SetSoundPosition(*this, id, 0);
+        subsystems->SetSoundPosition(*this, id, 0);
     }
 }
 
 void GTamberGame::PlaySound(int id) {
     if (sound) {
-        parts->PlaySound(*this, id);
+        subsystems->PlaySound(*this, id);
     }
 }
 
 void GTamberGame::LoadSound(int id) {
     if (sound) {
-        parts->LoadSound(*this, id);
+        subsystems->LoadSound(*this, id);
     }
 }
 
 void GTamberGame::UnloadSound(int id) {
     if (sound) {
-        parts->UnloadSound(*this, id);
+        subsystems->UnloadSound(*this, id);
     }
 }
 
 void GTamberGame::EnableSound(bool on) {
     if (sound) {
-        parts->EnableSound(*this, on);
+        subsystems->EnableSound(*this, on);
     }
 }

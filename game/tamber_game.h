@@ -4,13 +4,13 @@
 // main loop and answers every message of the main window.
 //
 // The screens, the display device, the sound system and the hunting world are
-// reached through GGameParts (game_parts.h), so the state machine below knows
+// reached through GSubsystems (subsystems.h), so the state machine below knows
 // only what each call means, not how the subsystem does it.
 
 #include "engine/base/object.h"
 #include "engine/base/owned.h"
-#include "game/game_parts.h"
 #include "game/game_state.h"
+#include "game/subsystems.h"
 #include "game/timer.h"
 #include "plat/geometry.h"
 #include "plat/messages.h"
@@ -54,12 +54,12 @@ class GGame : public GObject {};
 
 class GTamberGame : public GGame {
     // Declared first so that it outlives every object it may have made.
-    std::unique_ptr<GGameParts> parts;
+    std::unique_ptr<GSubsystems> subsystems;
 
 public:
-    // The parts default to GMissingParts: every subsystem reports that it is
+    // Without subsystems the game gets GMissingSubsystems: each reports that it is
     // not available, so start-up ends with the display failure.
-    explicit GTamberGame(std::unique_ptr<GGameParts> parts = nullptr);
+    explicit GTamberGame(std::unique_ptr<GSubsystems> subsystems = nullptr);
     ~GTamberGame() override;
     GTamberGame(const GTamberGame&) = delete;
     GTamberGame& operator=(const GTamberGame&) = delete;
@@ -90,11 +90,11 @@ public:
     void OpenHelp();
 
     // Services the screens call on the game.
-    void Speak(int kind, int chance) { parts->Speak(*this, kind, chance); }
-    void RestartSound(int id) { parts->RestartSound(*this, id); }
-    bool PlayAmbient(int id, int chance) { return parts->PlayAmbient(*this, id, chance); }
-    void AdvanceLoading(int steps) { parts->AdvanceLoading(*this, steps); }
-    void TakeScreenshot() { parts->TakeScreenshot(*this); }
+    void Speak(int kind, int chance) { subsystems->Speak(*this, kind, chance); }
+    void RestartSound(int id) { subsystems->RestartSound(*this, id); }
+    bool PlayAmbient(int id, int chance) { return subsystems->PlayAmbient(*this, id, chance); }
+    void AdvanceLoading(int steps) { subsystems->AdvanceLoading(*this, steps); }
+    void TakeScreenshot() { subsystems->TakeScreenshot(*this); }
 
     // The game object published for code that is not handed it (the display
     // set-up publishes it); null before that and after the game is gone.
@@ -128,7 +128,7 @@ public:
     plat::Window* MainWnd() const;
 
     // The subsystems' seam.
-    GGameParts& Parts() { return *parts; }
+    GSubsystems& Subsystems() { return *subsystems; }
 
     // ---- fields, in the order of the game object's record ----
     GOwned<GHuntingMap> huntingMap;

@@ -117,7 +117,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         UnloadSound(215);
         UnloadSound(216);
         UnloadSound(217);
-        parts->LeaveTrophyRoom(*this);
+        subsystems->LeaveTrophyRoom(*this);
         trophyRoomEntered = 0;
         if (requested == gs::Lodge) {
             LodgeAgain();
@@ -132,7 +132,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         creditsEntered = 0;
         if (requested == gs::Lodge) {
             if (creditsButton) {
-                SendKillFocus(parts->ButtonWindow(*creditsButton));
+                SendKillFocus(subsystems->ButtonWindow(*creditsButton));
             }
             FocusMainWindow();
             creditsImage.reset();
@@ -146,7 +146,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         break;
 
     case gs::Map:
-        parts->LeaveMapView(*this);
+        subsystems->LeaveMapView(*this);
         mapEntered = 0;
         if (requested == gs::Lodge) {
             ClearScreen();
@@ -162,7 +162,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         break;
 
     case gs::Hunting:
-        parts->LeaveHuntingView(*this);
+        subsystems->LeaveHuntingView(*this);
         EnableSound(false);
         EnableSound(true);
         ambientLoopOn = 0;
@@ -197,7 +197,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         break;
 
     case gs::TargetRange:
-        parts->LeaveTargetRange(*this);
+        subsystems->LeaveTargetRange(*this);
         EnableSound(false);
         EnableSound(true);
         ambientLoopOn = 0;
@@ -290,7 +290,7 @@ void GTamberGame::ResetCheats() {
 
 void GTamberGame::QuitAction() {
     if (graphics) {
-        parts->RestoreSystemColours(*this);
+        subsystems->RestoreSystemColours(*this);
     }
     ShowMainWindow(plat::sw::Hide);
     state = gs::Quit;
@@ -304,23 +304,23 @@ void GTamberGame::QuitAction() {
 
 void GTamberGame::StartHunt() {
     ClearScreen();
-    parts->ShowLoading(*this);
+    subsystems->ShowLoading(*this);
     loadingShown = 1;
-    parts->AdvanceLoading(*this, 1);
-    parts->LoadScene(*this);
-    parts->AdvanceLoading(*this, 1);
+    subsystems->AdvanceLoading(*this, 1);
+    subsystems->LoadScene(*this);
+    subsystems->AdvanceLoading(*this, 1);
     if (area == 5) {
         edgeScrollOn = 1;
         framesEnabled = 1;
         targetRangeEntered = 0;
         state = gs::TargetRange;
     } else {
-        parts->PauseHuntingClock(*this);
+        subsystems->PauseHuntingClock(*this);
         state = gs::EnterHunt;
     }
 }
 
 void GTamberGame::CloseLoading() {
-    parts->CloseLoading(*this);
+    subsystems->CloseLoading(*this);
     loadingShown = 0;
 }

@@ -14,7 +14,7 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
                                    plat::LParam lParam) {
     switch (message) {
     case plat::msg::Destroy:
-        parts->CloseHelpViewer(*this);
+        subsystems->CloseHelpViewer(*this);
         EnableSound(false);
         ReleaseObjects();
         plat::PostQuitMessage(0);
@@ -72,13 +72,13 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
 
     case plat::msg::Char:
         if (state == gs::Credits) {
-            parts->MatchCreditsCode(*this, static_cast<int>(wParam));
+            subsystems->MatchCreditsCode(*this, static_cast<int>(wParam));
         }
         break;
 
     case plat::msg::SysKeyDown:
         if (wParam == static_cast<plat::WParam>(plat::vk::F10)) {
-            parts->TakeScreenshot(*this);
+            subsystems->TakeScreenshot(*this);
             return 0;
         }
         break;
@@ -90,7 +90,7 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
                 focusedControl = nullptr;
             }
         } else if (state == gs::Credits && creditsButton) {
-            SendKillFocus(parts->ButtonWindow(*creditsButton));
+            SendKillFocus(subsystems->ButtonWindow(*creditsButton));
         }
         break;
 
@@ -104,7 +104,7 @@ plat::LResult GTamberGame::OnActivateApp(bool active) {
     if (active) {
         ShowMainWindow(plat::sw::ShowNormal);
         if (graphics) {
-            parts->ResumeDisplay(*this);
+            subsystems->ResumeDisplay(*this);
         }
         SetState(resumeState);
         return 0;
@@ -114,11 +114,11 @@ plat::LResult GTamberGame::OnActivateApp(bool active) {
     }
     resumeState = state;
     if (inSetupDialog) {
-        parts->ForwardActivationToSetup(*this, false);
+        subsystems->ForwardActivationToSetup(*this, false);
     }
     SetState(gs::Inactive);
     if (graphics) {
-        parts->SuspendDisplay(*this);
+        subsystems->SuspendDisplay(*this);
     }
     ShowMainWindow(plat::sw::Minimize);
     return 0;
@@ -178,7 +178,7 @@ void GTamberGame::OnKeyDown(int key) {
             SetState(gs::Hunting);
         }
     } else {
-        parts->MatchKeyCode(*this, key);
+        subsystems->MatchKeyCode(*this, key);
     }
     // Any key ends the start and the splash at once.
     if (state == gs::Start) {
@@ -192,14 +192,14 @@ void GTamberGame::GoHunting() {
     FocusMainWindow();
     HideLodgeButtons();
     inSetupDialog = 1;
-    if (parts->RunHuntSetup(*this) != 1) {
+    if (subsystems->RunHuntSetup(*this) != 1) {
         inSetupDialog = 0;
         lodgeEntered = 0;
         return;
     }
-    parts->PrepareHunter(*this);
+    subsystems->PrepareHunter(*this);
     inSetupDialog = 0;
-    parts->RefreshControlBar(*this);
+    subsystems->RefreshControlBar(*this);
     SaveSettings();
     GHuntSettings::Get().cheated = 0;
     SetState(gs::Map);

@@ -46,6 +46,15 @@ bool HeadlessVideoWanted() {
     return video && std::strcmp(video, "headless") == 0;
 }
 
+input::Modifiers ModifiersFrom(unsigned mod) {
+    input::Modifiers m;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.control = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.capsLock = (mod & KMOD_CAPS) != 0;
+    return m;
+}
+
 class SdlBackend : public Backend {
 public:
     SdlBackend() {
@@ -126,11 +135,19 @@ public:
             SDL_Delay(timeoutMs);
             return true;
         }
-        if (timeoutMs == kWaitForever)
+        if (timeoutMs == kWaitForever) {
             SDL_WaitEvent(nullptr);
-        else
-            SDL_WaitEventTimeout(nullptr,
-                                 static_cast<int>(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF)));
+            return true;
+        }
+        // Sleeping can overshoot by a millisecond, so the last one is spun:
+        // a loop waiting for its next frame is never later than a busy one.
+        const std::uint32_t start = Milliseconds();
+        if (timeoutMs > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(
+                                                               timeoutMs - 1, 0x7FFFFFFF))) == 1)
+            return true;
+        while (Milliseconds() - start < timeoutMs)
+            if (SDL_PollEvent(nullptr))
+                return true;
         return true;
     }
 
@@ -472,12 +489,7 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& k, const std::string& text) {
-        const SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
-        input::Modifiers m;
-        m.shift = (mod & KMOD_SHIFT) != 0;
-        m.control = (mod & KMOD_CTRL) != 0;
-        m.alt = (mod & KMOD_ALT) != 0;
-        m.capsLock = (mod & KMOD_CAPS) != 0;
+        const input::Modifiers m = ModifiersFrom(k.keysym.mod);
         // Alt+Enter switches between full screen and a window; the game never sees it.
         if (k.keysym.scancode == SDL_SCANCODE_RETURN && m.alt && !m.control) {
             if (k.type == SDL_KEYDOWN && !k.repeat)
@@ -504,6 +516,9 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             const bool gained = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             focusKnown_ = true;
+            // Alt+Tab leaves the program with Alt held and returns without its
+            // release: the modifiers are read afresh.
+            input::SetModifiers(ModifiersFrom(SDL_GetModState()));
             if (hidden_)
                 break; // a window the program hid says nothing about activation
             if (gained != focusReported_) {
@@ -525,6 +540,19 @@ private:
                 input::Minimized(false);
             }
             Render();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // A pointer that left a window quickly still reaches the picture's
+            // edge, so scrolling at the edges works in a window too.
+            if (!relative_) {
+                int gx = 0, gy = 0, wx = 0, wy = 0;
+                SDL_GetGlobalMouseState(&gx, &gy);
+                SDL_GetWindowPosition(window_, &wx, &wy);
+                const Point p = sdl::WindowToLogical(gx - wx, gy - wy, WindowBox());
+                logicalX_ = p.x + 0.5;
+                logicalY_ = p.y + 0.5;
+                input::MouseMoved(p);
+            }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:

@@ -3,6 +3,7 @@
 // a build without a display device.
 
 #include "app/tamber_app.h"
+#include "game/hunt_settings.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/headless_backend.h"
@@ -86,6 +87,19 @@ TEST_F(Application, KeysSkipTheStartAndTheSplash) {
 
     EXPECT_LT(plat::GetTickCount() - start, 100u);
     EXPECT_EQ(backend->MessageBoxes().size(), 1u);
+}
+
+TEST_F(Application, TheGameReadsTheStoredSettingsWhenItIsMade) {
+    plat::ProfileStore stored(dir / "Brindlewick" / "Tallowmere.ini");
+    stored.WriteProfileInt("Settings", "Snowing", 0);
+    stored.WriteProfileInt("Settings", "Raining", 0);
+    stored.WriteProfileInt("Settings", "Weapon", 4);
+    stored.WriteProfileString("Settings", "Name", "Mattie");
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(app->game->snowing, 0);
+    EXPECT_EQ(app->game->raining, 0);
+    EXPECT_EQ(GHuntSettings::Get().hunterName, "Mattie");
+    EXPECT_EQ(GHuntSettings::Get().chosenWeapon, weapon_id::Pistol);
 }
 
 TEST_F(Application, TheGameIsPublishedOnlyWhileItLives) {

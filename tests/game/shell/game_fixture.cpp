@@ -23,13 +23,13 @@ plat::LResult ProbeWnd::WindowProc(std::uint32_t message, plat::WParam wParam,
     return DefWindowProc(message, wParam, lParam);
 }
 
-void RecordingParts::CreateSpriteLists(GTamberGame& game) {
+void RecordingSubsystems::CreateSpriteLists(GTamberGame& game) {
     PutFake(game.backgroundSprites, "backgroundSprites");
     PutFake(game.overlaySprites, "overlaySprites");
     PutFake(game.sceneSprites, "sceneSprites");
 }
 
-bool RecordingParts::InitGraphics(GTamberGame& game, int& errorCode) {
+bool RecordingSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
     Log("InitGraphics");
     PutFake(game.graphics, "graphics");
     if (!graphicsOk) {
@@ -43,13 +43,13 @@ bool RecordingParts::InitGraphics(GTamberGame& game, int& errorCode) {
     return true;
 }
 
-bool RecordingParts::InitSound(GTamberGame& game) {
+bool RecordingSubsystems::InitSound(GTamberGame& game) {
     Log("InitSound");
     PutFake(game.sound, "sound");
     return soundOk;
 }
 
-bool RecordingParts::InitControls(GTamberGame& game) {
+bool RecordingSubsystems::InitControls(GTamberGame& game) {
     Log("InitControls");
     if (!controlsOk) {
         return false;
@@ -66,100 +66,100 @@ bool RecordingParts::InitControls(GTamberGame& game) {
     return true;
 }
 
-void RecordingParts::CreateHuntObjects(GTamberGame& game) {
+void RecordingSubsystems::CreateHuntObjects(GTamberGame& game) {
     Log("CreateHuntObjects");
     PutFake(game.hunter, "hunter");
     PutFake(game.huntingMap, "huntingMap");
     PutFake(game.scene, "scene");
 }
 
-void RecordingParts::SetButtonState(GButton& button, int state) {
+void RecordingSubsystems::SetButtonState(GButton& button, int state) {
     Log(FakeName(button) + " state " + std::to_string(state));
 }
 
-void RecordingParts::ShowButton(GButton& button, bool show) {
+void RecordingSubsystems::ShowButton(GButton& button, bool show) {
     Log(FakeName(button) + (show ? " shown" : " hidden"));
 }
 
-void RecordingParts::DrawHuntingView(GTamberGame& game) {
+void RecordingSubsystems::DrawHuntingView(GTamberGame& game) {
     Log("DrawHuntingView");
     if (onHuntingFrame) {
         onHuntingFrame(game);
     }
 }
 
-GKillSighting RecordingParts::SightPendingKill(GTamberGame& game) {
+GKillSighting RecordingSubsystems::SightPendingKill(GTamberGame& game) {
     if (++sightings > sightLimit && sightLimit > 0) {
         game.running = 0;
     }
     return sighting;
 }
 
-bool RecordingParts::OfferKill(GTamberGame&) {
+bool RecordingSubsystems::OfferKill(GTamberGame&) {
     Log(offerTaken ? "OfferKill (taken)" : "OfferKill (not taken)");
     return offerTaken;
 }
 
-void RecordingParts::SetTrophyRoomButtons(GTamberGame&, int state, bool show) {
+void RecordingSubsystems::SetTrophyRoomButtons(GTamberGame&, int state, bool show) {
     Log("trophy buttons state " + std::to_string(state) + (show ? " shown" : " hidden"));
 }
 
-int RecordingParts::RunHuntSetup(GTamberGame&) {
+int RecordingSubsystems::RunHuntSetup(GTamberGame&) {
     LogId("RunHuntSetup", setupResult);
     return setupResult;
 }
 
-void RecordingParts::ForwardActivationToSetup(GTamberGame&, bool active) {
+void RecordingSubsystems::ForwardActivationToSetup(GTamberGame&, bool active) {
     LogId("ForwardActivationToSetup", active ? 1 : 0);
 }
 
-void RecordingParts::AdvanceLoading(GTamberGame&, int steps) {
+void RecordingSubsystems::AdvanceLoading(GTamberGame&, int steps) {
     LogId("AdvanceLoading", steps);
 }
 
-bool RecordingParts::LoadScene(GTamberGame& game) {
+bool RecordingSubsystems::LoadScene(GTamberGame& game) {
     LogId("LoadScene", game.area);
     return true;
 }
 
-void RecordingParts::FillScreens(GTamberGame&, int colour) {
+void RecordingSubsystems::FillScreens(GTamberGame&, int colour) {
     LogId("FillScreens", colour);
 }
 
-void RecordingParts::AddDirtyAfterNext(GTamberGame&, const plat::Rect& r) {
+void RecordingSubsystems::AddDirtyAfterNext(GTamberGame&, const plat::Rect& r) {
     Log("AddDirtyAfterNext " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
         std::to_string(r.right) + "," + std::to_string(r.bottom));
 }
 
-bool RecordingParts::AdvanceChimney(GTamberGame&) {
+bool RecordingSubsystems::AdvanceChimney(GTamberGame&) {
     Log("AdvanceChimney");
     return true;
 }
 
-int RecordingParts::ScrollFullViewport(GTamberGame&, int dx, int dy) {
+int RecordingSubsystems::ScrollFullViewport(GTamberGame&, int dx, int dy) {
     Log("ScrollFullViewport " + std::to_string(dx) + "," + std::to_string(dy));
     viewportLeft += dx;
     return viewportLeft;
 }
 
-void RecordingParts::ShiftFullViewport(GTamberGame&, int dx) {
+void RecordingSubsystems::ShiftFullViewport(GTamberGame&, int dx) {
     LogId("ShiftFullViewport", dx);
     viewportLeft += dx;
 }
 
-void RecordingParts::SetHunterFacing(GTamberGame&, int x) {
+void RecordingSubsystems::SetHunterFacing(GTamberGame&, int x) {
     LogId("SetHunterFacing", x);
 }
 
-void RecordingParts::UpdateHuntingMap(GTamberGame&, bool mapShown) {
+void RecordingSubsystems::UpdateHuntingMap(GTamberGame&, bool mapShown) {
     LogId("UpdateHuntingMap", mapShown ? 1 : 0);
 }
 
-void RecordingParts::SetSoundPosition(GTamberGame&, int id, int position) {
+void RecordingSubsystems::SetSoundPosition(GTamberGame&, int id, int position) {
     Log("SetSoundPosition " + std::to_string(id) + " " + std::to_string(position));
 }
 
-void RecordingParts::Speak(GTamberGame&, int kind, int chance) {
+void RecordingSubsystems::Speak(GTamberGame&, int kind, int chance) {
     Log("Speak " + std::to_string(kind) + " " + std::to_string(chance));
 }
 
@@ -173,8 +173,8 @@ void GameFixture::SetUp() {
     setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
     GHuntSettings::Get() = GHuntSettings{};
 
-    auto recording = std::make_unique<RecordingParts>();
-    parts = recording.get();
+    auto recording = std::make_unique<RecordingSubsystems>();
+    subsystems = recording.get();
     app = std::make_unique<GTamberApp>(std::move(recording));
     app->InitInstance();
     backend->FocusGained();
@@ -192,10 +192,10 @@ void GameFixture::TearDown() {
 void GameFixture::StartUpTo(GameState target) {
     GTamberGame& g = game();
     int errorCode = 0;
-    parts->InitGraphics(g, errorCode);
-    parts->InitSound(g);
-    parts->InitControls(g);
-    parts->CreateHuntObjects(g);
+    subsystems->InitGraphics(g, errorCode);
+    subsystems->InitSound(g);
+    subsystems->InitControls(g);
+    subsystems->CreateHuntObjects(g);
     g.framesEnabled = 1;
     g.state = target;
     g.startEntered = g.splashEntered = g.lodgeEntered = g.trophyRoomEntered = 1;

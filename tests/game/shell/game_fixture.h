@@ -1,13 +1,13 @@
 #pragma once
 // A game object on the headless backend with the test clock, its subsystems
-// replaced by RecordingParts: every call the game makes into them is written
-// to one event log, together with the deletion of the objects the parts hand
+// replaced by RecordingSubsystems: every call the game makes into them is written
+// to one event log, together with the deletion of the objects the subsystems hand
 // out and the focus messages that probe windows receive. Tests assert on the
 // log, the game's fields and the window system.
 
 #include "app/tamber_app.h"
-#include "game/game_parts.h"
 #include "game/hunt_settings.h"
+#include "game/subsystems.h"
 #include "game/tamber_game.h"
 #include "plat/headless_backend.h"
 #include "plat/window.h"
@@ -55,9 +55,9 @@ private:
     std::string name_;
 };
 
-class RecordingParts : public GMissingParts {
+class RecordingSubsystems : public GMissingSubsystems {
 public:
-    // Results the parts give.
+    // Results the subsystems give.
     bool graphicsOk = true;
     int graphicsError = 0;
     bool soundOk = true;
@@ -184,7 +184,7 @@ protected:
     plat::LResult Notify(int id, int code, plat::Window* from = nullptr);
 
     plat::HeadlessBackend* backend = nullptr;
-    RecordingParts* parts = nullptr;
+    RecordingSubsystems* subsystems = nullptr;
     std::unique_ptr<GTamberApp> app;
     std::filesystem::path configDir;
 };

@@ -24,13 +24,13 @@ TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
     PutFake(g.snowfall, "snowfall");
     plat::SetCursorPos(320, 240);
     std::vector<std::uint32_t> frameTimes;
-    parts->onHuntingFrame = [&](GTamberGame& game) {
+    subsystems->onHuntingFrame = [&](GTamberGame& game) {
         frameTimes.push_back(plat::GetTickCount());
         if (frameTimes.size() == 6) {
             game.running = 0;
         }
     };
-    parts->sightLimit = 1000; // a loop that spins stops here instead of hanging
+    subsystems->sightLimit = 1000; // a loop that spins stops here instead of hanging
     EventLog().clear();
 
     EXPECT_EQ(g.Run(), 0);
@@ -40,7 +40,7 @@ TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
         EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 27u) << i;
     }
     // A few turns per frame, not thousands.
-    EXPECT_LT(parts->sightings, 6 * 4);
+    EXPECT_LT(subsystems->sightings, 6 * 4);
 
     // One frame, in drawing order.
     std::vector<std::string> frame;
@@ -57,7 +57,7 @@ TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
 
 TEST_F(GameFixture, ARunGoesThroughTheStartUpToTheLodgeAndQuitsFromIt) {
     // Escape once the lodge is up, after a few corner redraws.
-    parts->onShowLodge = [this] {
+    subsystems->onShowLodge = [this] {
         backend->AdvanceClock(100);
         backend->PressKey(plat::vk::Escape);
     };
@@ -134,7 +134,7 @@ TEST_F(GameFixture, EdgeScrollingMovesTheViewAndTheHuntersFacing) {
 
     // At the bottom-left corner, with extra scroll asked for by a screen.
     plat::SetCursorPos(0, 479);
-    parts->viewportLeft = 1000;
+    subsystems->viewportLeft = 1000;
     g.pendingScrollX = 3;
     g.pendingScrollY = -2;
     g.EdgeScroll();
@@ -146,7 +146,7 @@ TEST_F(GameFixture, EdgeScrollingMovesTheViewAndTheHuntersFacing) {
     // Past the panorama's east end the view wraps back by its width.
     EventLog().clear();
     plat::SetCursorPos(639, 240);
-    parts->viewportLeft = 2230;
+    subsystems->viewportLeft = 2230;
     g.EdgeScroll();
     EXPECT_EQ(EventLog(),
               (std::vector<std::string>{"ScrollFullViewport 16,0", "ShiftFullViewport -2560",

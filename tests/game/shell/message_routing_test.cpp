@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFixture, ACancelledHuntSetUpRedrawsTheLodge) {
     StartUpTo(gs::Lodge);
-    parts->setupResult = 2;
+    subsystems->setupResult = 2;
     GHuntSettings::Get().hunterName = "Nobody";
     Notify(30, plat::notify::Click);
     EXPECT_EQ(game().state, gs::Lodge);

@@ -69,10 +69,10 @@ class InitialiseFailure : public GameFixture, public ::testing::WithParamInterfa
 
 TEST_P(InitialiseFailure, ShowsItsMessageAndQuits) {
     const FailureCase& c = GetParam();
-    parts->graphicsOk = c.graphicsOk;
-    parts->graphicsError = c.errorCode;
-    parts->soundOk = c.soundOk;
-    parts->controlsOk = c.controlsOk;
+    subsystems->graphicsOk = c.graphicsOk;
+    subsystems->graphicsError = c.errorCode;
+    subsystems->soundOk = c.soundOk;
+    subsystems->controlsOk = c.controlsOk;
     GTamberGame& g = game();
     g.state = gs::Initialise;
     g.Step();
@@ -120,7 +120,7 @@ TEST_F(GameFixture, AMapThatCannotBeEnteredReturnsToTheLodge) {
     StartUpTo(gs::Map);
     GTamberGame& g = game();
     g.mapEntered = 0;
-    parts->enterOk = false;
+    subsystems->enterOk = false;
     g.Step();
     EXPECT_EQ(g.state, gs::Lodge);
     EXPECT_EQ(g.lodgeEntered, 0);
@@ -150,12 +150,12 @@ TEST_F(GameFixture, AScreenThatCannotBeEnteredTakesTheLoadingWindowDown) {
         g.huntViewOpened = 0;
         g.targetRangeEntered = 0;
         g.loadingShown = 1;
-        parts->enterOk = false;
+        subsystems->enterOk = false;
         g.Step();
         EXPECT_EQ(g.state, gs::Lodge);
         EXPECT_TRUE(Logged("CloseLoading"));
         EXPECT_EQ(g.loadingShown, 0);
-        parts->enterOk = true;
+        subsystems->enterOk = true;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_P(TrophyRoomEntry, OffersThePendingKill) {
     FakeTag kill{"kill"};
     g.pendingKill = c.killPending ? reinterpret_cast<GAnimal*>(&kill) : nullptr;
     g.trophyRoomEntered = 0;
-    parts->offerTaken = c.taken;
+    subsystems->offerTaken = c.taken;
     g.Step();
     g.Step();
     EXPECT_EQ(EventLog(), c.calls);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFixture, ATrophyRoomThatCannotBeEnteredReturnsToTheLodge) {
     StartUpTo(gs::TrophyRoom);
     game().trophyRoomEntered = 0;
-    parts->enterOk = false;
+    subsystems->enterOk = false;
     game().Step();
     EXPECT_EQ(game().state, gs::Lodge);
 }
@@ -251,11 +251,11 @@ TEST_F(GameFixture, AFoundKillLeadsToTheTrophyRoom) {
         PutFake(g.snowfall, "snowfall");
         PutFake(g.rainfall, "rainfall");
         EventLog().clear();
-        parts->sighting = {};
-        parts->sighting.deathFinished = true;
-        parts->sighting.seenDying = c.seenDying;
-        parts->sighting.hunterX = 500;
-        parts->sighting.animalX = c.found ? 600 : 900;
+        subsystems->sighting = {};
+        subsystems->sighting.deathFinished = true;
+        subsystems->sighting.seenDying = c.seenDying;
+        subsystems->sighting.hunterX = 500;
+        subsystems->sighting.animalX = c.found ? 600 : 900;
         const std::uint32_t before = plat::GetTickCount();
         g.Step();
         const std::uint32_t waited = plat::GetTickCount() - before;
@@ -271,6 +271,32 @@ TEST_F(GameFixture, AFoundKillLeadsToTheTrophyRoom) {
         g.snowfall.reset();
         g.rainfall.reset();
     }
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(GameFixture, WithoutASoundSystemNoSoundCallIsMade) {
+    StartUpTo(game_state::Hunting);
+    GTamberGame& g = game();
+    g.sound.reset();
+    EventLog().clear();
+    g.SetState(game_state::TrophyRoom); // would stop every sound
+    g.trophyRoomEntered = 0;
+    FakeTag kill{"kill"};
+    g.pendingKill = reinterpret_cast<GAnimal*>(&kill); // would play "too small"
+    g.Step();
+    g.SetState(game_state::Lodge); // would unload the trophy remarks
+    for (const std::string& e : EventLog()) {
+        for (const char* call : {"StopSound", "SetSoundPosition", "PlaySound", "LoadSound",
+                                 "UnloadSound", "EnableSound"}) {
+            EXPECT_NE(e.rfind(call, 0), 0u) << e;
+        }
+    }
+    EXPECT_EQ(g.state, game_state::Lodge);
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST_P(TransitionTable, Row) {
     ASSERT_TRUE(creditsButtonWindow.CreateEx(0, plat::RegisterWindowClass(0, {}, false), "button",
                                              plat::ws::Child | plat::ws::Visible, {0, 0, 10, 10},
                                              &mainWindow(), 3));
-    parts->creditsButtonWindow = &creditsButtonWindow;
+    subsystems->creditsButtonWindow = &creditsButtonWindow;
     holder.SetFocus();
     GHuntSettings& settings = GHuntSettings::Get();
     settings.cheated = settings.doubleAnimals = settings.largestAnimals = 1;
@@ -283,7 +283,7 @@ TEST_P(TransitionTable, Row) {
         effects.push_back("destroy posted");
     }
     EXPECT_EQ(effects, row.effects);
-    parts->creditsButtonWindow = nullptr;
+    subsystems->creditsButtonWindow = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(GTamberGame, TransitionTable, ::testing::ValuesIn(kRows));

@@ -1,6 +1,6 @@
-#include "game/game_parts.h"
+#include "game/subsystems.h"
 
-bool GMissingParts::InitGraphics(GTamberGame&, int& errorCode) {
+bool GMissingSubsystems::InitGraphics(GTamberGame&, int& errorCode) {
     // No display device can be made: the "invalid graphics object" failure.
     errorCode = 1;
     return false;

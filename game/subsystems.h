@@ -1,21 +1,21 @@
 #pragma once
-// GGameParts: every call the game object makes into the subsystems around it
+// GSubsystems: every call the game object makes into the subsystems around it
 // (display device, sound system, screens, dialogs, the hunting world, typed
 // codes, screenshots, help). The state machine, the main loop and the message
 // handler decide when each call happens; an implementation of this interface
 // decides what it does, working on the game object's fields.
 //
-// GMissingParts answers as a build without those subsystems does: the display
-// device cannot be created, every screen refuses to open, every other call
-// does nothing.
+// GMissingSubsystems answers as a build without those subsystems does: the
+// display device cannot be created, every screen refuses to open, every other
+// call does nothing.
 
 #include "plat/geometry.h"
+
+#include <cstdint>
 
 namespace plat {
 class Window;
 }
-
-#include <cstdint>
 
 class GTamberGame;
 class GButton;
@@ -31,9 +31,9 @@ struct GKillSighting {
     double hunterFacing = 0; // radians, counter-clockwise from +x
 };
 
-class GGameParts {
+class GSubsystems {
 public:
-    virtual ~GGameParts() = default;
+    virtual ~GSubsystems() = default;
 
     // ---- construction ----
     // The two sprite lists and the empty scene sprite map of a new game object.
@@ -155,9 +155,9 @@ public:
     virtual void CloseHelpViewer(GTamberGame& game) = 0;
 };
 
-// The parts of a build without the display device, the sound system and the
+// The subsystems of a build without the display device, the sound system and the
 // screens.
-class GMissingParts : public GGameParts {
+class GMissingSubsystems : public GSubsystems {
 public:
     void CreateSpriteLists(GTamberGame&) override {}
     void GatherSystemInfo(GTamberGame&) override {}
