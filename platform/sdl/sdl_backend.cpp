@@ -397,12 +397,11 @@ private:
         if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
             return;
         const Rect box = sdl::LetterboxRect(w, h, settings_.integerScaling);
+        SDL_Rect dst{box.left, box.top, box.Width(), box.Height()};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        if (hasFrame_) {
-            const SDL_Rect dst{box.left, box.top, box.Width(), box.Height()};
+        if (hasFrame_)
             SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        }
         SDL_RenderPresent(renderer_);
     }
 
