@@ -248,3 +248,25 @@ TEST_F(SceneTest, SpritesLeaveTheirListWhenDeleted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneTest, LostSurfacesAreRestoredAndTheDrawingRetried) {
+    auto animal = Make(fixtures::animalSet, 10, 2, 5, 2);
+    sprites.Raw()->MarkLost();
+    panorama.Raw()->MarkLost();
+    view.Redraw(); // the background restores its source (refilled with its key index, 0)
+    EXPECT_FALSE(panorama.IsLost());
+    EXPECT_EQ(Back(0, 0), 0);
+    ASSERT_TRUE(animal->Draw(nullptr, graphics.Scratch(), true));
+    EXPECT_FALSE(sprites.IsLost()); // refilled from its sprite file
+    EXPECT_EQ(BackRow(2, 10, 14), std::string("A") + '\0' + "AA");
+    // Scaled, the same.
+    sprites.Raw()->MarkLost();
+    animal->SetScale(2);
+    view.Redraw();
+    ASSERT_TRUE(animal->Draw(nullptr, graphics.Scratch(), true));
+    EXPECT_EQ(BackRow(2, 10, 18), std::string("AA") + std::string(2, '\0') + "AAAA");
+}
+
+} // namespace
