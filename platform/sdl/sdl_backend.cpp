@@ -4,6 +4,7 @@
 #include "plat/input.h"
 #include "plat/keys.h"
 #include "plat/message_box.h"
+#include "plat/pixel_conversion.h"
 #include "plat/profile.h"
 #include "plat/resources.h"
 #include "platform/core/system_clock.h"
@@ -11,6 +12,7 @@
 #include "sdl_keys.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,15 @@ DisplaySettings ReadDisplaySettings() {
 bool HeadlessVideoWanted() {
     const char* video = std::getenv("KVRN_VIDEO");
     return video && std::strcmp(video, "headless") == 0;
+}
+
+input::Modifiers ModifiersFrom(unsigned mod) {
+    input::Modifiers m;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.control = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.capsLock = (mod & KMOD_CAPS) != 0;
+    return m;
 }
 
 class SdlBackend : public Backend {
@@ -124,11 +135,19 @@ public:
             SDL_Delay(timeoutMs);
             return true;
         }
-        if (timeoutMs == kWaitForever)
+        if (timeoutMs == kWaitForever) {
             SDL_WaitEvent(nullptr);
-        else
-            SDL_WaitEventTimeout(nullptr,
-                                 static_cast<int>(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF)));
+            return true;
+        }
+        // Sleeping can overshoot by a millisecond, so the last one is spun:
+        // a loop waiting for its next frame is never later than a busy one.
+        const std::uint32_t start = Milliseconds();
+        if (timeoutMs > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(
+                                                               timeoutMs - 1, 0x7FFFFFFF))) == 1)
+            return true;
+        while (Milliseconds() - start < timeoutMs)
+            if (SDL_PollEvent(nullptr))
+                return true;
         return true;
     }
 
@@ -331,26 +350,20 @@ public:
         if (!texture_ || !pixels)
             return;
         std::uint32_t lookup[256];
-        for (int i = 0; i < 256; ++i)
-            lookup[i] = 0xFF000000u | (std::uint32_t(palette[i].red) << 16) |
-                        (std::uint32_t(palette[i].green) << 8) | palette[i].blue;
+        PaletteToArgb(palette, lookup);
         void* target = nullptr;
         int targetPitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &target, &targetPitch) != 0)
             return;
-        const int w = std::min(width, kLogicalWidth);
-        const int h = std::min(height, kLogicalHeight);
+        const int w = std::clamp(width, 0, kLogicalWidth);
+        const int h = std::clamp(height, 0, kLogicalHeight);
+        auto* argb = static_cast<std::uint32_t*>(target);
+        ConvertIndexedToArgb(pixels, pitch, w, h, lookup, argb, targetPitch);
+        // A smaller picture leaves black around it.
         for (int y = 0; y < kLogicalHeight; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
                                                          y * targetPitch);
-            if (y >= h) {
-                std::memset(row, 0, sizeof(std::uint32_t) * kLogicalWidth);
-                continue;
-            }
-            const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < w; ++x)
-                row[x] = lookup[from[x]];
-            for (int x = w; x < kLogicalWidth; ++x)
+            for (int x = (y < h ? w : 0); x < kLogicalWidth; ++x)
                 row[x] = 0xFF000000u;
         }
         SDL_UnlockTexture(texture_);
@@ -475,12 +488,7 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& k, const std::string& text) {
-        const SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
-        input::Modifiers m;
-        m.shift = (mod & KMOD_SHIFT) != 0;
-        m.control = (mod & KMOD_CTRL) != 0;
-        m.alt = (mod & KMOD_ALT) != 0;
-        m.capsLock = (mod & KMOD_CAPS) != 0;
+        const input::Modifiers m = ModifiersFrom(k.keysym.mod);
         // Alt+Enter switches between full screen and a window; the game never sees it.
         if (k.keysym.scancode == SDL_SCANCODE_RETURN && m.alt && !m.control) {
             if (k.type == SDL_KEYDOWN && !k.repeat)
@@ -507,6 +515,9 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             const bool gained = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             focusKnown_ = true;
+            // Alt+Tab leaves the program with Alt held and returns without its
+            // release: the modifiers are read afresh.
+            input::SetModifiers(ModifiersFrom(SDL_GetModState()));
             if (hidden_)
                 break; // a window the program hid says nothing about activation
             if (gained != focusReported_) {
@@ -528,6 +539,19 @@ private:
                 input::Minimized(false);
             }
             Render();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // A pointer that left a window quickly still reaches the picture's
+            // edge, so scrolling at the edges works in a window too.
+            if (!relative_) {
+                int gx = 0, gy = 0, wx = 0, wy = 0;
+                SDL_GetGlobalMouseState(&gx, &gy);
+                SDL_GetWindowPosition(window_, &wx, &wy);
+                const Point p = sdl::WindowToLogical(gx - wx, gy - wy, WindowBox());
+                logicalX_ = p.x + 0.5;
+                logicalY_ = p.y + 0.5;
+                input::MouseMoved(p);
+            }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:

@@ -4,6 +4,7 @@
 #include "plat/cursor.h"
 #include "plat/message_box.h"
 #include "plat/message_loop.h"
+#include "plat/profile.h"
 #include "plat/resources.h"
 #include "plat/sdl_backend.h"
 #include "plat/window.h"
@@ -26,6 +27,7 @@ protected:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetApplicationProfile("Brindlewick", "Tallowmere");
         ResetWindowSystem();
         SetBackend(CreateSdlBackend());
         RegisterWindowClass(WindowClass{"Main", cs::HRedraw | cs::VRedraw, Cursor{104}, true});
@@ -89,6 +91,50 @@ TEST_F(SdlBackendTest, OpensTheWindowPumpsAndPresents) {
     ResumePresentation();
     PresentFrame(page.data(), 640, 640, 480, palette);
     EXPECT_TRUE(main->DestroyWindow());
+}
+
+// The SDL window the backend made (the only one).
+SDL_Window* RealWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id))
+            return w;
+    return nullptr;
+}
+
+TEST_F(SdlBackendTest, DisplaySettingsChooseFullScreenOrAScaledWindow) {
+    struct Case {
+        int fullscreen; // -1: not set
+        int scale;      // 0: not set
+        bool expectFullscreen;
+        int expectWidth;
+    };
+    const Case cases[] = {
+        {-1, 0, true, 0}, {0, 0, false, 1280}, {0, 3, false, 1920}, {0, 99, false, 1280}};
+    for (const Case& c : cases) {
+        ProfileStore& store = ApplicationProfile();
+        store.DeleteSection("Display");
+        if (c.fullscreen >= 0)
+            store.WriteProfileInt("Display", "Fullscreen", c.fullscreen);
+        if (c.scale)
+            store.WriteProfileInt("Display", "Window Scale", c.scale);
+        main = std::make_unique<Window>();
+        ASSERT_TRUE(main->CreateEx(0, "Main", "Corvanna", ws::Popup | ws::Visible, {0, 0, 640, 480},
+                                   nullptr, 0));
+        SDL_Window* real = RealWindow();
+        ASSERT_NE(real, nullptr);
+        EXPECT_STREQ(SDL_GetWindowTitle(real), "Corvanna");
+        const bool fullscreen = (SDL_GetWindowFlags(real) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                SDL_WINDOW_FULLSCREEN_DESKTOP;
+        EXPECT_EQ(fullscreen, c.expectFullscreen) << c.fullscreen << " " << c.scale;
+        if (!c.expectFullscreen) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(real, &w, &h);
+            EXPECT_EQ(w, c.expectWidth);
+            EXPECT_EQ(h, c.expectWidth * 3 / 4);
+        }
+        main.reset();
+        EXPECT_EQ(RealWindow(), nullptr);
+    }
 }
 
 TEST_F(SdlBackendTest, MessageBoxWithoutAScreenAnswersItsDefaultButton) {
