@@ -126,6 +126,29 @@ TEST_F(DialogTest, MovedDialogPaintsAtItsNewPlace) {
     EXPECT_EQ(Primary(209, 20), 26);
 }
 
+TEST_F(DialogTest, LostSurfacesAreRestoredBeforePainting) {
+    GSurface picture;
+    ASSERT_TRUE(picture.Create(&graphics, 2, 2));
+    fixtures::Paint(picture, 0, 0, {"ab", "cd"});
+    dialog.SetBackground(&picture);
+    dialog.Surface()->Raw()->MarkLost();
+    picture.Raw()->MarkLost();
+    dialog.ShowWindow(plat::sw::Show);
+    dialog.UpdateWindow();
+    EXPECT_FALSE(dialog.Surface()->IsLost());
+    EXPECT_FALSE(picture.IsLost());
+    EXPECT_EQ(Primary(101, 51), 8);
+    EXPECT_EQ(dialog.exchanges, std::vector<int>{0});
+}
+
+TEST_F(DialogTest, AButtonOfAHiddenDialogDrawsNothing) {
+    GButton& ok = AddButton(1, 20, 30);
+    ok.ShowWindow(plat::sw::Show);
+    ok.SetState(bs::Pressed);
+    EXPECT_EQ(ok.State(), bs::Pressed);
+    EXPECT_EQ(Primary(120, 80), 0);
+}
+
 TEST_F(DialogTest, HidingMarksTheCoveredAreaForBothRedrawPassesAndSavesData) {
     dialog.ShowWindow(plat::sw::Show);
     dialog.UpdateWindow();
