@@ -254,6 +254,20 @@ TEST_F(ButtonTest, KeysTheButtonDoesNotUseArePostedToItsParent) {
         0);
 }
 
+TEST_F(ButtonTest, EnterOnAButtonNotShowingFocusClosesTheDialogWithOk) {
+    GButton& b = Make();
+    b.SetState(bs::Disabled);
+    b.SetFocus(); // the keyboard focus, without the focused frame
+    ASSERT_EQ(plat::GetFocus(), &b);
+    backend->KeyDown(vk::Return);
+    Drain();
+    EXPECT_EQ(dialog.Result(), GDialog::resultNone);
+    backend->KeyUp(vk::Return);
+    Drain();
+    EXPECT_EQ(dialog.Result(), GDialog::resultOk);
+    EXPECT_EQ(b.State(), bs::Disabled);
+}
+
 TEST_F(ButtonTest, EnterWhileTheMouseHoldsTheButtonWaitsForTheMouse) {
     GButton& b = Make();
     Move(42, 31);
