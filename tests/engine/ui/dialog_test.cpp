@@ -232,6 +232,15 @@ TEST_F(DialogTest, TabKeysFromAFocusedButtonReachTheDialog) {
     EXPECT_EQ(plat::GetFocus(), &b);
     EXPECT_EQ(a.State(), bs::Normal);
     EXPECT_EQ(b.State(), bs::Focused);
+    // Shift and Tab pass through the button in order: Shift+Tab goes back.
+    backend->KeyDown(vk::Shift);
+    backend->KeyDown(vk::Tab);
+    backend->KeyUp(vk::Tab);
+    backend->KeyUp(vk::Shift);
+    Drain();
+    EXPECT_EQ(plat::GetFocus(), &a);
+    EXPECT_FALSE(dialog.ShiftHeld());
+    EXPECT_EQ(b.State(), bs::Normal);
 }
 
 TEST_F(DialogTest, MouseOverTheFaceTakesTheFocusFromAButton) {
