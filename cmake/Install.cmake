@@ -14,13 +14,15 @@ if(TARGET setup)
   # Desktop entries name the installed programs, so they are written for the
   # prefix chosen at install time; the set-up records that prefix for the front end.
   install(CODE [[
-    foreach(entry "kvrn|Corvanna|Hunt elk, moose, black bear and bighorn ram|Game;ActionGame;"
-                  "roomsave|Corvanna Utility|Game settings and trophy-room backup|Game;Utility;")
+    cmake_policy(SET CMP0007 NEW)
+    foreach(entry "kvrn|Corvanna|Hunt elk, moose, black bear and bighorn ram|Game,ActionGame,"
+                  "roomsave|Corvanna Utility|Game settings and trophy-room backup|Game,Utility,")
       string(REPLACE "|" ";" fields "${entry}")
       list(GET fields 0 program)
       list(GET fields 1 name)
       list(GET fields 2 comment)
       list(GET fields 3 categories)
+      string(REPLACE "," ";" categories "${categories}")
       set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${program}.desktop")
       file(WRITE "${file}" "[Desktop Entry]\nType=Application\nName=${name}\nComment=${comment}\nExec=\"${CMAKE_INSTALL_PREFIX}/bin/${program}\"\nIcon=${program}\nTerminal=false\nCategories=${categories}\n")
       message(STATUS "Installing: ${file}")

@@ -73,6 +73,9 @@ bool GGraphics::Initialize(plat::Window* window, int w, int h, int bitsPerPixel)
 void GGraphics::ReleaseAll() {
     RestoreSystemColours();
     DeleteSurfaces();
+    // Letting go of the device gives the screen back to the desktop.
+    if (display && display->HasMode())
+        display->RestoreDisplayMode();
     display.reset();
     EmptyDirtyLists();
     ready = false;

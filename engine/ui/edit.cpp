@@ -26,6 +26,7 @@ GEdit::~GEdit() {
 
 bool GEdit::Create(GGraphics*, plat::Window* parent, const plat::Rect& area, int id) {
     rect = area;
+    RegisterClass();
     return CreateEx(0, plat::kEditClassName, "",
                     plat::ws::Child | plat::ws::Visible | plat::es::AutoHScroll, area, parent, id);
 }

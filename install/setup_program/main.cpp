@@ -18,7 +18,8 @@ void Usage(std::ostream& out) {
            "  Installs Corvanna (kvrn, roomsave and the game data) into DIR, by default\n"
            "  /usr/local when run as root and ~/.local otherwise, with desktop entries.\n"
            "  --uninstall removes what an installation into DIR added.\n"
-           "  --register-only records DIR for the front end without copying anything.\n";
+           "  --register-only records DIR for the front end without copying anything.\n"
+           "  --data DIR installs the data directory DIR instead of the one beside the set-up.\n";
 }
 
 std::filesystem::path DefaultPrefix() {
@@ -34,12 +35,15 @@ int main(int argc, char** argv) {
     std::filesystem::path prefix;
     bool uninstall = false;
     bool registerOnly = false;
+    std::filesystem::path dataOverride;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--prefix" && i + 1 < argc) {
             prefix = argv[++i];
         } else if (arg.rfind("--prefix=", 0) == 0) {
             prefix = arg.substr(9);
+        } else if (arg == "--data" && i + 1 < argc) {
+            dataOverride = argv[++i];
         } else if (arg == "--uninstall") {
             uninstall = true;
         } else if (arg == "--register-only") {
@@ -83,7 +87,10 @@ int main(int argc, char** argv) {
             std::cerr << "setup: cannot find its own folder\n";
             return 1;
         }
-        outcome = setup::Install(setup::FindPayload(self->parent_path()), layout, registry);
+        setup::Payload payload = setup::FindPayload(self->parent_path());
+        if (!dataOverride.empty())
+            payload.data = dataOverride;
+        outcome = setup::Install(payload, layout, registry);
     }
     if (!outcome.ok) {
         std::cerr << "setup: " << outcome.error << "\n";

@@ -36,13 +36,12 @@ std::uint8_t IndexFor(int element, const Palette* palette) {
 } // namespace
 
 void EditControl::RegisterClass() {
-    static const bool registered = [] {
-        WindowClass editClass;
-        editClass.name = kEditClassName;
-        editClass.cursor = StandardArrowCursor();
-        return RegisterWindowClass(editClass);
-    }();
-    (void)registered;
+    // Registered again at every call: the window system may have been reset
+    // since, and an identical registration reuses the class.
+    WindowClass editClass;
+    editClass.name = kEditClassName;
+    editClass.cursor = StandardArrowCursor();
+    RegisterWindowClass(editClass);
 }
 
 EditControl::EditControl() {

@@ -17,7 +17,8 @@ std::filesystem::path ProgramFolder() {
 Glib::RefPtr<Gdk::Pixbuf> InstallAppIcon() {
     const std::filesystem::path bin = ProgramFolder();
     const std::filesystem::path candidates[] = {
-        bin / ".." / "data" / "icons" / "roomsave.png",
+        bin / ".." / "data" / "icons" / "roomsave.png",           // the build tree
+        bin / ".." / "share" / "kvrn" / "icons" / "roomsave.png", // the installed data
         bin / ".." / "share" / "icons" / "hicolor" / "128x128" / "apps" / "roomsave.png",
     };
     for (const auto& file : candidates) {

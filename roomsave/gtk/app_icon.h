@@ -1,7 +1,7 @@
 #pragma once
-// The program's icon: the picture the data generator makes
-// (data/icons/roomsave.png), else the one drawn at build time, else the
-// desktop theme's "roomsave" icon.
+// The program's icon: the picture the data generator makes (icons/roomsave.png
+// in the data folder, build/data or share/kvrn), else the one drawn at build
+// time, else the desktop theme's "roomsave" icon.
 
 #include <gtkmm.h>
 

@@ -23,6 +23,7 @@ std::optional<std::filesystem::path> ChooseTrophyFile(Gtk::Window& parent,
     chooser->add_filter(allFiles);
     chooser->set_filter(trophyFiles);
     chooser->set_modal(true);
+    chooser->set_current_folder(Glib::get_home_dir());
     if (save) {
         chooser->set_do_overwrite_confirmation(true);
         chooser->set_current_name("Trophy Room.trf");

@@ -11,13 +11,17 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/s
 mkdir -p "$HOME"
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$build/dist/setup" --prefix "$work/prefix" || fail "set-up did not install"
+# The data directory may belong to another build tree (CI's sanitizer build).
+"$build/dist/setup" --prefix "$work/prefix" --data "${KVRN_DATA_DIR:-$build/data}" ||
+  fail "set-up did not install"
 [ -x "$work/prefix/bin/kvrn" ] || fail "no installed game"
 [ -f "$work/prefix/share/applications/kvrn.desktop" ] || fail "no desktop entry"
 grep -rq "$work/prefix/bin" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" 2>/dev/null ||
   fail "the installation was not recorded for the front end"
 
-# The front end, started from its distribution folder.
+# The front end, started from its distribution folder; the installed game
+# must find its own data, not the build tree's.
+unset KVRN_DATA_DIR
 cd "$build/dist"
 ./install &
 front=$!

@@ -72,6 +72,9 @@ TEST_F(PresentationTest, SuspendGivesTheScreenBackAndResumeTakesItAgain) {
     EXPECT_FALSE(headless->PresentationSuspended());
     EXPECT_EQ(plat::GetScreenWidth(), 640);
     EXPECT_TRUE(graphics.IsReady());
+    graphics.ReleaseAll();
+    EXPECT_EQ(plat::GetScreenWidth(), 1920);
+    EXPECT_FALSE(graphics.IsReady());
 }
 
 } // namespace

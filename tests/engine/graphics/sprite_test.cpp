@@ -15,10 +15,13 @@ TEST_F(SceneTest, TheListKeepsDepthOrderAndTheRedrawDrawsFarToNear) {
     background.Add(newer5.get());
     const std::vector<GSprite*> order(background.Sprites().begin(), background.Sprites().end());
     EXPECT_EQ(order, (std::vector<GSprite*>{three.get(), newer5.get(), older5.get()}));
+    auto pointer = Make(fixtures::twoFrameSet, 13, 6, 100, 10); // overlays come last, any depth
+    overlay.Add(pointer.get());
     graphics.RedrawRect(nullptr);
     // The older 5 is drawn first, the newer 5 over it, the 3 over both.
     EXPECT_EQ(BackRow(5, 10, 14), "XYTA");
-    EXPECT_EQ(BackRow(6, 10, 14), "ATTT");
+    EXPECT_EQ(BackRow(6, 10, 14), "ATXY");
+    overlay.Remove(pointer.get());
     // Changing a depth re-sorts the list.
     three->SetDepth(9);
     EXPECT_EQ(background.Sprites().back(), three.get());
@@ -67,6 +70,10 @@ TEST_F(SceneTest, AMoveIsRedrawnIntoBothPagesByTwoConsecutivePasses) {
     graphics.Display()->Flip();
     graphics.RedrawDirty();
     graphics.Display()->Flip();
+    // A mark outside every dirty rectangle must survive the passes.
+    const plat::Rect mark{600, 10, 601, 11};
+    graphics.Primary()->Fill(&mark, 'z');
+    graphics.Back()->Fill(&mark, 'z');
     s->MoveTo(200, 2);
     ASSERT_FALSE(graphics.NextList().IsEmpty());
     graphics.RedrawDirty();
@@ -79,6 +86,7 @@ TEST_F(SceneTest, AMoveIsRedrawnIntoBothPagesByTwoConsecutivePasses) {
     for (GSurface* page : {graphics.Primary(), graphics.Back()}) {
         EXPECT_EQ(fixtures::Row(*page, 2, 200, 204), "AgAA");
         EXPECT_EQ(fixtures::Row(*page, 2, 100, 104), "gggg");
+        EXPECT_EQ(page->Raw()->PixelAt(600, 10), 'z');
     }
 }
 
@@ -245,6 +253,28 @@ TEST_F(SceneTest, SpritesLeaveTheirListWhenDeleted) {
     }
     EXPECT_EQ(kept->Notifier(), nullptr);
     kept->MoveTo(30, 0); // reports to nobody
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneTest, LostSurfacesAreRestoredAndTheDrawingRetried) {
+    auto animal = Make(fixtures::animalSet, 10, 2, 5, 2);
+    sprites.Raw()->MarkLost();
+    panorama.Raw()->MarkLost();
+    view.Redraw(); // the background restores its source (refilled with its key index, 0)
+    EXPECT_FALSE(panorama.IsLost());
+    EXPECT_EQ(Back(0, 0), 0);
+    ASSERT_TRUE(animal->Draw(nullptr, graphics.Scratch(), true));
+    EXPECT_FALSE(sprites.IsLost()); // refilled from its sprite file
+    EXPECT_EQ(BackRow(2, 10, 14), std::string("A") + '\0' + "AA");
+    // Scaled, the same.
+    sprites.Raw()->MarkLost();
+    animal->SetScale(2);
+    view.Redraw();
+    ASSERT_TRUE(animal->Draw(nullptr, graphics.Scratch(), true));
+    EXPECT_EQ(BackRow(2, 10, 18), std::string("AA") + std::string(2, '\0') + "AAAA");
 }
 
 } // namespace

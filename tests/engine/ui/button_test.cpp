@@ -14,30 +14,15 @@ using namespace uitest;
 namespace bs = button_state;
 namespace msg = plat::msg;
 namespace vk = plat::vk;
-using plat::input::MouseButton;
 
 constexpr int kFocusSound = 140;
 constexpr int kDownSound = 141;
 
-// Buttons on a dialog that covers the screen: the dialog takes the highlight
-// back when the mouse leaves a button for its face.
-class ButtonTest : public UiTest {
+class ButtonTest : public DialogHostTest {
 protected:
-    static constexpr char kFace = 24;
-
-    void SetUp() override {
-        UiTest::SetUp();
-        const plat::Rect all{0, 0, 640, 480};
-        ASSERT_TRUE(dialog.Create(&graphics, &host, &all, 1, false));
-        dialog.ShowWindow(plat::sw::Show);
-        dialog.UpdateWindow();
-    }
     void TearDown() override { button.reset(); }
 
-    std::unique_ptr<GSprite> DialogSprite(int set, int x, int y) {
-        return Sprite(set, x, y, dialog.Surface(), dialog.Viewport());
-    }
-    // A shown button on the dialog at (x, y).
+    // A shown button on the dialog at (x, y), in its focus list.
     GButton& Make(int set = allStates, int states = 15, int x = 40, int y = 30, int id = 21) {
         button = std::make_unique<GButton>();
         EXPECT_TRUE(
@@ -49,21 +34,7 @@ protected:
         dialog.notices.clear();
         return *button;
     }
-    // Moves the mouse and lets the windows handle it.
-    void Move(int x, int y) {
-        backend->MoveMouse(x, y);
-        Drain();
-    }
-    void Press() {
-        backend->PressMouse(MouseButton::Left);
-        Drain();
-    }
-    void Release() {
-        backend->ReleaseMouse(MouseButton::Left);
-        Drain();
-    }
 
-    RecordingDialog dialog;
     GDXSound* sounds = nullptr;
     std::unique_ptr<GButton> button;
 };
@@ -281,6 +252,20 @@ TEST_F(ButtonTest, KeysTheButtonDoesNotUseArePostedToItsParent) {
     EXPECT_EQ(
         std::count(dialog.notices.begin(), dialog.notices.end(), Notice{21, plat::notify::Click}),
         0);
+}
+
+TEST_F(ButtonTest, EnterOnAButtonNotShowingFocusClosesTheDialogWithOk) {
+    GButton& b = Make();
+    b.SetState(bs::Disabled);
+    b.SetFocus(); // the keyboard focus, without the focused frame
+    ASSERT_EQ(plat::GetFocus(), &b);
+    backend->KeyDown(vk::Return);
+    Drain();
+    EXPECT_EQ(dialog.Result(), GDialog::resultNone);
+    backend->KeyUp(vk::Return);
+    Drain();
+    EXPECT_EQ(dialog.Result(), GDialog::resultOk);
+    EXPECT_EQ(b.State(), bs::Disabled);
 }
 
 TEST_F(ButtonTest, EnterWhileTheMouseHoldsTheButtonWaitsForTheMouse) {

@@ -126,6 +126,29 @@ TEST_F(DialogTest, MovedDialogPaintsAtItsNewPlace) {
     EXPECT_EQ(Primary(209, 20), 26);
 }
 
+TEST_F(DialogTest, LostSurfacesAreRestoredBeforePainting) {
+    GSurface picture;
+    ASSERT_TRUE(picture.Create(&graphics, 2, 2));
+    fixtures::Paint(picture, 0, 0, {"ab", "cd"});
+    dialog.SetBackground(&picture);
+    dialog.Surface()->Raw()->MarkLost();
+    picture.Raw()->MarkLost();
+    dialog.ShowWindow(plat::sw::Show);
+    dialog.UpdateWindow();
+    EXPECT_FALSE(dialog.Surface()->IsLost());
+    EXPECT_FALSE(picture.IsLost());
+    EXPECT_EQ(Primary(101, 51), 8);
+    EXPECT_EQ(dialog.exchanges, std::vector<int>{0});
+}
+
+TEST_F(DialogTest, AButtonOfAHiddenDialogDrawsNothing) {
+    GButton& ok = AddButton(1, 20, 30);
+    ok.ShowWindow(plat::sw::Show);
+    ok.SetState(bs::Pressed);
+    EXPECT_EQ(ok.State(), bs::Pressed);
+    EXPECT_EQ(Primary(120, 80), 0);
+}
+
 TEST_F(DialogTest, HidingMarksTheCoveredAreaForBothRedrawPassesAndSavesData) {
     dialog.ShowWindow(plat::sw::Show);
     dialog.UpdateWindow();
@@ -209,6 +232,15 @@ TEST_F(DialogTest, TabKeysFromAFocusedButtonReachTheDialog) {
     EXPECT_EQ(plat::GetFocus(), &b);
     EXPECT_EQ(a.State(), bs::Normal);
     EXPECT_EQ(b.State(), bs::Focused);
+    // Shift and Tab pass through the button in order: Shift+Tab goes back.
+    backend->KeyDown(vk::Shift);
+    backend->KeyDown(vk::Tab);
+    backend->KeyUp(vk::Tab);
+    backend->KeyUp(vk::Shift);
+    Drain();
+    EXPECT_EQ(plat::GetFocus(), &a);
+    EXPECT_FALSE(dialog.ShiftHeld());
+    EXPECT_EQ(b.State(), bs::Normal);
 }
 
 TEST_F(DialogTest, MouseOverTheFaceTakesTheFocusFromAButton) {

@@ -159,4 +159,38 @@ protected:
     GViewport screenView{&graphics};
 };
 
+// A dialog that covers the screen, shown and painted, with mouse helpers. The
+// dialog takes the highlight back when the mouse leaves a button for its face.
+class DialogHostTest : public UiTest {
+protected:
+    static constexpr char kFace = 24;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        const plat::Rect all{0, 0, 640, 480};
+        ASSERT_TRUE(dialog.Create(&graphics, &host, &all, 1, false));
+        dialog.ShowWindow(plat::sw::Show);
+        dialog.UpdateWindow();
+    }
+
+    std::unique_ptr<GSprite> DialogSprite(int set, int x, int y) {
+        return Sprite(set, x, y, dialog.Surface(), dialog.Viewport());
+    }
+    // Moves the mouse (screen coordinates) and lets the windows handle it.
+    void Move(int x, int y) {
+        backend->MoveMouse(x, y);
+        Drain();
+    }
+    void Press() {
+        backend->PressMouse(plat::input::MouseButton::Left);
+        Drain();
+    }
+    void Release() {
+        backend->ReleaseMouse(plat::input::MouseButton::Left);
+        Drain();
+    }
+
+    RecordingDialog dialog;
+};
+
 } // namespace uitest

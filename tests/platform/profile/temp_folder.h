@@ -40,6 +40,13 @@ inline std::filesystem::path MemoryFolder() {
                                                               : std::filesystem::path();
 }
 
+// Names made of every printable test parameter would be unreadable; cases
+// print as their label.
+template <typename Case>
+auto PrintTo(const Case& c, std::ostream* out) -> decltype(c.label, void()) {
+    *out << c.label;
+}
+
 inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

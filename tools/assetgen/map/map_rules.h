@@ -1,7 +1,7 @@
 // What the game needs of the map's content, checked on the records of a map
 // file: terrain rectangles that do not overlap, moose ground (46) reachable
 // by the animals' placement, walkable ground for every species that gets a
-// share, enough spots per species on their own ground, cover, one target range
+// share, enough spots for each species on its own ground, cover, one target range
 // away from the start, and no run-time features in the file.
 #pragma once
 

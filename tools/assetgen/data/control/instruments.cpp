@@ -40,23 +40,27 @@ RgbaImage Smoke(int frame, int frames) {
     const ui::Size s = ui::kSmoke;
     Canvas canvas(s.w, s.h);
     cairo_t* cr = canvas.cr();
-    const int puffs = 4;
+    const int puffs = 6;
     for (int p = 0; p < puffs; ++p) {
         double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
         double y = s.h - 8 - t * (s.h - 4);
-        double x = 30 + t * 18 + 3 * std::sin(t * 9 + p);
-        double r = 6 + t * 12;
-        Colour c = Mix({150, 150, 156}, {206, 206, 212}, t);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x - r / 3, y - r / 3, 1, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0 + 0.1, c.g / 255.0 + 0.1,
-                                          c.b / 255.0 + 0.1, 1);
-        cairo_pattern_add_color_stop_rgba(g, 1, c.r / 255.0 * 0.8, c.g / 255.0 * 0.8,
-                                          c.b / 255.0 * 0.8, 1);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_arc(cr, x + r * 0.7, y + r * 0.3, r * 0.7, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        double x = 28 + t * 10 + 2 * std::sin(t * 9 + p);
+        double r = 5 + t * 11;
+        Colour c = Mix({140, 140, 146}, {210, 210, 216}, t);
+        // A cluster of three round billows, lit from the upper left.
+        const double lobes[3][3] = {{0, 0, 1.0}, {0.6, 0.35, 0.75}, {-0.5, 0.4, 0.7}};
+        for (const auto& l : lobes) {
+            double lx = x + l[0] * r, ly = y + l[1] * r, lr = r * l[2];
+            cairo_pattern_t* g =
+                cairo_pattern_create_radial(lx - lr / 3, ly - lr / 3, 1, lx, ly, lr);
+            Colour hi = Shade(c, 1.15), lo = Shade(c, 0.78);
+            cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
+            cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, lx, ly, lr, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
     }
     return canvas.image();
 }
@@ -184,35 +188,55 @@ RgbaImage Marker() {
 
 } // namespace
 
-// The binocular frame: two overlapping round lenses (index 2) that together
-// cover the lens window (130, 80)-(538, 240), a dark body around them, and
-// see-through index 0 outside.
+// The binocular frame: two overlapping oval lenses (index 2) filling the lens
+// window (130, 80)-(538, 240), where the zoom draws the enlarged scene; a dark
+// body around them; see-through index 0 outside. No lens pixel lies outside
+// the window, because nothing enlarged is drawn there.
 IndexedImage BinocularFrame() {
     const ui::Size s = ui::kBinocular;
-    const double r = 134, cy = 160, cx1 = 232, cx2 = 436;
+    const double left = 130, top = 80, right = 538, bottom = 240;
+    const double cy = (top + bottom) / 2, ry = (bottom - top) / 2, rx = 132;
+    const double cx1 = left + rx, cx2 = right - rx;
+    auto inLens = [&](double x, double y) {
+        for (double cx : {cx1, cx2}) {
+            double dx = (x - cx) / rx, dy = (y - cy) / ry;
+            if (dx * dx + dy * dy <= 1)
+                return true;
+        }
+        return false;
+    };
     Canvas canvas(s.w, s.h);
     cairo_t* cr = canvas.cr();
     // Body: rubber armour around both barrels and the bridge.
     for (double cx : {cx1, cx2}) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, cy - 60, 20, cx, cy, r + 24);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.32, 0.32, 0.34);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + 26, ry + 40);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, cy - 70, 20, cx, cy, rx + 30);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.34, 0.34, 0.36);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.08, 0.09);
         cairo_set_source(cr, g);
-        cairo_arc(cr, cx, cy, r + 14, 0, 2 * kPi);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    SetColour(cr, {30, 30, 32});
-    cairo_rectangle(cr, cx1, cy - r - 10, cx2 - cx1, 2 * r + 20);
-    cairo_fill(cr);
+    // A rim of light on each lens edge.
+    SetColour(cr, {90, 96, 104});
+    cairo_set_line_width(cr, 3);
+    for (double cx : {cx1, cx2}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + 3, ry + 3);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
     IndexedImage out = Quantise(canvas.image(), SpriteColours(0));
-    for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            double d1 = std::hypot(x + 0.5 - cx1, y + 0.5 - cy);
-            double d2 = std::hypot(x + 0.5 - cx2, y + 0.5 - cy);
-            if (d1 <= r || d2 <= r)
+    for (int y = int(top); y < int(bottom); ++y)
+        for (int x = int(left); x < int(right); ++x)
+            if (inLens(x + 0.5, y + 0.5))
                 out.at(x, y) = pal::kLens;
-        }
     return out;
 }
 

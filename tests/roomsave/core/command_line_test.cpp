@@ -1,0 +1,105 @@
+// The command line: each operation, its exit status, and the refusals.
+#include "roomsave/core/command_line.h"
+#include "roomsave/core/trophy_file.h"
+#include "roomsave/core/trophy_set.h"
+#include "test_store.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using roomsave::GTrophySet;
+
+class CommandLine : public StoreTest {
+protected:
+    int Run(std::vector<std::string> arguments) {
+        out_.str("");
+        err_.str("");
+        return roomsave::RunCommandLine(arguments, store_, out_, err_);
+    }
+    GTrophySet Room() {
+        GTrophySet set;
+        set.info = {1, 2, 3, 4};
+        set.weight = {10, 20, 30, 40};
+        set.time = {0, 1700000000, 0, 0};
+        set.name = {"Ann", "Bo", "Cy", "Di"};
+        set.check = 77;
+        return set;
+    }
+    std::ostringstream out_, err_;
+};
+
+TEST_F(CommandLine, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {"--bogus"},      {"--export"},
+        {"--import"},     {"--backup", "--restore"},
+        {"--force"},      {"--backup", "--force"},
+        {"--export", ""}, {"backup"},
+    };
+    for (const auto& arguments : wrong) {
+        EXPECT_EQ(Run(arguments), roomsave::kExitUsage) << arguments[0];
+        EXPECT_NE(err_.str().find("roomsave --help"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(store_.Path()));
+}
+
+TEST_F(CommandLine, HelpListsEveryOperation) {
+    EXPECT_EQ(Run({"--help"}), roomsave::kExitOk);
+    for (const char* option : {"--show", "--backup", "--restore", "--export FILE", "--import FILE"})
+        EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+}
+
+TEST_F(CommandLine, ShowPrintsSettingsRoomAndBackup) {
+    ASSERT_TRUE(store_.WriteProfileInt("Settings", "Tree Density", 40));
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, Room()));
+    EXPECT_EQ(Run({"--show"}), roomsave::kExitOk);
+    const std::string text = out_.str();
+    EXPECT_NE(text.find("Tree Density  40"), std::string::npos) << text;
+    EXPECT_NE(text.find("Animals       2"), std::string::npos) << text;
+    EXPECT_NE(text.find("2023-11-14 22:13:20 UTC"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Bo\""), std::string::npos) << text;
+    EXPECT_NE(text.find("check 77"), std::string::npos) << text;
+    EXPECT_NE(text.find("Trophy backup: none"), std::string::npos) << text;
+}
+
+TEST_F(CommandLine, BackupRestoreExportImport) {
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, Room()));
+    EXPECT_EQ(Run({"--restore"}), roomsave::kExitFailed);
+    EXPECT_NE(err_.str().find("no trophy room backup"), std::string::npos);
+
+    EXPECT_EQ(Run({"--backup"}), roomsave::kExitOk);
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, GTrophySet{}));
+    EXPECT_EQ(Run({"--restore"}), roomsave::kExitOk);
+    EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
+
+    const auto base = folder_ / "saved";
+    EXPECT_EQ(Run({"--export", base.string()}), roomsave::kExitOk) << err_.str();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "saved.trf"));
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, GTrophySet{}));
+    EXPECT_EQ(Run({"--import", base.string()}), roomsave::kExitOk) << err_.str();
+    EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
+}
+
+TEST_F(CommandLine, ExportKeepsAnExistingFileUnlessForced) {
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, Room()));
+    const auto file = folder_ / "keep.trf";
+    WriteBytes(file, "someone's file");
+    EXPECT_EQ(Run({"--export", file.string()}), roomsave::kExitFailed);
+    EXPECT_NE(err_.str().find("--force"), std::string::npos);
+    EXPECT_EQ(ReadBytes(file), "someone's file");
+    EXPECT_EQ(Run({"--force", "--export", file.string()}), roomsave::kExitOk);
+    EXPECT_EQ(ReadBytes(file), roomsave::EncodeTrophyFile(Room()));
+}
+
+TEST_F(CommandLine, AFailedImportExitsWithOneAndChangesNothing) {
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, Room()));
+    const auto file = folder_ / "foreign.trf";
+    WriteBytes(file, std::string("\x07\0\0\0", 4) + std::string(1096, 'z'));
+    EXPECT_EQ(Run({"--import", file.string()}), roomsave::kExitFailed);
+    EXPECT_NE(err_.str().find("not a trophy room file"), std::string::npos) << err_.str();
+    EXPECT_EQ(Run({"--import", (folder_ / "absent.trf").string()}), roomsave::kExitFailed);
+    EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
+}
+
+} // namespace

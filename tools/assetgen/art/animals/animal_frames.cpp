@@ -1,0 +1,179 @@
+#include "tools/assetgen/art/animals/animal_frames.h"
+
+#include "tools/assetgen/art/animals/vital_zones.h"
+#include "tools/assetgen/art/render/model_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+constexpr double kElevation = 0.12; // the camera looks slightly down on the animal
+
+struct RawFrame {
+    Rendering r;
+    PixelBox box;
+    double vx = 0, vy = 0; // vital point in rendering pixels
+};
+
+RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, double scale) {
+    double t = spec.action == Action::Die ? double(frame) / std::max(1, spec.frames - 1)
+                                          : double(frame) / spec.frames;
+    Pose pose = PoseAt(plan.gait, spec.action, t);
+    Model m = BuildAnimal(plan, pose);
+    Basis view = RotateY(-spec.heading).then(RotateX(kElevation));
+    m.transform(view);
+    RenderSettings settings;
+    settings.pixelsPerUnit = scale;
+    RawFrame raw;
+    raw.r = RenderModel(m, settings);
+    raw.box = OpaqueBounds(raw.r.image);
+    Vec3 v = view.apply(PosedTrunkPoint(pose, plan.vital));
+    raw.vx = raw.r.pixelX(v);
+    raw.vy = raw.r.pixelY(v);
+    return raw;
+}
+
+// How much smaller than `scale` the set must be drawn so that nothing sticks
+// out of the frame's top or left edge, which the zone fixes.
+double FitFactor(const std::vector<RawFrame>& raws, const Zone& zone) {
+    double k = 1;
+    for (const RawFrame& f : raws) {
+        double above = f.vy - f.box.top, before = f.vx - f.box.left;
+        if (above > 0)
+            k = std::min(k, (zone.centreY() - 1) / above);
+        if (before > 0)
+            k = std::min(k, (zone.centreX() - 1) / before);
+    }
+    return k;
+}
+
+AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
+                const std::vector<Zone>& zones) {
+    AnimalSet out;
+    out.set = spec.set;
+    out.name = spec.name;
+    int n = int(raws.size());
+    std::optional<Zone> zone = zones.empty() ? std::nullopt : std::optional<Zone>(zones.front());
+
+    // Left edge of each frame in its rendering: the vital point on the zone,
+    // or (no zone) the body's middle at the frame's middle, decided below.
+    std::vector<int> left(n), bottom(n);
+    int height = 0;
+    if (zone) {
+        double sumBelow = 0;
+        for (const RawFrame& f : raws)
+            sumBelow += f.box.bottom - f.vy;
+        height = int(std::lround(zone->centreY() + sumBelow / n));
+        for (int i = 0; i < n; ++i)
+            left[i] = int(std::lround(raws[i].vx - zone->centreX()));
+    } else {
+        double vx0 = raws.back().vx;
+        int minRel = 1 << 20;
+        for (int i = 0; i < n; ++i) {
+            height = std::max(height, raws[i].box.bottom - raws[i].box.top);
+            minRel = std::min(minRel, int(std::floor(raws[i].box.left - raws[i].vx + vx0)));
+        }
+        for (int i = 0; i < n; ++i)
+            left[i] = int(std::lround(raws[i].vx - vx0)) + minRel;
+    }
+    for (int i = 0; i < n; ++i) {
+        bottom[i] = raws[i].box.bottom;
+        // With a zone the height is fixed by it (the scale makes the animal
+        // fit); without one the frame takes the tallest picture.
+        if (!zone)
+            height = std::max(height, bottom[i] - raws[i].box.top);
+    }
+
+    // Width: everything must fit, the zones must fit, and the frame's middle
+    // should lie between the feet.
+    int width = 1;
+    double contactSum = 0;
+    for (int i = 0; i < n; ++i) {
+        const RawFrame& f = raws[i];
+        width = std::max(width, f.box.right - left[i]);
+        int lo = 1 << 20, hi = -1;
+        for (int y = f.box.bottom - 3; y < f.box.bottom; ++y)
+            for (int x = f.box.left; x < f.box.right; ++x)
+                if (f.r.image.opaque(x, y)) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+        contactSum += (lo + hi + 1) / 2.0 - left[i];
+    }
+    for (const Zone& z : zones)
+        width = std::max(width, z.right + 1);
+    int centred = int(std::lround(2 * contactSum / n));
+    width = std::max(width, centred);
+
+    for (int i = 0; i < n; ++i) {
+        int top = bottom[i] - height;
+        out.frames.push_back(raws[i].r.image.crop(left[i], top, width, height));
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<AnimalSetSpec>& AnimalSets() {
+    static const std::vector<AnimalSetSpec> sets = {
+        {0, Action::Die, 0.25, 8, "dying"},
+        {1, Action::RestAlert, 0.35, 12, "resting, head up"},
+        {2, Action::Run, -kPi / 2, 6, "running away"},
+        {3, Action::Run, 0, 6, "running sideways"},
+        {4, Action::RestAsleep, 0.35, 12, "resting, head down"},
+        {5, Action::Stand, 0, 12, "standing sideways"},
+        {6, Action::Walk, 0, 8, "walking sideways"},
+        {7, Action::Walk, -kPi / 2, 8, "walking away"},
+        {8, Action::Walk, -kPi / 4, 8, "three-quarter rear"},
+        {9, Action::Walk, kPi / 2, 8, "walking towards"},
+        {10, Action::Walk, kPi / 4, 8, "three-quarter front"},
+    };
+    return sets;
+}
+
+const AnimalSet* AnimalFrames::find(int set) const {
+    for (const AnimalSet& s : sets)
+        if (s.set == set)
+            return &s;
+    return nullptr;
+}
+
+AnimalFrames RenderAnimal(Species species) {
+    BodyPlan plan = PlanOf(species);
+    AnimalFrames out;
+    out.species = species;
+    // First pass at the preferred scale: find how far each set must shrink
+    // to fit its frame, then draw the whole species at the smallest scale so
+    // that every view shows the same-sized animal.
+    double factor = 1;
+    for (const AnimalSetSpec& spec : AnimalSets()) {
+        auto zone = PrimaryZone(species, spec.set);
+        if (!zone)
+            continue;
+        std::vector<RawFrame> raws;
+        for (int f = 0; f < spec.frames; ++f)
+            raws.push_back(RenderRaw(plan, spec, f, plan.pixelsPerMetre));
+        factor = std::min(factor, FitFactor(raws, *zone));
+    }
+    out.pixelsPerMetre = plan.pixelsPerMetre * factor * 0.97;
+    for (const AnimalSetSpec& spec : AnimalSets()) {
+        std::vector<RawFrame> raws;
+        for (int f = 0; f < spec.frames; ++f)
+            raws.push_back(RenderRaw(plan, spec, f, out.pixelsPerMetre));
+        out.sets.push_back(Frame(spec, raws, ZonesOfSet(species, spec.set)));
+    }
+    return out;
+}
+
+Image RenderPortrait(Species species, double pixelsPerMetre, double heading) {
+    BodyPlan plan = PlanOf(species);
+    AnimalSetSpec spec{5, Action::Stand, heading, 1, "portrait"};
+    RawFrame raw = RenderRaw(plan, spec, 0, pixelsPerMetre);
+    return raw.r.image.crop(raw.box.left, raw.box.top, raw.box.right - raw.box.left,
+                            raw.box.bottom - raw.box.top);
+}
+
+} // namespace art

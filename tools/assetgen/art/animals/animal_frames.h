@@ -1,0 +1,45 @@
+// The eleven frame sets of an animal file, rendered from the species' model
+// and framed so that each set's heart-lung area lands on its vital zone and
+// the feet stand on the bottom row, centred.
+#pragma once
+
+#include "tools/assetgen/art/animals/motion.h"
+#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/render/image.h"
+
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct AnimalSetSpec {
+    int set;
+    Action action;
+    double heading; // radians: 0 facing screen right, + towards the viewer
+    int frames;
+    const char* name;
+};
+
+// The sets in file order.
+const std::vector<AnimalSetSpec>& AnimalSets();
+
+struct AnimalSet {
+    int set = 0;
+    std::string name;
+    std::vector<Image> frames; // all frames of a set have the same size
+};
+
+struct AnimalFrames {
+    Species species;
+    double pixelsPerMetre = 0;
+    std::vector<AnimalSet> sets;
+    const AnimalSet* find(int set) const;
+};
+
+AnimalFrames RenderAnimal(Species s);
+
+// The picture of the species for a trophy mount: the standing side view,
+// head up, at the given pixel scale.
+Image RenderPortrait(Species s, double pixelsPerMetre, double heading);
+
+} // namespace art

@@ -1,0 +1,88 @@
+// The black bear: a round black body with the shoulder hump, a tan muzzle on
+// a broad head with round ears, thick legs on flat paws.
+#include "tools/assetgen/art/animals/species.h"
+
+namespace art {
+
+namespace {
+
+const Colour kFur = Rgb(34, 30, 30);
+const Colour kSheen = Rgb(58, 48, 42);
+const Colour kMuzzle = Rgb(150, 116, 80);
+const Colour kClaw = Rgb(70, 62, 56);
+
+} // namespace
+
+BodyPlan BearPlan() {
+    BodyPlan p;
+    Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
+    fur.furScale = 26;
+    p.chest = {{0.3, 0.64, 0}, {0.38, 0.3, 0.28}, fur};
+    p.barrel = {{-0.1, 0.63, 0}, {0.46, 0.32, 0.32}, fur};
+    p.hips = {{-0.5, 0.64, 0}, {0.33, 0.31, 0.28}, fur};
+    p.withers = {{0.22, 0.84, 0}, {0.3, 0.15, 0.21}, fur, -0.1};
+    p.neckBase = {0.52, 0.74, 0};
+    p.neckLength = 0.24;
+    p.neckRadiusBase = 0.23;
+    p.neckRadiusTop = 0.18;
+    p.neckFlatten = 0.95;
+    p.neckCoat = fur;
+    p.skull = {{0.06, 0, 0}, {0.16, 0.135, 0.145}, fur};
+    p.muzzle = {
+        {0.23, -0.045, 0}, {0.13, 0.07, 0.075}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.2, 0.06)};
+    p.nose = Glossy(Rgb(20, 18, 18), 0.5);
+    p.eye = Glossy(Rgb(10, 8, 8), 0.5);
+    p.eyeAt = {0.13, 0.05, 0.085};
+    p.eyeSize = 0.02;
+    p.earAt = {-0.02, 0.1, 0.1};
+    p.earSize = {0.06, 0.06, 0.025};
+    p.earSpread = 0.9;
+    p.earCoat = fur;
+    p.tailRoot = {-0.8, 0.72, 0};
+    p.tailLength = 0.06;
+    p.tailRadius = 0.045;
+    p.tailCoat = fur;
+    LegBuild front;
+    front.root = {0.33, 0.58, 0.17};
+    front.upper = 0.26;
+    front.lower = 0.25;
+    front.cannon = 0.07;
+    front.pastern = 0.12;
+    front.rUpper = 0.14;
+    front.rLower = 0.1;
+    front.rCannon = 0.075;
+    front.front = true;
+    front.paw = true;
+    front.coat = fur;
+    front.lowerCoat = fur;
+    front.hoof = Coat(kClaw, 0.1);
+    LegBuild hind = front;
+    hind.root = {-0.55, 0.6, 0.16};
+    hind.upper = 0.3;
+    hind.lower = 0.26;
+    hind.cannon = 0.08;
+    hind.pastern = 0.15;
+    hind.rUpper = 0.16;
+    hind.rLower = 0.1;
+    hind.front = false;
+    p.frontLeg = front;
+    p.hindLeg = hind;
+    p.vital = {0.26, 0.54, 0};
+    p.gait.neck = 0.2;
+    p.gait.head = -0.55;
+    p.gait.walkStride = 0.42;
+    p.gait.walkLift = 0.12;
+    p.gait.runStride = 0.8;
+    p.gait.runLift = 0.2;
+    p.gait.runNeck = 0.1;
+    p.gait.runHead = -0.6;
+    p.gait.restDrop = 0.36;
+    p.gait.deadDrop = 0.4;
+    p.gait.plantigrade = true;
+    p.gait.liftedCannonFront = 0.6;
+    p.gait.liftedCannonHind = 0.4;
+    p.pixelsPerMetre = 62;
+    return p;
+}
+
+} // namespace art

@@ -1,0 +1,141 @@
+#include "tools/assetgen/art/animals/body_plan.h"
+
+#include <cmath>
+
+namespace art {
+
+Material Coat(Colour c, double fur) {
+    Material m;
+    m.base = c;
+    m.fur = fur;
+    return m;
+}
+
+Material Shaded(Colour from, Colour to, Vec3 axis, double t0, double t1, double fur) {
+    Material m;
+    m.base = from;
+    m.other = to;
+    m.blendAxis = axis;
+    m.t0 = t0;
+    m.t1 = t1;
+    m.fur = fur;
+    return m;
+}
+
+Material Glossy(Colour c, double gloss) {
+    Material m;
+    m.base = c;
+    m.fur = 0.02;
+    m.gloss = gloss;
+    return m;
+}
+
+namespace {
+
+// The trunk's rigid motion for a pose: pitch about z at the body's middle,
+// roll about the long axis, then the drop.
+Basis TrunkRotation(const Pose& pose) {
+    return RotateX(pose.roll + pose.sway).then(RotateZ(pose.pitch));
+}
+
+void AddBlob(Model& m, const Blob& b, double swell = 0) {
+    Basis axes = RotateZ(b.tilt);
+    Vec3 r = b.radii;
+    r.y *= 1 + swell;
+    r.z *= 1 + swell;
+    m.addBall(b.centre, r, axes, b.material);
+}
+
+} // namespace
+
+Vec3 PosedTrunkPoint(const Pose& pose, Vec3 p) {
+    Vec3 pivot{0, 1.0, 0};
+    Vec3 r = TrunkRotation(pose).apply(p - pivot) + pivot;
+    return r - Vec3{0, pose.drop, 0};
+}
+
+Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
+    // Trunk, neck and head are built standing and then moved by the pose;
+    // the legs are solved in the trunk's frame so that their roots stay on
+    // the body, and their feet are given in the same frame.
+    Model trunk;
+    double swell = 0.015 * pose.breath;
+    AddBlob(trunk, plan.hips);
+    AddBlob(trunk, plan.barrel, swell);
+    AddBlob(trunk, plan.chest, swell);
+    AddBlob(trunk, plan.withers);
+
+    // Neck: a chain from the chest towards the poll.
+    Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
+    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 3,
+                     plan.neckFlatten);
+
+    HeadFrame head;
+    head.origin = poll;
+    double headAngle = pose.neck - pose.head - 1.1; // head points down from the neck line
+    head.axes = RotateZ(headAngle).then(RotateY(-pose.headTurn));
+    // re-centre the turn on the poll
+    {
+        Model h;
+        AddBlob(h, plan.skull);
+        AddBlob(h, plan.muzzle);
+        Vec3 noseTip =
+            plan.muzzle.centre + Vec3{plan.muzzle.radii.x * 0.82, -plan.muzzle.radii.y * 0.1, 0};
+        h.addBall(noseTip, {0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8}, {},
+                  plan.nose);
+        for (double side : {-1.0, 1.0}) {
+            Vec3 eye = plan.eyeAt;
+            eye.z *= side;
+            h.addBall(eye, {plan.eyeSize, plan.eyeSize, plan.eyeSize}, {}, plan.eye);
+            Vec3 ear = plan.earAt;
+            ear.z *= side;
+            double flick = side > 0 ? pose.ears : -pose.ears * 0.5;
+            Basis earAxes = RotateZ(1.35 + flick * 0.4).then(RotateX(side * plan.earSpread));
+            Vec3 earCentre = ear + earAxes.apply({plan.earSize.x * 0.8, 0, 0});
+            h.addBall(earCentre, plan.earSize, earAxes, plan.earCoat);
+        }
+        h.transform(head.axes, head.origin);
+        trunk.append(h);
+    }
+    if (plan.headExtras)
+        plan.headExtras(trunk, head, pose);
+
+    // Tail
+    Vec3 tailDir = Normalize(Vec3{-std::cos(0.4 - pose.tail), -std::sin(1.1 - pose.tail), 0});
+    trunk.addSegment(plan.tailRoot, plan.tailRoot + tailDir * plan.tailLength, plan.tailRadius,
+                     plan.tailCoat, 0.8);
+    if (plan.bodyExtras)
+        plan.bodyExtras(trunk, pose);
+
+    // Legs in the trunk frame, then everything moved together.
+    Model legs;
+    for (int i = 0; i < 4; ++i) {
+        const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
+        // The feet are given relative to the ground; in the trunk frame the
+        // ground lies where the pose's drop and rotation put it.
+        LegPose lp = pose.legs[i];
+        Vec3 root = build.root;
+        bool left = (i % 2) == 0;
+        root.z *= left ? -1 : 1;
+        // Express the foot target in the trunk frame.
+        Vec3 groundFoot{root.x + lp.footX, lp.footY, root.z};
+        Basis inv = TrunkRotation(pose);
+        Vec3 pivot{0, 1.0, 0};
+        Vec3 local = inv.applyInverse(groundFoot + Vec3{0, pose.drop, 0} - pivot) + pivot;
+        LegPose solved = lp;
+        if (!pose.feetOnBody) {
+            solved.footX = local.x - root.x;
+            solved.footY = local.y;
+        }
+        AddLeg(legs, build, solved, left);
+    }
+    trunk.append(legs);
+
+    Basis rot = TrunkRotation(pose);
+    Vec3 pivot{0, 1.0, 0};
+    trunk.transform({}, pivot * -1);
+    trunk.transform(rot, pivot - Vec3{0, pose.drop, 0});
+    return trunk;
+}
+
+} // namespace art

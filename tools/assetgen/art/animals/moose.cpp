@@ -1,0 +1,115 @@
+// The bull moose: near-black body on long pale legs, a high shoulder hump, a
+// long overhanging muzzle with the bell beneath, and broad palmate antlers.
+#include "tools/assetgen/art/animals/species.h"
+
+namespace art {
+
+namespace {
+
+const Colour kBody = Rgb(58, 42, 30);
+const Colour kHump = Rgb(44, 33, 25);
+const Colour kLegs = Rgb(150, 132, 108);
+const Colour kMuzzle = Rgb(82, 62, 46);
+const Colour kPalm = Rgb(196, 180, 146);
+const Colour kPalmEdge = Rgb(232, 222, 196);
+
+void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
+    // The bell: a flap of skin and hair hanging under the throat.
+    AddBeam(m, head, {{0.02, -0.12, 0}, {0.0, -0.3, 0}, {-0.04, -0.44, 0}}, 0.055, 0.03,
+            Coat(kHump, 0.16), 0.45);
+    HeadFrame upright = head;
+    upright.axes = RotateZ(1.0).then(head.axes);
+    upright.origin = head.at({0.02, 0.1, 0});
+    Material palm = Glossy(kPalm, 0.1);
+    palm.fur = 0.05;
+    Material tip = Glossy(kPalmEdge, 0.1);
+    for (double s : {-1.0, 1.0}) {
+        auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
+        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.03, 0.06, 0.2), P(-0.06, 0.12, 0.3)}, 0.05, 0.045,
+                palm);
+        // The palm: a broad flat plate opening outwards and up.
+        Basis plate = RotateX(s * -0.45).then(RotateZ(0.35));
+        m.addBall(upright.at(P(-0.14, 0.26, 0.52)), {0.3, 0.2, 0.035}, plate.then(upright.axes),
+                  palm);
+        Basis brow = RotateX(s * -0.3).then(RotateZ(0.6));
+        m.addBall(upright.at(P(0.1, 0.2, 0.36)), {0.15, 0.09, 0.03}, brow.then(upright.axes), palm);
+        // Points along the upper rim.
+        const Vec3 points[] = {P(-0.42, 0.38, 0.62), P(-0.32, 0.48, 0.66), P(-0.18, 0.52, 0.67),
+                               P(-0.04, 0.5, 0.64),  P(0.08, 0.42, 0.6),   P(0.2, 0.3, 0.44)};
+        for (const Vec3& pt : points) {
+            Vec3 base = pt * 0.85 + P(-0.14, 0.26, 0.52) * 0.15;
+            Vec3 end = pt + P(0, 0.06, 0.03);
+            AddBeam(m, upright, {base, end}, 0.026, 0.012, tip);
+        }
+    }
+}
+
+} // namespace
+
+BodyPlan MoosePlan() {
+    BodyPlan p;
+    Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.12);
+    p.chest = {{0.5, 1.5, 0}, {0.5, 0.42, 0.33}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.05, 1.44, 0}, {0.62, 0.37, 0.35}, body};
+    p.hips = {{-0.62, 1.44, 0}, {0.4, 0.34, 0.29}, body, 0.05};
+    p.withers = {{0.38, 1.82, 0}, {0.46, 0.2, 0.19}, Coat(kHump, 0.18), -0.25};
+    p.neckBase = {0.72, 1.66, 0};
+    p.neckLength = 0.48;
+    p.neckRadiusBase = 0.28;
+    p.neckRadiusTop = 0.2;
+    p.neckCoat = Coat(kHump, 0.16);
+    p.skull = {{0.12, 0, 0}, {0.2, 0.14, 0.12}, Coat(kHump, 0.1)};
+    p.muzzle = {{0.45, -0.03, 0}, {0.27, 0.13, 0.1}, Coat(kMuzzle, 0.08), -0.05};
+    p.nose = Coat(Rgb(70, 52, 40), 0.08);
+    p.eye = Glossy(Rgb(14, 11, 9), 0.6);
+    p.eyeAt = {0.15, 0.07, 0.1};
+    p.earAt = {-0.02, 0.1, 0.09};
+    p.earSize = {0.16, 0.065, 0.025};
+    p.earCoat = Coat(kHump, 0.08);
+    p.tailRoot = {-0.98, 1.56, 0};
+    p.tailLength = 0.09;
+    p.tailRadius = 0.05;
+    p.tailCoat = Coat(kBody, 0.08);
+    LegBuild front;
+    front.root = {0.55, 1.4, 0.2};
+    front.upper = 0.42;
+    front.lower = 0.52;
+    front.cannon = 0.38;
+    front.pastern = 0.12;
+    front.rUpper = 0.17;
+    front.rLower = 0.07;
+    front.rCannon = 0.048;
+    front.front = true;
+    front.coat = Coat(kHump, 0.12);
+    front.lowerCoat = Shaded(kHump, kLegs, {1, 0, 0}, -0.7, 0.2, 0.08);
+    front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
+    LegBuild hind = front;
+    hind.root = {-0.62, 1.44, 0.18};
+    hind.upper = 0.52;
+    hind.lower = 0.58;
+    hind.cannon = 0.45;
+    hind.rUpper = 0.2;
+    hind.rLower = 0.08;
+    hind.rCannon = 0.05;
+    hind.front = false;
+    hind.coat = body;
+    p.frontLeg = front;
+    p.hindLeg = hind;
+    p.vital = {0.45, 1.34, 0};
+    p.headExtras = MooseHead;
+    p.gait.neck = 0.4;
+    p.gait.head = 0.35;
+    p.gait.walkStride = 0.7;
+    p.gait.walkLift = 0.14;
+    p.gait.runStride = 1.3;
+    p.gait.runLift = 0.3;
+    p.gait.trot = true;
+    p.gait.runNeck = 0.28;
+    p.gait.runHead = 0.2;
+    p.gait.restDrop = 0.98;
+    p.gait.deadDrop = 1.05;
+    p.pixelsPerMetre = 40;
+    return p;
+}
+
+} // namespace art

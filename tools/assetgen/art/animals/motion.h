@@ -1,0 +1,27 @@
+// Poses over time: the walking and running cycles, standing, the two resting
+// postures and the collapse, for any species' gait.
+#pragma once
+
+#include "tools/assetgen/art/animals/quadruped.h"
+
+namespace art {
+
+enum class Action { Stand, Walk, Run, RestAlert, RestAsleep, Die };
+
+struct Gait {
+    double walkStride = 0.5, walkLift = 0.1;
+    double runStride = 1.0, runLift = 0.22;
+    bool trot = false;              // runs at a trot (moose) instead of a gallop
+    double neck = 0.75, head = 0.5; // usual carriage
+    double runNeck = 0.35, runHead = 0.3;
+    double restDrop = 0.7;  // body sinks this far when bedded
+    double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
+    double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
+    double deadDrop = 0.75, deadRoll = -1.25; // lying on its side, legs to the viewer
+    bool plantigrade = false;                 // bears: flat paws, less fold
+};
+
+// The pose at time t (0..1 over the cycle; for Die 0 standing, 1 dead).
+Pose PoseAt(const Gait& gait, Action action, double t);
+
+} // namespace art

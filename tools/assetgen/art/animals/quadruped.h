@@ -1,0 +1,60 @@
+// A posable four-legged body made of ellipsoids. Every species (species.h)
+// describes its proportions, colours and extras (antlers, horns, hump) on top
+// of this rig, so that all views and frames of one species are one animal.
+//
+// Body frame: x forward, y up, z towards the animal's right side, origin on
+// the ground below the middle of the body. Distances in metres.
+#pragma once
+
+#include "tools/assetgen/art/render/model.h"
+
+#include <array>
+#include <functional>
+
+namespace art {
+
+// One leg: the root joint (shoulder or hip) and the lengths of its bones.
+// Front legs bend their elbow backwards; hind legs their stifle forwards.
+struct LegBuild {
+    Vec3 root;
+    double upper = 0.4, lower = 0.4, cannon = 0.3, pastern = 0.1;
+    double rUpper = 0.12, rLower = 0.07, rCannon = 0.045;
+    bool front = true;
+    bool paw = false; // bears: a flat paw instead of a hoof
+    Material coat, lowerCoat, hoof;
+};
+
+// Where a leg's foot is and how its lowest bone is turned, in the body frame.
+struct LegPose {
+    double footX = 0;  // relative to the root's x
+    double footY = 0;  // height of the sole above the ground
+    double cannon = 0; // angle of the cannon bone from vertical, + = lower end forward
+    double spread = 0; // sideways offset of the foot from the root, + = outwards
+};
+
+struct Pose {
+    double drop = 0;             // how far the body has sunk from standing height
+    double pitch = 0;            // body nose-up rotation (radians)
+    double roll = 0;             // body rotation about its long axis, + = right side down
+    double sway = 0;             // small sideways tilt of the body when walking
+    std::array<LegPose, 4> legs; // front left, front right, hind left, hind right
+    double neck = 0.7;           // neck angle above horizontal
+    double head = 0.5;           // head angle below the neck line
+    double headTurn = 0;         // head turned towards the viewer (+) or away
+    double tail = 0;             // tail raised
+    double ears = 0;             // ear flick
+    double breath = 0;           // chest swell, -1..1
+    bool feetOnBody = false;     // feet given in the trunk's frame (lying animals)
+};
+
+// Left legs are on the -z side. Index constants for Pose::legs.
+enum LegIndex { FrontLeft = 0, FrontRight = 1, HindLeft = 2, HindRight = 3 };
+
+// Adds one leg in its pose to `model`; returns the hoof's ground point.
+Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSide);
+
+// The joint positions of a two-bone chain from `root` reaching `target`,
+// bending towards +x (bendForward) or -x. Points lie in the root's z plane.
+Vec3 SolveKnee(Vec3 root, Vec3 target, double upper, double lower, bool bendForward);
+
+} // namespace art

@@ -1,0 +1,106 @@
+// The bighorn ram: grey-brown with a white rump, belly and muzzle, dark
+// legs, and the massive horns that curl back, down and forward round the ears.
+#include "tools/assetgen/art/animals/species.h"
+
+namespace art {
+
+namespace {
+
+const Colour kCoat = Rgb(132, 108, 82);
+const Colour kDark = Rgb(88, 70, 54);
+const Colour kWhite = Rgb(232, 226, 212);
+const Colour kHorn = Rgb(166, 142, 106);
+const Colour kHornTip = Rgb(204, 186, 150);
+
+void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
+    HeadFrame upright = head;
+    upright.axes = RotateZ(0.9).then(head.axes);
+    upright.origin = head.at({0.02, 0.07, 0});
+    Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
+    horn.gloss = 0.12;
+    horn.furScale = 40;
+    for (double s : {-1.0, 1.0}) {
+        auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
+        AddBeam(m, upright,
+                {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.09), P(-0.2, 0.1, 0.13),
+                 P(-0.26, -0.02, 0.16), P(-0.2, -0.16, 0.19), P(-0.06, -0.2, 0.21),
+                 P(0.06, -0.12, 0.22), P(0.1, -0.02, 0.23)},
+                0.07, 0.022, horn);
+    }
+}
+
+void RamBody(Model& m, const Pose&) {
+    m.addBall({-0.58, 0.76, 0}, {0.15, 0.22, 0.2}, RotateZ(0.15), Coat(kWhite, 0.05));
+    m.addBall({-0.05, 0.58, 0}, {0.4, 0.1, 0.2}, {}, Coat(kWhite, 0.05));
+}
+
+} // namespace
+
+BodyPlan RamPlan() {
+    BodyPlan p;
+    Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
+    p.chest = {{0.3, 0.76, 0}, {0.32, 0.26, 0.22}, Shaded(kDark, kCoat, {0, 1, 0}, -0.6, 0.4, 0.1)};
+    p.barrel = {{-0.05, 0.74, 0}, {0.42, 0.24, 0.24}, coat};
+    p.hips = {{-0.42, 0.77, 0}, {0.28, 0.24, 0.22}, coat};
+    p.withers = {{0.24, 0.92, 0}, {0.26, 0.1, 0.13}, Coat(kCoat, 0.1)};
+    p.neckBase = {0.46, 0.86, 0};
+    p.neckLength = 0.32;
+    p.neckRadiusBase = 0.18;
+    p.neckRadiusTop = 0.12;
+    p.neckCoat = Coat(kCoat, 0.12);
+    p.skull = {{0.06, 0, 0}, {0.12, 0.09, 0.08}, Coat(kCoat, 0.06)};
+    p.muzzle = {
+        {0.2, -0.02, 0}, {0.12, 0.065, 0.055}, Shaded(kCoat, kWhite, {1, 0, 0}, -0.4, 0.5, 0.05)};
+    p.nose = Coat(Rgb(60, 48, 40), 0.05);
+    p.eye = Glossy(Rgb(30, 22, 10), 0.6);
+    p.eyeAt = {0.1, 0.035, 0.07};
+    p.eyeSize = 0.018;
+    p.earAt = {-0.03, 0.05, 0.07};
+    p.earSize = {0.07, 0.03, 0.015};
+    p.earCoat = Coat(kCoat, 0.05);
+    p.tailRoot = {-0.68, 0.82, 0};
+    p.tailLength = 0.08;
+    p.tailRadius = 0.035;
+    p.tailCoat = Coat(kDark, 0.06);
+    LegBuild front;
+    front.root = {0.33, 0.72, 0.12};
+    front.upper = 0.22;
+    front.lower = 0.26;
+    front.cannon = 0.2;
+    front.pastern = 0.07;
+    front.rUpper = 0.1;
+    front.rLower = 0.045;
+    front.rCannon = 0.032;
+    front.front = true;
+    front.coat = Coat(kDark, 0.1);
+    front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
+    front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
+    LegBuild hind = front;
+    hind.root = {-0.42, 0.76, 0.11};
+    hind.upper = 0.28;
+    hind.lower = 0.3;
+    hind.cannon = 0.24;
+    hind.rUpper = 0.13;
+    hind.rLower = 0.05;
+    hind.rCannon = 0.033;
+    hind.front = false;
+    hind.coat = coat;
+    p.frontLeg = front;
+    p.hindLeg = hind;
+    p.vital = {0.27, 0.68, 0};
+    p.headExtras = RamHorns;
+    p.bodyExtras = RamBody;
+    p.gait.neck = 0.8;
+    p.gait.head = 0.45;
+    p.gait.walkStride = 0.34;
+    p.gait.walkLift = 0.08;
+    p.gait.runStride = 0.8;
+    p.gait.runLift = 0.2;
+    p.gait.runNeck = 0.45;
+    p.gait.restDrop = 0.5;
+    p.gait.deadDrop = 0.52;
+    p.pixelsPerMetre = 66;
+    return p;
+}
+
+} // namespace art

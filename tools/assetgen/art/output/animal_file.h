@@ -1,0 +1,14 @@
+// The animal sprite files ("bear.spf" ...): the eleven frame sets in order,
+// keyed on index 1, hotspots at the frames' top-left corners.
+#pragma once
+
+#include "tools/assetgen/art/animals/animal_frames.h"
+#include "tools/assetgen/core/bytes.h"
+
+namespace art {
+
+inline constexpr int kAnimalKey = 1;
+
+assetgen::Bytes EncodeAnimalFile(const AnimalFrames& frames);
+
+} // namespace art

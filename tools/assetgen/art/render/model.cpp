@@ -1,0 +1,44 @@
+#include "tools/assetgen/art/render/model.h"
+
+#include <algorithm>
+
+namespace art {
+
+void Model::addSegment(Vec3 a, Vec3 b, double radius, const Material& m, double flatten, Vec3 up,
+                       double overlap) {
+    Vec3 d = b - a;
+    double half = Length(d) / 2;
+    Ellipsoid e;
+    e.centre = (a + b) * 0.5;
+    e.axes = AlongAxis(d, up);
+    e.radii = {half + radius * overlap, radius, radius * flatten};
+    e.material = m;
+    parts_.push_back(e);
+}
+
+void Model::addTapered(Vec3 a, Vec3 b, double ra, double rb, const Material& m, int steps,
+                       double flatten) {
+    steps = std::max(1, steps);
+    for (int i = 0; i < steps; ++i) {
+        double t0 = double(i) / steps, t1 = double(i + 1) / steps;
+        double r = ra + (rb - ra) * (t0 + t1) / 2;
+        addSegment(Lerp(a, b, t0), Lerp(a, b, t1), r, m, flatten);
+    }
+}
+
+void Model::addBall(Vec3 centre, Vec3 radii, const Basis& axes, const Material& m) {
+    parts_.push_back({centre, axes, radii, m});
+}
+
+void Model::transform(const Basis& rotation, Vec3 offset) {
+    for (Ellipsoid& e : parts_) {
+        e.centre = rotation.apply(e.centre) + offset;
+        e.axes = e.axes.then(rotation);
+    }
+}
+
+void Model::append(const Model& other) {
+    parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+}
+
+} // namespace art

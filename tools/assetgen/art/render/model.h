@@ -1,0 +1,63 @@
+// Models made of shaded ellipsoids: the animals are built from them and drawn
+// by a small orthographic renderer (model_renderer.h).
+#pragma once
+
+#include "tools/assetgen/art/render/vec.h"
+
+#include <vector>
+
+namespace art {
+
+struct Colour {
+    double r = 0, g = 0, b = 0; // 0..1
+};
+inline Colour Mix(Colour a, Colour b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+inline Colour Rgb(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
+
+// Surface colour: `base`, blending into `other` along a direction of the
+// part's own unit frame (t from -1 to 1 over the part), between t0 and t1.
+struct Material {
+    Colour base;
+    Colour other;
+    Vec3 blendAxis{0, 0, 0}; // zero: no blend
+    double t0 = 0, t1 = 1;
+    double fur = 0.08;    // strength of the fur noise
+    double gloss = 0.0;   // strength of the highlight (horn, hoof, eye, nose)
+    double furScale = 18; // noise cells per model unit
+};
+
+struct Ellipsoid {
+    Vec3 centre;
+    Basis axes;
+    Vec3 radii;
+    Material material;
+};
+
+class Model {
+public:
+    void add(const Ellipsoid& part) { parts_.push_back(part); }
+    // An ellipsoid from a to b (a limb or tine) of the given radius, slightly
+    // longer than the segment so that consecutive segments overlap at joints.
+    void addSegment(Vec3 a, Vec3 b, double radius, const Material& m, double flatten = 1.0,
+                    Vec3 up = {0, 1, 0}, double overlap = 0.6);
+    // A tapered limb from a to b: `steps` overlapping ellipsoids whose radius
+    // goes from ra to rb.
+    void addTapered(Vec3 a, Vec3 b, double ra, double rb, const Material& m, int steps = 3,
+                    double flatten = 1.0);
+    void addBall(Vec3 centre, Vec3 radii, const Basis& axes, const Material& m);
+
+    // Every part moved by `rotation` about the origin, then by `offset`.
+    void transform(const Basis& rotation, Vec3 offset = {});
+    void append(const Model& other);
+
+    const std::vector<Ellipsoid>& parts() const { return parts_; }
+
+private:
+    std::vector<Ellipsoid> parts_;
+};
+
+} // namespace art

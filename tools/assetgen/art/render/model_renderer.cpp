@@ -1,0 +1,209 @@
+#include "tools/assetgen/art/render/model_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace art {
+namespace {
+
+double Hash(int x, int y, int z) {
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u +
+                      std::uint32_t(z) * 2147483647u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffffff) / double(0xffffff);
+}
+
+double Smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+struct Prepared {
+    Vec3 ux, uy, cc, b; // unit-sphere coordinates are x*ux + y*uy - cc + z*b
+    double a = 0;
+    int x0, y0, x1, y1; // sample bounds, inclusive-exclusive
+};
+
+struct Sample {
+    float depth = -std::numeric_limits<float>::infinity();
+    int part = -1;
+    float qx = 0, qy = 0, qz = 0;
+};
+
+Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
+    Vec3 l = e.axes.applyInverse(v);
+    return {l.x / e.radii.x, l.y / e.radii.y, l.z / e.radii.z};
+}
+
+Colour Shade(const Ellipsoid& e, Vec3 q, const RenderSettings& s, int partIndex) {
+    const Material& m = e.material;
+    Vec3 local{q.x * e.radii.x, q.y * e.radii.y, q.z * e.radii.z};
+    Vec3 grad{q.x / e.radii.x, q.y / e.radii.y, q.z / e.radii.z};
+    Vec3 n = Normalize(e.axes.apply(grad));
+    Vec3 light = Normalize(s.light);
+
+    Colour c = m.base;
+    if (Length(m.blendAxis) > 0) {
+        double t = Dot(q, Normalize(m.blendAxis));
+        double w = std::clamp((t - m.t0) / std::max(1e-6, m.t1 - m.t0), 0.0, 1.0);
+        c = Mix(m.base, m.other, Smooth(w));
+    }
+    // Wrapped diffuse light keeps the creases between parts soft.
+    double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
+    double sky = 0.1 * std::max(0.0, n.y);
+    double lum = s.ambient + 0.7 * diffuse * diffuse + sky;
+    double edge = 1 - std::fabs(n.z);
+    lum *= 1 - 0.18 * edge * edge * edge;
+    if (m.fur > 0) {
+        Vec3 f = local * m.furScale + Vec3{partIndex * 17.31, partIndex * 5.7, 0};
+        // Streaks: stretched noise along the part's long axis reads as hair.
+        double grain = ValueNoise({f.x * 0.5, f.y * 2.2, f.z * 2.2});
+        double blotch = ValueNoise(local * (m.furScale * 0.2) + Vec3{3.1, 7.7, partIndex * 1.3});
+        lum *= 1 + m.fur * ((grain - 0.5) * 1.6 + (blotch - 0.5) * 0.8);
+    }
+    Colour out{c.r * lum, c.g * lum, c.b * lum};
+    if (m.gloss > 0) {
+        Vec3 half = Normalize(light + Vec3{0, 0, 1});
+        double spec = std::pow(std::max(0.0, Dot(n, half)), 24) * m.gloss;
+        out = {out.r + spec, out.g + spec, out.b + spec};
+    }
+    return out;
+}
+
+} // namespace
+
+double ValueNoise(Vec3 p) {
+    int ix = int(std::floor(p.x)), iy = int(std::floor(p.y)), iz = int(std::floor(p.z));
+    double fx = Smooth(p.x - ix), fy = Smooth(p.y - iy), fz = Smooth(p.z - iz);
+    double v[2][2][2];
+    for (int dz = 0; dz < 2; ++dz)
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                v[dz][dy][dx] = Hash(ix + dx, iy + dy, iz + dz);
+    auto lx = [&](int dz, int dy) { return v[dz][dy][0] + (v[dz][dy][1] - v[dz][dy][0]) * fx; };
+    double y0 = lx(0, 0) + (lx(0, 1) - lx(0, 0)) * fy;
+    double y1 = lx(1, 0) + (lx(1, 1) - lx(1, 0)) * fy;
+    return y0 + (y1 - y0) * fz;
+}
+
+Rendering RenderModel(const Model& model, const RenderSettings& settings) {
+    const auto& parts = model.parts();
+    Rendering out;
+    out.scale = settings.pixelsPerUnit;
+    if (parts.empty())
+        return out;
+
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    std::vector<Vec3> extents;
+    for (const Ellipsoid& e : parts) {
+        Vec3 ext;
+        for (int k = 0; k < 3; ++k) {
+            auto comp = [k](Vec3 v) { return k == 0 ? v.x : k == 1 ? v.y : v.z; };
+            double sum = 0;
+            sum += std::pow(comp(e.axes.x) * e.radii.x, 2);
+            sum += std::pow(comp(e.axes.y) * e.radii.y, 2);
+            sum += std::pow(comp(e.axes.z) * e.radii.z, 2);
+            (k == 0 ? ext.x : k == 1 ? ext.y : ext.z) = std::sqrt(sum);
+        }
+        extents.push_back(ext);
+        minX = std::min(minX, e.centre.x - ext.x);
+        maxX = std::max(maxX, e.centre.x + ext.x);
+        minY = std::min(minY, e.centre.y - ext.y);
+        maxY = std::max(maxY, e.centre.y + ext.y);
+    }
+    const double s = settings.pixelsPerUnit;
+    const int ss = std::max(1, settings.supersample);
+    int left = int(std::floor(minX * s)) - 1, top = int(std::floor(-maxY * s)) - 1;
+    int width = int(std::ceil(maxX * s)) + 1 - left, height = int(std::ceil(-minY * s)) + 1 - top;
+    out.originX = -left;
+    out.originY = -top;
+
+    const int sw = width * ss, sh = height * ss;
+    std::vector<Sample> samples(std::size_t(sw) * sh);
+    const double step = 1.0 / (s * ss); // model units per sample
+
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Ellipsoid& e = parts[i];
+        Prepared p;
+        p.ux = ToUnit(e, {1, 0, 0});
+        p.uy = ToUnit(e, {0, 1, 0});
+        p.b = ToUnit(e, {0, 0, 1});
+        p.cc = ToUnit(e, e.centre);
+        p.a = Dot(p.b, p.b);
+        Vec3 ext = extents[i];
+        p.x0 = std::max(0, int(std::floor(((e.centre.x - ext.x) * s - left) * ss)));
+        p.x1 = std::min(sw, int(std::ceil(((e.centre.x + ext.x) * s - left) * ss)) + 1);
+        p.y0 = std::max(0, int(std::floor((-(e.centre.y + ext.y) * s - top) * ss)));
+        p.y1 = std::min(sh, int(std::ceil((-(e.centre.y - ext.y) * s - top) * ss)) + 1);
+        for (int sy = p.y0; sy < p.y1; ++sy) {
+            double wy = -((sy + 0.5) * step + top / s);
+            for (int sx = p.x0; sx < p.x1; ++sx) {
+                double wx = (sx + 0.5) * step + left / s;
+                Vec3 q0 = p.ux * wx + p.uy * wy - p.cc;
+                double b = 2 * Dot(q0, p.b), c = Dot(q0, q0) - 1;
+                double disc = b * b - 4 * p.a * c;
+                if (disc < 0)
+                    continue;
+                double z = (-b + std::sqrt(disc)) / (2 * p.a);
+                Sample& smp = samples[std::size_t(sy) * sw + sx];
+                if (z <= smp.depth)
+                    continue;
+                Vec3 q = q0 + p.b * z;
+                smp = {float(z), int(i), float(q.x), float(q.y), float(q.z)};
+            }
+        }
+    }
+
+    out.image = Image(width, height);
+    std::vector<float> front(std::size_t(width) * height, -std::numeric_limits<float>::infinity());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int j = 0; j < ss; ++j)
+                for (int k = 0; k < ss; ++k) {
+                    const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
+                    front[std::size_t(y) * width + x] =
+                        std::max(front[std::size_t(y) * width + x], smp.depth);
+                }
+    // A pixel on the outline (next to the background or to a surface well
+    // behind it) is darkened, which gives the sprites a drawn edge.
+    auto outline = [&](int x, int y) {
+        float d = front[std::size_t(y) * width + x];
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int i = 0; i < 4; ++i) {
+            int nx = x + dx[i], ny = y + dy[i];
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                return true;
+            if (front[std::size_t(ny) * width + nx] < d - settings.outlineDepth)
+                return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double r = 0, g = 0, bl = 0;
+            int hits = 0;
+            for (int j = 0; j < ss; ++j)
+                for (int k = 0; k < ss; ++k) {
+                    const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
+                    if (smp.part < 0)
+                        continue;
+                    Colour c = Shade(parts[smp.part], {smp.qx, smp.qy, smp.qz}, settings, smp.part);
+                    r += c.r;
+                    g += c.g;
+                    bl += c.b;
+                    ++hits;
+                }
+            if (hits * 2 < ss * ss)
+                continue;
+            double dim = outline(x, y) ? 0.62 : 1.0;
+            auto to8 = [hits, dim](double v) {
+                return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));
+            };
+            out.image.at(x, y) = {to8(r), to8(g), to8(bl), 255};
+        }
+    return out;
+}
+
+} // namespace art

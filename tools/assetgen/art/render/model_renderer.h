@@ -1,0 +1,36 @@
+// Orthographic renderer for ellipsoid models: looks along -z (x right, y up,
+// z towards the viewer), shades every part with a fixed light from the upper
+// left front, and supersamples so that edges stay clean once the picture is
+// keyed (a pixel is opaque when most of its samples hit the model; its colour
+// is the mean of the samples that hit, never blended with a background).
+#pragma once
+
+#include "tools/assetgen/art/render/image.h"
+#include "tools/assetgen/art/render/model.h"
+
+namespace art {
+
+struct RenderSettings {
+    double pixelsPerUnit = 50;
+    int supersample = 3;
+    Vec3 light = {-0.45, 0.75, 0.5};
+    double ambient = 0.36;
+    double outlineDepth = 0.12; // depth step (model units) drawn as an edge
+};
+
+struct Rendering {
+    Image image;
+    double scale = 1;
+    // Pixel position of the model point (0, 0, 0).
+    double originX = 0, originY = 0;
+
+    double pixelX(Vec3 p) const { return originX + p.x * scale; }
+    double pixelY(Vec3 p) const { return originY - p.y * scale; }
+};
+
+Rendering RenderModel(const Model& model, const RenderSettings& settings);
+
+// Smooth value noise in 3D, 0..1, repeatable for the same input.
+double ValueNoise(Vec3 p);
+
+} // namespace art

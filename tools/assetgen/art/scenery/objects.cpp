@@ -1,0 +1,372 @@
+#include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/core/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+using assetgen::Canvas;
+using assetgen::Colour;
+using assetgen::Mix;
+using assetgen::SetColour;
+
+namespace {
+
+// A rock from a ring of jittered points, shaded by a diagonal gradient and
+// cut by a few cracks; a snow cap on top when the area has snow.
+void Rock(cairo_t* cr, double cx, double base, double rx, double ry, const AreaStyle& s, Dice& dice,
+          double jag) {
+    int n = 14;
+    std::vector<std::pair<double, double>> pts;
+    for (int i = 0; i < n; ++i) {
+        double a = M_PI + i * M_PI / (n - 1); // upper half from left to right
+        double r = 1 + dice.range(-jag, jag);
+        pts.push_back({cx + std::cos(a) * rx * r, base + std::sin(a) * ry * 2 * r});
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - rx * 1.02, base);
+    for (auto [x, y] : pts)
+        cairo_line_to(cr, x, std::min(base, y));
+    cairo_line_to(cr, cx + rx * 1.02, base);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, base - ry * 2, cx + rx * 0.6, base);
+    auto stop = [p](double t, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, s.rockLight);
+    stop(0.45, s.rock);
+    stop(1, s.rockDark);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, s.rockDark);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        double x = cx + dice.range(-rx * 0.6, rx * 0.6), y = base - dice.range(ry * 0.3, ry * 1.4);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(-8, 8), y + dice.range(6, 16));
+    }
+    cairo_stroke(cr);
+    if (s.snow > 0) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, pts[2].first, pts[2].second + 2);
+        for (std::size_t i = 2; i + 2 < pts.size(); ++i)
+            cairo_line_to(cr, pts[i].first, pts[i].second - 1);
+        for (std::size_t i = pts.size() - 3; i >= 2; --i)
+            cairo_line_to(cr, pts[i].first, pts[i].second + ry * 0.35 + dice.range(0, 4));
+        cairo_close_path(cr);
+        SetColour(cr, {238, 242, 250});
+        cairo_fill(cr);
+    }
+}
+
+void Leaves(cairo_t* cr, double cx, double cy, double rx, double ry, int count, Colour dark,
+            Colour mid, Colour light, Dice& dice, double size) {
+    for (int i = 0; i < count; ++i) {
+        double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
+        double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+        double lit = std::clamp(0.55 - (x - cx) / rx * 0.3 - (y - cy) / ry * 0.4, 0.0, 1.0);
+        Colour c = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, dice.range(-1, 1));
+        cairo_scale(cr, size, size * 0.55);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, c);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace
+
+assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
+    Canvas c(160, 110);
+    Dice dice(s.seed + 301);
+    Rock(c.cr(), 80, 110, 74, 50, s, dice, s.area == 1 ? 0.05 : 0.12);
+    return c.image();
+}
+
+assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
+    Canvas c(320, 220);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 302);
+    Rock(cr, 110, 220, 100, 95, s, dice, 0.22);
+    Rock(cr, 220, 220, 90, 70, s, dice, 0.25);
+    Rock(cr, 160, 220, 60, 40, s, dice, 0.15);
+    return c.image();
+}
+
+assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
+    Canvas c(150, 96);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 303);
+    // Stems, then leaves; sagebrush-grey in the foothills, snow-topped up high.
+    SetColour(cr, s.barkDark);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 7; ++i) {
+        cairo_move_to(cr, 75 + dice.range(-6, 6), 96);
+        cairo_line_to(cr, 75 + dice.range(-55, 55), dice.range(30, 60));
+    }
+    cairo_stroke(cr);
+    Colour dark = s.area == 2 ? Colour{70, 80, 60} : s.needleDark;
+    Colour mid = s.area == 2 ? Colour{130, 140, 110} : s.leaf;
+    Colour light = s.area == 2 ? Colour{186, 194, 164} : s.leafLight;
+    if (s.area == 3) {
+        mid = s.needle;
+        light = s.needleLight;
+    }
+    Leaves(cr, 75, 56, 68, 36, 340, dark, mid, light, dice, 5);
+    if (s.snow > 0) {
+        cairo_save(cr);
+        cairo_translate(cr, 75, 34);
+        cairo_scale(cr, 56, 14);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, {238, 242, 250});
+        cairo_fill(cr);
+    }
+    return c.image();
+}
+
+assetgen::RgbaImage DrawLog(const AreaStyle& s) {
+    Canvas c(340, 76);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 304);
+    Colour dark = s.area == 4 ? Colour{70, 68, 64} : s.barkDark;
+    Colour mid = s.area == 4 ? Colour{140, 136, 128} : s.bark;
+    Colour light = s.area == 4 ? Colour{196, 192, 182} : s.barkLight;
+    // Branch stubs behind the trunk.
+    SetColour(cr, dark);
+    cairo_set_line_width(cr, 4);
+    for (int i = 0; i < 5; ++i) {
+        double x = 40 + i * 60 + dice.range(-10, 10);
+        cairo_move_to(cr, x, 40);
+        cairo_line_to(cr, x + dice.range(-20, 20), dice.range(2, 16));
+    }
+    cairo_stroke(cr);
+    // The trunk lying on the ground, narrowing to the broken top at the right.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 24);
+    cairo_line_to(cr, 330, 44);
+    cairo_line_to(cr, 332, 62);
+    cairo_line_to(cr, 12, 76);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 24, 0, 76);
+    auto stop = [p](double t, Colour col) {
+        cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    };
+    stop(0, light);
+    stop(0.4, mid);
+    stop(1, dark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // The cut end with its rings.
+    cairo_save(cr);
+    cairo_translate(cr, 14, 50);
+    cairo_scale(cr, 10, 26);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, {190, 150, 100});
+    cairo_fill(cr);
+    SetColour(cr, dark);
+    cairo_set_line_width(cr, 1);
+    for (double r : {0.35, 0.7}) {
+        cairo_save(cr);
+        cairo_translate(cr, 14, 50);
+        cairo_scale(cr, 10 * r, 26 * r);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
+    // Bark furrows, moss in the forest, snow in the alpine.
+    for (int i = 0; i < 30; ++i) {
+        double x = dice.range(30, 320), y = 30 + (x / 340) * 18 + dice.range(2, 30);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(10, 30), y + dice.range(-1, 2));
+    }
+    cairo_stroke(cr);
+    if (s.area == 3 || s.area == 1)
+        Leaves(cr, 170, 38, 140, 6, 90, {40, 70, 20}, {80, 120, 40}, {140, 170, 70}, dice, 4);
+    if (s.snow > 0) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 16, 22);
+        cairo_line_to(cr, 328, 42);
+        cairo_line_to(cr, 326, 48);
+        cairo_line_to(cr, 16, 32);
+        cairo_close_path(cr);
+        SetColour(cr, {238, 242, 250});
+        cairo_fill(cr);
+    }
+    return c.image();
+}
+
+assetgen::RgbaImage DrawStump(const AreaStyle& s) {
+    Canvas c(90, 70);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 305);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 70);
+    cairo_curve_to(cr, 18, 60, 20, 40, 22, 20);
+    cairo_line_to(cr, 68, 16);
+    cairo_curve_to(cr, 70, 40, 72, 60, 84, 70);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(8, 0, 84, 0);
+    auto stop = [p](double t, Colour col) {
+        cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    };
+    stop(0, s.barkDark);
+    stop(0.35, s.barkLight);
+    stop(0.6, s.bark);
+    stop(1, s.barkDark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_translate(cr, 45, 18);
+    cairo_scale(cr, 23, 7);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, s.snow > 0 ? Colour{238, 242, 250} : Colour{184, 146, 96});
+    cairo_fill(cr);
+    return c.image();
+}
+
+assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
+    Canvas c(220, 170);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 306);
+    Colour stem{110, 60, 40};
+    SetColour(cr, stem);
+    for (int i = 0; i < 16; ++i) {
+        cairo_set_line_width(cr, dice.range(1.5, 3));
+        double x0 = 110 + dice.range(-20, 20);
+        cairo_move_to(cr, x0, 170);
+        cairo_curve_to(cr, x0, 120, x0 + dice.range(-80, 80), 60, x0 + dice.range(-100, 100),
+                       dice.range(10, 50));
+        cairo_stroke(cr);
+    }
+    Colour dark{50, 70, 30}, mid{104, 130, 60}, light{170, 186, 110};
+    if (s.snow > 0) {
+        dark = {90, 70, 50};
+        mid = {140, 110, 80};
+        light = {190, 160, 120};
+    }
+    Leaves(cr, 110, 80, 96, 70, 700, dark, mid, light, dice, 4.5);
+    return c.image();
+}
+
+assetgen::RgbaImage DrawBait(const AreaStyle& s) {
+    // A rusty drum with logs laid over it and spilled scraps in front. The
+    // game draws it with only a third of it above the ground point, so the
+    // drum stands in the frame's upper part and the spill reaches down.
+    Canvas c(120, 120);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 307);
+    cairo_rectangle(cr, 30, 14, 60, 62);
+    cairo_pattern_t* p = cairo_pattern_create_linear(30, 0, 90, 0);
+    auto stop = [p](double t, Colour col) {
+        cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    };
+    stop(0, {70, 30, 14});
+    stop(0.35, {170, 80, 30});
+    stop(0.6, {120, 56, 24});
+    stop(1, {60, 26, 12});
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, {50, 24, 10});
+    cairo_set_line_width(cr, 2);
+    for (double y : {28.0, 52.0}) {
+        cairo_move_to(cr, 30, y);
+        cairo_line_to(cr, 90, y);
+    }
+    cairo_stroke(cr);
+    for (int i = 0; i < 2; ++i) {
+        cairo_rectangle(cr, 10 + i * 8, 6 + i * 6, 100 - i * 10, 9);
+        SetColour(cr, i ? s.bark : s.barkDark);
+        cairo_fill(cr);
+    }
+    // Spilled bread, fish and dog food on trodden ground.
+    cairo_save(cr);
+    cairo_translate(cr, 60, 90);
+    cairo_scale(cr, 54, 18);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, s.snow > 0 ? Colour{190, 196, 210} : Colour{84, 62, 40});
+    cairo_fill(cr);
+    const Colour scraps[3] = {{220, 180, 110}, {170, 120, 70}, {200, 200, 190}};
+    for (int i = 0; i < 26; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 60 + dice.range(-44, 44), 88 + dice.range(-10, 12), dice.range(2, 5), 0,
+                  2 * M_PI);
+        SetColour(cr, scraps[i % 3]);
+        cairo_fill(cr);
+    }
+    return c.image();
+}
+
+assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
+    // The shooting rail of a tree stand seen by the hunter sitting in it: a
+    // padded bar across the bottom of the view, its straps round the trunk.
+    Canvas c(640, 110);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + 308);
+    // The trunk the stand hangs on, at the right.
+    cairo_rectangle(cr, 540, 0, 90, 110);
+    cairo_pattern_t* p = cairo_pattern_create_linear(540, 0, 630, 0);
+    auto stop = [p](double t, Colour col) {
+        cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    };
+    stop(0, s.barkDark);
+    stop(0.35, s.barkLight);
+    stop(0.6, s.bark);
+    stop(1, s.barkDark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, s.barkDark);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 20; ++i) {
+        double x = dice.range(545, 625), y = dice.range(0, 100);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(10, 25));
+    }
+    cairo_stroke(cr);
+    // The rail: a steel tube with camouflage padding.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 70);
+    cairo_curve_to(cr, 200, 52, 420, 50, 580, 58);
+    cairo_line_to(cr, 580, 84);
+    cairo_curve_to(cr, 420, 76, 200, 78, 0, 100);
+    cairo_close_path(cr);
+    SetColour(cr, {74, 80, 50});
+    cairo_fill_preserve(cr);
+    SetColour(cr, {30, 32, 20});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const Colour camo[3] = {{52, 58, 34}, {110, 100, 64}, {40, 34, 24}};
+    for (int i = 0; i < 60; ++i) {
+        double x = dice.range(10, 570);
+        double y = 62 + (1 - x / 580) * 14 + dice.range(0, 18);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, dice.range(6, 14), dice.range(3, 6));
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, camo[i % 3]);
+        cairo_fill(cr);
+    }
+    // Strap round the trunk.
+    cairo_rectangle(cr, 536, 56, 98, 12);
+    SetColour(cr, {30, 30, 28});
+    cairo_fill(cr);
+    return c.image();
+}
+
+} // namespace art

@@ -1,0 +1,354 @@
+#include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/core/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+using assetgen::Canvas;
+using assetgen::Colour;
+using assetgen::Mix;
+using assetgen::SetColour;
+
+namespace {
+
+void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1,
+           const AreaStyle& s, Colour dark, Colour mid, Colour light) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w0 / 2 - 3, base);
+    cairo_curve_to(cr, cx - w0 / 2, base - 8, cx - w0 / 2, base - 20, cx - w0 / 2, base - 24);
+    cairo_line_to(cr, cx - w1 / 2, top);
+    cairo_line_to(cr, cx + w1 / 2, top);
+    cairo_line_to(cr, cx + w0 / 2, base - 24);
+    cairo_curve_to(cr, cx + w0 / 2, base - 20, cx + w0 / 2, base - 8, cx + w0 / 2 + 3, base);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - w0 / 2, 0, cx + w0 / 2, 0);
+    auto stop = [p](double t, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, dark);
+    stop(0.35, light);
+    stop(0.6, mid);
+    stop(1, dark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    (void)s;
+}
+
+// One drooping bough of a conifer from the trunk out to its tip.
+void Bough(cairo_t* cr, double x, double y, double len, double droop, double thick, int dir,
+           Colour c, Dice& dice) {
+    double tipX = x + dir * len, tipY = y + droop;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - thick * 0.4);
+    cairo_curve_to(cr, x + dir * len * 0.4, y - thick * 0.5, x + dir * len * 0.8, y + droop * 0.4,
+                   tipX, tipY);
+    // Ragged underside: needle clumps.
+    int teeth = std::max(3, int(len / 9));
+    for (int i = teeth; i >= 0; --i) {
+        double t = double(i) / teeth;
+        double bx = x + dir * len * t;
+        double by = y + droop * t * t + thick * (1 - t * 0.7) + dice.range(-2, 3);
+        cairo_line_to(cr, bx + dir * dice.range(-3, 3), by + (i % 2 ? 4 : 0));
+    }
+    cairo_close_path(cr);
+    SetColour(cr, c);
+    cairo_fill(cr);
+}
+
+void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, int dir, Dice& dice) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - 3);
+    cairo_curve_to(cr, x + dir * len * 0.4, y - 5, x + dir * len * 0.75, y + droop * 0.3 - 3,
+                   x + dir * len * 0.92, y + droop * 0.8 - 1);
+    cairo_line_to(cr, x + dir * len * 0.8, y + droop * 0.6 + 2);
+    cairo_curve_to(cr, x + dir * len * 0.5, y + 2 + dice.range(0, 2), x + dir * len * 0.2, y + 1, x,
+                   y + 2);
+    cairo_close_path(cr);
+    SetColour(cr, {236, 240, 248});
+    cairo_fill(cr);
+}
+
+assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
+                            double tiers, unsigned seed) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Dice dice(seed);
+    double cx = w / 2.0, base = h, top = 4;
+    Trunk(cr, cx, base, top + h * 0.1, w * 0.06, 3, s, s.barkDark, s.bark, s.barkLight);
+    int rows = int(tiers);
+    double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
+    // Back boughs first (darker), then the front ones lit from the upper left.
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int i = 0; i < rows; ++i) {
+            double t = (i + dice.next() * 0.6) / rows; // 0 top .. 1 bottom
+            double y = top + (h - top - h * 0.08) * t;
+            double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) * dice.range(0.8, 1.05) + 6;
+            for (int dir : {-1, 1}) {
+                double r = reach;
+                if (bend > 0 && dir < 0)
+                    r *= 1 - bend * 0.75 * (1 - t);
+                double shade = layer == 0 ? 0.0 : layer == 1 ? 0.45 : 0.8;
+                if (dir < 0)
+                    shade = std::min(1.0, shade + 0.12);
+                Colour col = shade < 0.5 ? Mix(s.needleDark, s.needle, shade * 2)
+                                         : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
+                double len = r * (layer == 2 ? 0.75 : 1.0);
+                double y0 = y + layer * 3;
+                Bough(cr, cx + dir * dice.range(0, 3), y0, len, droop * len * 0.35 + 4,
+                      std::max(6.0, h * 0.035), dir, col, dice);
+                if (s.snow > 0 && layer == 2)
+                    SnowOnBough(cr, cx, y0, len, droop * len * 0.35 + 4, dir, dice);
+            }
+        }
+    }
+    // Leader at the top.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 4, top + 30);
+    cairo_line_to(cr, cx, top);
+    cairo_line_to(cr, cx + 4, top + 30);
+    cairo_close_path(cr);
+    SetColour(cr, s.needle);
+    cairo_fill(cr);
+    return c.image();
+}
+
+assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Dice dice(seed);
+    double cx = w / 2.0;
+    // Ponderosa: orange-brown trunk in plates, crown of needle tufts high up.
+    Colour barkMid{150, 92, 52}, barkLight{206, 146, 92}, barkDark{70, 40, 22};
+    double crownTop = 6, crownBottom = h * 0.55;
+    Trunk(cr, cx, h, crownTop + 20, w * 0.11, w * 0.04, s, barkDark, barkMid, barkLight);
+    SetColour(cr, barkDark);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 40; ++i) {
+        double y = dice.range(crownBottom - 40, h - 10);
+        double half = w * 0.05 * (0.6 + 0.4 * (y / h));
+        double x = cx + dice.range(-half, half);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(-3, 3), y + dice.range(8, 18));
+    }
+    cairo_stroke(cr);
+    // Branches out to the tufts.
+    std::vector<std::pair<double, double>> tufts;
+    for (int i = 0; i < 16; ++i) {
+        double t = double(i) / 15;
+        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t;
+        double reach =
+            (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
+        int dir = i % 2 ? 1 : -1;
+        double tx = cx + dir * reach, ty = y + dice.range(-10, 6);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, y + 8);
+        cairo_curve_to(cr, cx + dir * reach * 0.4, y + 4, tx - dir * 10, ty + 6, tx, ty);
+        cairo_set_line_width(cr, 3.5 - t);
+        SetColour(cr, barkDark);
+        cairo_stroke(cr);
+        tufts.push_back({tx, ty});
+        tufts.push_back({(tx + cx) / 2, (ty + y) / 2 - 4});
+    }
+    tufts.push_back({cx, crownTop + 16});
+    for (int layer = 0; layer < 2; ++layer)
+        for (auto [tx, ty] : tufts) {
+            for (int k = 0; k < 4; ++k) {
+                double rx = dice.range(16, 26) * (layer ? 0.75 : 1), ry = rx * 0.65;
+                double ox = dice.range(-10, 10), oy = dice.range(-8, 6) - layer * 3;
+                cairo_new_path(cr);
+                int spikes = 14;
+                for (int j = 0; j < spikes; ++j) {
+                    double a = j * 2 * M_PI / spikes;
+                    double rr = j % 2 ? 0.7 : 1.0;
+                    double px = tx + ox + std::cos(a) * rx * rr,
+                           py = ty + oy + std::sin(a) * ry * rr;
+                    if (j == 0)
+                        cairo_move_to(cr, px, py);
+                    else
+                        cairo_line_to(cr, px, py);
+                }
+                cairo_close_path(cr);
+                double lit = layer ? 0.6 + 0.4 * (ox < 0) : 0.2;
+                SetColour(cr, lit < 0.5 ? Mix(s.needleDark, s.needle, lit * 2)
+                                        : Mix(s.needle, s.needleLight, (lit - 0.5) * 2));
+                cairo_fill(cr);
+                if (s.snow > 0 && layer == 1) {
+                    cairo_new_path(cr);
+                    cairo_save(cr);
+                    cairo_translate(cr, tx + ox, ty + oy - ry * 0.4);
+                    cairo_scale(cr, rx * 0.8, ry * 0.4);
+                    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+                    cairo_restore(cr);
+                    SetColour(cr, {236, 240, 248});
+                    cairo_fill(cr);
+                }
+            }
+        }
+    return c.image();
+}
+
+assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Dice dice(seed);
+    double cx = w / 2.0;
+    Colour white{226, 224, 206}, grey{160, 160, 146}, black{40, 38, 34};
+    Trunk(cr, cx, h, h * 0.12, w * 0.09, w * 0.03, s, grey, white, {248, 248, 236});
+    // Dark eye-shaped scars on the white bark.
+    SetColour(cr, black);
+    for (int i = 0; i < 14; ++i) {
+        double y = dice.range(h * 0.35, h - 12);
+        double half = w * 0.045 * (0.5 + 0.5 * y / h);
+        double x = cx + dice.range(-half * 0.7, half * 0.7);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, dice.range(3, 6), 1.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    }
+    if (s.snow > 0) {
+        // Bare in the alpine cold: fine grey twigs.
+        for (int i = 0; i < 18; ++i) {
+            double y = dice.range(h * 0.1, h * 0.5);
+            int dir = i % 2 ? 1 : -1;
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx, y);
+            cairo_line_to(cr, cx + dir * dice.range(20, w / 2.0 - 6), y - dice.range(10, 40));
+            cairo_set_line_width(cr, 1.5);
+            SetColour(cr, grey);
+            cairo_stroke(cr);
+        }
+        return c.image();
+    }
+    // Crown: many small round leaves, gold in the higher, later areas.
+    double crownCx = cx, crownCy = h * 0.3, rx = w * 0.45, ry = h * 0.26;
+    for (int layer = 0; layer < 3; ++layer)
+        for (int i = 0; i < 420; ++i) {
+            double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
+            double x = crownCx + std::cos(a) * rx * r, y = crownCy + std::sin(a) * ry * r;
+            double lit = std::clamp(0.5 - (x - crownCx) / rx * 0.3 - (y - crownCy) / ry * 0.35 +
+                                        layer * 0.25 - 0.25,
+                                    0.0, 1.0);
+            bool gold = dice.next() < s.leafGold;
+            Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
+            Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
+            Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
+            Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y, dice.range(3.5, 6.5), 0, 2 * M_PI);
+            SetColour(cr, col);
+            cairo_fill(cr);
+        }
+    return c.image();
+}
+
+assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Dice dice(seed);
+    double cx = w / 2.0;
+    Colour dark{72, 70, 66}, mid{150, 146, 136}, light{206, 202, 190};
+    double top = h * 0.06;
+    // Bare branches first, then the weathered trunk over them.
+    for (int i = 0; i < 9; ++i) {
+        double y = dice.range(top + 30, h * 0.6);
+        int dir = i % 2 ? 1 : -1;
+        double len = dice.range(20, w / 2.0 - 8) * (1 - y / h * 0.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, y);
+        cairo_line_to(cr, cx + dir * len, y - dice.range(-6, 22));
+        cairo_set_line_width(cr, dice.range(2, 4));
+        SetColour(cr, dark);
+        cairo_stroke(cr);
+    }
+    Trunk(cr, cx, h, top, w * 0.16, w * 0.06, s, dark, mid, light);
+    // Broken, splintered top.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.04, top + 2);
+    cairo_line_to(cr, cx - w * 0.01, top - 4);
+    cairo_line_to(cr, cx + w * 0.01, top + 6);
+    cairo_line_to(cr, cx + w * 0.035, top - 2);
+    cairo_line_to(cr, cx + w * 0.04, top + 8);
+    cairo_close_path(cr);
+    SetColour(cr, mid);
+    cairo_fill(cr);
+    // Cracks along the grain.
+    SetColour(cr, dark);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 10; ++i) {
+        double x = cx + dice.range(-w * 0.05, w * 0.05), y = dice.range(top + 10, h - 40);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(30, 90));
+    }
+    cairo_stroke(cr);
+    if (s.snow > 0) {
+        cairo_rectangle(cr, cx - w * 0.03, top + 2, w * 0.06, 5);
+        SetColour(cr, {236, 240, 248});
+        cairo_fill(cr);
+    }
+    return c.image();
+}
+
+} // namespace
+
+assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
+    double k = s.treeSize;
+    unsigned seed = s.seed + unsigned(kind) * 131u;
+    switch (kind) {
+    case TreeKind::Spruce:
+        return Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4, seed);
+    case TreeKind::Pine:
+        if (s.windBent > 0) // above the pines: a stunted limber pine clump
+            return Conifer(s, int(300 * k + 40), int(560 * k), 1.0, 0.2, 12, seed);
+        return Pine(s, int(300 * k), int(780 * k), seed);
+    case TreeKind::Fir:
+        return Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4, seed);
+    case TreeKind::Aspen:
+        return Aspen(s, int(230 * std::max(0.8, k)), int(600 * std::max(0.75, k)), seed);
+    case TreeKind::Snag:
+        return Snag(s, int(150 * std::max(0.8, k)), int(560 * std::max(0.8, k)), seed);
+    }
+    return {};
+}
+
+assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
+    int h = 40;
+    Canvas c(width, h);
+    cairo_t* cr = c.cr();
+    Dice dice(s.seed + unsigned(kind) * 17u + 5u);
+    double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
+    // A flat patch of litter or snow round the foot of the trunk.
+    cairo_save(cr);
+    cairo_translate(cr, cx, h - 14);
+    cairo_scale(cr, rx, 11);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, s.groundDark);
+    cairo_fill(cr);
+    // Tufts of grass (or snow clumps) on its rim.
+    for (int i = 0; i < 26; ++i) {
+        double x = cx + dice.range(-rx, rx), y = h - 14 + dice.range(-6, 10);
+        cairo_new_path(cr);
+        if (s.snow > 0) {
+            cairo_arc(cr, x, y, dice.range(2, 5), 0, 2 * M_PI);
+            SetColour(cr, Mix(s.ground, s.groundLight, dice.next()));
+            cairo_fill(cr);
+            continue;
+        }
+        for (int b = 0; b < 3; ++b) {
+            cairo_move_to(cr, x + b * 2 - 2, y + 4);
+            cairo_line_to(cr, x + b * 3 - 3 + dice.range(-2, 2), y - dice.range(4, 10));
+        }
+        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, Mix(s.ground, s.groundLight, dice.next() * 0.6));
+        cairo_stroke(cr);
+    }
+    return c.image();
+}
+
+} // namespace art
