@@ -1,6 +1,8 @@
 #include "plat/backend.h"
 #include "plat/display_present.h"
 
+#include "plat/pixel_conversion.h"
+
 #include <cstring>
 
 namespace plat {
@@ -78,16 +80,10 @@ bool PresentIfDirty() {
 void ConvertToXrgb(const std::uint8_t* pixels, int pitch, int width, int height,
                    const PaletteEntry* palette, std::uint32_t* out, int outPitch) {
     std::uint32_t colours[256];
-    for (int i = 0; i < 256; ++i)
-        colours[i] = (std::uint32_t{palette[i].red} << 16) |
-                     (std::uint32_t{palette[i].green} << 8) | palette[i].blue;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = pixels + static_cast<std::size_t>(y) * pitch;
-        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(
-            reinterpret_cast<std::uint8_t*>(out) + static_cast<std::size_t>(y) * outPitch);
-        for (int x = 0; x < width; ++x)
-            to[x] = colours[from[x]];
-    }
+    PaletteToArgb(palette, colours);
+    for (std::uint32_t& colour : colours)
+        colour &= 0x00FFFFFFu;
+    ConvertIndexedToArgb(pixels, pitch, width, height, colours, out, outPitch);
 }
 
 std::optional<ScreenCapture> CaptureScreen() {
