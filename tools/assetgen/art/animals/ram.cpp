@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(132, 108, 82);
-const Colour kDark = Rgb(88, 70, 54);
+const Colour kCoat = Rgb(126, 112, 98);
+const Colour kDark = Rgb(82, 72, 64);
 const Colour kWhite = Rgb(232, 226, 212);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);

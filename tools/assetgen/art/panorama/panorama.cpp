@@ -266,7 +266,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                     if (rockN > 0.74)
                         c = Blend({92, 92, 100}, {150, 150, 158}, fine);
                     else
-                        c = Blend(c, {160, 176, 210}, std::clamp((fine - 0.5) * 0.6, 0.0, 0.3));
+                        c = Blend(c, {184, 192, 208}, std::clamp((fine - 0.5) * 0.6, 0.0, 0.3));
                 }
                 if (area == 3) {
                     // Forest floor: needle litter, moss and low green growth.
