@@ -2,7 +2,8 @@
 // source of a program's compiled-in resources.
 //
 //   assetgen --out DIR
-//   assetgen --preview DIR
+//   assetgen --preview DIR [DATA_DIR]   (DATA_DIR: also preview the files other
+//                                        generators wrote there)
 //   assetgen --resources game|install FILE.cpp
 #include "tools/assetgen/core/files.h"
 #include "tools/assetgen/data/data_set.h"
@@ -16,8 +17,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: assetgen --out DIR | --preview DIR | --resources game|install "
-                         "FILE.cpp\n");
+    std::fprintf(stderr,
+                 "usage: assetgen --out DIR | --preview DIR [DATA_DIR] | --resources game|install "
+                 "FILE.cpp\n");
     return 2;
 }
 
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
                 assetgen::WriteFile(std::filesystem::path(argv[2]) / f.path, f.bytes);
             return 0;
         }
-        if (mode == "--preview" && argc == 3) {
-            assetgen::WritePreviews(argv[2]);
+        if (mode == "--preview" && (argc == 3 || argc == 4)) {
+            assetgen::WritePreviews(argv[2], argc == 4 ? argv[3] : "");
             return 0;
         }
         if (mode == "--resources" && argc == 4) {

@@ -6,6 +6,7 @@
 
 namespace assetgen {
 
-void WritePreviews(const std::filesystem::path& dir);
+// With a data directory, also every other picture and sprite file found there.
+void WritePreviews(const std::filesystem::path& dir, const std::filesystem::path& dataDir = {});
 
 } // namespace assetgen

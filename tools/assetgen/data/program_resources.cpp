@@ -3,11 +3,25 @@
 #include "tools/assetgen/data/data_set.h"
 #include "tools/assetgen/data/pictures/pictures.h"
 
+#include <algorithm>
+
 namespace assetgen {
 namespace {
 
+IndexedImage Indexed(const RgbaImage& picture) {
+    return Quantise(picture, PictureColours().withDither(true, 10));
+}
+
 Bytes Bitmap(const RgbaImage& picture) {
-    return EncodeBitmapResource(Quantise(picture, PictureColours().withDither(true, 10)));
+    return EncodeBitmapResource(Indexed(picture));
+}
+
+// A dialog background tiled by the game never shows its last row: the first
+// row repeats there. Make the picture say so, whatever the dithering did.
+Bytes TiledBitmap(const RgbaImage& picture) {
+    IndexedImage img = Indexed(picture);
+    std::copy_n(img.pixels.begin(), img.width, img.pixels.end() - img.width);
+    return EncodeBitmapResource(img);
 }
 
 Bytes Cursor(const RgbaImage& image, int hotX, int hotY) {
@@ -26,11 +40,13 @@ std::vector<ProgramResource> ProgramResources(Program program) {
     std::vector<ProgramResource> out;
     if (program == Program::Game) {
         const std::pair<int, RgbaImage (*)()> bitmaps[] = {
-            {132, Lodge},       {144, OverheadScreen}, {146, TrophyWall}, {157, ControlBar},
-            {159, SetupScreen}, {228, LoadingPanel},   {266, MapToolBar}, {267, Plaque},
+            {132, Lodge},        {144, OverheadScreen}, {146, TrophyWall},
+            {228, LoadingPanel}, {266, MapToolBar},     {267, Plaque},
         };
         for (const auto& [id, draw] : bitmaps)
             out.push_back({ResourceType::Bitmap, id, Bitmap(draw())});
+        out.push_back({ResourceType::Bitmap, 157, TiledBitmap(ControlBar())});
+        out.push_back({ResourceType::Bitmap, 159, TiledBitmap(SetupScreen())});
         out.push_back({ResourceType::Bitmap, 161, Bitmap(Credits(false))});
         out.push_back({ResourceType::Bitmap, 269, Bitmap(Credits(true))});
         out.push_back({ResourceType::Cursor, 104, Cursor(GameCursor(), 1, 1)});

@@ -71,6 +71,10 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
         if (s.share[band - 46] <= 0)
             problems.push_back("no terrain " + std::to_string(band));
 
+    std::vector<MapRecord> terrain;
+    for (const MapRecord& r : records)
+        if (r.type >= 46 && r.type <= 49)
+            terrain.push_back(r);
     // Animals are placed in [1000, 9000)^2 at least 2000 from the centre.
     bool groundFor[4] = {false, false, false, false};
     for (int y = 1000; y < 9000; y += 100)
@@ -78,7 +82,7 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
             double dx = x - 5000.0, dy = y - 5000.0;
             if (dx * dx + dy * dy < 2000.0 * 2000.0)
                 continue;
-            int b = BandAt(records, x, y);
+            int b = BandAt(terrain, x, y);
             groundFor[0] |= BearWalks(b);
             groundFor[1] |= RamWalks(b);
             groundFor[2] |= ElkWalks(b);
@@ -95,7 +99,9 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
             problems.push_back(std::string(names[i]) + " spots: " + std::to_string(s.spots[i]) +
                                " (want 40-80)");
     for (const MapRecord& r : records) {
-        int b = BandAt(records, r.a, r.b);
+        if (r.type < 13 || r.type > 28)
+            continue;
+        int b = BandAt(terrain, r.a, r.b);
         bool wrong = (r.type >= 13 && r.type <= 16 && !BearWalks(b)) ||
                      (r.type >= 17 && r.type <= 20 && !RamWalks(b)) ||
                      (r.type >= 21 && r.type <= 24 && !ElkWalks(b)) ||

@@ -40,12 +40,12 @@ RgbaImage Smoke(int frame, int frames) {
     const ui::Size s = ui::kSmoke;
     Canvas canvas(s.w, s.h);
     cairo_t* cr = canvas.cr();
-    const int puffs = 4;
+    const int puffs = 6;
     for (int p = 0; p < puffs; ++p) {
         double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
         double y = s.h - 8 - t * (s.h - 4);
         double x = 30 + t * 18 + 3 * std::sin(t * 9 + p);
-        double r = 6 + t * 12;
+        double r = 5 + t * 11;
         Colour c = Mix({150, 150, 156}, {206, 206, 212}, t);
         cairo_pattern_t* g = cairo_pattern_create_radial(x - r / 3, y - r / 3, 1, x, y, r);
         cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0 + 0.1, c.g / 255.0 + 0.1,
@@ -184,35 +184,55 @@ RgbaImage Marker() {
 
 } // namespace
 
-// The binocular frame: two overlapping round lenses (index 2) that together
-// cover the lens window (130, 80)-(538, 240), a dark body around them, and
-// see-through index 0 outside.
+// The binocular frame: two overlapping oval lenses (index 2) filling the lens
+// window (130, 80)-(538, 240), where the zoom draws the enlarged scene; a dark
+// body around them; see-through index 0 outside. No lens pixel lies outside
+// the window, because nothing enlarged is drawn there.
 IndexedImage BinocularFrame() {
     const ui::Size s = ui::kBinocular;
-    const double r = 134, cy = 160, cx1 = 232, cx2 = 436;
+    const double left = 130, top = 80, right = 538, bottom = 240;
+    const double cy = (top + bottom) / 2, ry = (bottom - top) / 2, rx = 132;
+    const double cx1 = left + rx, cx2 = right - rx;
+    auto inLens = [&](double x, double y) {
+        for (double cx : {cx1, cx2}) {
+            double dx = (x - cx) / rx, dy = (y - cy) / ry;
+            if (dx * dx + dy * dy <= 1)
+                return true;
+        }
+        return false;
+    };
     Canvas canvas(s.w, s.h);
     cairo_t* cr = canvas.cr();
     // Body: rubber armour around both barrels and the bridge.
     for (double cx : {cx1, cx2}) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, cy - 60, 20, cx, cy, r + 24);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.32, 0.32, 0.34);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + 26, ry + 40);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, cy - 70, 20, cx, cy, rx + 30);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.34, 0.34, 0.36);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.08, 0.09);
         cairo_set_source(cr, g);
-        cairo_arc(cr, cx, cy, r + 14, 0, 2 * kPi);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    SetColour(cr, {30, 30, 32});
-    cairo_rectangle(cr, cx1, cy - r - 10, cx2 - cx1, 2 * r + 20);
-    cairo_fill(cr);
+    // A rim of light on each lens edge.
+    SetColour(cr, {90, 96, 104});
+    cairo_set_line_width(cr, 3);
+    for (double cx : {cx1, cx2}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + 3, ry + 3);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
     IndexedImage out = Quantise(canvas.image(), SpriteColours(0));
-    for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            double d1 = std::hypot(x + 0.5 - cx1, y + 0.5 - cy);
-            double d2 = std::hypot(x + 0.5 - cx2, y + 0.5 - cy);
-            if (d1 <= r || d2 <= r)
+    for (int y = int(top); y < int(bottom); ++y)
+        for (int x = int(left); x < int(right); ++x)
+            if (inLens(x + 0.5, y + 0.5))
                 out.at(x, y) = pal::kLens;
-        }
     return out;
 }
 

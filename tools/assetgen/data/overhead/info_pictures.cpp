@@ -298,11 +298,11 @@ Caption CaptionFor(int id) {
     case 49:
         return {"No stand here", "A stand needs a tree close by, below the alpine ground."};
     case 50:
-        return {"Your moose", "Your moose lies here."};
+        return {"Your moose", "Your moose is down close by."};
     case 51:
         return {"Elk wallow", "Elk roll in this muddy hollow."};
     case 52:
-        return {"Your elk", "Your elk lies here."};
+        return {"Your elk", "Your elk is down close by."};
     case 53:
         return {"Blood trail", "A wounded animal went this way."};
     case 54:
@@ -310,9 +310,9 @@ Caption CaptionFor(int id) {
     case 55:
         return {"Droppings", "Fresh droppings of elk or moose."};
     case 56:
-        return {"Your bear", "Your bear lies here."};
+        return {"Your bear", "Your bear is down close by."};
     case 57:
-        return {"Your ram", "Your ram lies here."};
+        return {"Your ram", "Your ram is down close by."};
     case 58:
         return {"Bedding ground", "Bighorn rams rest on this ledge."};
     case 59:

@@ -31,8 +31,11 @@ RgbaImage Background() {
     return canvas.image();
 }
 
-RgbaImage FrontButton(int w, int h, const char* label, bool lit) {
+// A button over the part of the background it covers, so that its round
+// corners show the shelf behind it.
+RgbaImage FrontButton(int x, int y, int w, int h, const char* label, bool lit) {
     Canvas canvas(w, h);
+    canvas.paint(Background(), -x, -y);
     ui::Button(canvas.cr(), w, h, label, lit ? ui::Look::Focused : ui::Look::Normal,
                h > 32 ? 17 : 14);
     return canvas.image();
@@ -56,21 +59,21 @@ RgbaImage FrontEndPicture(int id) {
     case 132:
         return Background();
     case 138:
-        return FrontButton(100, 40, "Set Up", false);
+        return FrontButton(105, 370, 100, 40, "Set Up", false);
     case 139:
-        return FrontButton(100, 40, "Set Up", true);
+        return FrontButton(105, 370, 100, 40, "Set Up", true);
     case 147:
-        return FrontButton(100, 40, "Play", false);
+        return FrontButton(105, 370, 100, 40, "Play", false);
     case 148:
-        return FrontButton(100, 40, "Play", true);
+        return FrontButton(105, 370, 100, 40, "Play", true);
     case 141:
-        return FrontButton(100, 40, "Read Me", false);
+        return FrontButton(205, 370, 100, 40, "Read Me", false);
     case 142:
-        return FrontButton(100, 40, "Read Me", true);
+        return FrontButton(205, 370, 100, 40, "Read Me", true);
     case 135:
-        return FrontButton(91, 30, "Exit", false);
+        return FrontButton(317, 425, 91, 30, "Exit", false);
     case 136:
-        return FrontButton(91, 30, "Exit", true);
+        return FrontButton(317, 425, 91, 30, "Exit", true);
     case 133:
         return Strip("Brindlewick presents Corvanna");
     case 137:

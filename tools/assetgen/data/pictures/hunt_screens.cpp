@@ -130,7 +130,7 @@ RgbaImage OverheadScreen() {
     DrawWrapped(cr,
                 "Drag your marker to walk. Signs of game near you show here. "
                 "Choose Hunt Here to start where you stand.",
-                445, 250, 180, 140, 14);
+                445, 300, 180, 100, 14);
     ui::Screws(cr, 0, 0, 640, 415);
     return canvas.image();
 }
