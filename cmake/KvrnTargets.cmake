@@ -3,9 +3,10 @@
 
 set(KVRN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports std::optional members of aggregates as maybe-uninitialized
-  # at -O2 where they are not.
-  list(APPEND KVRN_WARNINGS -Wno-maybe-uninitialized)
+  # GCC 12 reports std::optional members of aggregates as maybe-uninitialized,
+  # and rectangles returned by value as dangling pointers, at -O2 where they
+  # are neither.
+  list(APPEND KVRN_WARNINGS -Wno-maybe-uninitialized -Wno-dangling-pointer)
 endif()
 if(KVRN_WERROR)
   list(APPEND KVRN_WARNINGS -Werror)

@@ -8,6 +8,7 @@
 #include "plat/display_colours.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -190,27 +191,25 @@ void GGraphics::RedrawRect(const plat::Rect* rect) {
 
     GSurface* scratchSurface = scratch.get();
     const auto& sprites = backgroundSprites->Sprites();
-    auto it = sprites.rbegin();
-    // Far to near: the first moving sprite that draws starts the covered area.
-    plat::Rect covered{};
-    for (; it != sprites.rend(); ++it) {
-        GSprite* sprite = *it;
-        if (sprite->SpriteKind() <= 1)
-            continue;
-        if (sprite->Draw(&area, scratchSurface, true)) {
-            covered = plat::Intersect(sprite->ScreenRect(), area);
-            ++it;
-            break;
-        }
-    }
-    // Nearer sprites: scenery is restored over what was drawn behind it.
-    for (; it != sprites.rend(); ++it) {
+    // Far to near. Where a moving sprite was drawn, the scenery in front of it
+    // is drawn again over it. The covered area is kept as the drawn sprites'
+    // rectangles rather than their bounding box: the scenery outside them is
+    // already in the background, so the picture is the same for less work.
+    std::vector<plat::Rect>& covered = coveredRects;
+    covered.clear();
+    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
         GSprite* sprite = *it;
         if (sprite->SpriteKind() <= 1) {
-            if (!covered.IsEmpty())
-                sprite->Draw(&covered, scratchSurface, true);
+            if (covered.empty())
+                continue;
+            const plat::Rect bounds = sprite->ScreenRect();
+            for (const plat::Rect& part : covered)
+                if (!plat::Intersect(bounds, part).IsEmpty())
+                    sprite->Draw(&part, scratchSurface, true);
         } else if (sprite->Draw(&area, scratchSurface, true)) {
-            covered = plat::Union(covered, plat::Intersect(sprite->ScreenRect(), area));
+            const plat::Rect drawn = plat::Intersect(sprite->ScreenRect(), area);
+            if (!drawn.IsEmpty())
+                covered.push_back(drawn);
         }
     }
     if (narrowed)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plat {
 class Window;
@@ -112,4 +113,5 @@ private:
     int lastError = 0;
     std::array<plat::PaletteEntry, 256> savedPalette{};
     bool savedPaletteValid = false;
+    std::vector<plat::Rect> coveredRects; // kept between passes to save allocations
 };

@@ -4,6 +4,27 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
 
+namespace {
+
+// A blit of src into to, limited to visible, whatever clipper to has.
+int ClippedBlt(plat::Surface& to, const plat::Rect& visible, const plat::Rect& dest,
+               plat::Surface& from, const plat::Rect& src, unsigned flags, const plat::BltFx& fx) {
+    static const auto clipper = std::make_shared<plat::Clipper>();
+    const std::shared_ptr<plat::Clipper> previous = to.GetClipper();
+    clipper->SetClipRect(visible);
+    to.SetClipper(clipper);
+    const int result = to.Blt(&dest, &from, &src, flags, &fx);
+    to.SetClipper(previous);
+    return result;
+}
+
+} // namespace
+
+GScaledSprite::~GScaledSprite() {
+    if (notifier != nullptr && notifier->List() != nullptr)
+        notifier->List()->Remove(this);
+}
+
 void GScaledSprite::GetRect(plat::Rect* out) const {
     if (out == nullptr || frame == nullptr)
         return;
@@ -98,29 +119,31 @@ bool GScaledSprite::Draw(const plat::Rect* clip, GSurface* scratch, bool through
     plat::BltFx fx;
     fx.effects = (mirrorX ? plat::kFxMirrorLeftRight : 0) | (mirrorY ? plat::kFxMirrorUpDown : 0);
     fx.scale = scale;
-    const unsigned stretchFlags = plat::kBltWait | plat::kBltDdFx;
-    if (scratch->Raw()->Blt(&scaled, source->Raw(), &frame->rect, stretchFlags, &fx) !=
-        plat::kDisplayOk)
-        return false;
+    auto partOf = [&r](const plat::Rect& visible) {
+        return plat::Rect{visible.left - r.left, visible.top - r.top,
+                          r.Width() - (r.right - visible.right),
+                          r.Height() - (r.bottom - visible.bottom)};
+    };
 
     if (!throughViewport) {
-        const plat::Rect part{c.left - r.left, c.top - r.top, r.Width() - (r.right - c.right),
-                              r.Height() - (r.bottom - c.bottom)};
+        // Only the visible part is stretched into the scratch surface, then
+        // placed with the destination's wrapping.
+        const plat::Rect part = partOf(c);
+        const int result = ClippedBlt(*scratch->Raw(), part, scaled, *source->Raw(), frame->rect,
+                                      plat::kBltWait | plat::kBltDdFx, fx);
+        if (result != plat::kDisplayOk)
+            return false;
         DrawWrappedFrom(scratch, scaled, part, c.left, c.top, false);
         return true;
     }
-    // Through the viewport only what its clip list lets through is drawn.
+    // Through the viewport only what its clip list lets through is drawn, with
+    // one keyed stretching blit from the sprite surface: the same pixels as a
+    // stretch into the scratch surface followed by a keyed copy, in one pass.
     c = plat::Intersect(
         c, plat::Intersect(viewport->ClipRect(), plat::Rect{0, 0, onto->Width(), onto->Height()}));
     if (c.IsEmpty())
         return false;
-    const plat::Rect part{c.left - r.left, c.top - r.top, r.Width() - (r.right - c.right),
-                          r.Height() - (r.bottom - c.bottom)};
-    plat::Surface* to = onto->Raw();
-    pieces[0] = part;
-    if (to->BltFast(c.left, c.top, *scratch->Raw(), &part,
-                    plat::kBltFastSrcColorKey | plat::kBltFastWait) == plat::kDisplayOk)
-        return true;
-    return to->Blt(&c, scratch->Raw(), &part, plat::kBltKeySrc | plat::kBltWait) ==
-           plat::kDisplayOk;
+    pieces[0] = partOf(c);
+    return ClippedBlt(*onto->Raw(), c, r, *source->Raw(), frame->rect,
+                      plat::kBltKeySrc | plat::kBltWait | plat::kBltDdFx, fx) == plat::kDisplayOk;
 }

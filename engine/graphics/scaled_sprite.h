@@ -11,6 +11,8 @@ public:
     GScaledSprite() = default;
     GScaledSprite(int x, int y, int depth, GSurface* source, int frameSet, GSpriteMap* map)
         : GSprite(x, y, depth, source, frameSet, map) {}
+    // Leaves its list while it still has its scaled rectangle to report.
+    ~GScaledSprite() override;
 
     void GetRect(plat::Rect* out) const override;
     void Reset() override;

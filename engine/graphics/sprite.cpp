@@ -230,12 +230,16 @@ bool GSprite::Draw(const plat::Rect* clip, GSurface* scratch, bool throughViewpo
             r = c;
         }
     }
-    if (throughViewport)
-        viewport->AttachClipper();
+    if (!throughViewport) {
+        // Straight onto a surface the sprite is clipped at its edges, or
+        // wrapped where the surface wraps, as a scaled sprite is.
+        DrawWrappedFrom(source, frame->rect, src, r.left, r.top);
+        return true;
+    }
+    viewport->AttachClipper();
     pieces[0] = MirrorWithin(src, frame->rect);
     BlitPiece(source, onto, pieces[0], r.left, r.top);
-    if (throughViewport)
-        viewport->DetachClipper();
+    viewport->DetachClipper();
     return true;
 }
 

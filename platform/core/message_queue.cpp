@@ -85,7 +85,7 @@ bool WindowManager::Retrieve(bool remove, Message* out) {
                 continue;
             case InputItem::Kind::Minimize:
                 input.pop_front();
-                if (IsLiveWindow(main))
+                if (IsLiveWindow(main) && main->IsIconic() != item.down)
                     main->ShowWindow(item.down ? sw::Minimize : sw::Restore);
                 continue;
             case InputItem::Kind::Close:

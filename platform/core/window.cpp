@@ -313,14 +313,12 @@ void Window::MoveWindow(const Rect& rect, bool repaint) {
         return;
     const bool shown = IsWindowVisible();
     const Rect before = GetWindowRect();
-    const bool resized = rect.Width() != rect_.Width() || rect.Height() != rect_.Height();
     rect_ = rect;
     if (!shown || !repaint)
         return;
     // What the window uncovered is repainted below it, and the window itself.
     wm.InvalidateBelow(this, before);
     Invalidate(true);
-    (void)resized;
 }
 
 void Window::CenterWindow() {

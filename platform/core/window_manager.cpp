@@ -69,9 +69,7 @@ void WindowManager::RaiseTopLevel(Window* w) {
     std::vector<Window*> rest;
     for (Window* t : topLevels)
         (t == w || OwnedBy(t, w) ? moved : rest).push_back(t);
-    auto ownerFirst =
-        std::stable_partition(moved.begin(), moved.end(), [w](Window* t) { return t == w; });
-    (void)ownerFirst;
+    std::stable_partition(moved.begin(), moved.end(), [w](Window* t) { return t == w; });
     rest.insert(rest.end(), moved.begin(), moved.end());
     std::stable_partition(rest.begin(), rest.end(),
                           [](Window* t) { return !EffectivelyTopMost(t); });
@@ -96,13 +94,11 @@ Window* WindowManager::SetFocusTo(Window* w) {
         return old;
     if (w) {
         Window* top = w->GetTopLevel();
-        if (top != active)
-            Activate(top, nullptr);
-        if (!IsLiveWindow(w))
+        if (top != active) {
+            // Activating its top-level window gives w the focus directly.
+            Activate(top, w);
             return old;
-        old = focus;
-        if (w == old)
-            return old;
+        }
     }
     focus = w;
     if (IsLiveWindow(old))

@@ -135,7 +135,8 @@ int Surface::Blt(const Rect* dstRect, Surface* src, const Rect* srcRect, unsigne
         return kDisplayOk;
     }
 
-    std::vector<int> columns(static_cast<std::size_t>(visible.Width()));
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(visible.Width()));
     for (int x = visible.left; x < visible.right; ++x) {
         int sx = sourceOffset(x - d.left, sw, dw);
         if (mirrorX)
@@ -143,18 +144,19 @@ int Surface::Blt(const Rect* dstRect, Surface* src, const Rect* srcRect, unsigne
         columns[static_cast<std::size_t>(x - visible.left)] = s.left + sx;
     }
     const int count = visible.Width();
+    const int* cols = columns.data();
     for (int y = visible.top; y < visible.bottom; ++y) {
         const std::uint8_t* row = sourceRow(y);
         std::uint8_t* to = &pixels_[static_cast<std::size_t>(y) * pitch_ + visible.left];
         if (keyed) {
             for (int i = 0; i < count; ++i) {
-                const std::uint8_t p = row[columns[i]];
+                const std::uint8_t p = row[cols[i]];
                 if (p != key)
                     to[i] = p;
             }
         } else {
             for (int i = 0; i < count; ++i)
-                to[i] = row[columns[i]];
+                to[i] = row[cols[i]];
         }
     }
     NoteWrite();

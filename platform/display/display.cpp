@@ -17,13 +17,18 @@ Display* CurrentDisplay() {
     return Current();
 }
 
+// The message loop presents a changed primary page whenever it looks for
+// messages and during busy waits, so direct writes show at once.
 Display::Display() {
     Current() = this;
+    SetPresentHook([] { plat::PresentIfDirty(); });
 }
 
 Display::~Display() {
-    if (Current() == this)
+    if (Current() == this) {
         Current() = nullptr;
+        SetPresentHook({});
+    }
 }
 
 int Display::SetDisplayMode(int width, int height, int bitsPerPixel) {

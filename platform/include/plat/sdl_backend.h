@@ -11,7 +11,8 @@
 
 namespace plat {
 
-// A new SDL backend; null when SDL's video cannot be initialised at all.
+// A new SDL backend. Without a usable display it still works (clock, message
+// boxes on stderr) but opening the real window fails.
 std::unique_ptr<Backend> CreateSdlBackend();
 
 } // namespace plat

@@ -223,3 +223,41 @@ TEST(BmpWriter, AScreenCaptureRoundTripsThroughTheReader) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImageSurface, APictureSurfaceIsFilledFromItsPictureAndRefilledOnRestore) {
+    GGraphics graphics;
+    ASSERT_TRUE(graphics.Initialize(nullptr, 640, 480, 8));
+    const auto dir = std::filesystem::temp_directory_path() / "kvrn-image-surface-test";
+    std::filesystem::create_directories(dir);
+    const auto bytes = Bmp({{"ab.", "c.d"}});
+    std::ofstream(dir / "pic.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    GImage image;
+    const bool loaded = image.Load("PIC.BMP");
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(loaded);
+    image.SetKeyIndex('.');
+    GSurface surface;
+    ASSERT_TRUE(surface.CreateFromImage(&graphics, &image, true));
+    EXPECT_EQ(surface.KeyIndex(), '.');
+    EXPECT_EQ(fixtures::Row(surface, 1), "c.d");
+    surface.Fill(nullptr, -1); // the key index
+    EXPECT_EQ(fixtures::Row(surface, 0), "...");
+    surface.Raw()->MarkLost();
+    ASSERT_EQ(surface.Restore(), 0);
+    EXPECT_EQ(fixtures::Row(surface, 0), "ab.");
+    // Drawing through a context copies the indices 1:1, clipped.
+    GSurface target;
+    ASSERT_TRUE(target.Create(&graphics, 4, 2));
+    target.Fill(nullptr, '-');
+    EXPECT_EQ(image.Dib()->DrawToSurfaceDC(&target, 2, 1, 0), 0);
+    EXPECT_EQ(fixtures::Row(target, 0), "----");
+    EXPECT_EQ(fixtures::Row(target, 1), "--ab");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

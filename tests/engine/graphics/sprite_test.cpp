@@ -125,6 +125,12 @@ TEST_F(SceneTest, ASpriteCrossingTheLeftEdgeIsClippedOrWrapped) {
         EXPECT_EQ(fixtures::Row(panorama, 0, 0, 70), columns.substr(30));
         EXPECT_EQ(fixtures::Row(panorama, 0, 2530, 2560),
                   wrap ? columns.substr(0, 30) : std::string(30, '\0'));
+        // Drawing it onto the surface does the same.
+        panorama.Fill(nullptr, 0);
+        ASSERT_TRUE(sprite.Draw(nullptr, graphics.Scratch(), false));
+        EXPECT_EQ(fixtures::Row(panorama, 0, 0, 70), columns.substr(30));
+        EXPECT_EQ(fixtures::Row(panorama, 0, 2530, 2560),
+                  wrap ? columns.substr(0, 30) : std::string(30, '\0'));
         EXPECT_EQ(panorama.Raw()->PixelAt(70, 0), 0);
     }
 }
@@ -224,8 +230,13 @@ TEST_F(SceneTest, SpritesLeaveTheirListWhenDeleted) {
     auto s = Make(fixtures::animalSet, 10, 0, 1, 2);
     background.Add(s.get());
     EXPECT_EQ(background.Count(), 1u);
+    s->SetScale(3);
+    Settle();
     s.reset();
     EXPECT_EQ(background.Count(), 0u);
+    // Its whole scaled rectangle is redrawn where it stood.
+    ASSERT_EQ(graphics.NextList().Rects().size(), 1u);
+    EXPECT_EQ(graphics.NextList().Rects().front(), (plat::Rect{10, 0, 22, 9}));
     graphics.RedrawRect(nullptr);
     auto kept = Make(fixtures::animalSet, 10, 0, 1, 2);
     {

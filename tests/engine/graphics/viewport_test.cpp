@@ -134,3 +134,35 @@ TEST_F(ViewportTest, RedrawPartCopiesOnlyTheViewOfThatRectangle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewportTest, WrappingBothWaysUsesFourPieces) {
+    GSurface tile;
+    ASSERT_TRUE(tile.Create(&graphics, 8, 8));
+    ASSERT_EQ(tile.Lock(), 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tile.LockedBits()[y * tile.Pitch() + x] = static_cast<std::uint8_t>(x + 8 * y);
+    tile.Unlock();
+    const plat::Rect rect{100, 50, 108, 58};
+    const struct {
+        bool wrapX, wrapY;
+        int mode;
+    } cases[] = {{true, true, 4}, {false, true, 3}, {true, false, 2}};
+    for (const auto& c : cases) {
+        GViewport view(&graphics);
+        view.SetWrap(c.wrapX, c.wrapY);
+        view.Attach(&tile, graphics.Back(), &rect, 3, 5);
+        view.Redraw();
+        EXPECT_EQ(view.PieceMode(), c.mode);
+        const int sx = view.ScrollX(), sy = view.ScrollY();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(graphics.Back()->Raw()->PixelAt(100 + x, 50 + y),
+                          (x + sx) % 8 + 8 * ((y + sy) % 8))
+                    << c.mode << " at " << x << "," << y;
+    }
+}
+
+} // namespace

@@ -87,6 +87,26 @@ TEST_F(ActivationTest, ShowingAPopupActivatesItAndHidingGivesTheOwnerBack) {
     EXPECT_THAT(FocusTrace(), ElementsAre("map:killfocus(main)", "main:setfocus(map)"));
 }
 
+TEST_F(ActivationTest, FocusIntoAnotherTopLevelWindowActivatesIt) {
+    map->ShowWindow(sw::ShowNA); // shown without activation
+    Probe* bar = Make("bar", ws::Child | ws::Visible, {0, 400, 640, 480}, map, 1);
+    EXPECT_EQ(GetActiveWindow(), main);
+    log.clear();
+    bar->SetFocus();
+    EXPECT_EQ(GetActiveWindow(), map);
+    EXPECT_THAT(Trace({msg::Activate}), ElementsAre("main:activate", "map:activate"));
+    EXPECT_THAT(FocusTrace(), ElementsAre("main:killfocus(bar)", "bar:setfocus(main)"));
+}
+
+TEST_F(ActivationTest, DestroyingTheActivePopupActivatesItsOwner) {
+    map->ShowWindow(sw::Show);
+    map->DestroyWindow();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), main);
+    // What it covered is repainted.
+    EXPECT_TRUE(main->GetUpdateRect());
+}
+
 TEST_F(ActivationTest, HidingAFocusedChildGivesTheFocusToItsParent) {
     button->SetFocus();
     button->ShowWindow(sw::Hide);

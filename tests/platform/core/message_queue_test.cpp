@@ -73,6 +73,45 @@ TEST_F(WindowTest, SendIsSynchronousReentrantAndReturnsTheResult) {
     EXPECT_EQ(SendMessage(nullptr, msg::User), 0);
 }
 
+TEST_F(WindowTest, ModalLoopsInsideAHandlerReenterWindowProcedures) {
+    // A dialog's modal loop runs inside the main window's handler, takes the
+    // input meant for the dialog and ends on its own message; the outer loop
+    // then carries on with what is left.
+    Probe* main = MakeMain();
+    Probe* dialog = Make("dialog", ws::Child | ws::Visible, {0, 0, 100, 100}, main, 1);
+    Drain();
+    int result = 0;
+    dialog->handler = [&](std::uint32_t m, WParam w, LParam) -> std::optional<LResult> {
+        if (m == msg::KeyUp && w == 0x0D)
+            result = 1;
+        return std::nullopt;
+    };
+    main->handler = [&](std::uint32_t m, WParam, LParam) -> std::optional<LResult> {
+        if (m != msg::Command)
+            return std::nullopt;
+        dialog->SetFocus();
+        Message inner;
+        while (result == 0) {
+            if (PeekMessage(&inner)) {
+                TranslateMessage(inner);
+                DispatchMessage(inner);
+            }
+        }
+        main->SetFocus();
+        return 0;
+    };
+    backend->PressKey(0x0D);
+    main->PostMessage(msg::Command, 1);
+    main->PostMessage(msg::User + 9);
+    log.clear();
+    Drain();
+    EXPECT_EQ(result, 1);
+    EXPECT_THAT(
+        Trace({msg::Command, msg::KeyDown, msg::Char, msg::KeyUp, msg::User + 9}),
+        ElementsAre("main:273", "main:1033", "dialog:keydown", "dialog:char", "dialog:keyup"));
+    EXPECT_EQ(GetFocus(), main);
+}
+
 TEST_F(WindowTest, GetMessageReturnsQuitAsZeroAndFailsWhenNothingCanArrive) {
     Probe* main = MakeMain();
     Drain();

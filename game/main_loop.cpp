@@ -1,0 +1,174 @@
+// The main loop: one message, one state step and, when one is due, one frame
+// per turn. Between turns with nothing to do the loop waits for the next
+// message or the next time something is due, never longer: no frame, stamp or
+// animation step comes later than it would in a loop that spins.
+
+#include "game/tamber_game.h"
+#include "plat/clock.h"
+#include "plat/message_loop.h"
+
+namespace gs = game_state;
+
+namespace {
+// Without a deadline the loop still wakes now and then.
+constexpr std::uint32_t kLongestIdle = 1000;
+} // namespace
+
+std::int32_t GTamberGame::Run() {
+    timer.Restart(plat::TimeGetTime());
+    while (running) {
+        Turn();
+        if (!running) {
+            break;
+        }
+        const IdleWait wait = NextWork();
+        if (!wait.now && !plat::HasMessage()) {
+            const std::uint32_t now = plat::GetTickCount();
+            const std::uint32_t until = wait.deadline ? wait.tick : now + kLongestIdle;
+            if (static_cast<std::int32_t>(until - now) > 0) {
+                plat::WaitMessageUntil(until);
+            }
+        }
+    }
+    return exitCode;
+}
+
+void GTamberGame::Turn() {
+    DispatchOneMessage();
+    Step();
+    if (state == gs::Lodge && graphics) {
+        LodgeAnimation();
+    }
+    if (framesEnabled && graphics && fullViewport) {
+        if (timer.due) {
+            DrawDueFrame();
+        }
+        timer.Update(plat::TimeGetTime());
+    } else {
+        timer.Restart(plat::TimeGetTime());
+    }
+}
+
+void GTamberGame::DispatchOneMessage() {
+    plat::Message message;
+    if (!plat::PeekMessage(&message)) {
+        return;
+    }
+    if (message.message == plat::msg::Quit) {
+        running = 0;
+        exitCode = static_cast<std::int32_t>(message.wParam);
+    }
+    plat::TranslateMessage(message);
+    plat::DispatchMessage(message);
+}
+
+void GTamberGame::DrawDueFrame() {
+    if (state == gs::Hunting) {
+        subsystems->AmbientTurn(*this);
+        EdgeScroll();
+        subsystems->AddDirtyAfterNext(*this, plat::Rect{0, 0, 640, 480});
+        subsystems->RedrawDirty(*this);
+        if (snowfall) {
+            subsystems->DrawSnowfall(*this, *snowfall);
+        }
+        if (rainfall) {
+            subsystems->DrawRainfall(*this, *rainfall);
+        }
+        subsystems->DrawHuntingView(*this);
+        subsystems->UpdateHuntingMap(*this, false);
+        subsystems->FlipPrimary(*this);
+    } else if (state == gs::TargetRange) {
+        subsystems->AmbientTurn(*this);
+        EdgeScroll();
+        subsystems->RedrawDirty(*this);
+        subsystems->DrawTargetRange(*this);
+        subsystems->UpdateHuntingMap(*this, false);
+        subsystems->FlipPrimary(*this);
+    }
+}
+
+void GTamberGame::LodgeAnimation() {
+    const std::uint32_t now = plat::GetTickCount();
+    if (!lodgeAnimationStarted) {
+        lodgeAnimationStarted = true;
+        lodgeRedrawTick = now;
+    }
+    if (now - lodgeRedrawTick <= 33) {
+        return;
+    }
+    subsystems->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
+    subsystems->RedrawDirty(*this);
+    subsystems->DrawChimney(*this);
+    subsystems->FlipPrimary(*this);
+    if (now - chimneyFrameTick > 300 && subsystems->AdvanceChimney(*this)) {
+        chimneyFrameTick = now;
+    }
+    lodgeRedrawTick = now;
+}
+
+GTamberGame::IdleWait GTamberGame::NextWork() const {
+    IdleWait wait;
+    auto until = [&wait](std::uint32_t tick) {
+        if (!wait.deadline || static_cast<std::int32_t>(tick - wait.tick) < 0) {
+            wait.deadline = true;
+            wait.tick = tick;
+        }
+    };
+    const bool framesRun = framesEnabled && graphics && fullViewport;
+    switch (state) {
+    case gs::Start:
+        if (!startEntered) {
+            wait.now = true;
+        } else {
+            until(stamp + 501);
+        }
+        break;
+    case gs::Splash:
+        if (!splashEntered) {
+            wait.now = true;
+        } else {
+            until(stamp + 5001);
+        }
+        break;
+    case gs::Initialise:
+        wait.now = true;
+        break;
+    case gs::Lodge:
+        if (!lodgeEntered) {
+            wait.now = true;
+        } else if (graphics) {
+            until(lodgeAnimationStarted ? lodgeRedrawTick + 34 : plat::GetTickCount());
+        }
+        break;
+    case gs::TrophyRoom:
+        wait.now = !trophyRoomEntered;
+        break;
+    case gs::Credits:
+        wait.now = !creditsEntered;
+        break;
+    case gs::Map:
+        if (!mapEntered || timer.due) {
+            wait.now = true;
+        } else {
+            until(timer.nextDue);
+        }
+        break;
+    case gs::TargetRange:
+        wait.now = !targetRangeEntered;
+        break;
+    case gs::EnterHunt:
+        wait.now = !huntViewOpened;
+        break;
+    default:
+        break;
+    }
+    if (framesRun) {
+        // A due flag is set: the frame is drawn on the next turn.
+        if (timer.due) {
+            wait.now = true;
+        } else {
+            until(timer.nextDue);
+        }
+    }
+    return wait;
+}

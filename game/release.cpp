@@ -1,0 +1,50 @@
+// Release of the game's objects when the main window is destroyed, in an
+// order where nothing is deleted before the objects that still refer to it:
+// the sprites and the screens before the surfaces and viewports they draw
+// on, and the display device last.
+
+#include "game/tamber_game.h"
+
+void GTamberGame::ReleaseObjects() {
+    if (!graphicsReady) {
+        return;
+    }
+    DeleteGameObjects();
+    graphicsReady = 0;
+}
+
+void GTamberGame::DeleteGameObjects() {
+    subsystems->ReleaseAnimalSprites(*this);
+    controlSprites.reset();
+    huntingMap.reset();
+    // The hunting map owned the pending kill.
+    pendingKill = nullptr;
+    hunter.reset();
+    scene.reset();
+    subsystems->EmptyBackgroundSprites(*this);
+    for (GOwned<GButton>* button :
+         {&huntButton, &creditsSignButton, &trophyButton, &helpButton, &quitButton}) {
+        button->reset();
+    }
+    lodgeButtons.clear();
+    focusedControl = nullptr;
+    creditsButton.reset();
+    sceneSurface.reset();
+    controlSurface.reset();
+    huntingView.reset();
+    targetRange.reset();
+    mapView.reset();
+    trophyRoom.reset();
+    loadingWindow.reset();
+    loadingShown = 0;
+    graphicsInfo.reset();
+    fullViewport.reset();
+    upperViewport.reset();
+    sceneSprites.reset();
+    splashImage.reset();
+    lodgeSurface.reset();
+    lodgeImage.reset();
+    creditsImage.reset();
+    creditsSurface.reset();
+    graphics.reset();
+}

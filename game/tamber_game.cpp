@@ -1,0 +1,143 @@
+#include "game/tamber_game.h"
+
+#include "app/tamber_wnd.h"
+#include "game/edge_scroll_step.h"
+#include "game/hunt_settings.h"
+#include "plat/clock.h"
+#include "plat/cursor.h"
+#include "plat/profile.h"
+#include "plat/random.h"
+
+namespace gs = game_state;
+
+GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems)
+    : subsystems(gameSubsystems ? std::move(gameSubsystems)
+                                : std::make_unique<GMissingSubsystems>()),
+      timer(plat::TimeGetTime()) {
+    ambientStamp = plat::GetTickCount();
+    subsystems->CreateSpriteLists(*this);
+    plat::Srand(static_cast<std::uint32_t>(plat::Time()));
+    ReadSettings();
+}
+
+namespace {
+GTamberGame* publishedGame = nullptr;
+} // namespace
+
+GTamberGame* GTamberGame::Published() {
+    return publishedGame;
+}
+
+void GTamberGame::Publish() {
+    publishedGame = this;
+}
+
+GTamberGame::~GTamberGame() {
+    if (publishedGame == this) {
+        publishedGame = nullptr;
+    }
+    DeleteGameObjects();
+    sound.reset();
+    system.reset();
+    snowfall.reset();
+    rainfall.reset();
+    backgroundSprites.reset();
+    overlaySprites.reset();
+}
+
+plat::Window* GTamberGame::MainWnd() const {
+    return mainWindow;
+}
+
+void GTamberGame::ReadSettings() {
+    plat::ProfileStore& profile = plat::ApplicationProfile();
+    GHuntSettings::Get().Load(profile);
+    snowing = profile.GetProfileInt(GHuntSettings::Section, "Snowing", 1);
+    raining = profile.GetProfileInt(GHuntSettings::Section, "Raining", 1);
+}
+
+void GTamberGame::SaveSettings() {
+    GHuntSettings::Get().Save(plat::ApplicationProfile());
+}
+
+void GTamberGame::ClearScreen() {
+    if (graphics) {
+        subsystems->FillScreens(*this, 0);
+    }
+}
+
+void GTamberGame::HideLodgeButtons() {
+    for (GButton* button : lodgeButtons) {
+        subsystems->SetButtonState(*button, 0);
+        subsystems->ShowButton(*button, false);
+    }
+}
+
+void GTamberGame::EdgeScroll() {
+    if (!edgeScrollOn) {
+        return;
+    }
+    plat::Point cursor;
+    if (!plat::GetCursorPos(&cursor)) {
+        return;
+    }
+    const GScrollStep step = EdgeScrollStep(cursor.x, cursor.y);
+    int left =
+        subsystems->ScrollFullViewport(*this, step.dx + pendingScrollX, step.dy + pendingScrollY);
+    // The panorama wraps: a view whose centre passed its east end is moved
+    // back by one panorama width.
+    if (left + 320 > 2560) {
+        subsystems->ShiftFullViewport(*this, -2560);
+        left -= 2560;
+    }
+    subsystems->SetHunterFacing(*this, left + 320);
+    pendingScrollX = 0;
+    pendingScrollY = 0;
+}
+
+void GTamberGame::OpenHelp() {
+    resumeState = state;
+    SetState(gs::Inactive);
+    ClearScreen();
+    if (graphics) {
+        subsystems->RestoreSystemColours(*this);
+    }
+    ShowMainWindow(plat::sw::Minimize);
+    subsystems->OpenHelpViewer(*this);
+}
+
+void GTamberGame::StopSound(int id) {
+    if (sound) {
+        subsystems->StopSound(*this, id);
+    }
+}
+
+void GTamberGame::RewindSound(int id) {
+    if (sound) {
+        subsystems->SetSoundPosition(*this, id, 0);
+    }
+}
+
+void GTamberGame::PlaySound(int id) {
+    if (sound) {
+        subsystems->PlaySound(*this, id);
+    }
+}
+
+void GTamberGame::LoadSound(int id) {
+    if (sound) {
+        subsystems->LoadSound(*this, id);
+    }
+}
+
+void GTamberGame::UnloadSound(int id) {
+    if (sound) {
+        subsystems->UnloadSound(*this, id);
+    }
+}
+
+void GTamberGame::EnableSound(bool on) {
+    if (sound) {
+        subsystems->EnableSound(*this, on);
+    }
+}

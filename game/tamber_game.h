@@ -1,0 +1,252 @@
+#pragma once
+// GTamberGame: the game's controller. It owns every long-lived object of the
+// game, runs the state machine that decides which screen is active, runs the
+// main loop and answers every message of the main window.
+//
+// The screens, the display device, the sound system and the hunting world are
+// reached through GSubsystems (subsystems.h), so the state machine below knows
+// only what each call means, not how the subsystem does it.
+
+#include "engine/base/object.h"
+#include "engine/base/owned.h"
+#include "game/game_state.h"
+#include "game/subsystems.h"
+#include "game/timer.h"
+#include "plat/geometry.h"
+#include "plat/messages.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Window;
+}
+
+class GTamberWnd;
+class GHuntingMap;
+class GHunter;
+class GScene;
+class GAnimal;
+class GHuntingWnd;
+class GTargetRangeWnd;
+class GMapViewWnd;
+class GTrophyRoomWnd;
+class GKillReportDlg;
+class GHuntSetupDlg;
+class GLoadingDlg;
+class GGraphics;
+class GGraphicsInfo;
+class GImage;
+class GSurface;
+class GButton;
+class GSpriteList;
+class GViewport;
+class GSpriteMap;
+class GDXSound;
+class GSystem;
+class GSnowfall;
+class GRainfall;
+
+// The engine's base for a game object.
+class GGame : public GObject {};
+
+class GTamberGame : public GGame {
+    // Declared first so that it outlives every object it may have made.
+    std::unique_ptr<GSubsystems> subsystems;
+
+public:
+    // Without subsystems the game gets GMissingSubsystems: each reports that it is
+    // not available, so start-up ends with the display failure.
+    explicit GTamberGame(std::unique_ptr<GSubsystems> subsystems = nullptr);
+    ~GTamberGame() override;
+    GTamberGame(const GTamberGame&) = delete;
+    GTamberGame& operator=(const GTamberGame&) = delete;
+
+    // The main loop; returns the quit message's exit code.
+    std::int32_t Run();
+    // One turn of the main loop (dispatch at most one message, step, draw a
+    // due frame). Run calls it while running; scenario tests call it directly.
+    void Turn();
+    // Runs the current state's step.
+    void Step();
+    // Applies the transition table to a requested state; always 1.
+    std::int32_t SetState(GameState requested);
+    // The main window's message handler.
+    plat::LResult WndProc(plat::Window* window, std::uint32_t message, plat::WParam wParam,
+                          plat::LParam lParam);
+
+    void ClearScreen();
+    void HideLodgeButtons();
+    void EdgeScroll();
+
+    // Reads the hunt settings and the weather settings from the profile store.
+    void ReadSettings();
+    // Writes the hunt settings.
+    void SaveSettings();
+
+    // The help action of the lodge's and the hunting view's help buttons.
+    void OpenHelp();
+
+    // Services the screens call on the game.
+    void Speak(int kind, int chance) { subsystems->Speak(*this, kind, chance); }
+    void RestartSound(int id) { subsystems->RestartSound(*this, id); }
+    bool PlayAmbient(int id, int chance) { return subsystems->PlayAmbient(*this, id, chance); }
+    void AdvanceLoading(int steps) { subsystems->AdvanceLoading(*this, steps); }
+    void TakeScreenshot() { subsystems->TakeScreenshot(*this); }
+
+    // The game object published for code that is not handed it (the display
+    // set-up publishes it); null before that and after the game is gone.
+    static GTamberGame* Published();
+    void Publish();
+
+    // Sound calls; each does nothing without a sound system.
+    void StopSound(int id);
+    void RewindSound(int id);
+    void PlaySound(int id);
+    void LoadSound(int id);
+    void UnloadSound(int id);
+    void EnableSound(bool on);
+
+    // The text of a display set-up failure.
+    static std::string GraphicsErrorText(int code);
+    // The caption of the start-up failure boxes.
+    static constexpr const char* MessageBoxCaption = "Tallowmere";
+
+    // When the main loop may next have work without a message arriving: the
+    // tick of the next due frame, stamp or animation step; nothing when work
+    // is waiting now (an entry action, for instance).
+    struct IdleWait {
+        bool now = false;      // there is work: do not wait
+        bool deadline = false; // wait at most until tick
+        std::uint32_t tick = 0;
+    };
+    IdleWait NextWork() const;
+
+    // The main window as a platform window (null before the application links it).
+    plat::Window* MainWnd() const;
+
+    // The subsystems' seam.
+    GSubsystems& Subsystems() { return *subsystems; }
+
+    // ---- fields, in the order of the game object's record ----
+    GOwned<GHuntingMap> huntingMap;
+    GOwned<GHunter> hunter;
+    GOwned<GScene> scene;
+    GAnimal* pendingKill = nullptr;
+    GameState state = game_state::Start;
+    std::int32_t resumeState = game_state::Inactive;
+    std::int32_t area = -2;
+    std::int32_t loadedArea = -1;
+    std::int32_t running = 1;
+    std::int32_t framesEnabled = 0;
+    std::int32_t exitCode = 0;
+    std::int32_t huntViewOpened = 0;
+    std::int32_t startEntered = 0;
+    std::int32_t splashEntered = 0;
+    std::int32_t lodgeEntered = 0;
+    std::int32_t trophyRoomEntered = 0;
+    std::int32_t creditsEntered = 0;
+    std::int32_t mapEntered = 0;
+    std::int32_t inSetupDialog = 0;
+    std::int32_t targetRangeEntered = 0;
+    std::int32_t greetPending = 1;
+    plat::Window* focusedControl = nullptr;
+    GOwned<GHuntingWnd> huntingView;
+    GOwned<GTargetRangeWnd> targetRange;
+    GOwned<GMapViewWnd> mapView;
+    GTamberWnd* mainWindow = nullptr;
+    GOwned<GTrophyRoomWnd> trophyRoom;
+    GOwned<GKillReportDlg> killReport;
+    GOwned<GHuntSetupDlg> setupDialog;
+    GOwned<GLoadingDlg> loadingWindow;
+    std::int32_t loadingShown = 0;
+    GOwned<GGraphics> graphics;
+    std::int32_t graphicsReady = 0;
+    GOwned<GGraphicsInfo> graphicsInfo;
+    GOwned<GImage> lodgeImage;
+    GOwned<GSurface> lodgeSurface;
+    GOwned<GImage> creditsImage;
+    GOwned<GSurface> creditsSurface;
+    GOwned<GButton> creditsButton;
+    GOwned<GImage> splashImage;
+    GOwned<GSurface> sceneSurface;
+    GOwned<GSurface> controlSurface;
+    GOwned<GSpriteList> backgroundSprites;
+    GOwned<GSpriteList> overlaySprites;
+    std::vector<GButton*> lodgeButtons;
+    GOwned<GViewport> fullViewport;
+    GOwned<GViewport> upperViewport;
+    GOwned<GSpriteMap> sceneSprites;
+    GOwned<GSpriteMap> controlSprites;
+    GOwned<GDXSound> sound;
+    std::int32_t ambientLoopOn = 0;
+    GOwned<GSystem> system;
+    GOwned<GButton> creditsSignButton;
+    GOwned<GButton> huntButton;
+    GOwned<GButton> trophyButton;
+    GOwned<GButton> helpButton;
+    GOwned<GButton> quitButton;
+    GTimer timer;
+    std::uint32_t framesPerSecond = 36;
+    std::uint32_t stamp = 0;
+    std::uint32_t ambientStamp = 0;
+    std::int32_t edgeScrollOn = 0;
+    std::int32_t pendingScrollX = 0;
+    std::int32_t pendingScrollY = 0;
+    std::int32_t creditsCodeIndex = 0;
+    std::int32_t altCredits = 0;
+    GOwned<GSnowfall> snowfall;
+    GOwned<GRainfall> rainfall;
+    std::int32_t snowing = 1;
+    std::int32_t raining = 1;
+
+private:
+    // Entry actions and steps of the states (game/steps.cpp).
+    void StepStart();
+    void StepSplash();
+    void StepInitialise();
+    void StepLodge();
+    void StepTrophyRoom();
+    void StepCredits();
+    void StepMap();
+    void StepHunting();
+    void StepTargetRange();
+    void StepEnterHunt();
+    void EnterTrophyRoomSequence();
+    void CheckKillRetrieval();
+    void FailInitialise(const std::string& text);
+
+    // Transition table pieces (game/transitions.cpp).
+    void LodgeAgain();
+    void ResetCheats();
+    void QuitAction();
+    void StartHunt();
+    void CloseLoading();
+
+    // Message handling pieces (game/wndproc.cpp).
+    plat::LResult OnActivateApp(bool active);
+    plat::LResult OnNotify(const plat::NotifyHeader* header, plat::WParam id);
+    void OnKeyDown(int key);
+    void GoHunting();
+    plat::LResult DefaultProcessing(plat::Window* window, std::uint32_t message,
+                                    plat::WParam wParam, plat::LParam lParam);
+    void SendKillFocus(plat::Window* target);
+    void FocusMainWindow();
+    void ShowMainWindow(int command);
+
+    // The main loop's pieces (game/main_loop.cpp).
+    void DispatchOneMessage();
+    void DrawDueFrame();
+    void LodgeAnimation();
+
+    // Release of every game object on the destroy message (game/release.cpp).
+    void ReleaseObjects();
+    void DeleteGameObjects();
+
+    // The lodge's animated corner.
+    bool lodgeAnimationStarted = false;
+    std::uint32_t lodgeRedrawTick = 0;
+    std::uint32_t chimneyFrameTick = 0;
+};

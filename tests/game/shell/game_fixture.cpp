@@ -1,0 +1,222 @@
+#include "tests/game/shell/game_fixture.h"
+
+#include "plat/message_loop.h"
+#include "plat/profile.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace test {
+
+std::vector<std::string>& EventLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+plat::LResult ProbeWnd::WindowProc(std::uint32_t message, plat::WParam wParam,
+                                   plat::LParam lParam) {
+    if (message == plat::msg::KillFocus) {
+        EventLog().push_back(name_ + " loses focus");
+    } else if (message == plat::msg::SetFocus) {
+        EventLog().push_back(name_ + " gets focus");
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+void RecordingSubsystems::CreateSpriteLists(GTamberGame& game) {
+    PutFake(game.backgroundSprites, "backgroundSprites");
+    PutFake(game.overlaySprites, "overlaySprites");
+    PutFake(game.sceneSprites, "sceneSprites");
+}
+
+bool RecordingSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
+    Log("InitGraphics");
+    PutFake(game.graphics, "graphics");
+    if (!graphicsOk) {
+        errorCode = graphicsError;
+        return false;
+    }
+    PutFake(game.fullViewport, "fullViewport");
+    PutFake(game.upperViewport, "upperViewport");
+    PutFake(game.graphicsInfo, "graphicsInfo");
+    game.graphicsReady = 1;
+    return true;
+}
+
+bool RecordingSubsystems::InitSound(GTamberGame& game) {
+    Log("InitSound");
+    PutFake(game.sound, "sound");
+    return soundOk;
+}
+
+bool RecordingSubsystems::InitControls(GTamberGame& game) {
+    Log("InitControls");
+    if (!controlsOk) {
+        return false;
+    }
+    PutFake(game.controlSprites, "controlSprites");
+    PutFake(game.controlSurface, "controlSurface");
+    PutFake(game.huntButton, "huntButton");
+    PutFake(game.creditsSignButton, "creditsSignButton");
+    PutFake(game.trophyButton, "trophyButton");
+    PutFake(game.helpButton, "helpButton");
+    PutFake(game.quitButton, "quitButton");
+    game.lodgeButtons = {game.huntButton.get(), game.creditsSignButton.get(),
+                         game.trophyButton.get(), game.helpButton.get(), game.quitButton.get()};
+    return true;
+}
+
+void RecordingSubsystems::CreateHuntObjects(GTamberGame& game) {
+    Log("CreateHuntObjects");
+    PutFake(game.hunter, "hunter");
+    PutFake(game.huntingMap, "huntingMap");
+    PutFake(game.scene, "scene");
+}
+
+void RecordingSubsystems::SetButtonState(GButton& button, int state) {
+    Log(FakeName(button) + " state " + std::to_string(state));
+}
+
+void RecordingSubsystems::ShowButton(GButton& button, bool show) {
+    Log(FakeName(button) + (show ? " shown" : " hidden"));
+}
+
+void RecordingSubsystems::DrawHuntingView(GTamberGame& game) {
+    Log("DrawHuntingView");
+    if (onHuntingFrame) {
+        onHuntingFrame(game);
+    }
+}
+
+GKillSighting RecordingSubsystems::SightPendingKill(GTamberGame& game) {
+    if (++sightings > sightLimit && sightLimit > 0) {
+        game.running = 0;
+    }
+    return sighting;
+}
+
+bool RecordingSubsystems::OfferKill(GTamberGame&) {
+    Log(offerTaken ? "OfferKill (taken)" : "OfferKill (not taken)");
+    return offerTaken;
+}
+
+void RecordingSubsystems::SetTrophyRoomButtons(GTamberGame&, int state, bool show) {
+    Log("trophy buttons state " + std::to_string(state) + (show ? " shown" : " hidden"));
+}
+
+int RecordingSubsystems::RunHuntSetup(GTamberGame&) {
+    LogId("RunHuntSetup", setupResult);
+    return setupResult;
+}
+
+void RecordingSubsystems::ForwardActivationToSetup(GTamberGame&, bool active) {
+    LogId("ForwardActivationToSetup", active ? 1 : 0);
+}
+
+void RecordingSubsystems::AdvanceLoading(GTamberGame&, int steps) {
+    LogId("AdvanceLoading", steps);
+}
+
+bool RecordingSubsystems::LoadScene(GTamberGame& game) {
+    LogId("LoadScene", game.area);
+    return true;
+}
+
+void RecordingSubsystems::FillScreens(GTamberGame&, int colour) {
+    LogId("FillScreens", colour);
+}
+
+void RecordingSubsystems::AddDirtyAfterNext(GTamberGame&, const plat::Rect& r) {
+    Log("AddDirtyAfterNext " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+        std::to_string(r.right) + "," + std::to_string(r.bottom));
+}
+
+bool RecordingSubsystems::AdvanceChimney(GTamberGame&) {
+    Log("AdvanceChimney");
+    return true;
+}
+
+int RecordingSubsystems::ScrollFullViewport(GTamberGame&, int dx, int dy) {
+    Log("ScrollFullViewport " + std::to_string(dx) + "," + std::to_string(dy));
+    viewportLeft += dx;
+    return viewportLeft;
+}
+
+void RecordingSubsystems::ShiftFullViewport(GTamberGame&, int dx) {
+    LogId("ShiftFullViewport", dx);
+    viewportLeft += dx;
+}
+
+void RecordingSubsystems::SetHunterFacing(GTamberGame&, int x) {
+    LogId("SetHunterFacing", x);
+}
+
+void RecordingSubsystems::UpdateHuntingMap(GTamberGame&, bool mapShown) {
+    LogId("UpdateHuntingMap", mapShown ? 1 : 0);
+}
+
+void RecordingSubsystems::SetSoundPosition(GTamberGame&, int id, int position) {
+    Log("SetSoundPosition " + std::to_string(id) + " " + std::to_string(position));
+}
+
+void RecordingSubsystems::Speak(GTamberGame&, int kind, int chance) {
+    Log("Speak " + std::to_string(kind) + " " + std::to_string(chance));
+}
+
+void GameFixture::SetUp() {
+    EventLog().clear();
+    backend = &plat::InstallHeadlessBackend();
+    backend->SetClock(100000);
+    configDir = std::filesystem::temp_directory_path() /
+                ("kvrn-game-test-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(configDir);
+    setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+    GHuntSettings::Get() = GHuntSettings{};
+
+    auto recording = std::make_unique<RecordingSubsystems>();
+    subsystems = recording.get();
+    app = std::make_unique<GTamberApp>(std::move(recording));
+    app->InitInstance();
+    backend->FocusGained();
+    DispatchAll();
+    EventLog().clear();
+}
+
+void GameFixture::TearDown() {
+    app.reset();
+    plat::ResetWindowSystem();
+    std::error_code ignored;
+    std::filesystem::remove_all(configDir, ignored);
+}
+
+void GameFixture::StartUpTo(GameState target) {
+    GTamberGame& g = game();
+    int errorCode = 0;
+    subsystems->InitGraphics(g, errorCode);
+    subsystems->InitSound(g);
+    subsystems->InitControls(g);
+    subsystems->CreateHuntObjects(g);
+    g.framesEnabled = 1;
+    g.state = target;
+    g.startEntered = g.splashEntered = g.lodgeEntered = g.trophyRoomEntered = 1;
+    g.creditsEntered = g.mapEntered = g.targetRangeEntered = g.huntViewOpened = 1;
+    mainWindow().SetFocus();
+    DispatchAll();
+    EventLog().clear();
+}
+
+void GameFixture::DispatchAll() {
+    plat::Message m;
+    while (plat::PeekMessage(&m)) {
+        plat::TranslateMessage(m);
+        plat::DispatchMessage(m);
+    }
+}
+
+plat::LResult GameFixture::Notify(int id, int code, plat::Window* from) {
+    plat::NotifyHeader header{from, static_cast<std::uintptr_t>(id), code};
+    return mainWindow().SendMessage(plat::msg::Notify, static_cast<plat::WParam>(id),
+                                    reinterpret_cast<plat::LParam>(&header));
+}
+
+} // namespace test

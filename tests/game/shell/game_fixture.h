@@ -1,0 +1,192 @@
+#pragma once
+// A game object on the headless backend with the test clock, its subsystems
+// replaced by RecordingSubsystems: every call the game makes into them is written
+// to one event log, together with the deletion of the objects the subsystems hand
+// out and the focus messages that probe windows receive. Tests assert on the
+// log, the game's fields and the window system.
+
+#include "app/tamber_app.h"
+#include "game/hunt_settings.h"
+#include "game/subsystems.h"
+#include "game/tamber_game.h"
+#include "plat/headless_backend.h"
+#include "plat/window.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Everything that happened, in order.
+std::vector<std::string>& EventLog();
+
+// A stand-in object of a subsystem's type: never used as one, only owned,
+// passed around and deleted; its deletion is logged as "delete <name>".
+struct FakeTag {
+    std::string name;
+};
+template <typename T> T* MakeFake(std::string name) {
+    return reinterpret_cast<T*>(new FakeTag{std::move(name)});
+}
+template <typename T> const std::string& FakeName(T& object) {
+    return reinterpret_cast<FakeTag*>(&object)->name;
+}
+template <typename T> void DeleteFake(T* object) {
+    FakeTag* tag = reinterpret_cast<FakeTag*>(object);
+    EventLog().push_back("delete " + tag->name);
+    delete tag;
+}
+template <typename T> void PutFake(GOwned<T>& field, std::string name) {
+    field.reset(MakeFake<T>(std::move(name)), &DeleteFake<T>);
+}
+
+// A window that logs the focus and activation messages it receives.
+class ProbeWnd : public plat::Window {
+public:
+    explicit ProbeWnd(std::string name) : name_(std::move(name)) {}
+    plat::LResult WindowProc(std::uint32_t message, plat::WParam wParam,
+                             plat::LParam lParam) override;
+
+private:
+    std::string name_;
+};
+
+class RecordingSubsystems : public GMissingSubsystems {
+public:
+    // Results the subsystems give.
+    bool graphicsOk = true;
+    int graphicsError = 0;
+    bool soundOk = true;
+    bool controlsOk = true;
+    bool enterOk = true;
+    bool offerTaken = false;
+    int setupResult = 1;
+    GKillSighting sighting;
+    int viewportLeft = 0;
+    plat::Window* creditsButtonWindow = nullptr;
+    // Kill sightings asked for (once per hunting turn while a kill is
+    // pending); past sightLimit (when set) the game's loop is stopped.
+    int sightings = 0;
+    int sightLimit = 0;
+    std::function<void()> onShowLodge;
+    // Called on every hunting-view frame (a test can stop the loop there).
+    std::function<void(GTamberGame&)> onHuntingFrame;
+
+    void Log(const std::string& event) { EventLog().push_back(event); }
+
+    void CreateSpriteLists(GTamberGame& game) override;
+    void GatherSystemInfo(GTamberGame&) override { Log("GatherSystemInfo"); }
+    void ShowSplash(GTamberGame&) override { Log("ShowSplash"); }
+    bool InitGraphics(GTamberGame& game, int& errorCode) override;
+    bool InitSound(GTamberGame& game) override;
+    bool InitControls(GTamberGame& game) override;
+    void CreateHuntObjects(GTamberGame& game) override;
+    void ShowLodge(GTamberGame&) override {
+        Log("ShowLodge");
+        if (onShowLodge) {
+            onShowLodge();
+        }
+    }
+    void ShowCredits(GTamberGame&) override { Log("ShowCredits"); }
+    void SetButtonState(GButton&, int state) override;
+    void ShowButton(GButton&, bool show) override;
+    plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
+    bool EnterMapView(GTamberGame&) override { return Entered("EnterMapView"); }
+    void LeaveMapView(GTamberGame&) override { Log("LeaveMapView"); }
+    void DrawMapView(GTamberGame&) override { Log("DrawMapView"); }
+    bool EnterHuntingView(GTamberGame&) override { return Entered("EnterHuntingView"); }
+    void LeaveHuntingView(GTamberGame&) override { Log("LeaveHuntingView"); }
+    void DrawHuntingView(GTamberGame& game) override;
+    bool EnterTargetRange(GTamberGame&) override { return Entered("EnterTargetRange"); }
+    void LeaveTargetRange(GTamberGame&) override { Log("LeaveTargetRange"); }
+    void DrawTargetRange(GTamberGame&) override { Log("DrawTargetRange"); }
+    void CreateTrophyRoom(GTamberGame&) override { Log("CreateTrophyRoom"); }
+    bool OfferKill(GTamberGame&) override;
+    bool EnterTrophyRoom(GTamberGame&) override { return Entered("EnterTrophyRoom"); }
+    void LeaveTrophyRoom(GTamberGame&) override { Log("LeaveTrophyRoom"); }
+    void SetTrophyRoomButtons(GTamberGame&, int state, bool show) override;
+    void RunKillReport(GTamberGame&) override { Log("RunKillReport"); }
+    int RunHuntSetup(GTamberGame&) override;
+    void ForwardActivationToSetup(GTamberGame&, bool active) override;
+    void RefreshControlBar(GTamberGame&) override { Log("RefreshControlBar"); }
+    void ShowLoading(GTamberGame&) override { Log("ShowLoading"); }
+    void AdvanceLoading(GTamberGame&, int steps) override;
+    void CloseLoading(GTamberGame&) override { Log("CloseLoading"); }
+    bool LoadScene(GTamberGame&) override;
+    void SuspendDisplay(GTamberGame&) override { Log("SuspendDisplay"); }
+    void ResumeDisplay(GTamberGame&) override { Log("ResumeDisplay"); }
+    void RestoreSystemColours(GTamberGame&) override { Log("RestoreSystemColours"); }
+    void FillScreens(GTamberGame&, int colour) override;
+    void AddDirtyAfterNext(GTamberGame&, const plat::Rect& rect) override;
+    void RedrawDirty(GTamberGame&) override { Log("RedrawDirty"); }
+    void FlipPrimary(GTamberGame&) override { Log("FlipPrimary"); }
+    void DrawChimney(GTamberGame&) override { Log("DrawChimney"); }
+    bool AdvanceChimney(GTamberGame&) override;
+    int ScrollFullViewport(GTamberGame&, int dx, int dy) override;
+    void ShiftFullViewport(GTamberGame&, int dx) override;
+    void SetHunterFacing(GTamberGame&, int x) override;
+    void PrepareHunter(GTamberGame&) override { Log("PrepareHunter"); }
+    void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
+    void UpdateHuntingMap(GTamberGame&, bool mapShown) override;
+    void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
+    void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
+    GKillSighting SightPendingKill(GTamberGame& game) override;
+    void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
+    void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
+    void StopSound(GTamberGame&, int id) override { LogId("StopSound", id); }
+    void SetSoundPosition(GTamberGame&, int id, int position) override;
+    void PlaySound(GTamberGame&, int id) override { LogId("PlaySound", id); }
+    void LoadSound(GTamberGame&, int id) override { LogId("LoadSound", id); }
+    void UnloadSound(GTamberGame&, int id) override { LogId("UnloadSound", id); }
+    void EnableSound(GTamberGame&, bool on) override { LogId("EnableSound", on ? 1 : 0); }
+    void RestartSound(GTamberGame&, int id) override { LogId("RestartSound", id); }
+    void Speak(GTamberGame&, int kind, int chance) override;
+    void AmbientTurn(GTamberGame&) override { Log("AmbientTurn"); }
+    bool PlayAmbient(GTamberGame&, int id, int chance) override {
+        Log("PlayAmbient " + std::to_string(id) + " " + std::to_string(chance));
+        return true;
+    }
+    void MatchKeyCode(GTamberGame&, int key) override { LogId("MatchKeyCode", key); }
+    void MatchCreditsCode(GTamberGame&, int c) override { LogId("MatchCreditsCode", c); }
+    void TakeScreenshot(GTamberGame&) override { Log("TakeScreenshot"); }
+    void OpenHelpViewer(GTamberGame&) override { Log("OpenHelpViewer"); }
+    void CloseHelpViewer(GTamberGame&) override { Log("CloseHelpViewer"); }
+
+private:
+    bool Entered(const std::string& what) {
+        Log(what + (enterOk ? "" : " (fails)"));
+        return enterOk;
+    }
+    void LogId(const std::string& what, int id) { Log(what + " " + std::to_string(id)); }
+};
+
+// The application on the headless backend, with a profile store in a
+// temporary folder. The game is linked and the program active.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GTamberGame& game() { return *app->game; }
+    GTamberWnd& mainWindow() { return *app->mainWindow; }
+
+    // Brings the game to the given state as a successful start-up would
+    // leave it (display, sound and lodge buttons made), with every entry
+    // action done, and clears the event log.
+    void StartUpTo(GameState state);
+    // Dispatches every waiting message (no state steps run).
+    void DispatchAll();
+    // Sends a notify message from a control.
+    plat::LResult Notify(int id, int code, plat::Window* from = nullptr);
+
+    plat::HeadlessBackend* backend = nullptr;
+    RecordingSubsystems* subsystems = nullptr;
+    std::unique_ptr<GTamberApp> app;
+    std::filesystem::path configDir;
+};
+
+} // namespace test

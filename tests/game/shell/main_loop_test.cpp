@@ -1,0 +1,169 @@
+// The main loop on the test clock: frames are paced at 36 a second without
+// the loop spinning between them, the lodge's corner is animated on its own
+// clock, and edge scrolling moves the view.
+
+#include "plat/clock.h"
+#include "plat/cursor.h"
+#include "plat/keys.h"
+#include "tests/game/shell/game_fixture.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+namespace gs = game_state;
+
+TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
+    StartUpTo(gs::EnterHunt);
+    GTamberGame& g = game();
+    g.huntViewOpened = 0;
+    g.timer.SetRate(36);
+    FakeTag kill{"kill"};
+    g.pendingKill = reinterpret_cast<GAnimal*>(&kill); // asked for on every hunting turn
+    PutFake(g.snowfall, "snowfall");
+    plat::SetCursorPos(320, 240);
+    std::vector<std::uint32_t> frameTimes;
+    subsystems->onHuntingFrame = [&](GTamberGame& game) {
+        frameTimes.push_back(plat::GetTickCount());
+        if (frameTimes.size() == 6) {
+            game.running = 0;
+        }
+    };
+    subsystems->sightLimit = 1000; // a loop that spins stops here instead of hanging
+    EventLog().clear();
+
+    EXPECT_EQ(g.Run(), 0);
+
+    ASSERT_EQ(frameTimes.size(), 6u);
+    for (std::size_t i = 1; i < frameTimes.size(); ++i) {
+        EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 27u) << i;
+    }
+    // A few turns per frame, not thousands.
+    EXPECT_LT(subsystems->sightings, 6 * 4);
+
+    // One frame, in drawing order.
+    std::vector<std::string> frame;
+    auto first = std::find(EventLog().begin(), EventLog().end(), "AmbientTurn");
+    auto flip = std::find(first, EventLog().end(), "FlipPrimary");
+    ASSERT_NE(flip, EventLog().end());
+    frame.assign(first, flip + 1);
+    EXPECT_EQ(frame, (std::vector<std::string>{
+                         "AmbientTurn", "ScrollFullViewport 0,0", "SetHunterFacing 320",
+                         "AddDirtyAfterNext 0,0,640,480", "RedrawDirty", "DrawSnowfall",
+                         "DrawHuntingView", "UpdateHuntingMap 0", "FlipPrimary"}));
+    g.pendingKill = nullptr;
+}
+
+TEST_F(GameFixture, ARunGoesThroughTheStartUpToTheLodgeAndQuitsFromIt) {
+    // Escape once the lodge is up, after a few corner redraws.
+    subsystems->onShowLodge = [this] {
+        backend->AdvanceClock(100);
+        backend->PressKey(plat::vk::Escape);
+    };
+    const std::uint32_t start = plat::GetTickCount();
+    EXPECT_EQ(game().Run(), 0);
+    EXPECT_GE(plat::GetTickCount() - start, 5500u);
+
+    const auto& log = EventLog();
+    std::vector<std::string> milestones;
+    for (const std::string& e : log) {
+        for (const char* m : {"GatherSystemInfo", "ShowSplash", "InitGraphics", "InitSound",
+                              "InitControls", "CreateHuntObjects", "ShowLodge", "DrawChimney",
+                              "RestoreSystemColours", "ReleaseAnimalSprites", "delete graphics"}) {
+            if (e == m && (milestones.empty() || milestones.back() != e)) {
+                milestones.push_back(e);
+            }
+        }
+    }
+    EXPECT_EQ(milestones, (std::vector<std::string>{
+                              "GatherSystemInfo", "ShowSplash", "InitGraphics", "InitSound",
+                              "InitControls", "CreateHuntObjects", "ShowLodge", "DrawChimney",
+                              "RestoreSystemColours", "ReleaseAnimalSprites", "delete graphics"}));
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+}
+
+TEST_F(GameFixture, WithoutFramesTheTimerStaysRestarted) {
+    StartUpTo(gs::Credits);
+    GTamberGame& g = game();
+    g.framesEnabled = 0;
+    backend->AdvanceClock(1000);
+    g.Turn();
+    EXPECT_EQ(g.timer.nextDue, plat::TimeGetTime());
+    EXPECT_EQ(g.timer.due, 0);
+}
+
+TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {
+    StartUpTo(gs::Lodge);
+    GTamberGame& g = game();
+    g.framesEnabled = 0;
+    const std::uint32_t t0 = plat::GetTickCount();
+    struct Turn {
+        std::uint32_t at;
+        bool redraw, advance;
+    };
+    // A redraw when more than 33 ms have passed since the last one; a new
+    // chimney frame with a redraw when more than 300 ms have passed since the
+    // last frame change.
+    const Turn turns[] = {
+        {0, false, false},  {33, false, false}, {34, true, true},    {60, false, false},
+        {68, true, false},  {334, true, false}, {335, false, false}, {369, true, true},
+        {635, true, false}, {669, true, false}, {670, false, false}, {703, true, true},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.at);
+        backend->SetClock(t0 + t.at);
+        EventLog().clear();
+        g.Turn();
+        const bool redrew =
+            std::find(EventLog().begin(), EventLog().end(), "DrawChimney") != EventLog().end();
+        const bool advanced =
+            std::find(EventLog().begin(), EventLog().end(), "AdvanceChimney") != EventLog().end();
+        EXPECT_EQ(redrew, t.redraw);
+        EXPECT_EQ(advanced, t.advance);
+        if (t.redraw) {
+            EXPECT_EQ(EventLog()[0], "AddDirtyAfterNext 511,0,574,90");
+        }
+    }
+}
+
+TEST_F(GameFixture, EdgeScrollingMovesTheViewAndTheHuntersFacing) {
+    StartUpTo(gs::Hunting);
+    GTamberGame& g = game();
+    g.edgeScrollOn = 1;
+
+    // At the bottom-left corner, with extra scroll asked for by a screen.
+    plat::SetCursorPos(0, 479);
+    subsystems->viewportLeft = 1000;
+    g.pendingScrollX = 3;
+    g.pendingScrollY = -2;
+    g.EdgeScroll();
+    EXPECT_EQ(EventLog(),
+              (std::vector<std::string>{"ScrollFullViewport -13,6", "SetHunterFacing 1307"}));
+    EXPECT_EQ(g.pendingScrollX, 0);
+    EXPECT_EQ(g.pendingScrollY, 0);
+
+    // Past the panorama's east end the view wraps back by its width.
+    EventLog().clear();
+    plat::SetCursorPos(639, 240);
+    subsystems->viewportLeft = 2230;
+    g.EdgeScroll();
+    EXPECT_EQ(EventLog(),
+              (std::vector<std::string>{"ScrollFullViewport 16,0", "ShiftFullViewport -2560",
+                                        "SetHunterFacing 6"}));
+
+    // Nothing when it is off or the cursor cannot be read.
+    EventLog().clear();
+    g.pendingScrollX = 5;
+    backend->SetCursorReadable(false);
+    g.EdgeScroll();
+    EXPECT_TRUE(EventLog().empty());
+    EXPECT_EQ(g.pendingScrollX, 5);
+    backend->SetCursorReadable(true);
+    g.edgeScrollOn = 0;
+    g.EdgeScroll();
+    EXPECT_TRUE(EventLog().empty());
+}
+
+} // namespace
+} // namespace test
