@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kWidth = 2560;
 
+#ifndef KVRN_ART_WITH_MAP
 // A mountain range rising to the north and west, a valley to the south-east.
 double StandInHeight(double x, double y) {
     double base = std::clamp((y - x * 0.4) / 9000 + 0.35, 0.0, 1.0);
@@ -22,6 +23,7 @@ double StandInHeight(double x, double y) {
         ValueNoise({x / 1800, y / 1800, 0.5}) * 0.35 + ValueNoise({x / 700, y / 700, 3.5}) * 0.15;
     return std::clamp(base * 0.7 + ridges, 0.0, 1.0);
 }
+#endif
 
 } // namespace
 
