@@ -47,7 +47,7 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
 
 void ElkBody(Model& m, const Pose&) {
     // Pale rump patch and a dark shaggy mane under the neck.
-    m.addBall({-0.72, 1.14, 0}, {0.24, 0.26, 0.245}, RotateZ(0.2), Coat(kRump, 0.06));
+    m.addBall({-0.64, 1.15, 0}, {0.28, 0.26, 0.262}, RotateZ(0.2), Coat(kRump, 0.06));
     m.addBall({0.72, 1.08, 0}, {0.2, 0.26, 0.2}, RotateZ(-0.5), Coat(kNeck, 0.18));
 }
 

@@ -30,7 +30,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
 }
 
 void RamBody(Model& m, const Pose&) {
-    m.addBall({-0.58, 0.76, 0}, {0.15, 0.22, 0.2}, RotateZ(0.15), Coat(kWhite, 0.05));
+    m.addBall({-0.5, 0.77, 0}, {0.2, 0.2, 0.205}, RotateZ(0.15), Coat(kWhite, 0.05));
     m.addBall({-0.05, 0.58, 0}, {0.4, 0.1, 0.2}, {}, Coat(kWhite, 0.05));
 }
 

@@ -56,6 +56,48 @@ Projection Project(int horizon, double bearing, double distance) {
     return {x, horizon + int((780 - horizon) * scale), scale};
 }
 
+// The range: its six targets where the range puts them, and the view it
+// opens with (scrolled down by 250).
+void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
+    std::string why;
+    auto bmpBytes = assetgen::ReadFile(dataDir / "Images" / "BG05.bmp");
+    auto sceneBytes = assetgen::ReadFile(dataDir / "scene05.spf");
+    if (!bmpBytes || !sceneBytes)
+        return;
+    auto bmp = assetgen::CheckBmp(*bmpBytes, &why);
+    auto scene = assetgen::CheckSpriteFile(*sceneBytes, &why);
+    if (!bmp || !scene)
+        return;
+    IndexedImage pano = bmp->image;
+    struct T {
+        double bearing, distance;
+        int set;
+    };
+    const T targets[6] = {{1.0, 300, 20},  {0.7, 200, 19}, {0.3, 150, 18},
+                          {-0.2, 100, 20}, {-0.8, 50, 19}, {-1.5, 20, 18}};
+    std::vector<Placed> placed;
+    for (int i = 0; i < 6; ++i) {
+        Projection pr = Project(500, targets[i].bearing, targets[i].distance);
+        auto frames = scene->set(targets[i].set);
+        if (frames.empty())
+            continue;
+        const DecodedFrame* f = frames[0];
+        int left = pr.x - f->width / 2, top = pr.y - int(f->height * pr.scale);
+        if (i == 2 || i == 3)
+            top += 10;
+        placed.push_back({targets[i].distance, f, left, top, pr.scale * 0.5});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+    for (const Placed& p : placed)
+        Draw(pano, p, 1);
+    for (int x0 : {1900, 0})
+        assetgen::WritePng(
+            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, 250, 640, 407),
+                             bmp->palette),
+            dir / ("view_range_" + std::to_string(x0) + ".png"));
+}
+
 } // namespace
 
 void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
@@ -82,6 +124,7 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
          {"elk.spf", 0.9, 5, 1.55, 300},
          {"elk.spf", 0.9, 5, 1.55, 300}},
     };
+    WriteRangePreview(dataDir, dir);
     for (int area = 1; area <= 4; ++area) {
         std::string why;
         auto bmpBytes =

@@ -221,6 +221,10 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                 double gully = RingFbm(col, above * 0.3, 90, 0.02, seed + 310, 3);
                 double capLine = std::max(l.snowLine, farH * 0.55 + 12) + (gully - 0.5) * 44;
                 double snowy = (above - capLine) / 8;
+                // Steep rock faces and ribs stay bare inside the snow fields.
+                double rib = RingFbm(col, above * 0.6, 160, 0.03, seed + 330, 3);
+                if (rib > 0.6)
+                    snowy = std::min(snowy, (0.6 - rib) * 20 + 0.3);
                 if (snowy > 0)
                     c = Blend(c, Blend(l.farSnow, l.far, 0.3 * (1 - lit)),
                               std::clamp(snowy * 2, 0.0, 1.0));
@@ -310,7 +314,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                     }
                 }
                 // Atmospheric haze near the horizon.
-                c = Blend(c, l.horizonSky, std::clamp((d - 600) / 4000, 0.0, 0.25));
+                c = Blend(c, l.horizonSky, std::clamp((d - 600) / 6000, 0.0, 0.1));
                 (void)u;
                 (void)v;
             }
