@@ -185,27 +185,6 @@ TEST_P(AnimalFile, UsesOnlyColoursThatTheWeatherDarkens) {
             }
 }
 
-// The mean colour of each set's pictures: one species keeps its coat in
-// every view, and the species differ from each other.
-assetgen::Colour MeanColour(const assetgen::DecodedSpriteFile& file, int set) {
-    double r = 0, g = 0, b = 0;
-    long n = 0;
-    for (const auto* f : file.set(set))
-        for (std::uint8_t v : f->image.pixels)
-            if (v != kKey) {
-                r += file.palette[v].r;
-                g += file.palette[v].g;
-                b += file.palette[v].b;
-                ++n;
-            }
-    n = std::max(1L, n);
-    return {std::uint8_t(r / n), std::uint8_t(g / n), std::uint8_t(b / n)};
-}
-
-int ColourDistance(assetgen::Colour a, assetgen::Colour b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 // The tallest the animal stands in any frame of the set, in pixels.
 int AnimalHeight(const assetgen::DecodedSpriteFile& file, int set) {
     int height = 0;
@@ -234,10 +213,31 @@ TEST_P(AnimalFile, EveryViewShowsTheSameSizedAnimal) {
 INSTANTIATE_TEST_SUITE_P(Species, AnimalFile, ::testing::ValuesIn(kAll),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
+// How often each palette entry is used by the pictures of a set.
+std::vector<double> Histogram(const assetgen::DecodedSpriteFile& file, int set) {
+    std::vector<double> h(256, 0.0);
+    double n = 0;
+    for (const auto* f : file.set(set))
+        for (std::uint8_t v : f->image.pixels)
+            if (v != kKey) {
+                h[v] += 1;
+                n += 1;
+            }
+    for (double& x : h)
+        x /= std::max(1.0, n);
+    return h;
+}
+
+double Similarity(const std::vector<double>& a, const std::vector<double>& b) {
+    double s = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        s += std::min(a[i], b[i]);
+    return s;
+}
+
 TEST(AnimalFiles, EveryViewLooksMostLikeItsOwnSpecies) {
-    // The coat of each set, compared with the side views of all four: the
-    // nearest must be the set's own species, whichever way it turns. (Not
-    // the head-on view: it shows mostly the dark neck and chest.)
+    // The colours of each set, compared with the side views of all four:
+    // the closest must be the set's own species, whichever way it turns.
     std::vector<assetgen::DecodedSpriteFile> files;
     for (Species s : kAll) {
         std::string why;
@@ -245,15 +245,15 @@ TEST(AnimalFiles, EveryViewLooksMostLikeItsOwnSpecies) {
         ASSERT_TRUE(file) << why;
         files.push_back(std::move(*file));
     }
-    std::vector<assetgen::Colour> sides;
+    std::vector<std::vector<double>> sides;
     for (const auto& f : files)
-        sides.push_back(MeanColour(f, 5));
+        sides.push_back(Histogram(f, 5));
     for (std::size_t i = 0; i < files.size(); ++i)
-        for (int set : {1, 2, 3, 4, 6, 7, 8, 10}) {
-            assetgen::Colour c = MeanColour(files[i], set);
+        for (int set : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
+            auto h = Histogram(files[i], set);
             std::size_t nearest = 0;
             for (std::size_t j = 1; j < sides.size(); ++j)
-                if (ColourDistance(c, sides[j]) < ColourDistance(c, sides[nearest]))
+                if (Similarity(h, sides[j]) > Similarity(h, sides[nearest]))
                     nearest = j;
             EXPECT_EQ(nearest, i) << NameOf(kAll[i]) << " set " << set;
         }
