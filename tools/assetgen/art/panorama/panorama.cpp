@@ -183,7 +183,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
         // Skylines in pixels above the horizon, with ruggedness added.
         // Ridged noise gives the far ranges their peaks and saddles.
         double ridge = 1 - std::fabs(2 * RingFbm(col, 0, 11, 0, seed, 5) - 1);
-        double farH = std::max(24.0, far[col] * 1.3 + l.peaks * (0.25 + ridge * ridge));
+        double farH = std::max(24.0, far[col] * 1.0 + l.peaks * (0.2 + 0.8 * ridge * ridge));
         double midH =
             std::max(8.0, mid[col] * 0.6 + 10 + 22 * RingFbm(col, 0, 22, 0, seed + 40, 4));
         midH = std::min(midH, farH - 4);
@@ -215,11 +215,19 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
             } else if (above > midH) {
                 // Far ranges: haze blue, snow on the high parts, lit flanks.
                 double rock = RingFbm(col, y, 60, 0.05, seed + 300, 4);
-                double lit = std::clamp(0.5 + slope * 0.05 + (rock - 0.5) * 0.8, 0.0, 1.0);
-                c = Blend(Scale(l.far, 0.86), Scale(l.far, 1.08), lit);
+                // Gullies and buttresses: streaks running down the faces.
+                double streak = RingFbm(col, above * 0.15, 150, 0.02, seed + 320, 3);
+                double lit = std::clamp(
+                    0.5 + slope * 0.05 + (rock - 0.5) * 0.6 + (streak - 0.5) * 0.5, 0.0, 1.0);
+                c = Blend(Scale(l.far, 0.8), Scale(l.far, 1.12), lit);
+                // Dark forest on the lower slopes, below the tree line.
+                double woods = 1 - (above - midH) / std::max(10.0, (farH - midH) * 0.35);
+                if (area != 4 && woods > 0)
+                    c = Blend(c, Blend(Scale(l.mid, 0.8), l.treeline, 0.3),
+                              std::clamp(woods * 1.5, 0.0, 0.7));
                 // Snow on the upper part of each peak, reaching down the gullies.
                 double gully = RingFbm(col, above * 0.3, 90, 0.02, seed + 310, 3);
-                double capLine = std::max(l.snowLine, farH * 0.55 + 12) + (gully - 0.5) * 44;
+                double capLine = std::max(l.snowLine, farH * 0.66 + 10) + (gully - 0.5) * 44;
                 double snowy = (above - capLine) / 8;
                 // Steep rock faces and ribs stay bare inside the snow fields.
                 double rib = RingFbm(col, above * 0.6, 160, 0.03, seed + 330, 3);
@@ -254,7 +262,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                 double far01 = std::clamp((d - 40) / 900, 0.0, 1.0);
                 Col base = Blend(l.groundNear, l.groundFar, far01);
                 double detail = d < 200 ? 1 - d / 200 : 0;
-                c = Blend(Scale(base, 0.8), Scale(base, 1.15), big);
+                c = Blend(Scale(base, 0.72), Scale(base, 1.2), big);
                 c = Blend(c, Blend(l.groundDark, l.groundLight, fine), 0.35 * detail);
                 if (area == 2) // sage and green growth in the dry grass
                     c = Blend(c, {110, 124, 80},
