@@ -358,7 +358,8 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     cairo_scale(cr, rx, 11);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    SetColour(cr, s.groundDark);
+    // Shade and litter a little darker than the open ground round it.
+    SetColour(cr, Mix(s.groundDark, s.ground, 0.55));
     cairo_fill(cr);
     // Tufts of grass (or snow clumps) on its rim.
     for (int i = 0; i < 26; ++i) {
