@@ -24,8 +24,10 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
     upright.origin = head.at({0.05, 0.06, 0});
     Material beam = Shaded(kAntler, kTip, {1, 0, 0}, 0.35, 1.0, 0.05);
     beam.gloss = 0.15;
+    beam.blend = false;
     Material tine = Shaded(kAntler, kTip, {1, 0, 0}, 0.0, 0.9, 0.05);
     tine.gloss = 0.15;
+    tine.blend = false;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,

@@ -18,6 +18,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     upright.origin = head.at({0.02, 0.07, 0});
     Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
     horn.gloss = 0.12;
+    horn.blend = false;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
