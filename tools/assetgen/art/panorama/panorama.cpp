@@ -175,8 +175,9 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
     assetgen::RgbaImage out(W, H);
 
     // The stream of the valley meadow: a straight-ish course crossing the
-    // ground at a perpendicular distance, meandering a little.
-    const double streamDir = 2 * kPi * 0.62, streamDist = 55;
+    // ground at a perpendicular distance, meandering a little, on the side
+    // where the map's river runs.
+    const double streamDir = relief.streamBearing[area], streamDist = 55;
 
     for (int col = 0; col < W; ++col) {
         double bearing = 2 * kPi * (W - col) / W;

@@ -60,6 +60,16 @@ Relief MapRelief() {
                     }
                 }
     }
+    for (int area = 1; area <= 4; ++area) {
+        double best = 1e30;
+        for (const assetgen::MapPoint& p : t.riverPath()) {
+            double dx = p.x - r.vantageX[area], dy = p.y - r.vantageY[area];
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                r.streamBearing[area] = std::atan2(dy, dx);
+            }
+        }
+    }
 #else
     r.height = StandInHeight;
     const double vx[5] = {7000, 5500, 4200, 2500, 6000}, vy[5] = {2000, 4500, 6500, 8500, 3500};
@@ -70,6 +80,7 @@ Relief MapRelief() {
 #endif
     r.vantageX[5] = r.vantageX[1];
     r.vantageY[5] = r.vantageY[1];
+    r.streamBearing[5] = r.streamBearing[1];
     return r;
 }
 
