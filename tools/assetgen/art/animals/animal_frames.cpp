@@ -87,25 +87,36 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
             height = std::max(height, bottom[i] - raws[i].box.top);
     }
 
+    // A zone reaching below the animal's feet (the standing zone on a bedded
+    // animal) still needs room in the frame: the frame grows and the heart
+    // sits a little higher in its zone.
+    for (const Zone& z : zones)
+        height = std::max(height, z.bottom + 1);
+
     // Width: everything must fit, the zones must fit, and the frame's middle
-    // should lie between the feet.
+    // should lie in the middle of the legs (over all frames, so that the
+    // animal does not shift as it steps).
     int width = 1;
-    double contactSum = 0;
+    int legLo = 1 << 20, legHi = -(1 << 20);
     for (int i = 0; i < n; ++i) {
         const RawFrame& f = raws[i];
         width = std::max(width, f.box.right - left[i]);
-        int lo = 1 << 20, hi = -1;
-        for (int y = f.box.bottom - 3; y < f.box.bottom; ++y)
+        int band = std::max(3, (f.box.bottom - f.box.top) / 8);
+        for (int y = f.box.bottom - band; y < f.box.bottom; ++y)
             for (int x = f.box.left; x < f.box.right; ++x)
                 if (f.r.image.opaque(x, y)) {
-                    lo = std::min(lo, x);
-                    hi = std::max(hi, x);
+                    legLo = std::min(legLo, x - left[i]);
+                    legHi = std::max(legHi, x - left[i]);
                 }
-        contactSum += (lo + hi + 1) / 2.0 - left[i];
     }
-    for (const Zone& z : zones)
-        width = std::max(width, z.right + 1);
-    int centred = int(std::lround(2 * contactSum / n));
+    int centred = legLo + legHi + 1;
+    // The set's own zone always fits. The other zones (the standing zone of
+    // the front and rear sets) are made room for only while that keeps the
+    // animal on its ground point; where they would not, they lie beside the
+    // body, where no shot can strike the sprite anyway.
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        if (k == 0 || zones[k].right + 1 <= std::max(width, centred) + 4)
+            width = std::max(width, zones[k].right + 1);
     width = std::max(width, centred);
 
     for (int i = 0; i < n; ++i) {

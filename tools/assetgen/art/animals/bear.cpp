@@ -20,14 +20,14 @@ BodyPlan BearPlan() {
     p.chest = {{0.3, 0.64, 0}, {0.38, 0.3, 0.28}, fur};
     p.barrel = {{-0.1, 0.63, 0}, {0.46, 0.32, 0.32}, fur};
     p.hips = {{-0.5, 0.64, 0}, {0.33, 0.31, 0.28}, fur};
-    p.withers = {{0.22, 0.84, 0}, {0.3, 0.15, 0.21}, fur, -0.1};
+    p.withers = {{0.18, 0.9, 0}, {0.3, 0.18, 0.21}, fur, -0.1};
     p.neckBase = {0.52, 0.74, 0};
     p.neckLength = 0.24;
     p.neckRadiusBase = 0.23;
     p.neckRadiusTop = 0.18;
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
-    p.skull = {{0.06, 0, 0}, {0.16, 0.135, 0.145}, fur};
+    p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
     p.muzzle = {
         {0.23, -0.045, 0}, {0.13, 0.07, 0.075}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.2, 0.06)};
     p.nose = Glossy(Rgb(20, 18, 18), 0.5);
@@ -68,8 +68,8 @@ BodyPlan BearPlan() {
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.26, 0.54, 0};
-    p.gait.neck = 0.2;
-    p.gait.head = -0.55;
+    p.gait.neck = 0.32;
+    p.gait.head = -0.4;
     p.gait.walkStride = 0.42;
     p.gait.walkLift = 0.12;
     p.gait.runStride = 0.8;

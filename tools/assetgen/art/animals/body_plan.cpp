@@ -27,6 +27,7 @@ Material Glossy(Colour c, double gloss) {
     m.base = c;
     m.fur = 0.02;
     m.gloss = gloss;
+    m.blend = false;
     return m;
 }
 

@@ -24,8 +24,10 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
     upright.origin = head.at({0.05, 0.06, 0});
     Material beam = Shaded(kAntler, kTip, {1, 0, 0}, 0.35, 1.0, 0.05);
     beam.gloss = 0.15;
+    beam.blend = false;
     Material tine = Shaded(kAntler, kTip, {1, 0, 0}, 0.0, 0.9, 0.05);
     tine.gloss = 0.15;
+    tine.blend = false;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,
@@ -47,7 +49,7 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
 
 void ElkBody(Model& m, const Pose&) {
     // Pale rump patch and a dark shaggy mane under the neck.
-    m.addBall({-0.72, 1.14, 0}, {0.24, 0.26, 0.245}, RotateZ(0.2), Coat(kRump, 0.06));
+    m.addBall({-0.64, 1.15, 0}, {0.28, 0.26, 0.262}, RotateZ(0.2), Coat(kRump, 0.06));
     m.addBall({0.72, 1.08, 0}, {0.2, 0.26, 0.2}, RotateZ(-0.5), Coat(kNeck, 0.18));
 }
 

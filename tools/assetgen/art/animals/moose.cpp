@@ -2,6 +2,8 @@
 // long overhanging muzzle with the bell beneath, and broad palmate antlers.
 #include "tools/assetgen/art/animals/species.h"
 
+#include <cmath>
+
 namespace art {
 
 namespace {
@@ -10,13 +12,13 @@ const Colour kBody = Rgb(58, 42, 30);
 const Colour kHump = Rgb(44, 33, 25);
 const Colour kLegs = Rgb(150, 132, 108);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalm = Rgb(196, 180, 146);
-const Colour kPalmEdge = Rgb(232, 222, 196);
+const Colour kPalm = Rgb(118, 98, 70);
+const Colour kPalmEdge = Rgb(206, 190, 150);
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The bell: a flap of skin and hair hanging under the throat.
-    AddBeam(m, head, {{0.02, -0.12, 0}, {0.0, -0.3, 0}, {-0.04, -0.44, 0}}, 0.055, 0.03,
-            Coat(kHump, 0.16), 0.45);
+    AddBeam(m, head, {{0.05, -0.1, 0}, {0.02, -0.3, 0}, {-0.04, -0.46, 0}}, 0.06, 0.035,
+            Coat(Rgb(70, 54, 40), 0.16), 0.45);
     HeadFrame upright = head;
     upright.axes = RotateZ(1.0).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
@@ -27,19 +29,22 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright, {P(0, 0, 0.06), P(-0.03, 0.06, 0.2), P(-0.06, 0.12, 0.3)}, 0.05, 0.045,
                 palm);
-        // The palm: a broad flat plate opening outwards and up.
-        Basis plate = RotateX(s * -0.45).then(RotateZ(0.35));
-        m.addBall(upright.at(P(-0.14, 0.26, 0.52)), {0.3, 0.2, 0.035}, plate.then(upright.axes),
+        // The palm: a broad flat blade tipped well over, reaching back, out
+        // and up, so that from the side it shows as a blade, not a disc.
+        Basis plate = RotateX(s * -1.2).then(RotateZ(0.45));
+        m.addBall(upright.at(P(-0.16, 0.24, 0.5)), {0.32, 0.21, 0.035}, plate.then(upright.axes),
                   palm);
         Basis brow = RotateX(s * -0.3).then(RotateZ(0.6));
         m.addBall(upright.at(P(0.1, 0.2, 0.36)), {0.15, 0.09, 0.03}, brow.then(upright.axes), palm);
-        // Points along the upper rim.
-        const Vec3 points[] = {P(-0.42, 0.38, 0.62), P(-0.32, 0.48, 0.66), P(-0.18, 0.52, 0.67),
-                               P(-0.04, 0.5, 0.64),  P(0.08, 0.42, 0.6),   P(0.2, 0.3, 0.44)};
-        for (const Vec3& pt : points) {
-            Vec3 base = pt * 0.85 + P(-0.14, 0.26, 0.52) * 0.15;
-            Vec3 end = pt + P(0, 0.06, 0.03);
-            AddBeam(m, upright, {base, end}, 0.026, 0.012, tip);
+        // Points along the palm's outer rim, in the plate's own plane.
+        Basis plateWorld = plate.then(upright.axes);
+        Vec3 centre = upright.at(P(-0.16, 0.24, 0.5));
+        for (int k = 0; k < 7; ++k) {
+            double th = 0.25 + k * 0.42;
+            Vec3 radial = plateWorld.x * std::cos(th) + plateWorld.y * std::sin(th);
+            Vec3 rim =
+                centre + plateWorld.x * (0.3 * std::cos(th)) + plateWorld.y * (0.19 * std::sin(th));
+            m.addSegment(rim, rim + radial * 0.11, 0.022, tip, 1.0, {0, 1, 0}, 1.0);
         }
     }
 }
@@ -97,8 +102,8 @@ BodyPlan MoosePlan() {
     p.hindLeg = hind;
     p.vital = {0.45, 1.34, 0};
     p.headExtras = MooseHead;
-    p.gait.neck = 0.4;
-    p.gait.head = 0.35;
+    p.gait.neck = 0.42;
+    p.gait.head = 0.12;
     p.gait.walkStride = 0.7;
     p.gait.walkLift = 0.14;
     p.gait.runStride = 1.3;

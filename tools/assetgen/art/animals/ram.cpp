@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(132, 108, 82);
-const Colour kDark = Rgb(88, 70, 54);
+const Colour kCoat = Rgb(126, 112, 98);
+const Colour kDark = Rgb(82, 72, 64);
 const Colour kWhite = Rgb(232, 226, 212);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
@@ -18,6 +18,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     upright.origin = head.at({0.02, 0.07, 0});
     Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
     horn.gloss = 0.12;
+    horn.blend = false;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
@@ -30,7 +31,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
 }
 
 void RamBody(Model& m, const Pose&) {
-    m.addBall({-0.58, 0.76, 0}, {0.15, 0.22, 0.2}, RotateZ(0.15), Coat(kWhite, 0.05));
+    m.addBall({-0.5, 0.77, 0}, {0.2, 0.2, 0.205}, RotateZ(0.15), Coat(kWhite, 0.05));
     m.addBall({-0.05, 0.58, 0}, {0.4, 0.1, 0.2}, {}, Coat(kWhite, 0.05));
 }
 

@@ -175,15 +175,16 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
     assetgen::RgbaImage out(W, H);
 
     // The stream of the valley meadow: a straight-ish course crossing the
-    // ground at a perpendicular distance, meandering a little.
-    const double streamDir = 2 * kPi * 0.62, streamDist = 55;
+    // ground at a perpendicular distance, meandering a little, on the side
+    // where the map's river runs.
+    const double streamDir = relief.streamBearing[area], streamDist = 55;
 
     for (int col = 0; col < W; ++col) {
         double bearing = 2 * kPi * (W - col) / W;
         // Skylines in pixels above the horizon, with ruggedness added.
         // Ridged noise gives the far ranges their peaks and saddles.
         double ridge = 1 - std::fabs(2 * RingFbm(col, 0, 11, 0, seed, 5) - 1);
-        double farH = std::max(24.0, far[col] * 1.3 + l.peaks * (0.25 + ridge * ridge));
+        double farH = std::max(24.0, far[col] * 1.0 + l.peaks * (0.2 + 0.8 * ridge * ridge));
         double midH =
             std::max(8.0, mid[col] * 0.6 + 10 + 22 * RingFbm(col, 0, 22, 0, seed + 40, 4));
         midH = std::min(midH, farH - 4);
@@ -215,12 +216,24 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
             } else if (above > midH) {
                 // Far ranges: haze blue, snow on the high parts, lit flanks.
                 double rock = RingFbm(col, y, 60, 0.05, seed + 300, 4);
-                double lit = std::clamp(0.5 + slope * 0.05 + (rock - 0.5) * 0.8, 0.0, 1.0);
-                c = Blend(Scale(l.far, 0.86), Scale(l.far, 1.08), lit);
+                // Gullies and buttresses: streaks running down the faces.
+                double streak = RingFbm(col, above * 0.15, 150, 0.02, seed + 320, 3);
+                double lit = std::clamp(
+                    0.5 + slope * 0.05 + (rock - 0.5) * 0.6 + (streak - 0.5) * 0.5, 0.0, 1.0);
+                c = Blend(Scale(l.far, 0.8), Scale(l.far, 1.12), lit);
+                // Dark forest on the lower slopes, below the tree line.
+                double woods = 1 - (above - midH) / std::max(10.0, (farH - midH) * 0.35);
+                if (area != 4 && woods > 0)
+                    c = Blend(c, Blend(Scale(l.mid, 0.8), l.treeline, 0.3),
+                              std::clamp(woods * 1.5, 0.0, 0.7));
                 // Snow on the upper part of each peak, reaching down the gullies.
                 double gully = RingFbm(col, above * 0.3, 90, 0.02, seed + 310, 3);
-                double capLine = std::max(l.snowLine, farH * 0.55 + 12) + (gully - 0.5) * 44;
+                double capLine = std::max(l.snowLine, farH * 0.66 + 10) + (gully - 0.5) * 44;
                 double snowy = (above - capLine) / 8;
+                // Steep rock faces and ribs stay bare inside the snow fields.
+                double rib = RingFbm(col, above * 0.6, 160, 0.03, seed + 330, 3);
+                if (rib > 0.6)
+                    snowy = std::min(snowy, (0.6 - rib) * 20 + 0.3);
                 if (snowy > 0)
                     c = Blend(c, Blend(l.farSnow, l.far, 0.3 * (1 - lit)),
                               std::clamp(snowy * 2, 0.0, 1.0));
@@ -250,7 +263,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                 double far01 = std::clamp((d - 40) / 900, 0.0, 1.0);
                 Col base = Blend(l.groundNear, l.groundFar, far01);
                 double detail = d < 200 ? 1 - d / 200 : 0;
-                c = Blend(Scale(base, 0.8), Scale(base, 1.15), big);
+                c = Blend(Scale(base, 0.72), Scale(base, 1.2), big);
                 c = Blend(c, Blend(l.groundDark, l.groundLight, fine), 0.35 * detail);
                 if (area == 2) // sage and green growth in the dry grass
                     c = Blend(c, {110, 124, 80},
@@ -266,7 +279,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                     if (rockN > 0.74)
                         c = Blend({92, 92, 100}, {150, 150, 158}, fine);
                     else
-                        c = Blend(c, {160, 176, 210}, std::clamp((fine - 0.5) * 0.6, 0.0, 0.3));
+                        c = Blend(c, {184, 192, 208}, std::clamp((fine - 0.5) * 0.6, 0.0, 0.3));
                 }
                 if (area == 3) {
                     // Forest floor: needle litter, moss and low green growth.
@@ -310,7 +323,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                     }
                 }
                 // Atmospheric haze near the horizon.
-                c = Blend(c, l.horizonSky, std::clamp((d - 600) / 4000, 0.0, 0.25));
+                c = Blend(c, l.horizonSky, std::clamp((d - 600) / 6000, 0.0, 0.1));
                 (void)u;
                 (void)v;
             }

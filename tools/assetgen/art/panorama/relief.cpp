@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kWidth = 2560;
 
+#ifndef KVRN_ART_WITH_MAP
 // A mountain range rising to the north and west, a valley to the south-east.
 double StandInHeight(double x, double y) {
     double base = std::clamp((y - x * 0.4) / 9000 + 0.35, 0.0, 1.0);
@@ -22,6 +23,7 @@ double StandInHeight(double x, double y) {
         ValueNoise({x / 1800, y / 1800, 0.5}) * 0.35 + ValueNoise({x / 700, y / 700, 3.5}) * 0.15;
     return std::clamp(base * 0.7 + ridges, 0.0, 1.0);
 }
+#endif
 
 } // namespace
 
@@ -58,6 +60,16 @@ Relief MapRelief() {
                     }
                 }
     }
+    for (int area = 1; area <= 4; ++area) {
+        double best = 1e30;
+        for (const assetgen::MapPoint& p : t.riverPath()) {
+            double dx = p.x - r.vantageX[area], dy = p.y - r.vantageY[area];
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                r.streamBearing[area] = std::atan2(dy, dx);
+            }
+        }
+    }
 #else
     r.height = StandInHeight;
     const double vx[5] = {7000, 5500, 4200, 2500, 6000}, vy[5] = {2000, 4500, 6500, 8500, 3500};
@@ -68,6 +80,7 @@ Relief MapRelief() {
 #endif
     r.vantageX[5] = r.vantageX[1];
     r.vantageY[5] = r.vantageY[1];
+    r.streamBearing[5] = r.streamBearing[1];
     return r;
 }
 

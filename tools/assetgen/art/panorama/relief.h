@@ -15,6 +15,9 @@ struct Relief {
     std::function<double(double, double)> height;
     // Where each area's panorama is seen from (areas 1-5).
     double vantageX[6] = {}, vantageY[6] = {};
+    // Bearing (radians, anticlockwise from east) from each vantage towards
+    // the nearest reach of the river: the valley's stream is drawn there.
+    double streamBearing[6] = {4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
 };
 
 // The map's own terrain when the generator has it, otherwise a stand-in field.

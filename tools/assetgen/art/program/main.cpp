@@ -3,6 +3,7 @@
 //
 //   assetgen_art_gen --out DIR [--preview DIR]
 #include "tools/assetgen/art/output/art_files.h"
+#include "tools/assetgen/art/output/scene_preview.h"
 #include "tools/assetgen/art/weapon_sets.h"
 #include "tools/assetgen/core/contact_sheet.h"
 #include "tools/assetgen/core/files.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
             assetgen::SpriteFileBuilder weapons(assetgen::pal::kBlack);
             art::AddWeaponSets(weapons);
             WritePreview({"weapons.spf", weapons.encode()}, preview);
+            art::WriteScenePreviews(out, preview);
         }
         return 0;
     } catch (const std::exception& e) {

@@ -28,6 +28,7 @@ struct Material {
     double fur = 0.08;    // strength of the fur noise
     double gloss = 0.0;   // strength of the highlight (horn, hoof, eye, nose)
     double furScale = 18; // noise cells per model unit
+    bool blend = true;    // blends with the parts it meets (off for eyes, horn, hoof)
 };
 
 struct Ellipsoid {

@@ -26,10 +26,18 @@ struct Prepared {
     int x0, y0, x1, y1; // sample bounds, inclusive-exclusive
 };
 
-struct Sample {
+struct Hit {
     float depth = -std::numeric_limits<float>::infinity();
     int part = -1;
     float qx = 0, qy = 0, qz = 0;
+};
+
+// The nearest surface and the nearest one of another part behind it: where
+// the two lie close together (along the seam where parts meet) their
+// colours are blended, so the body reads as one smooth form.
+struct Sample {
+    Hit front, behind;
+    float depth() const { return front.depth; }
 };
 
 Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
@@ -148,10 +156,16 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     continue;
                 double z = (-b + std::sqrt(disc)) / (2 * p.a);
                 Sample& smp = samples[std::size_t(sy) * sw + sx];
-                if (z <= smp.depth)
+                if (z <= smp.behind.depth)
                     continue;
                 Vec3 q = q0 + p.b * z;
-                smp = {float(z), int(i), float(q.x), float(q.y), float(q.z)};
+                Hit hit{float(z), int(i), float(q.x), float(q.y), float(q.z)};
+                if (z > smp.front.depth) {
+                    smp.behind = smp.front;
+                    smp.front = hit;
+                } else {
+                    smp.behind = hit;
+                }
             }
         }
     }
@@ -164,7 +178,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
                     front[std::size_t(y) * width + x] =
-                        std::max(front[std::size_t(y) * width + x], smp.depth);
+                        std::max(front[std::size_t(y) * width + x], smp.depth());
                 }
     // A pixel on the outline (next to the background or to a surface well
     // behind it) is darkened, which gives the sprites a drawn edge.
@@ -187,9 +201,17 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
-                    if (smp.part < 0)
+                    const Hit& a = smp.front;
+                    if (a.part < 0)
                         continue;
-                    Colour c = Shade(parts[smp.part], {smp.qx, smp.qy, smp.qz}, settings, smp.part);
+                    Colour c = Shade(parts[a.part], {a.qx, a.qy, a.qz}, settings, a.part);
+                    const Hit& b = smp.behind;
+                    double gap = a.depth - b.depth;
+                    if (b.part >= 0 && gap < settings.seamBlend && parts[a.part].material.blend &&
+                        parts[b.part].material.blend) {
+                        double w = 0.5 * std::pow(1 - gap / settings.seamBlend, 2);
+                        c = Mix(c, Shade(parts[b.part], {b.qx, b.qy, b.qz}, settings, b.part), w);
+                    }
                     r += c.r;
                     g += c.g;
                     bl += c.b;

@@ -35,9 +35,9 @@ AreaStyle StyleOfArea(int area) {
         s.leaf = {200, 156, 40};
         s.leafLight = {246, 214, 96};
         s.leafGold = 0.7;
-        s.groundDark = {76, 64, 34};
-        s.ground = {138, 118, 64};
-        s.groundLight = {196, 176, 112};
+        s.groundDark = {70, 72, 34};
+        s.ground = {128, 122, 66};
+        s.groundLight = {196, 184, 116};
         s.rockDark = {86, 66, 50};
         s.rock = {160, 128, 98};
         s.rockLight = {214, 188, 156};
@@ -51,9 +51,9 @@ AreaStyle StyleOfArea(int area) {
         s.leaf = {170, 150, 36};
         s.leafLight = {226, 206, 90};
         s.leafGold = 0.4;
-        s.groundDark = {32, 36, 20};
-        s.ground = {70, 74, 40};
-        s.groundLight = {118, 118, 70};
+        s.groundDark = {24, 40, 16};
+        s.ground = {48, 66, 32};
+        s.groundLight = {96, 104, 60};
         s.treeSize = 1.08;
         break;
     default: // alpine: snow, stunted wind-flagged trees, grey rock

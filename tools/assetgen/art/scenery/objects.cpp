@@ -152,7 +152,7 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
     cairo_new_path(cr);
     cairo_move_to(cr, 12, 24);
     cairo_line_to(cr, 330, 44);
-    cairo_line_to(cr, 332, 62);
+    cairo_line_to(cr, 332, 76);
     cairo_line_to(cr, 12, 76);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 24, 0, 76);

@@ -37,25 +37,48 @@ void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1
     (void)s;
 }
 
-// One drooping bough of a conifer from the trunk out to its tip.
+// One drooping bough of a conifer from the trunk out to its tip: a dark
+// mass of shaded needles with clumps of lit needles on its upper side.
 void Bough(cairo_t* cr, double x, double y, double len, double droop, double thick, int dir,
-           Colour c, Dice& dice) {
+           Colour c, Dice& dice, const AreaStyle& s, double light) {
     double tipX = x + dir * len, tipY = y + droop;
+    x -= dir * 5; // start over the trunk so that no gap shows it
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - thick * 0.4);
     cairo_curve_to(cr, x + dir * len * 0.4, y - thick * 0.5, x + dir * len * 0.8, y + droop * 0.4,
                    tipX, tipY);
-    // Ragged underside: needle clumps.
-    int teeth = std::max(3, int(len / 9));
+    // Ragged underside: hanging needle clumps.
+    int teeth = std::max(3, int(len / 7));
     for (int i = teeth; i >= 0; --i) {
         double t = double(i) / teeth;
         double bx = x + dir * len * t;
-        double by = y + droop * t * t + thick * (1 - t * 0.7) + dice.range(-2, 3);
-        cairo_line_to(cr, bx + dir * dice.range(-3, 3), by + (i % 2 ? 4 : 0));
+        double by = y + droop * t * t + thick * (1 - t * 0.6) + dice.range(-2, 4);
+        cairo_line_to(cr, bx + dir * dice.range(-3, 3), by + (i % 2 ? 5 : 0));
     }
     cairo_close_path(cr);
-    SetColour(cr, c);
+    SetColour(cr, Mix(s.needleDark, c, 0.45));
     cairo_fill(cr);
+    // Needle clumps along the bough, lighter where the light from the upper
+    // left reaches them.
+    int clumps = std::max(4, int(len / 5));
+    for (int i = 0; i < clumps; ++i) {
+        double t = dice.next();
+        double bx = x + dir * len * t;
+        double by = y + droop * t * t * 0.9 + dice.range(-thick * 0.3, thick * 0.6);
+        double lit = std::clamp(light + dice.range(-0.25, 0.25) - (by - y) / (thick * 3), 0.0, 1.0);
+        Colour col = lit < 0.5 ? Mix(s.needleDark, s.needle, lit * 2)
+                               : Mix(s.needle, s.needleLight, (lit - 0.5) * 1.6);
+        double r = dice.range(2.5, 4.5) * (1 - t * 0.3);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, dir * (0.3 + t * 0.4));
+        cairo_scale(cr, r * 1.6, r);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, col);
+        cairo_fill(cr);
+    }
 }
 
 void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, int dir, Dice& dice) {
@@ -97,8 +120,9 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                                          : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
                 double len = r * (layer == 2 ? 0.75 : 1.0);
                 double y0 = y + layer * 3;
+                double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
                 Bough(cr, cx + dir * dice.range(0, 3), y0, len, droop * len * 0.35 + 4,
-                      std::max(6.0, h * 0.035), dir, col, dice);
+                      std::max(6.0, h * 0.035), dir, col, dice, s, light);
                 if (s.snow > 0 && layer == 2)
                     SnowOnBough(cr, cx, y0, len, droop * len * 0.35 + 4, dir, dice);
             }
@@ -136,8 +160,8 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_stroke(cr);
     // Branches out to the tufts.
     std::vector<std::pair<double, double>> tufts;
-    for (int i = 0; i < 16; ++i) {
-        double t = double(i) / 15;
+    for (int i = 0; i < 26; ++i) {
+        double t = double(i) / 25;
         double y = crownTop + 20 + (crownBottom - crownTop - 20) * t;
         double reach =
             (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
@@ -153,40 +177,46 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
         tufts.push_back({(tx + cx) / 2, (ty + y) / 2 - 4});
     }
     tufts.push_back({cx, crownTop + 16});
-    for (int layer = 0; layer < 2; ++layer)
-        for (auto [tx, ty] : tufts) {
-            for (int k = 0; k < 4; ++k) {
-                double rx = dice.range(16, 26) * (layer ? 0.75 : 1), ry = rx * 0.65;
-                double ox = dice.range(-10, 10), oy = dice.range(-8, 6) - layer * 3;
-                cairo_new_path(cr);
-                int spikes = 14;
-                for (int j = 0; j < spikes; ++j) {
-                    double a = j * 2 * M_PI / spikes;
-                    double rr = j % 2 ? 0.7 : 1.0;
-                    double px = tx + ox + std::cos(a) * rx * rr,
-                           py = ty + oy + std::sin(a) * ry * rr;
-                    if (j == 0)
-                        cairo_move_to(cr, px, py);
-                    else
-                        cairo_line_to(cr, px, py);
-                }
-                cairo_close_path(cr);
-                double lit = layer ? 0.6 + 0.4 * (ox < 0) : 0.2;
-                SetColour(cr, lit < 0.5 ? Mix(s.needleDark, s.needle, lit * 2)
-                                        : Mix(s.needle, s.needleLight, (lit - 0.5) * 2));
-                cairo_fill(cr);
-                if (s.snow > 0 && layer == 1) {
-                    cairo_new_path(cr);
-                    cairo_save(cr);
-                    cairo_translate(cr, tx + ox, ty + oy - ry * 0.4);
-                    cairo_scale(cr, rx * 0.8, ry * 0.4);
-                    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-                    cairo_restore(cr);
-                    SetColour(cr, {236, 240, 248});
-                    cairo_fill(cr);
-                }
-            }
+    // Each tuft: a dark mass, then clumps of needles lit from the upper left.
+    for (auto [tx, ty] : tufts) {
+        double rx = dice.range(20, 30), ry = rx * 0.6;
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, tx, ty + 2);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, Mix(s.needleDark, s.needle, 0.3));
+        cairo_fill(cr);
+        for (int k = 0; k < 22; ++k) {
+            double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
+            double px = tx + std::cos(a) * rx * r, py = ty + std::sin(a) * ry * r;
+            double lit = std::clamp(0.55 - std::cos(a) * r * 0.3 - std::sin(a) * r * 0.45 +
+                                        dice.range(-0.15, 0.15),
+                                    0.0, 1.0);
+            Colour col = lit < 0.5 ? Mix(s.needleDark, s.needle, lit * 2)
+                                   : Mix(s.needle, s.needleLight, (lit - 0.5) * 1.6);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, px, py);
+            cairo_rotate(cr, dice.range(-0.6, 0.6));
+            cairo_scale(cr, dice.range(4, 7), dice.range(2.5, 4));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, col);
+            cairo_fill(cr);
         }
+        if (s.snow > 0) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, tx, ty - ry * 0.5);
+            cairo_scale(cr, rx * 0.8, ry * 0.4);
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, {236, 240, 248});
+            cairo_fill(cr);
+        }
+    }
     return c.image();
 }
 
@@ -328,7 +358,8 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     cairo_scale(cr, rx, 11);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    SetColour(cr, s.groundDark);
+    // Shade and litter a little darker than the open ground round it.
+    SetColour(cr, Mix(s.groundDark, s.ground, 0.55));
     cairo_fill(cr);
     // Tufts of grass (or snow clumps) on its rim.
     for (int i = 0; i < 26; ++i) {

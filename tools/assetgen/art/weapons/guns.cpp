@@ -280,7 +280,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     Poly(cr, {{26, 28}, {42, 28}, {44, 38}, {24, 38}});
     SetColour(cr, kSteelDark);
     cairo_fill(cr);
-    Eyepiece(cr, 33.5, 16.5, 17.0, 13.5);
+    Eyepiece(cr, 33.5, 16.5, 16.8, 14.6);
     if (recoil)
         MuzzleFlash(cr, 33.5, 3, 9);
     return Finish(c);

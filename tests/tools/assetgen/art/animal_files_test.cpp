@@ -1,0 +1,263 @@
+#include "data_files.h"
+#include "tools/assetgen/art/animals/vital_zones.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace art {
+namespace {
+
+using testing::LoadSprites;
+using testing::OpaqueShare;
+
+constexpr int kKey = 1;
+const Species kAll[] = {Species::Bear, Species::Ram, Species::Elk, Species::Moose};
+
+struct SetNeed {
+    int set;
+    int minFrames;
+};
+// Dying ends on a lying animal, walking and running are cycles.
+const SetNeed kSets[] = {{0, 4}, {1, 1}, {2, 4}, {3, 4}, {4, 1}, {5, 1},
+                         {6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}};
+
+class AnimalFile : public ::testing::TestWithParam<Species> {
+protected:
+    void SetUp() override {
+        std::string why;
+        file = LoadSprites(SpriteFileOf(GetParam()), &why);
+        ASSERT_TRUE(file) << why;
+    }
+    std::optional<assetgen::DecodedSpriteFile> file;
+};
+
+TEST_P(AnimalFile, HasEveryFrameSetWithFramesOfOneSizeAndUniqueIds) {
+    EXPECT_EQ(file->keyIndex, kKey);
+    std::set<int> ids;
+    for (const auto& f : file->frames)
+        EXPECT_TRUE(ids.insert(f.frameId).second) << "frameId " << f.frameId << " repeats";
+    for (const SetNeed& need : kSets) {
+        auto frames = file->set(need.set);
+        ASSERT_GE(int(frames.size()), need.minFrames) << "set " << need.set;
+        for (const auto* f : frames) {
+            EXPECT_EQ(f->width, frames[0]->width) << "set " << need.set;
+            EXPECT_EQ(f->height, frames[0]->height) << "set " << need.set;
+            EXPECT_EQ(f->hotspot, (assetgen::Hotspot{0, 0})) << "set " << need.set;
+        }
+    }
+}
+
+TEST_P(AnimalFile, VitalZonesLieOnTheBodyInFramesLargeEnoughForThem) {
+    for (const SetNeed& need : kSets) {
+        auto zones = ZonesOfSet(GetParam(), need.set);
+        for (const auto* f : file->set(need.set)) {
+            for (std::size_t k = 0; k < zones.size(); ++k) {
+                const Zone& z = zones[k];
+                double share = OpaqueShare(f->image, kKey, z.left, z.top, z.right, z.bottom);
+                bool fits = f->width > z.right && f->height > z.bottom;
+                if (k == 0) {
+                    // The set's own zone: the heart and lungs are there.
+                    EXPECT_TRUE(fits) << "set " << need.set;
+                    EXPECT_GE(share, 0.6) << "set " << need.set << " frame " << f->record;
+                } else if (!fits) {
+                    // Another view's zone may stick out of the frame only
+                    // where it lies beside the body, out of any shot's reach.
+                    EXPECT_LT(share, 0.2) << "set " << need.set << " frame " << f->record;
+                }
+            }
+        }
+    }
+}
+
+// Horizontal extent of the opaque pixels in rows [from, to).
+std::pair<int, int> Extent(const assetgen::IndexedImage& img, int from, int to) {
+    int lo = img.width, hi = -1;
+    for (int y = std::max(0, from); y < std::min(img.height, to); ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y) != kKey) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+    return {lo, hi};
+}
+
+int TopRow(const assetgen::IndexedImage& img) {
+    for (int y = 0; y < img.height; ++y)
+        if (Extent(img, y, y + 1).second >= 0)
+            return y;
+    return img.height;
+}
+
+bool Moving(int set) {
+    return set == 0 || set == 2 || set == 3;
+}
+
+TEST_P(AnimalFile, FeetStandOnTheBottomRowAroundTheMiddle) {
+    // The game puts the frame's bottom centre on the animal's ground point:
+    // something touches the bottom row; standing and walking legs straddle
+    // the middle, and a galloping or falling animal keeps its body over it.
+    for (const SetNeed& need : kSets) {
+        for (const auto* f : file->set(need.set)) {
+            const auto& img = f->image;
+            int top = TopRow(img);
+            int legs = std::max(3, (img.height - top) / 8);
+            EXPECT_GE(Extent(img, img.height - 1, img.height).second, 0)
+                << "set " << need.set << " frame " << f->record;
+            if (Moving(need.set)) {
+                auto [left, right] = Extent(img, top, img.height);
+                EXPECT_NEAR((left + right) / 2.0, img.width / 2.0, img.width / 5.0)
+                    << "set " << need.set << " frame " << f->record;
+                continue;
+            }
+            auto [lo, hi] = Extent(img, img.height - legs, img.height);
+            int slack = std::max(3, img.width / 8);
+            EXPECT_LE(lo, img.width / 2 + slack) << "set " << need.set << " frame " << f->record;
+            EXPECT_GE(hi, img.width / 2 - slack) << "set " << need.set << " frame " << f->record;
+        }
+    }
+}
+
+// Where the animal's highest parts are (antlers, horns, the raised head,
+// the bear's shoulder hump), relative to the middle of its length: they
+// stand over the front half, so this is positive when it faces right.
+double Facing(const assetgen::IndexedImage& img) {
+    int top = TopRow(img);
+    auto [left, right] = Extent(img, top, img.height);
+    int band = top + std::max(2, (img.height - top) * 12 / 100);
+    double sum = 0;
+    int n = 0;
+    for (int y = top; y < band; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y) != kKey) {
+                sum += x;
+                ++n;
+            }
+    return n ? sum / n - (left + right) / 2.0 : 0;
+}
+
+// The animal's outline squeezed into a small grid over its bounding box.
+std::vector<bool> Outline(const assetgen::IndexedImage& img, bool mirror) {
+    constexpr int kW = 48, kH = 32;
+    int top = TopRow(img);
+    auto [left, right] = Extent(img, top, img.height);
+    std::vector<bool> grid(kW * kH);
+    for (int gy = 0; gy < kH; ++gy)
+        for (int gx = 0; gx < kW; ++gx) {
+            int x = left + (right - left) * (gx + 0.5) / kW;
+            int y = top + (img.height - top) * (gy + 0.5) / kH;
+            grid[gy * kW + (mirror ? kW - 1 - gx : gx)] = img.at(x, y) != kKey;
+        }
+    return grid;
+}
+
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? double(both) / either : 0;
+}
+
+TEST_P(AnimalFile, UnmirroredSideAndThreeQuarterPicturesFaceRight) {
+    // The standing side view faces right: its high parts (antlers, horns,
+    // head, the bear's hump) stand over its front half...
+    const auto& side = file->set(5)[0]->image;
+    EXPECT_GT(Facing(side), 0);
+    // ...and every other side or three-quarter picture matches that outline
+    // better than its mirror image.
+    auto reference = Outline(side, false), mirrored = Outline(side, true);
+    for (int set : {1, 3, 5, 6, 8, 10}) {
+        for (const auto* f : file->set(set)) {
+            auto outline = Outline(f->image, false);
+            EXPECT_GT(Overlap(outline, reference), Overlap(outline, mirrored))
+                << "set " << set << " frame " << f->record;
+        }
+    }
+}
+
+TEST_P(AnimalFile, UsesOnlyColoursThatTheWeatherDarkens) {
+    for (const auto& f : file->frames)
+        for (std::uint8_t v : f.image.pixels)
+            if (v != kKey) {
+                ASSERT_GE(v, assetgen::pal::kFirstScene) << "frame " << f.record;
+            }
+}
+
+// The tallest the animal stands in any frame of the set, in pixels.
+int AnimalHeight(const assetgen::DecodedSpriteFile& file, int set) {
+    int height = 0;
+    for (const auto* f : file.set(set))
+        for (int y = 0; y < f->height; ++y) {
+            bool any = false;
+            for (int x = 0; x < f->width && !any; ++x)
+                any = f->image.at(x, y) != kKey;
+            if (any) {
+                height = std::max(height, f->height - y);
+                break;
+            }
+        }
+    return height;
+}
+
+TEST_P(AnimalFile, EveryViewShowsTheSameSizedAnimal) {
+    int sideHeight = AnimalHeight(*file, 5);
+    for (int set : {6, 7, 8, 9, 10}) {
+        // Standing and walking pictures are drawn at one scale: the animal
+        // keeps its height whichever way it turns.
+        EXPECT_NEAR(AnimalHeight(*file, set), sideHeight, sideHeight * 0.25) << "set " << set;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Species, AnimalFile, ::testing::ValuesIn(kAll),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// How often each palette entry is used by the pictures of a set.
+std::vector<double> Histogram(const assetgen::DecodedSpriteFile& file, int set) {
+    std::vector<double> h(256, 0.0);
+    double n = 0;
+    for (const auto* f : file.set(set))
+        for (std::uint8_t v : f->image.pixels)
+            if (v != kKey) {
+                h[v] += 1;
+                n += 1;
+            }
+    for (double& x : h)
+        x /= std::max(1.0, n);
+    return h;
+}
+
+double Similarity(const std::vector<double>& a, const std::vector<double>& b) {
+    double s = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        s += std::min(a[i], b[i]);
+    return s;
+}
+
+TEST(AnimalFiles, EveryViewLooksMostLikeItsOwnSpecies) {
+    // The colours of each set, compared with the side views of all four:
+    // the closest must be the set's own species, whichever way it turns.
+    std::vector<assetgen::DecodedSpriteFile> files;
+    for (Species s : kAll) {
+        std::string why;
+        auto file = LoadSprites(SpriteFileOf(s), &why);
+        ASSERT_TRUE(file) << why;
+        files.push_back(std::move(*file));
+    }
+    std::vector<std::vector<double>> sides;
+    for (const auto& f : files)
+        sides.push_back(Histogram(f, 5));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (int set : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
+            auto h = Histogram(files[i], set);
+            std::size_t nearest = 0;
+            for (std::size_t j = 1; j < sides.size(); ++j)
+                if (Similarity(h, sides[j]) > Similarity(h, sides[nearest]))
+                    nearest = j;
+            EXPECT_EQ(nearest, i) << NameOf(kAll[i]) << " set " << set;
+        }
+}
+
+} // namespace
+} // namespace art

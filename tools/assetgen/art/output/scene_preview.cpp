@@ -1,0 +1,195 @@
+#include "tools/assetgen/art/output/scene_preview.h"
+
+#include "tools/assetgen/art/panorama/panorama.h"
+#include "tools/assetgen/core/bmp.h"
+#include "tools/assetgen/core/contact_sheet.h"
+#include "tools/assetgen/core/files.h"
+#include "tools/assetgen/core/sprite_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+using assetgen::DecodedFrame;
+using assetgen::DecodedSpriteFile;
+using assetgen::IndexedImage;
+
+struct Placed {
+    double distance;
+    const DecodedFrame* frame;
+    int left, top;
+    double scale;
+};
+
+void Draw(IndexedImage& pano, const Placed& p, int key) {
+    const IndexedImage& img = p.frame->image;
+    int w = std::max(1, int(img.width * p.scale)), h = std::max(1, int(img.height * p.scale));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = std::min(img.width - 1, int(x / p.scale)),
+                sy = std::min(img.height - 1, int(y / p.scale));
+            std::uint8_t v = img.at(sx, sy);
+            int px = ((p.left + x) % kPanoramaWidth + kPanoramaWidth) % kPanoramaWidth,
+                py = p.top + y;
+            if (v != key && py >= 0 && py < pano.height)
+                pano.at(px, py) = v;
+        }
+}
+
+struct Projection {
+    int x, y;
+    double scale;
+};
+
+Projection Project(int horizon, double bearing, double distance) {
+    while (bearing > 2 * M_PI)
+        bearing -= 2 * M_PI;
+    while (bearing < 0)
+        bearing += 2 * M_PI;
+    int x = kPanoramaWidth - int(kPanoramaWidth * bearing / (2 * M_PI));
+    double scale = std::min(1.0, 30 / std::max(20.0, distance));
+    return {x, horizon + int((780 - horizon) * scale), scale};
+}
+
+// The range: its six targets where the range puts them, and the view it
+// opens with (scrolled down by 250).
+void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
+    std::string why;
+    auto bmpBytes = assetgen::ReadFile(dataDir / "Images" / "BG05.bmp");
+    auto sceneBytes = assetgen::ReadFile(dataDir / "scene05.spf");
+    if (!bmpBytes || !sceneBytes)
+        return;
+    auto bmp = assetgen::CheckBmp(*bmpBytes, &why);
+    auto scene = assetgen::CheckSpriteFile(*sceneBytes, &why);
+    if (!bmp || !scene)
+        return;
+    IndexedImage pano = bmp->image;
+    struct T {
+        double bearing, distance;
+        int set;
+    };
+    const T targets[6] = {{1.0, 300, 20},  {0.7, 200, 19}, {0.3, 150, 18},
+                          {-0.2, 100, 20}, {-0.8, 50, 19}, {-1.5, 20, 18}};
+    std::vector<Placed> placed;
+    for (int i = 0; i < 6; ++i) {
+        Projection pr = Project(500, targets[i].bearing, targets[i].distance);
+        auto frames = scene->set(targets[i].set);
+        if (frames.empty())
+            continue;
+        const DecodedFrame* f = frames[0];
+        int left = pr.x - f->width / 2, top = pr.y - int(f->height * pr.scale);
+        if (i == 2 || i == 3)
+            top += 10;
+        placed.push_back({targets[i].distance, f, left, top, pr.scale * 0.5});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+    for (const Placed& p : placed)
+        Draw(pano, p, 1);
+    for (int x0 : {1900, 0})
+        assetgen::WritePng(
+            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, 250, 640, 407),
+                             bmp->palette),
+            dir / ("view_range_" + std::to_string(x0) + ".png"));
+}
+
+} // namespace
+
+void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
+    struct AnimalAt {
+        const char* file;
+        double spriteScale;
+        int set;
+        double bearing, distance;
+    };
+    const AnimalAt animals[5][3] = {
+        {{"moose.spf", 1.2, 5, 1.45, 70},
+         {"elk.spf", 0.9, 6, 1.75, 45},
+         {"bear.spf", 0.9, 10, 1.3, 32}},
+        {{"elk.spf", 0.9, 5, 1.5, 38},
+         {"elk.spf", 0.9, 10, 1.8, 90},
+         {"bear.spf", 0.9, 3, 1.3, 60}},
+        {{"bear.spf", 0.9, 5, 1.6, 35},
+         {"elk.spf", 0.9, 8, 1.35, 80},
+         {"sheep.spf", 0.7, 9, 1.85, 55}},
+        {{"sheep.spf", 0.7, 5, 1.55, 30},
+         {"sheep.spf", 0.7, 1, 1.85, 70},
+         {"sheep.spf", 0.7, 7, 1.3, 50}},
+        {{"elk.spf", 0.9, 5, 1.55, 300},
+         {"elk.spf", 0.9, 5, 1.55, 300},
+         {"elk.spf", 0.9, 5, 1.55, 300}},
+    };
+    WriteRangePreview(dataDir, dir);
+    for (int area = 1; area <= 4; ++area) {
+        std::string why;
+        auto bmpBytes =
+            assetgen::ReadFile(dataDir / "Images" / ("BG0" + std::to_string(area) + ".bmp"));
+        auto sceneBytes = assetgen::ReadFile(dataDir / ("scene0" + std::to_string(area) + ".spf"));
+        if (!bmpBytes || !sceneBytes)
+            continue;
+        auto bmp = assetgen::CheckBmp(*bmpBytes, &why);
+        auto scene = assetgen::CheckSpriteFile(*sceneBytes, &why);
+        if (!bmp || !scene)
+            continue;
+        IndexedImage pano = bmp->image;
+        int horizon = HorizonOf(area);
+        std::vector<Placed> placed;
+        std::vector<DecodedSpriteFile> keep;
+        keep.reserve(8);
+        // A grove: every tree type and the other scenery round the north.
+        const int sets[] = {14, 15, 16, 17, 18, 14, 16, 0, 1, 2, 4, 5, 12, 14, 15, 17};
+        for (int i = 0; i < 16; ++i) {
+            double bearing =
+                M_PI / 2 + (i % 2 ? 1 : -1) * (0.25 + 0.5 * std::fabs(std::sin(i * 2.4)));
+            double d = 24 + std::fmod(i * 37.0, 170);
+            auto frames = scene->set(sets[i]);
+            if (frames.empty())
+                continue;
+            Projection pr = Project(horizon, bearing, d);
+            const DecodedFrame* f = frames[0];
+            int left = pr.x - int((f->width * pr.scale + 1) / 2);
+            int top = pr.y - int(f->height * pr.scale + 0.5);
+            if (sets[i] >= 14) {
+                auto base = scene->set(sets[i] - 7);
+                if (!base.empty()) {
+                    int btop = top + int(f->height * pr.scale - base[0]->height * pr.scale) +
+                               int(pr.scale * 10);
+                    placed.push_back({d * 10, base[0], left, btop, pr.scale});
+                }
+            }
+            placed.push_back({d, f, left, top, pr.scale});
+        }
+        for (const AnimalAt& a : animals[area - 1]) {
+            auto bytes = assetgen::ReadFile(dataDir / a.file);
+            if (!bytes)
+                continue;
+            auto file = assetgen::CheckSpriteFile(*bytes, &why);
+            if (!file)
+                continue;
+            keep.push_back(std::move(*file));
+            auto frames = keep.back().set(a.set);
+            if (frames.empty())
+                continue;
+            Projection pr = Project(horizon, a.bearing, a.distance);
+            double s = pr.scale * a.spriteScale;
+            const DecodedFrame* f = frames[0];
+            placed.push_back(
+                {a.distance, f, pr.x - int((f->width * s + 1) / 2), pr.y - int(f->height * s), s});
+        }
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+        for (const Placed& p : placed)
+            Draw(pano, p, 1);
+        // Looking a little down, as a hunter does to watch the ground near him.
+        IndexedImage view = assetgen::Crop(pano, 1600, 330, 640, 407);
+        assetgen::WritePng(assetgen::ToRgba(view, bmp->palette),
+                           dir / ("view_area" + std::to_string(area) + ".png"));
+    }
+}
+
+} // namespace art
