@@ -71,7 +71,7 @@ fs::path PicturesFolderFromUserDirs(const std::string& contents, const fs::path&
             continue;
         }
         // A folder set to the home folder itself means the desktop names none.
-        if (!home.empty() && path.lexically_normal() == home.lexically_normal()) {
+        if (!home.empty() && (path / "").lexically_normal() == (home / "").lexically_normal()) {
             found.clear();
             continue;
         }

@@ -106,9 +106,9 @@ TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {
     // frame change, drawn at once and once more at least 34 ms later (one
     // pass for each page); no pass in between would change the picture.
     const Turn turns[] = {
-        {0, false, false},    {33, false, false},  {34, true, true},    {60, false, false},
-        {68, true, false},    {102, false, false}, {334, false, false}, {335, true, true},
-        {368, false, false},  {369, true, false},  {403, false, false}, {636, true, true},
+        {0, false, false},   {33, false, false},  {34, true, true},    {60, false, false},
+        {68, true, false},   {102, false, false}, {334, false, false}, {335, true, true},
+        {368, false, false}, {369, true, false},  {403, false, false}, {636, true, true},
         {1000, true, true},
     };
     for (const Turn& t : turns) {
