@@ -50,8 +50,10 @@ constexpr int kMargin = 8;
 constexpr int kLabel = 14;
 constexpr int kSheetWidth = 1400;
 
+// Small icons are shown enlarged so that they can be judged.
 int Zoom(const DecodedFrame& f) {
-    return std::max(f.width, f.height) < 24 ? 3 : 1;
+    int side = std::max(f.width, f.height);
+    return side < 16 ? 4 : side < 40 ? 2 : 1;
 }
 } // namespace
 

@@ -163,6 +163,20 @@ TEST(ControlFile, CompassGoesByFrameIdAndWindGaugeByIndex) {
         EXPECT_NE(frames[std::size_t(i)]->name.find(wind[i]), std::string::npos) << i;
 }
 
+// The set-up dialog shows panel i for the i-th control of its list 25, 631,
+// 632, 18, 15, 24, 20, 17, 19, 21, 22, 23, 8, 13, 28, 29, 33.
+TEST(ControlFile, DescriptionPanelsComeInTheSetUpDialogsOrder) {
+    const char* subjects[17] = {
+        "Pistol",      "Bear Bait",     "Bow",       "Elk Bull Call", "Predator",    "Binoculars",
+        "Cover Scent", "Elk Cow Call",  "Elk Scent", "Moose Call",    "Moose Scent", "Game Finder",
+        "Map Markers", "Muzzle Loader", "Rifle",     "Shotgun",       "Tree Stand"};
+    auto panels = Control().set(56);
+    ASSERT_EQ(panels.size(), 17u);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_NE(panels[std::size_t(i)]->name.find(subjects[i]), std::string::npos)
+            << "panel " << i << " is " << panels[std::size_t(i)]->name;
+}
+
 TEST(ControlFile, ParticlesHaveTheSizesTheZoomCullsThemBy) {
     const auto& file = Control();
     auto rain = file.set(53), snow = file.set(58);

@@ -44,19 +44,23 @@ RgbaImage Smoke(int frame, int frames) {
     for (int p = 0; p < puffs; ++p) {
         double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
         double y = s.h - 8 - t * (s.h - 4);
-        double x = 30 + t * 18 + 3 * std::sin(t * 9 + p);
+        double x = 28 + t * 10 + 2 * std::sin(t * 9 + p);
         double r = 5 + t * 11;
-        Colour c = Mix({150, 150, 156}, {206, 206, 212}, t);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x - r / 3, y - r / 3, 1, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0 + 0.1, c.g / 255.0 + 0.1,
-                                          c.b / 255.0 + 0.1, 1);
-        cairo_pattern_add_color_stop_rgba(g, 1, c.r / 255.0 * 0.8, c.g / 255.0 * 0.8,
-                                          c.b / 255.0 * 0.8, 1);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_arc(cr, x + r * 0.7, y + r * 0.3, r * 0.7, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Colour c = Mix({140, 140, 146}, {210, 210, 216}, t);
+        // A cluster of three round billows, lit from the upper left.
+        const double lobes[3][3] = {{0, 0, 1.0}, {0.6, 0.35, 0.75}, {-0.5, 0.4, 0.7}};
+        for (const auto& l : lobes) {
+            double lx = x + l[0] * r, ly = y + l[1] * r, lr = r * l[2];
+            cairo_pattern_t* g =
+                cairo_pattern_create_radial(lx - lr / 3, ly - lr / 3, 1, lx, ly, lr);
+            Colour hi = Shade(c, 1.15), lo = Shade(c, 0.78);
+            cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
+            cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, lx, ly, lr, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
     }
     return canvas.image();
 }

@@ -171,21 +171,22 @@ RgbaImage Moose() {
     cairo_t* cr = canvas.cr();
     Shield(cr, w / 2.0, 50, 80, 80);
     Colour hide{62, 44, 34}, palm{200, 176, 132};
-    // Palmate antlers: broad plates with points along the top edge.
+    // Palmate antlers: a short beam, then a broad palm whose upper edge
+    // breaks into points.
     for (double s : {-1.0, 1.0}) {
-        double bx = w / 2.0 + s * 18;
+        double bx = w / 2.0 + s * 16;
+        auto X = [&](double dx) { return bx + s * dx; };
         cairo_new_path(cr);
-        cairo_move_to(cr, bx, 44);
-        cairo_curve_to(cr, bx + s * 30, 46, bx + s * 60, 40, bx + s * 96, 30);
-        for (int k = 0; k < 6; ++k) {
-            double px = bx + s * (96 - k * 14), py = 30 - 10 - (k % 2) * 4;
-            cairo_line_to(cr, px, py);
-            cairo_line_to(cr, bx + s * (90 - k * 14), 28 - k * 1.0);
-        }
-        cairo_line_to(cr, bx + s * 20, 22);
-        cairo_curve_to(cr, bx + s * 16, 32, bx + s * 6, 36, bx, 40);
+        cairo_move_to(cr, X(0), 46);
+        cairo_curve_to(cr, X(20), 50, X(34), 48, X(46), 44); // beam, lower edge
+        cairo_curve_to(cr, X(66), 40, X(84), 36, X(96), 24); // palm, lower edge
+        const double points[][2] = {{94, 10}, {88, 18}, {82, 3},  {75, 15}, {68, 2},
+                                    {61, 14}, {54, 4},  {48, 17}, {42, 10}, {38, 24}};
+        for (auto& p : points)
+            cairo_line_to(cr, X(p[0]), p[1]);
+        cairo_curve_to(cr, X(30), 30, X(18), 36, X(0), 38); // beam, upper edge
         cairo_close_path(cr);
-        Shaded(cr, bx + s * 50, 30, 60, palm);
+        Shaded(cr, X(60), 22, 50, palm);
     }
     for (double s : {-1.0, 1.0}) {
         Ellipse(cr, w / 2.0 + s * 30, 52, 15, 7);
