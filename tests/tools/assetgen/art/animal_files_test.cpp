@@ -177,6 +177,21 @@ TEST_P(AnimalFile, UnmirroredSideAndThreeQuarterPicturesFaceRight) {
     }
 }
 
+TEST_P(AnimalFile, NothingIsCutOffAtTheFrameEdges) {
+    // Antlers, horns, noses and tails stay inside the frame: its top row
+    // and its side columns are clear of the animal.
+    for (const auto& f : file->frames) {
+        const auto& img = f.image;
+        for (int x = 0; x < img.width; ++x)
+            ASSERT_EQ(img.at(x, 0), kKey) << "set " << f.frameSet << " frame " << f.record;
+        for (int y = 0; y < img.height; ++y) {
+            ASSERT_EQ(img.at(0, y), kKey) << "set " << f.frameSet << " frame " << f.record;
+            ASSERT_EQ(img.at(img.width - 1, y), kKey)
+                << "set " << f.frameSet << " frame " << f.record;
+        }
+    }
+}
+
 TEST_P(AnimalFile, UsesOnlyColoursThatTheWeatherDarkens) {
     for (const auto& f : file->frames)
         for (std::uint8_t v : f.image.pixels)

@@ -57,6 +57,20 @@ TEST_P(AreaScene, SceneryStandsOnTheBottomCentreOfItsFrame) {
     }
 }
 
+TEST_P(AreaScene, NothingIsCutOffAtTheFrameEdges) {
+    // Boughs, crowns and rocks end inside their frames: the top row and the
+    // side columns are clear. (The stand's rail runs across the whole view.)
+    for (int set : {0, 1, 2, 4, 5, 6, 12, 14, 15, 16, 17, 18}) {
+        const auto& img = file->set(set)[0]->image;
+        for (int x = 0; x < img.width; ++x)
+            ASSERT_EQ(img.at(x, 0), kKey) << "set " << set << " column " << x;
+        for (int y = 0; y < img.height; ++y) {
+            ASSERT_EQ(img.at(0, y), kKey) << "set " << set << " row " << y;
+            ASSERT_EQ(img.at(img.width - 1, y), kKey) << "set " << set << " row " << y;
+        }
+    }
+}
+
 TEST_P(AreaScene, TreeBasesAreAsWideAsTheirTrees) {
     // The base is placed at the tree's left edge, so equal widths centre it.
     for (int type = 0; type < 5; ++type)

@@ -76,15 +76,16 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
             height = std::max(height, raws[i].box.bottom - raws[i].box.top);
             minRel = std::min(minRel, int(std::floor(raws[i].box.left - raws[i].vx + vx0)));
         }
+        // One clear column and row round the animal.
         for (int i = 0; i < n; ++i)
-            left[i] = int(std::lround(raws[i].vx - vx0)) + minRel;
+            left[i] = int(std::lround(raws[i].vx - vx0)) + minRel - 1;
     }
     for (int i = 0; i < n; ++i) {
         bottom[i] = raws[i].box.bottom;
         // With a zone the height is fixed by it (the scale makes the animal
         // fit); without one the frame takes the tallest picture.
         if (!zone)
-            height = std::max(height, bottom[i] - raws[i].box.top);
+            height = std::max(height, bottom[i] - raws[i].box.top + 1);
     }
 
     // A zone reaching below the animal's feet (the standing zone on a bedded
@@ -100,7 +101,7 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
     int legLo = 1 << 20, legHi = -(1 << 20);
     for (int i = 0; i < n; ++i) {
         const RawFrame& f = raws[i];
-        width = std::max(width, f.box.right - left[i]);
+        width = std::max(width, f.box.right - left[i] + 1);
         int band = std::max(3, (f.box.bottom - f.box.top) / 8);
         for (int y = f.box.bottom - band; y < f.box.bottom; ++y)
             for (int x = f.box.left; x < f.box.right; ++x)

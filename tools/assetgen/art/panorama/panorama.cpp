@@ -75,7 +75,7 @@ Look LookOf(int area) {
     l.nearHeight = 26;
     l.treelineHeight = 16;
     l.treelineDensity = 0.6;
-    l.groundFar = Blend(C(s.ground), {120, 140, 110}, 0.25);
+    l.groundFar = Blend(C(s.ground), {110, 130, 100}, 0.1);
     l.groundNear = C(s.ground);
     l.groundDark = C(s.groundDark);
     l.groundLight = C(s.groundLight);
@@ -261,6 +261,10 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                 double big = g(40, seed + 1) * 0.6 + g(12, seed + 2) * 0.4;
                 double fine = g(2.5, seed + 3) * 0.5 + g(1.1, seed + 4) * 0.5;
                 double far01 = std::clamp((d - 40) / 900, 0.0, 1.0);
+                // Far off, the ground's patches shrink below a pixel: fade them
+                // to their mean instead of letting them alias into speckle.
+                double fade = std::clamp((d - 150) / 600, 0.0, 1.0);
+                big = 0.5 + (big - 0.5) * (1 - 0.85 * fade);
                 Col base = Blend(l.groundNear, l.groundFar, far01);
                 double detail = d < 200 ? 1 - d / 200 : 0;
                 c = Blend(Scale(base, 0.72), Scale(base, 1.2), big);

@@ -1,3 +1,4 @@
+#include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -20,8 +21,8 @@ void Rock(cairo_t* cr, double cx, double base, double rx, double ry, const AreaS
     int n = 14;
     std::vector<std::pair<double, double>> pts;
     for (int i = 0; i < n; ++i) {
-        double a = M_PI + i * M_PI / (n - 1); // upper half from left to right
-        double r = 1 + dice.range(-jag, jag);
+        double a = M_PI + i * M_PI / (n - 1);  // upper half from left to right
+        double r = 1 - dice.range(0, 2 * jag); // only inwards: the rock stays in its frame
         pts.push_back({cx + std::cos(a) * rx * r, base + std::sin(a) * ry * 2 * r});
     }
     cairo_new_path(cr);
@@ -84,14 +85,14 @@ void Leaves(cairo_t* cr, double cx, double cy, double rx, double ry, int count, 
 } // namespace
 
 assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
-    Canvas c(160, 110);
+    PaddedCanvas c(160, 110);
     Dice dice(s.seed + 301);
     Rock(c.cr(), 80, 110, 74, 50, s, dice, s.area == 1 ? 0.05 : 0.12);
     return c.image();
 }
 
 assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
-    Canvas c(320, 220);
+    PaddedCanvas c(320, 220);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 302);
     Rock(cr, 110, 220, 100, 95, s, dice, 0.22);
@@ -101,7 +102,7 @@ assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
-    Canvas c(150, 96);
+    PaddedCanvas c(150, 96);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 303);
     // Stems, then leaves; sagebrush-grey in the foothills, snow-topped up high.
@@ -133,7 +134,7 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawLog(const AreaStyle& s) {
-    Canvas c(340, 76);
+    PaddedCanvas c(340, 76);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 304);
     Colour dark = s.area == 4 ? Colour{70, 68, 64} : s.barkDark;
@@ -206,7 +207,7 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawStump(const AreaStyle& s) {
-    Canvas c(90, 70);
+    PaddedCanvas c(90, 70);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 305);
     cairo_new_path(cr);
@@ -237,7 +238,7 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
-    Canvas c(220, 170);
+    PaddedCanvas c(220, 170);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 306);
     Colour stem{110, 60, 40};

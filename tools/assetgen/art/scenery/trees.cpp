@@ -1,3 +1,4 @@
+#include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -96,7 +97,7 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, int 
 
 assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
                             double tiers, unsigned seed) {
-    Canvas c(w, h);
+    PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0, base = h, top = 4;
@@ -140,7 +141,7 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
 }
 
 assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
-    Canvas c(w, h);
+    PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0;
@@ -221,7 +222,7 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
 }
 
 assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
-    Canvas c(w, h);
+    PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0;
@@ -278,7 +279,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
 }
 
 assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
-    Canvas c(w, h);
+    PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0;
