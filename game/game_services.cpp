@@ -8,7 +8,6 @@
 #include "game/typed_codes.h"
 #include "plat/display_present.h"
 #include "plat/files.h"
-#include "plat/process.h"
 
 #include <filesystem>
 
@@ -44,7 +43,9 @@ void GStartupSubsystems::OpenHelpViewer(GTamberGame&) {
     // The help document lies in the data directory, the current directory.
     if (const auto help = plat::FindGameFile("kvrn.html")) {
         std::error_code error;
-        plat::OpenWithDesktop(std::filesystem::absolute(*help, error));
+        if (openDocument) {
+            openDocument(std::filesystem::absolute(*help, error));
+        }
     }
 }
 

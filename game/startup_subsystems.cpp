@@ -20,6 +20,7 @@
 #include "plat/audio_player.h"
 #include "plat/backend.h"
 #include "plat/display.h"
+#include "plat/process.h"
 #include "plat/window.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ std::string CurrentDirectory() {
 
 } // namespace
 
-GStartupSubsystems::GStartupSubsystems() = default;
+GStartupSubsystems::GStartupSubsystems() : openDocument(plat::OpenWithDesktop) {}
 GStartupSubsystems::~GStartupSubsystems() = default;
 
 plat::Point GStartupSubsystems::SplashPosition(int clientWidth, int clientHeight, int imageWidth,

@@ -11,6 +11,8 @@
 #include "game/subsystems.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 class GPalette;
@@ -91,6 +93,9 @@ public:
     // answer this; a hunt without them has none falling.
     virtual bool RainFalling(GTamberGame& game);
     virtual bool SnowFalling(GTamberGame& game);
+
+    // How the help document is opened: with the desktop's opener.
+    std::function<bool(const std::filesystem::path&)> openDocument;
 
     GSprite* Chimney() const { return chimney.get(); }
     GPalette* ScreenPalette() const { return screenPalette.get(); }

@@ -190,3 +190,31 @@ TEST_F(StartupFixture, TheIdleLodgePresentsOnlyWhenTheSmokeMoves) {
 
 } // namespace
 } // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The hunt and the trophy room are screens the game cannot show yet: their
+// buttons lead back to a whole lodge.
+TEST_F(StartupFixture, ScreensThatCannotBeShownLeaveTheLodgeAsItWas) {
+    StartToLodge();
+    for (GButton* button : {game().huntButton.get(), game().trophyButton.get()}) {
+        SCOPED_TRACE(button->GetDialogControlId());
+        const plat::Point p = OpaquePoint(*button);
+        backend->Click(p.x, p.y);
+        Settle(10);
+        backend->MoveMouse(630, 470);
+        ASSERT_TRUE(
+            TurnUntil([&] { return game().state == game_state::Lodge && game().lodgeEntered; }));
+        Settle();
+        for (GButton* shown : game().lodgeButtons) {
+            EXPECT_TRUE(shown->IsWindowVisible());
+            EXPECT_EQ(shown->State(), 2);
+        }
+        EXPECT_EQ(game().inSetupDialog, 0);
+        EXPECT_TRUE(PageShows(*backend->LastFrame(), *Resource(132), {300, 420, 360, 470}));
+    }
+}
+
+} // namespace
+} // namespace startup_test

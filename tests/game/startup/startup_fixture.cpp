@@ -6,6 +6,7 @@
 #include "game/typed_codes.h"
 #include "plat/audio.h"
 #include "plat/audio_device.h"
+#include "plat/display_present.h"
 #include "plat/keys.h"
 #include "plat/resources.h"
 #include "plat/window.h"
@@ -37,7 +38,12 @@ void StartupFixture::SetUp() {
 
 void StartupFixture::MakeApp(const std::filesystem::path& directory) {
     std::filesystem::current_path(directory.empty() ? dataDir : directory);
-    app = std::make_unique<GTamberApp>(std::make_unique<GStartupSubsystems>());
+    auto subsystems = std::make_unique<GStartupSubsystems>();
+    subsystems->openDocument = [this](const std::filesystem::path& document) {
+        opened.push_back(document);
+        return true;
+    };
+    app = std::make_unique<GTamberApp>(std::move(subsystems));
     app->InitInstance();
     backend->FocusGained();
 }
@@ -46,6 +52,7 @@ void StartupFixture::TearDown() {
     app.reset();
     plat::ResetWindowSystem();
     plat::SetSoundPlatformFamily(plat::kPlatformWindows95Family);
+    plat::SetDisplayModeHandler(nullptr);
     std::error_code ignored;
     std::filesystem::current_path(oldDirectory, ignored);
     std::filesystem::remove_all(home, ignored);

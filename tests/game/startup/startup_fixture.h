@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace startup_test {
 
@@ -50,6 +51,8 @@ protected:
     std::filesystem::path oldDirectory;
     plat::HeadlessBackend* backend = nullptr;
     std::unique_ptr<GTamberApp> app;
+    // The documents the game asked the desktop to open.
+    std::vector<std::filesystem::path> opened;
 };
 
 // A program bitmap resource as a picture.

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# End to end: the real game under a private X server. Start, skip the splash,
+# hover and click the credits sign, take an F10 screenshot there and compare
+# it with the credits picture and with what the X server shows, go back to
+# the lodge, quit with Escape; the program must exit 0 and leave nothing
+# running. Run under with-xvfb.sh.
+# usage: lodge_credits.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+data=${KVRN_DATA_DIR:-$build/data}
+work=$(mktemp -d)
+game=""
+cleanup() {
+  # The game must be gone before the X server is: a program whose X
+  # connection breaks while it closes its window can hang in the X library.
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null
+    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+    kill -9 "$game" 2>/dev/null
+  fi
+  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+unset XDG_DATA_HOME
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+shots="$HOME/.local/share/kvrn/screenshots"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The expected pictures, as the data generator draws them.
+"$build/bin/assetgen" --preview "$work/expected" "$data" >/dev/null 2>&1 ||
+  fail "the data generator could not draw the expected pictures"
+
+"$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# Where a pixel of the 640 x 480 picture lies on the X screen: the picture is
+# letter-boxed into the window.
+bw=$WIDTH; bh=$((WIDTH * 480 / 640))
+if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
+ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
+sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
+# The visible 640 x 480 picture as the X server shows it.
+grab() {
+  import -window root "$work/root.png" &&
+    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
+}
+# Differing pixels of one region of two pictures.
+differ() { # a b geometry
+  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
+    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# Any key ends the start and the splash.
+xdotool key --window "$window" space
+sleep 0.6
+xdotool key --window "$window" space
+sleep 2
+kill -0 "$game" 2>/dev/null || fail "the game ended at start-up: $(cat "$work/kvrn.log")"
+
+# The lodge: the sign's credits button turns to its focused frame under the mouse.
+grab "$work/lodge.png"
+[ "$(differ "$work/lodge.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420)" = 0 ] ||
+  fail "the lodge picture is not on the screen ($(differ "$work/lodge.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420) pixels differ)"
+xdotool mousemove "$(sx 170)" "$(sy 368)"
+sleep 0.5
+grab "$work/hover.png"
+[ "$(differ "$work/lodge.png" "$work/hover.png" 140x40+100+350)" != 0 ] ||
+  fail "the credits sign did not change under the mouse"
+xdotool click 1
+sleep 1
+
+# F10 on the credits screen writes the picture as it is shown.
+xdotool key --window "$window" F10
+sleep 0.5
+[ -f "$shots/scnshot.bmp" ] || fail "F10 wrote no screenshot"
+[ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ] || fail "the screenshot has the wrong size"
+convert "$shots/scnshot.bmp" "$work/credits.png"
+[ "$(differ "$work/credits.png" "$work/expected/kvrn_bitmap161.png" 640x400+0+0)" = 0 ] ||
+  fail "the screenshot does not show the credits picture"
+grab "$work/credits-screen.png"
+[ "$(differ "$work/credits.png" "$work/credits-screen.png" 640x480+0+0)" = 0 ] ||
+  fail "the screenshot differs from the screen"
+
+# The credits button (centred at the bottom) leads back to the lodge.
+xdotool mousemove "$(sx 320)" "$(sy 455)"
+sleep 0.4
+xdotool click 1
+sleep 1
+grab "$work/back.png"
+[ "$(differ "$work/back.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420)" = 0 ] ||
+  fail "the credits button did not lead back to the lodge"
+
+# Escape at the lodge quits with exit code 0.
+xdotool key --window "$window" Escape
+for _ in $(seq 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "the game is still running after Escape"
+game_pid=$game
+wait "$game"
+code=$?
+game=""
+[ "$code" = 0 ] || fail "the game exited with $code"
+# Nothing the game started may outlive it (its process group is this one).
+left=$(pgrep -P "$$" -f "$build/bin/kvrn")
+[ -z "$left" ] || fail "a game process was left behind: $left"
+[ -e "/proc/$game_pid" ] && fail "the game's process is still there"
+echo "PASS"
