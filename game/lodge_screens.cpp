@@ -30,8 +30,10 @@ bool LoadScreenPicture(GTamberGame& game, int resource, GOwned<GImage>& image,
 // Shows the picture through the full-screen viewport on the visible page.
 void ShowThroughFullViewport(GTamberGame& game, GSurface* picture) {
     GViewport& view = *game.fullViewport;
-    view.SetWrap(false, false);
+    // The viewport may still name the picture of the screen just left, which
+    // is gone: it is pointed at the new one before anything else.
     view.Attach(picture, game.graphics->Primary(), &kWholeScreen, 0, 0);
+    view.SetWrap(false, false);
     view.Redraw();
 }
 

@@ -36,7 +36,10 @@ std::int32_t GTamberGame::Run() {
 void GTamberGame::Turn() {
     DispatchOneMessage();
     Step();
-    if (state == gs::Lodge && graphics) {
+    // Only a lodge that is shown is animated: until its entry action has run
+    // (a screen that could not be shown sends the game back in mid-turn) the
+    // full-screen viewport may still name a picture that is gone.
+    if (state == gs::Lodge && lodgeEntered && graphics) {
         LodgeAnimation();
     }
     if (framesEnabled && graphics && fullViewport) {
@@ -89,13 +92,11 @@ void GTamberGame::DrawDueFrame() {
 
 void GTamberGame::LodgeAnimation() {
     const std::uint32_t now = plat::GetTickCount();
-    if (!lodgeAnimationStarted) {
-        lodgeAnimationStarted = true;
-        lodgeRedrawTick = now;
-    }
-    if (now - lodgeRedrawTick <= 33) {
+    // The first pass comes at once, so the smoke is there with the lodge.
+    if (lodgeAnimationStarted && now - lodgeRedrawTick <= 33) {
         return;
     }
+    lodgeAnimationStarted = true;
     // The smoke moves on every 300 ms. The new frame is drawn at once and on
     // the next pass once more, so that both pages hold it; passes between
     // would show the same picture again and are left out, which keeps an

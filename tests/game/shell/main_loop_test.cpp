@@ -102,13 +102,14 @@ TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {
         std::uint32_t at;
         bool redraw, advance;
     };
-    // A new chimney frame when more than 300 ms have passed since the last
-    // frame change, drawn at once and once more at least 34 ms later (one
-    // pass for each page); no pass in between would change the picture.
+    // The first pass at once; a new chimney frame when more than 300 ms have
+    // passed since the last frame change, drawn at once and once more at least
+    // 34 ms later (one pass for each page); no pass in between would change
+    // the picture.
     const Turn turns[] = {
-        {0, false, false},   {33, false, false},  {34, true, true},    {60, false, false},
-        {68, true, false},   {102, false, false}, {334, false, false}, {335, true, true},
-        {368, false, false}, {369, true, false},  {403, false, false}, {636, true, true},
+        {0, true, true},    {33, false, false},  {34, true, false},   {60, false, false},
+        {68, false, false}, {300, false, false}, {301, true, true},   {334, false, false},
+        {335, true, false}, {369, false, false}, {601, false, false}, {602, true, true},
         {1000, true, true},
     };
     for (const Turn& t : turns) {
