@@ -62,29 +62,47 @@ differ() { # a b geometry
     compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
 }
 
+# Waits up to $1 seconds for the command after it to succeed: the game may be
+# slow to draw (a sanitizer build, a busy machine), so nothing relies on a
+# fixed pause.
+within() {
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# True when region $2 of the screen equals the same region of picture $1.
+screen_shows() { # expected geometry
+  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" = 0 ]
+}
+
 # Any key ends the start and the splash.
 xdotool key --window "$window" space
 sleep 0.6
 xdotool key --window "$window" space
-sleep 2
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420
+lodge_shown=$?
 kill -0 "$game" 2>/dev/null || fail "the game ended at start-up: $(cat "$work/kvrn.log")"
 
 # The lodge: the sign's credits button turns to its focused frame under the mouse.
-grab "$work/lodge.png"
-[ "$(differ "$work/lodge.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420)" = 0 ] ||
-  fail "the lodge picture is not on the screen ($(differ "$work/lodge.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420) pixels differ)"
+[ "$lodge_shown" = 0 ] || fail "the lodge picture is not on the screen"
+cp "$work/now.png" "$work/lodge.png"
 xdotool mousemove "$(sx 170)" "$(sy 368)"
-sleep 0.5
-grab "$work/hover.png"
-[ "$(differ "$work/lodge.png" "$work/hover.png" 140x40+100+350)" != 0 ] ||
-  fail "the credits sign did not change under the mouse"
+hover_changed() {
+  grab "$work/hover.png" && [ "$(differ "$work/lodge.png" "$work/hover.png" 140x40+100+350)" != 0 ]
+}
+within 10 hover_changed || fail "the credits sign did not change under the mouse"
 xdotool click 1
-sleep 1
+within 10 screen_shows "$work/expected/kvrn_bitmap161.png" 640x400+0+0 ||
+  fail "the credits sign did not lead to the credits"
 
 # F10 on the credits screen writes the picture as it is shown.
 xdotool key --window "$window" F10
+within 10 test -s "$shots/scnshot.bmp" || fail "F10 wrote no screenshot"
 sleep 0.5
-[ -f "$shots/scnshot.bmp" ] || fail "F10 wrote no screenshot"
 [ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ] || fail "the screenshot has the wrong size"
 convert "$shots/scnshot.bmp" "$work/credits.png"
 [ "$(differ "$work/credits.png" "$work/expected/kvrn_bitmap161.png" 640x400+0+0)" = 0 ] ||
@@ -97,14 +115,12 @@ grab "$work/credits-screen.png"
 xdotool mousemove "$(sx 320)" "$(sy 455)"
 sleep 0.4
 xdotool click 1
-sleep 1
-grab "$work/back.png"
-[ "$(differ "$work/back.png" "$work/expected/kvrn_bitmap132.png" 300x50+300+420)" = 0 ] ||
+within 20 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
   fail "the credits button did not lead back to the lodge"
 
 # Escape at the lodge quits with exit code 0.
 xdotool key --window "$window" Escape
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.2
 done
