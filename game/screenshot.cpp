@@ -30,7 +30,7 @@ fs::path FromVariable(const GScreenshotEnvironment& environment, const char* nam
         return {};
     }
     fs::path path(value);
-    // The base-directory specification ignores relative values.
+    // XDG base directories ignore relative values.
     return path.is_absolute() ? path : fs::path{};
 }
 
