@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/assetgen/art/animals/motion.h"
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 #include "tools/assetgen/art/render/image.h"
 
 #include <string>

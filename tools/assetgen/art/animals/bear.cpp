@@ -1,6 +1,6 @@
 // The black bear: a round black body with the shoulder hump, a tan muzzle on
 // a broad head with round ears, thick legs on flat paws.
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 namespace art {
 

@@ -1,6 +1,6 @@
 // The bull elk: tan body, dark brown neck and mane, pale rump patch, dark
 // legs, and a wide six-point rack sweeping back over the shoulders.
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The bull moose: near-black body on long pale legs, a high shoulder hump, a
 // long overhanging muzzle with the bell beneath, and broad palmate antlers.
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The bighorn ram: grey-brown with a white rump, belly and muzzle, dark
 // legs, and the massive horns that curl back, down and forward round the ears.
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 namespace art {
 

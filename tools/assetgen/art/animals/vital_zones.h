@@ -2,7 +2,7 @@
 // looks for the heart and lungs of each species in each frame set.
 #pragma once
 
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tools/assetgen/art/animals/species.h"
+#include "tools/assetgen/art/animals/animal_kinds.h"
 
 #include <algorithm>
 
