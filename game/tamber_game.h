@@ -219,6 +219,8 @@ private:
     void FailInitialise(const std::string& text);
 
     // Transition table pieces (game/transitions.cpp).
+    // Moves to a screen state with its entered flag cleared.
+    void EnterScreenState(int screen);
     void LodgeAgain();
     void ResetCheats();
     void QuitAction();

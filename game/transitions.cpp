@@ -89,16 +89,13 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         lodgeEntered = 0;
         switch (requested) {
         case gs::TrophyRoom:
-            trophyRoomEntered = 0;
-            state = gs::TrophyRoom;
+            EnterScreenState(gs::TrophyRoom);
             break;
         case gs::Credits:
-            creditsEntered = 0;
-            state = gs::Credits;
+            EnterScreenState(gs::Credits);
             break;
         case gs::Map:
-            mapEntered = 0;
-            state = gs::Map;
+            EnterScreenState(gs::Map);
             break;
         case gs::Quit:
             ClearScreen();
@@ -137,8 +134,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
             FocusMainWindow();
             creditsImage.reset();
             creditsSurface.reset();
-            lodgeEntered = 0;
-            state = gs::Lodge;
+            EnterScreenState(gs::Lodge);
         } else if (requested == gs::Inactive) {
             resumeState = gs::Credits;
             state = gs::Inactive;
@@ -177,8 +173,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
             break;
         case gs::TrophyRoom:
             huntViewOpened = 0;
-            trophyRoomEntered = 0;
-            state = gs::TrophyRoom;
+            EnterScreenState(gs::TrophyRoom);
             break;
         case gs::Map:
             ClearScreen();
@@ -239,20 +234,10 @@ std::int32_t GTamberGame::SetState(GameState requested) {
     case gs::Inactive:
         switch (requested) {
         case gs::Lodge:
-            lodgeEntered = 0;
-            state = gs::Lodge;
-            break;
         case gs::TrophyRoom:
-            trophyRoomEntered = 0;
-            state = gs::TrophyRoom;
-            break;
         case gs::Credits:
-            creditsEntered = 0;
-            state = gs::Credits;
-            break;
         case gs::Map:
-            mapEntered = 0;
-            state = gs::Map;
+            EnterScreenState(requested);
             break;
         case gs::Hunting:
         case gs::EnterHunt:
@@ -264,8 +249,7 @@ std::int32_t GTamberGame::SetState(GameState requested) {
         case gs::TargetRange:
             framesEnabled = 1;
             edgeScrollOn = 1;
-            targetRangeEntered = 0;
-            state = gs::TargetRange;
+            EnterScreenState(gs::TargetRange);
             break;
         default:
             break;
@@ -278,10 +262,33 @@ std::int32_t GTamberGame::SetState(GameState requested) {
     return 1;
 }
 
+void GTamberGame::EnterScreenState(int screen) {
+    // Clearing the screen's entered flag makes its next step run the entry actions.
+    switch (screen) {
+    case gs::Lodge:
+        lodgeEntered = 0;
+        break;
+    case gs::TrophyRoom:
+        trophyRoomEntered = 0;
+        break;
+    case gs::Credits:
+        creditsEntered = 0;
+        break;
+    case gs::Map:
+        mapEntered = 0;
+        break;
+    case gs::TargetRange:
+        targetRangeEntered = 0;
+        break;
+    default:
+        break;
+    }
+    state = screen;
+}
+
 void GTamberGame::LodgeAgain() {
     FocusMainWindow();
-    lodgeEntered = 0;
-    state = gs::Lodge;
+    EnterScreenState(gs::Lodge);
 }
 
 void GTamberGame::ResetCheats() {
@@ -312,8 +319,7 @@ void GTamberGame::StartHunt() {
     if (area == 5) {
         edgeScrollOn = 1;
         framesEnabled = 1;
-        targetRangeEntered = 0;
-        state = gs::TargetRange;
+        EnterScreenState(gs::TargetRange);
     } else {
         subsystems->PauseHuntingClock(*this);
         state = gs::EnterHunt;
