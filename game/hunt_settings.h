@@ -5,6 +5,7 @@
 // from the "Settings" section of the profile store.
 
 #include "engine/base/object.h"
+#include "ids/weapons.h"
 
 #include <array>
 #include <cstdint>
@@ -13,16 +14,6 @@
 namespace plat {
 class ProfileStore;
 }
-
-// Weapon ids, shared by the settings, the weapon buttons and the weapon classes.
-namespace weapon_id {
-inline constexpr std::int32_t Bow = 2;
-inline constexpr std::int32_t MuzzleLoader = 13;
-inline constexpr std::int32_t Pistol = 25;
-inline constexpr std::int32_t Rifle = 28;
-inline constexpr std::int32_t Shotgun = 29;
-inline constexpr std::int32_t RocketLauncher = 3000;
-} // namespace weapon_id
 
 class GHuntSettings : public GObject {
 public:

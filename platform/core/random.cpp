@@ -1,21 +1,22 @@
 #include "plat/random.h"
 
 namespace plat {
-namespace {
-std::uint32_t state = 1;
-} // namespace
+
+Random& GameRandom() {
+    static Random instance;
+    return instance;
+}
 
 void Srand(std::uint32_t seed) {
-    state = seed;
+    GameRandom().Seed(seed);
 }
 
 int Rand() {
-    state = state * 214013u + 2531011u;
-    return static_cast<int>((state >> 16) & 0x7FFFu);
+    return GameRandom().Next();
 }
 
 std::uint32_t RandState() {
-    return state;
+    return GameRandom().State();
 }
 
 } // namespace plat

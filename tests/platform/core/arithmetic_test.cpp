@@ -30,6 +30,20 @@ TEST(Random, StaysInRangeAndWrapsTheState) {
     EXPECT_EQ(RandState(), 0xFFFFFFFFu * 214013u + 2531011u);
 }
 
+TEST(Random, InstancesKeepTheirOwnSequence) {
+    Random a(1), b(1);
+    EXPECT_EQ(a.Next(), 41);
+    Random other(7);
+    other.Next();
+    EXPECT_EQ(b.Next(), 41); // drawing from one instance leaves the other alone
+    EXPECT_EQ(a.Next(), 18467);
+    // A chance is one draw tested as value mod 100 < percent: 18467 % 100 = 67.
+    Random c(1);
+    c.Next();
+    EXPECT_TRUE(Random(c).Chance(68));
+    EXPECT_FALSE(c.Chance(67));
+}
+
 TEST(MulDivTest, RoundsHalvesAwayFromZero) {
     struct Case {
         int a, b, c, expected;

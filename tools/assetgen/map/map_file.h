@@ -7,6 +7,7 @@
 // the record count, zeros.
 #pragma once
 
+#include "ids/map_items.h"
 #include "tools/assetgen/core/bytes.h"
 
 #include <optional>
@@ -15,10 +16,10 @@
 
 namespace assetgen {
 
-inline constexpr std::uint16_t kMapFileMarker = 0x1996;
+inline constexpr std::uint16_t kMapFileMarker = map_file::kMarker;
 inline constexpr std::uint16_t kMapFileVersion = 1;
-inline constexpr int kMapHeaderSize = 20;
-inline constexpr int kMapRecordSize = 20;
+inline constexpr int kMapHeaderSize = map_file::kHeaderSize;
+inline constexpr int kMapRecordSize = map_file::kRecordSize;
 
 struct MapRecord {
     std::int32_t type = 0;
