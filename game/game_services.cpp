@@ -1,7 +1,7 @@
 // Typed codes, screenshots and help.
 
 #include "engine/graphics/bmp_writer.h"
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/screenshot.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"

@@ -9,6 +9,7 @@
 // display device cannot be created, every screen refuses to open, every other
 // call does nothing.
 
+#include "engine/hunt/kill_sighting.h"
 #include "plat/geometry.h"
 
 #include <cstdint>
@@ -21,15 +22,6 @@ class GTamberGame;
 class GButton;
 class GSnowfall;
 class GRainfall;
-
-// What the kill retrieval check needs to know about the pending kill.
-struct GKillSighting {
-    bool deathFinished = false; // dead, and the death animation has ended
-    bool seenDying = false;     // the hunter saw it fall
-    double animalX = 0, animalY = 0;
-    double hunterX = 0, hunterY = 0;
-    double hunterFacing = 0; // radians, counter-clockwise from +x
-};
 
 class GSubsystems {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/tamber_wnd.h"
 #include "game/edge_scroll_step.h"
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "plat/clock.h"
 #include "plat/cursor.h"
 #include "plat/profile.h"

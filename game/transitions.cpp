@@ -2,7 +2,7 @@
 // current state. Requests that a state does not list leave everything as it
 // is (a quit request while hunting, for example, is ignored).
 
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/tamber_game.h"
 #include "plat/window.h"
 

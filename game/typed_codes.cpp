@@ -1,6 +1,6 @@
 #include "game/typed_codes.h"
 
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 
 #include <array>
 

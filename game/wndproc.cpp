@@ -2,7 +2,7 @@
 // window's default processing, so the window behaves as a plain pop-up window
 // for every message the game ignores.
 
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/tamber_game.h"
 #include "plat/keys.h"
 #include "plat/message_loop.h"

@@ -3,7 +3,7 @@
 // a build without a display device.
 
 #include "app/tamber_app.h"
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/headless_backend.h"

@@ -1,7 +1,7 @@
 // The hunt settings against a profile store in a temporary file: the
 // encoding of "Weapon" and "Options", defaults, and the round trips.
 
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "plat/profile.h"
 
 #include <filesystem>

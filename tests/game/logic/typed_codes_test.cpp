@@ -1,4 +1,4 @@
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/typed_codes.h"
 
 #include <gtest/gtest.h>

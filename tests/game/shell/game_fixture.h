@@ -6,7 +6,7 @@
 // log, the game's fields and the window system.
 
 #include "app/tamber_app.h"
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/subsystems.h"
 #include "game/tamber_game.h"
 #include "plat/headless_backend.h"

@@ -1,6 +1,6 @@
 // Typed codes on the lodge and the credits, F10 screenshots, help.
 
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/tamber_game.h"
 #include "plat/keys.h"
 #include "tests/game/startup/startup_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/sound/dx_sound.h"
-#include "game/hunt_settings.h"
+#include "engine/hunt/hunt_settings.h"
 #include "game/typed_codes.h"
 #include "plat/audio.h"
 #include "plat/audio_device.h"
