@@ -4,6 +4,7 @@
 
 #include "app/tamber_app.h"
 #include "game/startup_subsystems.h"
+#include "plat/audio_device.h"
 #include "plat/audio_sdl.h"
 #include "plat/backend.h"
 #include "plat/data_directory.h"
@@ -19,6 +20,9 @@ int main() {
         plat::SetBackend(std::move(backend));
     }
     plat::UseSdlAudio();
+    // The sound device opens once, on a thread of its own, while the window
+    // and the splash come up; everything that plays shares it.
+    const auto soundOutput = plat::OpenAudio();
     plat::RegisterResources(KvrnResources());
     if (!plat::EnterDataDirectory()) {
         std::fprintf(stderr, "kvrn: the data directory was not found; files will be missing\n");
