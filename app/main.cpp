@@ -10,12 +10,20 @@
 #include "plat/data_directory.h"
 #include "plat/resources.h"
 #include "plat/sdl_backend.h"
+#include "plat/verbose.h"
 #include "tools/assetgen/resources/program_resources.h"
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
-int main() {
+int main(int argc, char** argv) {
+    // --verbose: the platform layer says on standard error what it chose.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--verbose") {
+            plat::SetVerbose(true);
+        }
+    }
     if (auto backend = plat::CreateSdlBackend()) {
         plat::SetBackend(std::move(backend));
     }

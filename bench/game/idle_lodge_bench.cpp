@@ -9,9 +9,10 @@
 #include "app/tamber_app.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
-#include "plat/audio_device.h"
 #include "plat/headless_backend.h"
 #include "plat/keys.h"
+#include "plat/message_loop.h"
+#include "plat/messages.h"
 #include "plat/resources.h"
 #include "tools/assetgen/resources/program_resources.h"
 
@@ -71,7 +72,11 @@ struct IdleLodge {
     void RunOneSecond() {
         GTamberGame& game = *app->game;
         game.running = 1;
-        backend->AtTime(backend->Milliseconds() + 1000, [&game] { game.running = 0; });
+        // The loop ends as it would on a message arriving at that time.
+        backend->AtTime(backend->Milliseconds() + 1000, [&game] {
+            game.running = 0;
+            plat::PostMessage(game.MainWnd(), plat::msg::Null);
+        });
         game.Run();
     }
 };

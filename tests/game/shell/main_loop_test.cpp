@@ -6,6 +6,8 @@
 #include "plat/cursor.h"
 #include "plat/headless_backend.h"
 #include "plat/keys.h"
+#include "plat/message_loop.h"
+#include "plat/messages.h"
 #include "tests/game/shell/game_fixture.h"
 
 #include <algorithm>
@@ -99,7 +101,11 @@ TEST_F(GameFixture, WithoutFramesTheTimerStaysRestarted) {
 int WaitsInOneSecond(GTamberGame& g, plat::HeadlessBackend& backend) {
     const int waits = backend.WaitCount();
     g.running = 1;
-    backend.AtTime(plat::GetTickCount() + 1000, [&g] { g.running = 0; });
+    // The loop ends as it would on a message arriving at that time.
+    backend.AtTime(plat::GetTickCount() + 1000, [&g] {
+        g.running = 0;
+        plat::PostMessage(g.MainWnd(), plat::msg::Null);
+    });
     g.Run();
     return backend.WaitCount() - waits;
 }
