@@ -16,6 +16,7 @@ GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems)
       timer(plat::TimeGetTime()) {
     ambientStamp = plat::GetTickCount();
     subsystems->CreateSpriteLists(*this);
+    subsystems->CreateScreens(*this);
     plat::Srand(static_cast<std::uint32_t>(plat::Time()));
     ReadSettings();
 }
