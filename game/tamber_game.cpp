@@ -1,8 +1,8 @@
 #include "game/tamber_game.h"
 
 #include "app/tamber_wnd.h"
-#include "game/edge_scroll_step.h"
 #include "engine/hunt/hunt_settings.h"
+#include "game/edge_scroll_step.h"
 #include "plat/clock.h"
 #include "plat/cursor.h"
 #include "plat/profile.h"
