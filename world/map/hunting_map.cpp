@@ -103,7 +103,7 @@ int GHuntingMap::Load() {
 }
 
 bool GHuntingMap::ReadMapFile(int treeDensity) {
-    const auto path = plat::FindGameFile(mapFile);
+    const auto path = plat::FindGameFile(mapFile, mapDirectory);
     if (!path)
         return false;
     std::string error;

@@ -20,6 +20,7 @@
 #include "world/map/map_item.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -106,9 +107,13 @@ public:
     int WindRelative() const;
     GHabitatShares HabitatShares() const;
 
-    // Where the map file is read from (a game file name) and the profile
-    // store its "Tree Density" comes from (the application's by default).
-    void SetMapFile(std::string name) { mapFile = std::move(name); }
+    // Where the map file is read from (a game file name, found in directory,
+    // the current one by default) and the profile store its "Tree Density"
+    // comes from (the application's by default).
+    void SetMapFile(std::string name, std::filesystem::path directory = {}) {
+        mapFile = std::move(name);
+        mapDirectory = std::move(directory);
+    }
     void SetProfile(const plat::ProfileStore* store) { profile = store; }
     void SetWildlife(GWildlife* w) { wildlife = w; }
     void SetHost(GWorldHost* host) { game = host; }
@@ -154,6 +159,7 @@ private:
     GWildlife* wildlife = nullptr;
     const plat::ProfileStore* profile = nullptr;
     std::string mapFile = kDefaultFile;
+    std::filesystem::path mapDirectory;
     std::uint32_t pauseTick = 0;
 
     std::vector<std::unique_ptr<GMapAnimal>> animals;
