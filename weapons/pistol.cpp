@@ -224,3 +224,9 @@ void GPistol::StepReload() {
 void GPistol::Trace() {
     RunTrace();
 }
+
+void GPistol::StepReady() {
+    Trace();
+    UpdateSmoke();
+    Sway(kSwayPeriod, kStill, kScroll);
+}
