@@ -5,6 +5,12 @@
 #include "roomsave/core/trophy_set.h"
 #include "test_store.h"
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using roomsave::GTrophySet;
@@ -84,9 +90,12 @@ TEST_F(TrophyActions, RefusedImportsChangeNothingAndSayWhy) {
     } cases[] = {
         {"marker 2", std::string("\x02\0\0\0", 4) + valid.substr(4), "not a trophy room file"},
         {"marker 0", std::string(1100, '\0'), "not a trophy room file"},
-        {"empty", "", "too short"},
-        {"three bytes", std::string("\x01\0\0", 3), "too short"},
-        {"a text file", "Hello, this is not a record.\n", "not a trophy room file"},
+        {"empty", "", "exactly 1100 bytes"},
+        {"three bytes", std::string("\x01\0\0", 3), "exactly 1100 bytes"},
+        {"marker only", std::string("\x01\0\0\0", 4), "exactly 1100 bytes"},
+        {"first 100 bytes", valid.substr(0, 100), "exactly 1100 bytes"},
+        {"longer", valid + valid, "exactly 1100 bytes"},
+        {"a text file", "Hello, this is not a record.\n", "exactly 1100 bytes"},
     };
     const std::string before = FileText();
     for (const auto& c : cases) {
@@ -105,6 +114,21 @@ TEST_F(TrophyActions, RefusedImportsChangeNothingAndSayWhy) {
         << missing.message;
     EXPECT_FALSE(roomsave::ImportTrophyRoom(store_, folder_).ok) << "a folder is no file";
     EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(TrophyActions, APipeIsRefusedWithoutWaitingForAWriter) {
+    const auto pipe = folder_ / "pipe.trf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    auto import =
+        std::async(std::launch::async, [&] { return roomsave::ImportTrophyRoom(store_, pipe); });
+    if (import.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ::close(::open(pipe.c_str(), O_WRONLY)); // frees the blocked reader
+        FAIL() << "importing a pipe hung";
+    }
+    const auto result = import.get();
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("Not a regular file"), std::string::npos) << result.message;
+    EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
 }
 
 TEST_F(TrophyActions, AFailedExportReportsTheErrorAndLeavesFilesAlone) {
