@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -15,7 +15,7 @@ protected:
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             saved_ = old;
         folder_ = fs::temp_directory_path() /
-                  ("kvrn-app-paths-" + std::to_string(::getpid()) + "-" +
+                  ("kvrn-app-paths-" + std::to_string(std::random_device{}()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);

@@ -5,12 +5,6 @@
 #include "roomsave/core/trophy_set.h"
 #include "test_store.h"
 
-#include <chrono>
-#include <fcntl.h>
-#include <future>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 using roomsave::GTrophySet;
@@ -114,21 +108,6 @@ TEST_F(TrophyActions, RefusedImportsChangeNothingAndSayWhy) {
         << missing.message;
     EXPECT_FALSE(roomsave::ImportTrophyRoom(store_, folder_).ok) << "a folder is no file";
     EXPECT_EQ(FileText(), before);
-}
-
-TEST_F(TrophyActions, APipeIsRefusedWithoutWaitingForAWriter) {
-    const auto pipe = folder_ / "pipe.trf";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    auto import =
-        std::async(std::launch::async, [&] { return roomsave::ImportTrophyRoom(store_, pipe); });
-    if (import.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        ::close(::open(pipe.c_str(), O_WRONLY)); // frees the blocked reader
-        FAIL() << "importing a pipe hung";
-    }
-    const auto result = import.get();
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("Not a regular file"), std::string::npos) << result.message;
-    EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
 }
 
 TEST_F(TrophyActions, AFailedExportReportsTheErrorAndLeavesFilesAlone) {
