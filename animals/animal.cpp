@@ -13,6 +13,7 @@
 #include "engine/hunt/hunt_settings.h"
 #include "engine/hunt/kill_sighting.h"
 #include "ids/items.h"
+#include "ids/map_items.h"
 #include "world/geometry/angles.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"

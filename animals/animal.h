@@ -19,6 +19,7 @@
 #include "world/map/map_animal.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -168,6 +169,7 @@ protected:
     // Recomputes the target view from the velocity and the hunter's position.
     void UpdateTargetView();
     void Turn();
+    void StopMoving();
     bool Aligned() const { return view == targetView; }
     // Places the sprite for the hunter's view and advances its frames.
     void PlaceSprite();

@@ -18,6 +18,14 @@ void GAnimal::UpdateTargetView() {
     targetView = TargetView(targetView, view, g);
 }
 
+// A walk that ends leaves no velocity behind: the arrival test of the next
+// walk compares the step just taken with the new destination, and the step of
+// the old walk would take any destination behind it as reached at once (an
+// animal that had walked up to the hunter would never walk away again).
+void GAnimal::StopMoving() {
+    velocity = GVector();
+}
+
 void GAnimal::Turn() {
     view = TurnStep(view, targetView);
 }
@@ -102,6 +110,7 @@ void GAnimal::Act() {
         speed = 0;
         if (Aligned()) {
             action = Standing;
+            StopMoving();
             nextDecision = now + 5000;
         } else {
             Turn();
@@ -112,6 +121,7 @@ void GAnimal::Act() {
         speed = 0;
         if (Aligned()) {
             action = Standing;
+            StopMoving();
             nextDecision = now + 100;
         } else {
             Turn();

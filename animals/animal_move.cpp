@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kMaxSpots = 20;
-constexpr int kMaxPlaceTries = 100000;
+constexpr int kMaxPlaceTries = 10000;
 
 // lo + rand() mod (hi - lo) over the truncated bounds, or lo when they meet.
 double DrawBetween(plat::Random& random, double a, double b) {

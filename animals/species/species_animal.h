@@ -5,6 +5,8 @@
 
 #include "animals/animal.h"
 
+struct GMood;
+
 class GSpeciesAnimal : public GAnimal {
 public:
     GSpeciesAnimal(GAnimalWorld& world, GHuntingMap* map, ids::Species species);
