@@ -11,10 +11,13 @@
 #    partly done there), the bare program presenting the same picture at the
 #    same rate.
 # Environment: KVRN_PRESENTATION=framebuffer|accelerated|auto (the game's
-# "Display" setting), BARE_RENDERER=1 (the bare program through a renderer).
+# "Display" setting), BARE_RENDERER=1 (the bare program through a renderer),
+# BARE_RATE (its pictures a second, 6.6 by default: the idle lodge's), GAME
+# (another build of the game to measure).
 set -eu
 build=$(cd "$1" && pwd)
 runs=${2:-7}
+game_program=${GAME:-$build/bin/kvrn}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
@@ -35,7 +38,7 @@ sx=$((lx * 2 + 1)) sy=$((32 + ly * 2 + 1))
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 game_times=() bare_times=()
 for _ in $(seq "$runs"); do
-  game_times+=("$("$build/bin/watch_start" $sx $sy "$colour" --keys -- "$build/bin/kvrn" 2>/dev/null)")
+  game_times+=("$("$build/bin/watch_start" $sx $sy "$colour" --keys -- "$game_program" 2>/dev/null)")
   bare_times+=("$("$build/bin/watch_start" $sx $sy "$colour" -- \
     "$build/bin/bare_picture" "$work/lodge.bmp" "${bare_args[@]}")")
 done
@@ -61,7 +64,7 @@ idle() {
       s = t1 - t0; p = (b - a) / hz / s * 100; x = (x1 - x0) / hz / s * 100
       printf "idle lodge, %s: %.1f %% of a core (with the X server %.1f %%)\n", n, p, p + x }'
 }
-"$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &
+"$game_program" >"$work/kvrn.log" 2>&1 &
 game=$!
 for _ in 1 2 3 4 5 6; do sleep 0.3; xdotool key space 2>/dev/null || true; done
 idle game $game

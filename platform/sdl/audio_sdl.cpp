@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace plat {
 namespace {
@@ -53,10 +52,20 @@ SDL_AudioDeviceID OpenDevice(const char* driver, Mixer* mixer, std::string* erro
 class SdlAudioStream final : public AudioStream {
 public:
     explicit SdlAudioStream(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
-        opening_ = std::thread([this] { Open(); });
+        // An SDL thread, so that what SDL keeps for the thread (its error
+        // text) goes with it.
+        opening_ = SDL_CreateThread(
+            [](void* self) {
+                static_cast<SdlAudioStream*>(self)->Open();
+                return 0;
+            },
+            "kvrn sound", this);
+        if (!opening_)
+            Open();
     }
     ~SdlAudioStream() override {
-        opening_.join();
+        if (opening_)
+            SDL_WaitThread(opening_, nullptr);
         if (device_ != 0) {
             SDL_CloseAudioDevice(device_); // waits for a running callback
             SDL_AudioQuit();
@@ -86,7 +95,7 @@ private:
 
     std::shared_ptr<Mixer> mixer_; // kept alive while the callback may run
     SDL_AudioDeviceID device_ = 0;
-    std::thread opening_;
+    SDL_Thread* opening_ = nullptr;
 };
 
 std::unique_ptr<AudioStream>
