@@ -1,5 +1,7 @@
 #include "roomsave/core/command_line.h"
 
+#include "roomsave/core/display_settings.h"
+#include "roomsave/core/terminal_text.h"
 #include "roomsave/core/trophy_actions.h"
 #include "roomsave/core/trophy_set.h"
 #include "roomsave/core/utility_settings.h"
@@ -17,7 +19,8 @@ constexpr const char* kUsage =
     "Edits the performance settings of Corvanna and backs up its trophy room.\n"
     "Without an option the settings dialog opens.\n"
     "\n"
-    "  --show               print the settings, the trophy room and its backup\n"
+    "  --show               print the settings, the display settings, the trophy\n"
+    "                       room and its backup\n"
     "  --backup             copy the trophy room into the backup\n"
     "  --restore            replace the trophy room with the backup\n"
     "  --export FILE        write the trophy room to FILE (\".trf\" is added when\n"
@@ -96,19 +99,24 @@ void PrintSet(std::ostream& out, const GTrophySet& set) {
         out << "  info 0x" << std::hex << std::setw(8) << std::setfill('0')
             << static_cast<std::uint32_t>(set.info[i]) << std::dec << std::setfill(' ')
             << "  weight " << set.weight[i] << "  taken " << FormatTime(set.time[i]) << "  by \""
-            << set.name[i] << "\"\n";
+            << EscapedForTerminal(set.name[i]) << "\"\n";
     }
     out << "  check " << set.check << "\n";
 }
 
 void Show(const plat::ProfileStore& store, std::ostream& out) {
     const GUtilitySettings settings = LoadUtilitySettings(store);
-    out << "Profile: " << store.Path().string() << "\n"
+    out << "Profile: " << EscapedForTerminal(store.Path().string()) << "\n"
         << "Settings:\n"
         << "  Tree Density  " << settings.treeDensity << "\n"
         << "  Animals       " << settings.animals << "\n"
         << "  Raining       " << settings.raining << "\n"
-        << "  Snowing       " << settings.snowing << "\n"
+        << "  Snowing       " << settings.snowing << "\n";
+    const GDisplaySettings display = LoadDisplaySettings(store);
+    out << "Display:\n"
+        << "  Fullscreen       " << display.fullscreen << "\n"
+        << "  Integer Scaling  " << display.integerScaling << "\n"
+        << "  Window Scale     " << display.windowScale << "\n"
         << "Trophy room:\n";
     PrintSet(out, ReadTrophyRoom(store));
     out << "Trophy backup:";

@@ -21,13 +21,17 @@ protected:
         Write(root / "build/data/Images/BG01.bmp", "picture");
         Write(root / "build/data/sound/Rifle fire.wav", "sound");
         Write(root / "build/data/icons/kvrn.png", "icon");
+        // The generators' own lists of what they wrote.
+        Write(root / "build/data/generated/assetgen.list", "Images/BG01.bmp\nicons/kvrn.png\n");
+        Write(root / "build/data/generated/sounds.list", "sound/Rifle fire.wav\n");
         payload = setup::FindPayload(root / "build/dist");
         registry.registerGame = [this](const fs::path& dir) {
             registered = dir;
             return registerSucceeds;
         };
-        registry.unregisterGame = [this] {
-            registered.clear();
+        registry.unregisterGame = [this](const fs::path& dir) {
+            if (dir == registered)
+                registered.clear();
             return true;
         };
     }
@@ -107,6 +111,7 @@ TEST_F(SetupTest, InstallingAgainReplacesTheOldInstallation) {
     const setup::Layout layout(root / "prefix");
     ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
     fs::remove(root / "build/data/Images/BG01.bmp");
+    Write(root / "build/data/generated/assetgen.list", "icons/kvrn.png\n");
     Write(root / "build/bin/kvrn", "newer game");
     ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
     EXPECT_EQ(Read(root / "prefix/bin/kvrn"), "newer game");
@@ -125,11 +130,96 @@ TEST_F(SetupTest, UninstallTouchesNothingOutsideThePrefix) {
     EXPECT_FALSE(setup::Uninstall(layout, registry).ok); // nothing left to remove
 }
 
+TEST_F(SetupTest, UninstallNeverFollowsALinkOutOfThePrefix) {
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    Write(root / "keep/f", "precious");
+    Write(root / "keep/g", "precious too");
+    fs::create_directory_symlink(root / "keep", root / "prefix/link");
+    fs::create_symlink(root / "keep/g", root / "prefix/bin/file-link");
+    std::ofstream(layout.manifest, std::ios::app)
+        << "file " << (root / "prefix/link/f").string() << "\n"
+        << "file " << (root / "prefix/bin/file-link").string() << "\n"
+        << "dir " << (root / "prefix/link").string() << "\n";
+    ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
+    EXPECT_EQ(Read(root / "keep/f"), "precious");
+    EXPECT_EQ(Read(root / "keep/g"), "precious too");
+    // A link inside the prefix goes as a link; what it points at stays.
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(root / "prefix/bin/file-link")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root / "prefix/link")));
+}
+
+TEST_F(SetupTest, APrefixReachedThroughALinkIsUninstalled) {
+    fs::create_directories(root / "real-prefix");
+    fs::create_directory_symlink(root / "real-prefix", root / "prefix");
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
+    EXPECT_EQ(CountFiles(root / "real-prefix"), 0);
+}
+
+TEST_F(SetupTest, OnlyTheFilesTheGeneratorsListedAreInstalled) {
+    Write(root / "build/data/Images/BG01.bmp~", "an editor's backup");
+    Write(root / "build/data/notes/todo.txt", "stray");
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    EXPECT_EQ(Read(root / "prefix/share/kvrn/Images/BG01.bmp"), "picture");
+    EXPECT_EQ(Read(root / "prefix/share/kvrn/sound/Rifle fire.wav"), "sound");
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/Images/BG01.bmp~"));
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/notes"));
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/generated"));
+}
+
+TEST_F(SetupTest, ADataDirectoryWithoutUsableListsIsRefused) {
+    const setup::Layout layout(root / "prefix");
+    const struct {
+        const char* label;
+        const char* list; // nullptr: no lists at all
+        const char* reason;
+    } cases[] = {
+        {"no lists", nullptr, "no list of generated files"},
+        {"listed file missing", "Images/BG02.bmp\n", "Images/BG02.bmp"},
+        {"leaves the folder", "../outside\n", "../outside"},
+        {"absolute", "/etc/passwd\n", "/etc/passwd"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root / "build/data/generated");
+        if (c.list)
+            Write(root / "build/data/generated/assetgen.list", c.list);
+        const auto outcome = setup::Install(payload, layout, registry);
+        EXPECT_FALSE(outcome.ok) << c.label;
+        EXPECT_NE(outcome.error.find(c.reason), std::string::npos)
+            << c.label << ": " << outcome.error;
+        EXPECT_FALSE(fs::exists(root / "prefix")) << c.label;
+    }
+}
+
 TEST_F(SetupTest, PayloadBesideADistributionWins) {
     Write(root / "dist/payload/data/x", "");
     const auto p = setup::FindPayload(root / "dist");
     EXPECT_EQ(p.programs, root / "dist/payload/bin");
     EXPECT_EQ(p.data, root / "dist/payload/data");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SetupPath, FoldersOnThePathAreFoundHoweverSpelled) {
+    const struct {
+        std::string path;
+        bool found;
+    } cases[] = {
+        {"/usr/bin:/home/h/.local/bin", true},
+        {"/home/h/.local/bin/:/usr/bin", true},
+        {"/home/h/.local/./bin", true},
+        {"/usr/bin:/home/h/.local", false},
+        {"", false},
+        {"::bin", false},
+        {"/home/h/.local/bin2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::FolderIsOnPath("/home/h/.local/bin", c.path), c.found) << c.path;
 }
 
 } // namespace
