@@ -3,6 +3,8 @@
 // message or the next time something is due, never longer: no frame, stamp or
 // animation step comes later than it would in a loop that spins.
 
+#include "engine/screen/screen.h"
+#include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/message_loop.h"
@@ -77,14 +79,18 @@ void GTamberGame::DrawDueFrame() {
         if (rainfall) {
             subsystems->DrawRainfall(*this, *rainfall);
         }
-        subsystems->DrawHuntingView(*this);
+        if (huntingView) {
+            huntingView->DrawFrame();
+        }
         subsystems->UpdateHuntingMap(*this, false);
         subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
         subsystems->AmbientTurn(*this);
         EdgeScroll();
         subsystems->RedrawDirty(*this);
-        subsystems->DrawTargetRange(*this);
+        if (targetRange) {
+            targetRange->DrawFrame();
+        }
         subsystems->UpdateHuntingMap(*this, false);
         subsystems->FlipPrimary(*this);
     }
@@ -104,7 +110,7 @@ void GTamberGame::LodgeAnimation() {
     // buttons draw onto both pages themselves; each lodge entry asks for
     // passes of its own.)
     bool advanced = false;
-    if (now - chimneyFrameTick > 300 && subsystems->AdvanceChimney(*this)) {
+    if (now - chimneyFrameTick > 300 && lodgeScreen && lodgeScreen->AdvanceSmoke()) {
         chimneyFrameTick = now;
         advanced = true;
         lodgePassesToShow = 2;
@@ -114,7 +120,9 @@ void GTamberGame::LodgeAnimation() {
     }
     subsystems->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
     subsystems->RedrawDirty(*this);
-    subsystems->DrawChimney(*this);
+    if (lodgeScreen) {
+        lodgeScreen->DrawFrame();
+    }
     subsystems->FlipPrimary(*this);
     if (lodgePassesToShow > 0) {
         --lodgePassesToShow;

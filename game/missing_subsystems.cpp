@@ -1,4 +1,15 @@
+#include "game/screens/unavailable_screens.h"
 #include "game/subsystems.h"
+#include "game/tamber_game.h"
+
+void GMissingSubsystems::CreateScreens(GTamberGame& game) {
+    game.lodgeScreen.reset(new GUnavailableLodge);
+    game.creditsScreen.reset(new GUnavailableScreen);
+    game.mapView.reset(new GUnavailableScreen);
+    game.huntingView.reset(new GUnavailableScreen);
+    game.targetRange.reset(new GUnavailableScreen);
+    game.trophyRoom.reset(new GUnavailableTrophyRoom);
+}
 
 bool GMissingSubsystems::InitGraphics(GTamberGame&, int& errorCode) {
     // No display device can be made: the "invalid graphics object" failure.

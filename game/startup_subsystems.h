@@ -5,8 +5,9 @@
 // sprite file and the lodge buttons, the lodge and credits screens, the
 // scenes, the game sounds (ambient sounds and spoken remarks), the typed
 // codes, screenshots and help. The screens of the hunt (map, hunting view,
-// target range, trophy room, set-up and kill report) are not part of it:
-// their Enter reports that they cannot be shown, so the game stays at the lodge.
+// target range, trophy room) and its dialogs (set-up, kill report) are not
+// part of it yet: those screens' Enter reports that they cannot be shown, so
+// the game stays at the lodge.
 
 #include "game/subsystems.h"
 
@@ -15,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class GPalette;
+class GLodge;
 class GSprite;
 class GTamberGame;
 
@@ -42,14 +43,13 @@ public:
                                       int imageHeight);
 
     void CreateSpriteLists(GTamberGame& game) override;
+    void CreateScreens(GTamberGame& game) override;
     void GatherSystemInfo(GTamberGame& game) override;
     void ShowSplash(GTamberGame& game) override;
     bool InitGraphics(GTamberGame& game, int& errorCode) override;
     bool InitSound(GTamberGame& game) override;
     bool InitControls(GTamberGame& game) override;
 
-    void ShowLodge(GTamberGame& game) override;
-    void ShowCredits(GTamberGame& game) override;
     void SetButtonState(GButton& button, int state) override;
     void ShowButton(GButton& button, bool show) override;
     plat::Window* ButtonWindow(GButton& button) override;
@@ -66,8 +66,6 @@ public:
     void AddDirtyAfterNext(GTamberGame& game, const plat::Rect& rect) override;
     void RedrawDirty(GTamberGame& game) override;
     void FlipPrimary(GTamberGame& game) override;
-    void DrawChimney(GTamberGame& game) override;
-    bool AdvanceChimney(GTamberGame& game) override;
     int ScrollFullViewport(GTamberGame& game, int dx, int dy) override;
     void ShiftFullViewport(GTamberGame& game, int dx) override;
     void EmptyBackgroundSprites(GTamberGame& game) override;
@@ -97,16 +95,12 @@ public:
     // How the help document is opened: with the desktop's opener.
     std::function<bool(const std::filesystem::path&)> openDocument;
 
-    GSprite* Chimney() const { return chimney.get(); }
-    GPalette* ScreenPalette() const { return screenPalette.get(); }
+    // The lodge's smoke sprite; null before the first lodge entry.
+    GSprite* Chimney() const;
 
 private:
     void PlayLoop(GTamberGame& game, int id);
 
-    // The lodge's smoke animation (frame set 42 at the chimney), made on the
-    // first lodge entry and kept until the program ends.
-    std::unique_ptr<GSprite> chimney;
-    // The palette of the lodge or credits picture shown now (the display
-    // device refers to it while it is current).
-    std::unique_ptr<GPalette> screenPalette;
+    // The lodge made by CreateScreens (the game owns it).
+    GLodge* lodge = nullptr;
 };

@@ -1,7 +1,9 @@
 // The state steps: each screen state runs its entry actions once after every
 // change into it (its entered flag), and some states do work on every turn.
 
+#include "engine/screen/trophy_room_screen.h"
 #include "game/kill_retrieval.h"
+#include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/message_box.h"
@@ -98,8 +100,10 @@ void GTamberGame::FailInitialise(const std::string& text) {
 
 void GTamberGame::StepLodge() {
     if (!lodgeEntered) {
-        // The lodge sets lodgeEntered itself once its buttons are shown.
-        subsystems->ShowLodge(*this);
+        // The lodge sets lodgeEntered itself once its buttons are shown. It
+        // is where every screen that cannot be shown leads, so a lodge that
+        // cannot be shown has nowhere to send the game: it stays, unshown.
+        EnterScreen(lodgeScreen.get());
         lodgeEntered = 1;
         // The picture just shown reaches the other page in the next passes.
         lodgePassesToShow = 2;
@@ -113,9 +117,10 @@ void GTamberGame::StepTrophyRoom() {
 }
 
 void GTamberGame::EnterTrophyRoomSequence() {
-    subsystems->CreateTrophyRoom(*this);
-    const bool taken = pendingKill != nullptr && subsystems->OfferKill(*this);
-    if (!subsystems->EnterTrophyRoom(*this)) {
+    GTrophyRoomScreen* room = trophyRoom.get();
+    const bool made = room != nullptr && room->EnsureCreated();
+    const bool taken = made && pendingKill != nullptr && room->OfferKill(*pendingKill);
+    if (!made || !room->Enter()) {
         SetState(gs::Lodge);
         return;
     }
@@ -128,11 +133,11 @@ void GTamberGame::EnterTrophyRoomSequence() {
         if (pendingKill != nullptr) {
             LoadSound(217);
             PlaySound(217);
-            subsystems->SetTrophyRoomButtons(*this, 0, false);
+            room->SetButtons(0, false);
             subsystems->RunKillReport(*this);
-            subsystems->SetTrophyRoomButtons(*this, 2, true);
+            room->SetButtons(2, true);
             pendingKill = nullptr;
-            subsystems->EnterTrophyRoom(*this);
+            room->Enter();
         }
     }
     trophyRoomEntered = 1;
@@ -140,7 +145,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
 
 void GTamberGame::StepCredits() {
     if (!creditsEntered) {
-        subsystems->ShowCredits(*this);
+        EnterScreen(creditsScreen.get());
         creditsEntered = 1;
     }
 }
@@ -148,14 +153,16 @@ void GTamberGame::StepCredits() {
 void GTamberGame::StepMap() {
     if (!mapEntered) {
         mapEntered = 1;
-        if (!subsystems->EnterMapView(*this)) {
+        if (!EnterScreen(mapView.get())) {
             SetState(gs::Lodge);
         }
         return;
     }
     if (timer.due) {
         subsystems->UpdateHuntingMap(*this, true);
-        subsystems->DrawMapView(*this);
+        if (mapView) {
+            mapView->DrawFrame();
+        }
     }
     timer.Update(plat::TimeGetTime());
 }
@@ -186,7 +193,7 @@ void GTamberGame::StepTargetRange() {
         return;
     }
     targetRangeEntered = 1;
-    if (!subsystems->EnterTargetRange(*this)) {
+    if (!EnterScreen(targetRange.get())) {
         // The loading window of the hunt start must not stay over the lodge.
         if (loadingShown) {
             CloseLoading();
@@ -202,7 +209,7 @@ void GTamberGame::StepEnterHunt() {
     if (huntViewOpened) {
         return;
     }
-    if (!subsystems->EnterHuntingView(*this)) {
+    if (!EnterScreen(huntingView.get())) {
         if (loadingShown) {
             CloseLoading();
         }
@@ -213,4 +220,8 @@ void GTamberGame::StepEnterHunt() {
     huntViewOpened = 1;
     SetState(gs::Hunting);
     loadedArea = area;
+}
+
+bool GTamberGame::EnterScreen(GScreen* screen) {
+    return screen != nullptr && screen->EnsureCreated() && screen->Enter();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// GSubsystems: every call the game object makes into the subsystems around it
-// (display device, sound system, screens, dialogs, the hunting world, typed
+// GSubsystems: the calls the game object makes into the subsystems around it
+// (start-up, display device, sound system, dialogs, the hunting world, typed
 // codes, screenshots, help). The state machine, the main loop and the message
 // handler decide when each call happens; an implementation of this interface
-// decides what it does, working on the game object's fields.
+// decides what it does, working on the game object's fields. The screens are
+// objects of their own (engine/screen/screen.h), made here once per game.
 //
 // GMissingSubsystems answers as a build without those subsystems does: the
 // display device cannot be created, every screen refuses to open, every other
@@ -30,6 +31,9 @@ public:
     // ---- construction ----
     // The two sprite lists and the empty scene sprite map of a new game object.
     virtual void CreateSpriteLists(GTamberGame& game) = 0;
+    // The game's screens (lodgeScreen, creditsScreen, mapView, huntingView,
+    // targetRange, trophyRoom), each made once for the whole run.
+    virtual void CreateScreens(GTamberGame& game) = 0;
 
     // ---- start-up ----
     // Replaces the system-information object and fills it.
@@ -46,31 +50,11 @@ public:
     // The hunter, the hunting map and the scene, after a successful start-up.
     virtual void CreateHuntObjects(GTamberGame& game) = 0;
 
-    // ---- simple screens and controls ----
-    virtual void ShowLodge(GTamberGame& game) = 0;
-    virtual void ShowCredits(GTamberGame& game) = 0;
+    // ---- controls ----
     virtual void SetButtonState(GButton& button, int state) = 0;
     virtual void ShowButton(GButton& button, bool show) = 0;
     // The button's window (for focus messages); null if it has none.
     virtual plat::Window* ButtonWindow(GButton& button) = 0;
-
-    // ---- screen windows: each is created on first use; Enter false = cannot be shown ----
-    virtual bool EnterMapView(GTamberGame& game) = 0;
-    virtual void LeaveMapView(GTamberGame& game) = 0;
-    virtual void DrawMapView(GTamberGame& game) = 0;
-    virtual bool EnterHuntingView(GTamberGame& game) = 0;
-    virtual void LeaveHuntingView(GTamberGame& game) = 0;
-    virtual void DrawHuntingView(GTamberGame& game) = 0;
-    virtual bool EnterTargetRange(GTamberGame& game) = 0;
-    virtual void LeaveTargetRange(GTamberGame& game) = 0;
-    virtual void DrawTargetRange(GTamberGame& game) = 0;
-    virtual void CreateTrophyRoom(GTamberGame& game) = 0;
-    // Offers the pending kill; true when it was taken as a trophy.
-    virtual bool OfferKill(GTamberGame& game) = 0;
-    virtual bool EnterTrophyRoom(GTamberGame& game) = 0;
-    virtual void LeaveTrophyRoom(GTamberGame& game) = 0;
-    // The trophy room's two buttons: button state, then shown or hidden.
-    virtual void SetTrophyRoomButtons(GTamberGame& game, int state, bool show) = 0;
 
     // ---- dialogs ----
     // The kill report for the pending kill, modal.
@@ -97,10 +81,6 @@ public:
     virtual void AddDirtyAfterNext(GTamberGame& game, const plat::Rect& rect) = 0;
     virtual void RedrawDirty(GTamberGame& game) = 0;
     virtual void FlipPrimary(GTamberGame& game) = 0;
-    // Draws the chimney sprite onto the back surface, if it exists.
-    virtual void DrawChimney(GTamberGame& game) = 0;
-    // Shows the chimney's next frame; false when there is no chimney sprite.
-    virtual bool AdvanceChimney(GTamberGame& game) = 0;
     // Scrolls the full-screen viewport and returns its view rectangle's left edge.
     virtual int ScrollFullViewport(GTamberGame& game, int dx, int dy) = 0;
     // Moves the full-screen viewport's view rectangle horizontally.
@@ -152,31 +132,16 @@ public:
 class GMissingSubsystems : public GSubsystems {
 public:
     void CreateSpriteLists(GTamberGame&) override {}
+    void CreateScreens(GTamberGame& game) override;
     void GatherSystemInfo(GTamberGame&) override {}
     void ShowSplash(GTamberGame&) override {}
     bool InitGraphics(GTamberGame&, int& errorCode) override;
     bool InitSound(GTamberGame&) override { return false; }
     bool InitControls(GTamberGame&) override { return false; }
     void CreateHuntObjects(GTamberGame&) override {}
-    void ShowLodge(GTamberGame&) override {}
-    void ShowCredits(GTamberGame&) override {}
     void SetButtonState(GButton&, int) override {}
     void ShowButton(GButton&, bool) override {}
     plat::Window* ButtonWindow(GButton&) override { return nullptr; }
-    bool EnterMapView(GTamberGame&) override { return false; }
-    void LeaveMapView(GTamberGame&) override {}
-    void DrawMapView(GTamberGame&) override {}
-    bool EnterHuntingView(GTamberGame&) override { return false; }
-    void LeaveHuntingView(GTamberGame&) override {}
-    void DrawHuntingView(GTamberGame&) override {}
-    bool EnterTargetRange(GTamberGame&) override { return false; }
-    void LeaveTargetRange(GTamberGame&) override {}
-    void DrawTargetRange(GTamberGame&) override {}
-    void CreateTrophyRoom(GTamberGame&) override {}
-    bool OfferKill(GTamberGame&) override { return false; }
-    bool EnterTrophyRoom(GTamberGame&) override { return false; }
-    void LeaveTrophyRoom(GTamberGame&) override {}
-    void SetTrophyRoomButtons(GTamberGame&, int, bool) override {}
     void RunKillReport(GTamberGame&) override {}
     int RunHuntSetup(GTamberGame&) override { return 2; }
     void ForwardActivationToSetup(GTamberGame&, bool) override {}
@@ -192,8 +157,6 @@ public:
     void AddDirtyAfterNext(GTamberGame&, const plat::Rect&) override {}
     void RedrawDirty(GTamberGame&) override {}
     void FlipPrimary(GTamberGame&) override {}
-    void DrawChimney(GTamberGame&) override {}
-    bool AdvanceChimney(GTamberGame&) override { return false; }
     int ScrollFullViewport(GTamberGame&, int, int) override { return 0; }
     void ShiftFullViewport(GTamberGame&, int) override {}
     void SetHunterFacing(GTamberGame&, int) override {}

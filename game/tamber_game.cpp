@@ -1,8 +1,8 @@
 #include "game/tamber_game.h"
 
 #include "app/tamber_wnd.h"
-#include "game/edge_scroll_step.h"
 #include "engine/hunt/hunt_settings.h"
+#include "game/edge_scroll_step.h"
 #include "plat/clock.h"
 #include "plat/cursor.h"
 #include "plat/profile.h"
@@ -16,6 +16,7 @@ GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems)
       timer(plat::TimeGetTime()) {
     ambientStamp = plat::GetTickCount();
     subsystems->CreateSpriteLists(*this);
+    subsystems->CreateScreens(*this);
     plat::Srand(static_cast<std::uint32_t>(plat::Time()));
     ReadSettings();
 }

@@ -3,9 +3,11 @@
 // game, runs the state machine that decides which screen is active, runs the
 // main loop and answers every message of the main window.
 //
-// The screens, the display device, the sound system and the hunting world are
-// reached through GSubsystems (subsystems.h), so the state machine below knows
-// only what each call means, not how the subsystem does it.
+// Each full-screen state has a screen object (engine/screen/screen.h) that the
+// game owns and the state machine enters, leaves and draws. The display
+// device, the sound system and the hunting world are reached through
+// GSubsystems (subsystems.h), so the state machine below knows only what each
+// call means, not how the subsystem does it.
 
 #include "engine/base/object.h"
 #include "engine/base/owned.h"
@@ -29,10 +31,9 @@ class GHuntingMap;
 class GHunter;
 class GScene;
 class GAnimal;
-class GHuntingWnd;
-class GTargetRangeWnd;
-class GMapViewWnd;
-class GTrophyRoomWnd;
+class GScreen;
+class GLodgeScreen;
+class GTrophyRoomScreen;
 class GKillReportDlg;
 class GHuntSetupDlg;
 class GLoadingDlg;
@@ -57,6 +58,12 @@ class GTamberGame : public GGame {
     std::unique_ptr<GSubsystems> subsystems;
 
 public:
+    // The lodge and the credits screens live as long as the game object; the
+    // screens of a hunt (fields below) go with the display on the destroy
+    // message.
+    GOwned<GLodgeScreen> lodgeScreen;
+    GOwned<GScreen> creditsScreen;
+
     // Without subsystems the game gets GMissingSubsystems: each reports that it is
     // not available, so start-up ends with the display failure.
     explicit GTamberGame(std::unique_ptr<GSubsystems> subsystems = nullptr);
@@ -153,11 +160,11 @@ public:
     std::int32_t targetRangeEntered = 0;
     std::int32_t greetPending = 1;
     plat::Window* focusedControl = nullptr;
-    GOwned<GHuntingWnd> huntingView;
-    GOwned<GTargetRangeWnd> targetRange;
-    GOwned<GMapViewWnd> mapView;
+    GOwned<GScreen> huntingView;
+    GOwned<GScreen> targetRange;
+    GOwned<GScreen> mapView;
     GTamberWnd* mainWindow = nullptr;
-    GOwned<GTrophyRoomWnd> trophyRoom;
+    GOwned<GTrophyRoomScreen> trophyRoom;
     GOwned<GKillReportDlg> killReport;
     GOwned<GHuntSetupDlg> setupDialog;
     GOwned<GLoadingDlg> loadingWindow;
@@ -218,14 +225,49 @@ private:
     void CheckKillRetrieval();
     void FailInitialise(const std::string& text);
 
-    // Transition table pieces (game/transitions.cpp).
+    // The transition table (game/transitions.cpp): one row per accepted
+    // request, naming what the change does on arrival.
+    struct Transition;
+    static const Transition kTransitions[];
+    static const Transition* FindTransition(GameState from, GameState requested);
+
+public:
+    // Whether a state accepts a request (a row of the table exists).
+    static bool Accepts(GameState from, GameState requested);
+
+private:
+    // What leaving each state does, whatever the request.
+    void LeaveState(GameState left);
+    void LeaveScreen(GScreen* screen);
+    void LeaveLodge();
+    void LeaveTrophyRoom();
+    void StopHuntFrames();
+    // What a change does on arrival, one per kind of row.
+    void ShowScreen(GameState screen);
+    void ClearAndShowScreen(GameState screen);
+    void BackToLodge(GameState);
+    void ClearAndBackToLodge(GameState);
+    void CreditsToLodge(GameState);
+    void RangeToMap(GameState);
+    void ShowHunt(GameState);
+    void ResumeHunt(GameState);
+    void ResumeRange(GameState);
+    void Suspend(GameState);
+    void SuspendMap(GameState);
+    void SuspendHunt(GameState);
+    void Quit(GameState);
+    void ClearAndQuit(GameState);
+    void StartHunt(GameState);
+
     // Moves to a screen state with its entered flag cleared.
     void EnterScreenState(int screen);
     void LodgeAgain();
     void ResetCheats();
     void QuitAction();
-    void StartHunt();
     void CloseLoading();
+    // Makes the screen on its first use and shows it; false when it cannot be
+    // shown.
+    static bool EnterScreen(GScreen* screen);
 
     // Message handling pieces (game/wndproc.cpp).
     plat::LResult OnActivateApp(bool active);

@@ -1,265 +1,257 @@
 // The transition table: what a requested state change does depends on the
-// current state. Requests that a state does not list leave everything as it
-// is (a quit request while hunting, for example, is ignored).
+// current state. Each row names a state, a request it accepts and what the
+// change does on arrival; before that, the state's leave function runs. A
+// request without a row changes nothing at all, not even the leave actions
+// (a quit request while hunting, for example, is ignored).
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/trophy_room_screen.h"
+#include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
 #include "plat/window.h"
 
-#include <initializer_list>
+#include <array>
 
 namespace gs = game_state;
 
-namespace {
+struct GTamberGame::Transition {
+    GameState from;
+    GameState requested;
+    void (GTamberGame::*arrive)(GameState requested);
+};
 
-// The requests each state accepts. Any other request changes nothing at all:
-// not even the actions a state runs before every change it accepts.
-bool Accepts(GameState from, GameState requested) {
-    auto any = [requested](std::initializer_list<GameState> states) {
-        for (GameState s : states) {
-            if (s == requested) {
-                return true;
-            }
+// clang-format off
+const GTamberGame::Transition GTamberGame::kTransitions[] = {
+    {gs::Start,       gs::Splash,      &GTamberGame::ShowScreen},
+    {gs::Splash,      gs::Initialise,  &GTamberGame::ShowScreen},
+    {gs::Initialise,  gs::Quit,        &GTamberGame::Quit},
+
+    {gs::Lodge,       gs::TrophyRoom,  &GTamberGame::ShowScreen},
+    {gs::Lodge,       gs::Credits,     &GTamberGame::ShowScreen},
+    {gs::Lodge,       gs::Map,         &GTamberGame::ShowScreen},
+    {gs::Lodge,       gs::Quit,        &GTamberGame::ClearAndQuit},
+    {gs::Lodge,       gs::Inactive,    &GTamberGame::Suspend},
+
+    {gs::TrophyRoom,  gs::Lodge,       &GTamberGame::BackToLodge},
+    {gs::TrophyRoom,  gs::Inactive,    &GTamberGame::Suspend},
+
+    {gs::Credits,     gs::Lodge,       &GTamberGame::CreditsToLodge},
+    {gs::Credits,     gs::Inactive,    &GTamberGame::Suspend},
+
+    {gs::Map,         gs::Lodge,       &GTamberGame::ClearAndBackToLodge},
+    {gs::Map,         gs::EnterHunt,   &GTamberGame::StartHunt},
+    {gs::Map,         gs::Inactive,    &GTamberGame::SuspendMap},
+
+    {gs::Hunting,     gs::Lodge,       &GTamberGame::ClearAndBackToLodge},
+    {gs::Hunting,     gs::TrophyRoom,  &GTamberGame::ShowScreen},
+    {gs::Hunting,     gs::Map,         &GTamberGame::ClearAndShowScreen},
+    {gs::Hunting,     gs::Inactive,    &GTamberGame::SuspendHunt},
+
+    {gs::TargetRange, gs::Map,         &GTamberGame::RangeToMap},
+    // Only a range that cannot be entered asks for the lodge; without this
+    // row the game would stay in a range that never opened.
+    {gs::TargetRange, gs::Lodge,       &GTamberGame::ClearAndBackToLodge},
+    {gs::TargetRange, gs::Inactive,    &GTamberGame::Suspend},
+
+    {gs::EnterHunt,   gs::Lodge,       &GTamberGame::ClearAndBackToLodge},
+    {gs::EnterHunt,   gs::Hunting,     &GTamberGame::ShowHunt},
+    {gs::EnterHunt,   gs::Quit,        &GTamberGame::ClearAndQuit},
+
+    {gs::Inactive,    gs::Lodge,       &GTamberGame::ShowScreen},
+    {gs::Inactive,    gs::TrophyRoom,  &GTamberGame::ShowScreen},
+    {gs::Inactive,    gs::Credits,     &GTamberGame::ShowScreen},
+    {gs::Inactive,    gs::Map,         &GTamberGame::ShowScreen},
+    {gs::Inactive,    gs::Hunting,     &GTamberGame::ResumeHunt},
+    {gs::Inactive,    gs::EnterHunt,   &GTamberGame::ResumeHunt},
+    {gs::Inactive,    gs::TargetRange, &GTamberGame::ResumeRange},
+};
+// clang-format on
+
+bool GTamberGame::Accepts(GameState from, GameState requested) {
+    return FindTransition(from, requested) != nullptr;
+}
+
+const GTamberGame::Transition* GTamberGame::FindTransition(GameState from, GameState requested) {
+    for (const Transition& row : kTransitions) {
+        if (row.from == from && row.requested == requested) {
+            return &row;
         }
-        return false;
-    };
-    switch (from) {
+    }
+    return nullptr;
+}
+
+std::int32_t GTamberGame::SetState(GameState requested) {
+    const Transition* row = FindTransition(state, requested);
+    if (row == nullptr) {
+        return 1;
+    }
+    LeaveState(state);
+    (this->*row->arrive)(requested);
+    return 1;
+}
+
+// ---- leaving a state ----
+
+void GTamberGame::LeaveState(GameState left) {
+    switch (left) {
     case gs::Start:
-        return requested == gs::Splash;
+        stamp = 0;
+        startEntered = 0;
+        break;
     case gs::Splash:
-        return requested == gs::Initialise;
-    case gs::Initialise:
-        return requested == gs::Quit;
+        stamp = 0;
+        splashEntered = 0;
+        splashImage.reset();
+        break;
     case gs::Lodge:
-        return any({gs::TrophyRoom, gs::Credits, gs::Map, gs::Quit, gs::Inactive});
+        LeaveLodge();
+        break;
     case gs::TrophyRoom:
+        LeaveTrophyRoom();
+        break;
     case gs::Credits:
-        return any({gs::Lodge, gs::Inactive});
+        LeaveScreen(creditsScreen.get());
+        creditsEntered = 0;
+        break;
     case gs::Map:
-        return any({gs::Lodge, gs::EnterHunt, gs::Inactive});
+        LeaveScreen(mapView.get());
+        mapEntered = 0;
+        break;
     case gs::Hunting:
-        return any({gs::Lodge, gs::TrophyRoom, gs::Map, gs::Inactive});
+        LeaveScreen(huntingView.get());
+        StopHuntFrames();
+        huntViewOpened = 0;
+        break;
     case gs::TargetRange:
-        return any({gs::Map, gs::Lodge, gs::Inactive});
+        LeaveScreen(targetRange.get());
+        StopHuntFrames();
+        targetRangeEntered = 0;
+        break;
     case gs::EnterHunt:
-        return any({gs::Lodge, gs::Hunting, gs::Quit});
-    case gs::Inactive:
-        return any({gs::Lodge, gs::TrophyRoom, gs::Credits, gs::Map, gs::Hunting, gs::EnterHunt,
-                    gs::TargetRange});
+        huntViewOpened = 0;
+        break;
     default:
-        return false;
+        break;
     }
 }
 
-} // namespace
-
-std::int32_t GTamberGame::SetState(GameState requested) {
-    if (!Accepts(state, requested)) {
-        return 1;
+void GTamberGame::LeaveScreen(GScreen* screen) {
+    if (screen != nullptr) {
+        screen->Leave();
     }
-    switch (state) {
-    case gs::Start:
-        if (requested == gs::Splash) {
-            state = gs::Splash;
-            stamp = 0;
-            startEntered = 0;
-        }
-        break;
+}
 
-    case gs::Splash:
-        if (requested == gs::Initialise) {
-            stamp = 0;
-            splashEntered = 0;
-            splashImage.reset();
-            state = gs::Initialise;
-        }
-        break;
+void GTamberGame::LeaveLodge() {
+    LeaveScreen(lodgeScreen.get());
+    lodgeSurface.reset();
+    lodgeImage.reset();
+    HideLodgeButtons();
+    FocusMainWindow();
+    lodgeEntered = 0;
+}
 
-    case gs::Initialise:
-        if (requested == gs::Quit) {
-            QuitAction();
-        }
-        break;
+void GTamberGame::LeaveTrophyRoom() {
+    // The remarks of the room's visit.
+    UnloadSound(215);
+    UnloadSound(216);
+    UnloadSound(217);
+    LeaveScreen(trophyRoom.get());
+    trophyRoomEntered = 0;
+}
 
-    case gs::Lodge:
-        lodgeSurface.reset();
-        lodgeImage.reset();
-        HideLodgeButtons();
-        FocusMainWindow();
-        lodgeEntered = 0;
-        switch (requested) {
-        case gs::TrophyRoom:
-            EnterScreenState(gs::TrophyRoom);
-            break;
-        case gs::Credits:
-            EnterScreenState(gs::Credits);
-            break;
-        case gs::Map:
-            EnterScreenState(gs::Map);
-            break;
-        case gs::Quit:
-            ClearScreen();
-            QuitAction();
-            break;
-        case gs::Inactive:
-            resumeState = gs::Lodge;
-            state = gs::Inactive;
-            break;
-        default:
-            break;
-        }
-        break;
+void GTamberGame::StopHuntFrames() {
+    // Muting and unmuting stops every sound of the hunt, the ambient loop too.
+    EnableSound(false);
+    EnableSound(true);
+    ambientLoopOn = 0;
+    edgeScrollOn = 0;
+    framesEnabled = 0;
+}
 
-    case gs::TrophyRoom:
-        UnloadSound(215);
-        UnloadSound(216);
-        UnloadSound(217);
-        subsystems->LeaveTrophyRoom(*this);
-        trophyRoomEntered = 0;
-        if (requested == gs::Lodge) {
-            LodgeAgain();
-            ResetCheats();
-        } else if (requested == gs::Inactive) {
-            resumeState = gs::TrophyRoom;
-            state = gs::Inactive;
-        }
-        break;
+// ---- arriving ----
 
-    case gs::Credits:
-        creditsEntered = 0;
-        if (requested == gs::Lodge) {
-            if (creditsButton) {
-                SendKillFocus(subsystems->ButtonWindow(*creditsButton));
-            }
-            FocusMainWindow();
-            creditsImage.reset();
-            creditsSurface.reset();
-            EnterScreenState(gs::Lodge);
-        } else if (requested == gs::Inactive) {
-            resumeState = gs::Credits;
-            state = gs::Inactive;
-        }
-        break;
+void GTamberGame::ShowScreen(GameState screen) {
+    EnterScreenState(screen);
+}
 
-    case gs::Map:
-        subsystems->LeaveMapView(*this);
-        mapEntered = 0;
-        if (requested == gs::Lodge) {
-            ClearScreen();
-            LodgeAgain();
-            ResetCheats();
-        } else if (requested == gs::EnterHunt) {
-            StartHunt();
-        } else if (requested == gs::Inactive) {
-            state = gs::Inactive;
-            framesEnabled = 0;
-            resumeState = gs::Map;
-        }
-        break;
+void GTamberGame::ClearAndShowScreen(GameState screen) {
+    ClearScreen();
+    EnterScreenState(screen);
+}
 
-    case gs::Hunting:
-        subsystems->LeaveHuntingView(*this);
-        EnableSound(false);
-        EnableSound(true);
-        ambientLoopOn = 0;
-        edgeScrollOn = 0;
-        framesEnabled = 0;
-        switch (requested) {
-        case gs::Lodge:
-            ClearScreen();
-            LodgeAgain();
-            huntViewOpened = 0;
-            ResetCheats();
-            break;
-        case gs::TrophyRoom:
-            huntViewOpened = 0;
-            EnterScreenState(gs::TrophyRoom);
-            break;
-        case gs::Map:
-            ClearScreen();
-            mapEntered = 0;
-            huntViewOpened = 0;
-            state = gs::Map;
-            break;
-        case gs::Inactive:
-            huntViewOpened = 0;
-            resumeState = gs::EnterHunt;
-            state = gs::Inactive;
-            break;
-        default:
-            break;
-        }
-        break;
+void GTamberGame::BackToLodge(GameState) {
+    LodgeAgain();
+    ResetCheats();
+}
 
-    case gs::TargetRange:
-        subsystems->LeaveTargetRange(*this);
-        EnableSound(false);
-        EnableSound(true);
-        ambientLoopOn = 0;
-        framesEnabled = 0;
-        edgeScrollOn = 0;
-        targetRangeEntered = 0;
-        if (requested == gs::Map) {
-            mapEntered = 0;
-            huntViewOpened = 0;
-            state = gs::Map;
-        } else if (requested == gs::Lodge) {
-            // Only a range that cannot be entered asks for the lodge; without
-            // this row the game would stay in a range that never opened.
-            ClearScreen();
-            LodgeAgain();
-            ResetCheats();
-        } else if (requested == gs::Inactive) {
-            resumeState = gs::TargetRange;
-            state = gs::Inactive;
-        }
-        break;
+void GTamberGame::ClearAndBackToLodge(GameState) {
+    ClearScreen();
+    LodgeAgain();
+    ResetCheats();
+}
 
-    case gs::EnterHunt:
-        huntViewOpened = 0;
-        if (requested == gs::Lodge) {
-            ClearScreen();
-            LodgeAgain();
-            ResetCheats();
-        } else if (requested == gs::Hunting) {
-            framesEnabled = 1;
-            edgeScrollOn = 1;
-            state = gs::Hunting;
-        } else if (requested == gs::Quit) {
-            ClearScreen();
-            QuitAction();
-        }
-        break;
-
-    case gs::Inactive:
-        switch (requested) {
-        case gs::Lodge:
-        case gs::TrophyRoom:
-        case gs::Credits:
-        case gs::Map:
-            EnterScreenState(requested);
-            break;
-        case gs::Hunting:
-        case gs::EnterHunt:
-            framesEnabled = 1;
-            edgeScrollOn = 1;
-            huntViewOpened = 0;
-            state = gs::EnterHunt;
-            break;
-        case gs::TargetRange:
-            framesEnabled = 1;
-            edgeScrollOn = 1;
-            EnterScreenState(gs::TargetRange);
-            break;
-        default:
-            break;
-        }
-        break;
-
-    default:
-        break;
+void GTamberGame::CreditsToLodge(GameState) {
+    // Back to the lodge keeps the typed codes.
+    if (creditsButton) {
+        SendKillFocus(subsystems->ButtonWindow(*creditsButton));
     }
-    return 1;
+    FocusMainWindow();
+    creditsImage.reset();
+    creditsSurface.reset();
+    EnterScreenState(gs::Lodge);
+}
+
+void GTamberGame::RangeToMap(GameState) {
+    // The map leads to a hunt whose view is opened anew.
+    huntViewOpened = 0;
+    EnterScreenState(gs::Map);
+}
+
+void GTamberGame::ShowHunt(GameState) {
+    framesEnabled = 1;
+    edgeScrollOn = 1;
+    state = gs::Hunting;
+}
+
+void GTamberGame::ResumeHunt(GameState) {
+    // Coming back into a hunt reopens its view.
+    framesEnabled = 1;
+    edgeScrollOn = 1;
+    huntViewOpened = 0;
+    state = gs::EnterHunt;
+}
+
+void GTamberGame::ResumeRange(GameState) {
+    framesEnabled = 1;
+    edgeScrollOn = 1;
+    EnterScreenState(gs::TargetRange);
+}
+
+void GTamberGame::Suspend(GameState) {
+    // state is still the state left: it is the one to come back to.
+    resumeState = state;
+    state = gs::Inactive;
+}
+
+void GTamberGame::SuspendMap(GameState) {
+    framesEnabled = 0;
+    resumeState = gs::Map;
+    state = gs::Inactive;
+}
+
+void GTamberGame::SuspendHunt(GameState) {
+    // Coming back reopens the hunting view.
+    resumeState = gs::EnterHunt;
+    state = gs::Inactive;
+}
+
+void GTamberGame::Quit(GameState) {
+    QuitAction();
+}
+
+void GTamberGame::ClearAndQuit(GameState) {
+    ClearScreen();
+    QuitAction();
 }
 
 void GTamberGame::EnterScreenState(int screen) {
@@ -309,7 +301,7 @@ void GTamberGame::QuitAction() {
     }
 }
 
-void GTamberGame::StartHunt() {
+void GTamberGame::StartHunt(GameState) {
     ClearScreen();
     subsystems->ShowLoading(*this);
     loadingShown = 1;

@@ -1,5 +1,7 @@
 #include "engine/data/component.h"
 
+#include "plat/byte_reader.h"
+
 #include <algorithm>
 
 GComponent::GComponent(std::span<const std::uint8_t> bytes) {
@@ -8,12 +10,7 @@ GComponent::GComponent(std::span<const std::uint8_t> bytes) {
 }
 
 std::int32_t GComponent::Field(std::size_t offset) const {
-    if (offset + 4 > recordSize)
-        return 0;
-    const std::uint32_t value =
-        std::uint32_t{record[offset]} | (std::uint32_t{record[offset + 1]} << 8) |
-        (std::uint32_t{record[offset + 2]} << 16) | (std::uint32_t{record[offset + 3]} << 24);
-    return static_cast<std::int32_t>(value);
+    return plat::ReadI32(record, offset).value_or(0);
 }
 
 void GComponent::SetField(std::size_t offset, std::int32_t value) {

@@ -2,6 +2,8 @@
 
 #include "engine/data/data.h"
 #include "engine/graphics/surface.h"
+#include "plat/bmp_header.h"
+#include "plat/byte_reader.h"
 #include "plat/resources.h"
 
 #include <algorithm>
@@ -9,47 +11,30 @@
 
 namespace {
 
-std::uint16_t Read16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-           (std::uint32_t{p[3]} << 24);
-}
-
-GBitmapInfoHeader ParseInfoHeader(const std::uint8_t* p) {
+// The game's header from a parsed one; the game keeps the 40-byte layout's
+// size whatever layout the file used.
+GBitmapInfoHeader FromParsed(const plat::BmpInfoHeader& p) {
     GBitmapInfoHeader h;
-    h.size = static_cast<std::int32_t>(Read32(p));
-    h.width = static_cast<std::int32_t>(Read32(p + 4));
-    h.height = static_cast<std::int32_t>(Read32(p + 8));
-    h.planes = Read16(p + 12);
-    h.bitCount = Read16(p + 14);
-    h.compression = Read32(p + 16);
-    h.sizeImage = Read32(p + 20);
-    h.xPelsPerMeter = static_cast<std::int32_t>(Read32(p + 24));
-    h.yPelsPerMeter = static_cast<std::int32_t>(Read32(p + 28));
-    h.clrUsed = Read32(p + 32);
-    h.clrImportant = Read32(p + 36);
+    h.width = p.width;
+    h.height = p.height;
+    h.planes = p.planes;
+    h.bitCount = p.bitCount;
+    h.compression = p.compression;
+    h.sizeImage = p.sizeImage;
+    h.xPelsPerMeter = p.xPelsPerMeter;
+    h.yPelsPerMeter = p.yPelsPerMeter;
+    h.clrUsed = p.clrUsed;
+    h.clrImportant = p.clrImportant;
     return h;
 }
 
 int ColoursForBitCount(int bitCount) {
-    switch (bitCount) {
-    case 1:
-        return 2;
-    case 4:
-        return 16;
-    case 8:
-        return 256;
-    default:
-        return 0;
-    }
+    return plat::BmpTableColours(bitCount);
 }
 
 // Bytes of one stored row at the header's bit count.
 long long StoredRowBytes(const GBitmapInfoHeader& h) {
-    return ((static_cast<long long>(h.width) * h.bitCount + 31) / 32) * 4;
+    return plat::BmpRowBytes(h.width, h.bitCount);
 }
 
 // The picture sizes the readers accept: positive, and small enough that the
@@ -216,62 +201,59 @@ bool GDIB::ReadFromFile(GData& file) {
 }
 
 bool GDIB::ReadFromBytes(std::span<const std::uint8_t> in) {
-    constexpr std::size_t fileHeaderSize = 14;
-    if (in.size() < fileHeaderSize + 12 || in[0] != 'B' || in[1] != 'M')
-        return false;
-    const std::uint32_t fileSize = Read32(&in[2]);
-    const std::uint32_t pixelOffset = Read32(&in[10]);
-    const std::uint32_t headerSize = Read32(&in[fileHeaderSize]);
-
-    GBitmapInfoHeader h;
-    std::array<std::array<std::uint8_t, 4>, 256> table{};
-    std::size_t tableStart = 0;
-    int count = 0;
-    if (headerSize == 12) {
-        // The older core layout: 16-bit sizes, 3-byte colour entries.
-        const std::uint8_t* p = &in[fileHeaderSize];
-        h = GBitmapInfoHeader{};
-        h.width = Read16(p + 4);
-        h.height = Read16(p + 6);
-        h.planes = Read16(p + 8);
-        h.bitCount = Read16(p + 10);
-        count = ColoursForBitCount(h.bitCount);
-        tableStart = fileHeaderSize + 12;
-        if (in.size() < tableStart + 3 * static_cast<std::size_t>(count))
-            return false;
-        for (int i = 0; i < count; ++i)
-            table[i] = {in[tableStart + 3 * i], in[tableStart + 3 * i + 1],
-                        in[tableStart + 3 * i + 2], 0};
-    } else if (headerSize >= 40 && headerSize <= 256) {
-        // The 40-byte header, or a later one that begins with it.
-        if (in.size() < fileHeaderSize + headerSize)
-            return false;
-        h = ParseInfoHeader(&in[fileHeaderSize]);
-        h.size = 40;
-        count = ColoursForBitCount(h.bitCount);
-        if (h.clrUsed > static_cast<std::uint32_t>(count) || h.compression != 0)
-            return false;
-        if (h.clrUsed != 0)
-            count = static_cast<int>(h.clrUsed);
-        tableStart = fileHeaderSize + headerSize;
-        // The full table is read where the file holds it; the entries in use must be there.
-        if (in.size() < tableStart + 4 * static_cast<std::size_t>(count))
-            return false;
-        const std::size_t available = std::min<std::size_t>(1024, in.size() - tableStart);
-        for (std::size_t i = 0; i < available; ++i)
-            table[i / 4][i % 4] = in[tableStart + i];
-    } else {
+    const auto file = plat::ParseBmpFileHeader(in);
+    if (!file) {
         return false;
     }
-    if (count == 0 || !PlausibleSize(h))
+    const auto parsed = plat::ParseBmpInfoHeader(in.subspan(plat::kBmpFileHeaderSize));
+    // The 40-byte header, a later one that begins with it, or the older core layout.
+    if (!parsed || parsed->size > 256) {
         return false;
+    }
+    GBitmapInfoHeader h = FromParsed(*parsed);
+    std::array<std::array<std::uint8_t, 4>, 256> table{};
+    const std::size_t tableStart = plat::kBmpFileHeaderSize + parsed->size;
+    int count = ColoursForBitCount(h.bitCount);
+    if (parsed->Core()) {
+        // 3-byte colour entries.
+        plat::ByteReader entries(in, tableStart);
+        for (int i = 0; i < count; ++i) {
+            const auto entry = entries.Take(3);
+            if (!entries.Ok()) {
+                return false;
+            }
+            table[i] = {entry[0], entry[1], entry[2], 0};
+        }
+    } else {
+        if (h.clrUsed > static_cast<std::uint32_t>(count) || h.compression != 0) {
+            return false;
+        }
+        if (h.clrUsed != 0) {
+            count = static_cast<int>(h.clrUsed);
+        }
+        // The full table is read where the file holds it; the entries in use must be there.
+        if (in.size() < tableStart + 4 * static_cast<std::size_t>(count)) {
+            return false;
+        }
+        const std::size_t available = std::min<std::size_t>(1024, in.size() - tableStart);
+        for (std::size_t i = 0; i < available; ++i) {
+            table[i / 4][i % 4] = in[tableStart + i];
+        }
+    }
+    if (count == 0 || !PlausibleSize(h)) {
+        return false;
+    }
 
     // The pixel block runs from the pixel offset to the file size the header gives.
-    if (pixelOffset < tableStart || fileSize < pixelOffset || fileSize > in.size())
+    const std::uint32_t fileSize = file->fileSize;
+    const std::uint32_t pixelOffset = file->pixelOffset;
+    if (pixelOffset < tableStart || fileSize < pixelOffset || fileSize > in.size()) {
         return false;
+    }
     const std::size_t pixelBytes = fileSize - pixelOffset;
-    if (static_cast<long long>(pixelBytes) < StoredRowBytes(h) * h.height)
+    if (static_cast<long long>(pixelBytes) < StoredRowBytes(h) * h.height) {
         return false;
+    }
 
     header = h;
     colours = table;
@@ -286,11 +268,12 @@ bool GDIB::LoadResource(int id) {
 }
 
 bool GDIB::LoadResourceBytes(std::span<const std::uint8_t> in) {
-    constexpr std::size_t infoSize = 40 + 1024;
-    if (in.size() < infoSize)
+    constexpr std::size_t infoSize = plat::kBmpInfoHeaderSize + 1024;
+    const auto parsed = plat::ParseBmpInfoHeader(in);
+    if (in.size() < infoSize || !parsed || parsed->size != plat::kBmpInfoHeaderSize)
         return false;
-    const GBitmapInfoHeader h = ParseInfoHeader(in.data());
-    if (h.size != 40 || h.bitCount != 8 || h.compression != 0 || !PlausibleSize(h))
+    const GBitmapInfoHeader h = FromParsed(*parsed);
+    if (h.bitCount != 8 || h.compression != 0 || !PlausibleSize(h))
         return false;
     const std::size_t rowBytes = (static_cast<std::size_t>(h.width) + 3) & ~std::size_t{3};
     const std::size_t needed = rowBytes * static_cast<std::size_t>(h.height);

@@ -2,17 +2,13 @@
 
 #include "engine/data/data.h"
 #include "engine/graphics/surface.h"
+#include "plat/byte_reader.h"
 #include "plat/files.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-std::int32_t Read32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
-                                     (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24));
-}
 
 long long PaddedRow(long long width) {
     return (width + 3) & ~3LL;
@@ -47,7 +43,7 @@ GSpriteMap::GSpriteMap() {
 }
 
 int GSpriteMap::HeaderField(std::size_t offset) const {
-    return Read32(&header[offset]);
+    return plat::ReadI32(header, offset).value_or(0);
 }
 
 void GSpriteMap::SetHeaderField(std::size_t offset, int value) {
@@ -74,10 +70,13 @@ bool GSpriteMap::Load(const std::string& name) {
 bool GSpriteMap::LoadFromBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < headerSize)
         return false;
-    const std::int32_t count = Read32(&bytes[12]);
-    const std::int32_t paletteSize = Read32(&bytes[24]);
-    const std::int32_t surfaceWidth = Read32(&bytes[32]);
-    const std::int32_t surfaceHeight = Read32(&bytes[36]);
+    plat::ByteReader in(bytes, 12);
+    const std::int32_t count = in.I32();
+    in.Seek(24);
+    const std::int32_t paletteSize = in.I32();
+    in.Seek(32);
+    const std::int32_t surfaceWidth = in.I32();
+    const std::int32_t surfaceHeight = in.I32();
     if (count < 0 || paletteSize < 0 || surfaceWidth < 0 || surfaceHeight < 0 ||
         surfaceWidth > maxSurfaceSide || surfaceHeight > maxSurfaceSide ||
         static_cast<long long>(surfaceWidth) * surfaceHeight > maxSurfacePixels)

@@ -1,5 +1,7 @@
 #include "install/frontend/dib.h"
 
+#include "plat/bmp_header.h"
+#include "plat/byte_reader.h"
 #include "plat/resources.h"
 
 #include <cstdlib>
@@ -13,18 +15,14 @@ namespace {
 constexpr std::size_t kWidthField = 4;
 constexpr std::size_t kHeightField = 8;
 constexpr std::size_t kBitCountField = 14;
-constexpr std::size_t kCompressionField = 16;
-constexpr std::size_t kImageSizeField = 20;
 constexpr std::size_t kColoursUsedField = 32;
-constexpr std::size_t kFileHeaderSize = 14;
 
 std::uint32_t ReadLE32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+    return plat::ReadU32(bytes, offset).value_or(0);
 }
 
 std::uint16_t ReadLE16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+    return plat::ReadU16(bytes, offset).value_or(0);
 }
 
 void WriteLE32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
@@ -92,14 +90,15 @@ bool CDIB::Create(int width, int height) {
 }
 
 bool CDIB::LoadPacked(std::span<const std::uint8_t> packed) {
-    if (packed.size() < kInfoSize || ReadLE32(packed, 0) != kHeaderSize ||
-        ReadLE16(packed, kBitCountField) != 8 || ReadLE32(packed, kCompressionField) != 0)
+    const auto header = plat::ParseBmpInfoHeader(packed);
+    if (packed.size() < kInfoSize || !header || header->size != kHeaderSize ||
+        header->bitCount != 8 || header->compression != 0)
         return false;
-    const std::int64_t width = static_cast<std::int32_t>(ReadLE32(packed, kWidthField));
-    const std::int64_t height = static_cast<std::int32_t>(ReadLE32(packed, kHeightField));
+    const std::int64_t width = header->width;
+    const std::int64_t height = header->height;
     if (width <= 0 || height == 0)
         return false;
-    std::size_t imageSize = ReadLE32(packed, kImageSizeField);
+    std::size_t imageSize = header->sizeImage;
     if (imageSize == 0)
         imageSize = PaddedRow(width) * static_cast<std::size_t>(std::llabs(height));
     // The rows must really be there and cover the whole picture.
@@ -122,9 +121,9 @@ bool CDIB::Load(const std::filesystem::path& file) {
     if (!in)
         return false;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (bytes.size() < kFileHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
+    if (!plat::ParseBmpFileHeader(bytes))
         return false;
-    return LoadPacked(std::span<const std::uint8_t>(bytes).subspan(kFileHeaderSize));
+    return LoadPacked(std::span<const std::uint8_t>(bytes).subspan(plat::kBmpFileHeaderSize));
 }
 
 int CDIB::ColourCount() const {

@@ -1,21 +1,13 @@
 // The RIFF WAVE reader over a byte span.
 
 #include "plat/audio_wave.h"
+#include "plat/byte_reader.h"
 #include "plat/files.h"
 
 #include <cstring>
 
 namespace plat {
 namespace {
-
-std::uint32_t Read32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t Read16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 bool IdIs(const std::uint8_t* p, const char* id) {
     return std::memcmp(p, id, 4) == 0;
@@ -38,7 +30,7 @@ public:
         if (offset_ > span_.size() || span_.size() - offset_ < 8)
             return std::nullopt;
         const std::uint8_t* header = span_.data() + offset_;
-        std::uint64_t size = Read32(header + 4);
+        std::uint64_t size = ReadU32(span_, offset_ + 4).value_or(0);
         const std::uint64_t available = span_.size() - offset_ - 8;
         if (size > available && clipRiff && IdIs(header, "RIFF"))
             size = available;
@@ -86,15 +78,15 @@ WaveChunks FindWaveChunks(std::span<const std::uint8_t> block) {
 std::optional<WaveFormat> ReadWaveFormat(std::span<const std::uint8_t> chunk) {
     if (chunk.size() < 16)
         return std::nullopt;
-    const std::uint8_t* p = chunk.data();
+    ByteReader in(chunk);
     WaveFormat format;
-    format.formatTag = Read16(p);
-    format.channels = Read16(p + 2);
-    format.samplesPerSec = Read32(p + 4);
-    format.avgBytesPerSec = Read32(p + 8);
-    format.blockAlign = Read16(p + 12);
-    format.bitsPerSample = Read16(p + 14);
-    format.extraSize = chunk.size() >= 18 ? Read16(p + 16) : 0;
+    format.formatTag = in.U16();
+    format.channels = in.U16();
+    format.samplesPerSec = in.U32();
+    format.avgBytesPerSec = in.U32();
+    format.blockAlign = in.U16();
+    format.bitsPerSample = in.U16();
+    format.extraSize = chunk.size() >= 18 ? in.U16() : 0;
     return format;
 }
 

@@ -29,6 +29,77 @@ void RecordingSubsystems::CreateSpriteLists(GTamberGame& game) {
     PutFake(game.sceneSprites, "sceneSprites");
 }
 
+namespace {
+
+// The lodge and the credits always show; the lodge's smoke always moves.
+class RecordingLodge : public RecordingScreen<GLodgeScreen> {
+public:
+    using RecordingScreen::RecordingScreen;
+    bool Enter() override {
+        subsystems.Log("ShowLodge");
+        if (subsystems.onShowLodge) {
+            subsystems.onShowLodge();
+        }
+        return true;
+    }
+    bool AdvanceSmoke() override {
+        subsystems.Log("AdvanceChimney");
+        return true;
+    }
+};
+
+class RecordingCredits : public RecordingScreen<GScreen> {
+public:
+    using RecordingScreen::RecordingScreen;
+    bool Enter() override {
+        subsystems.Log("ShowCredits");
+        return true;
+    }
+};
+
+class RecordingHuntingView : public RecordingScreen<GScreen> {
+public:
+    RecordingHuntingView(RecordingSubsystems& owner, GTamberGame& game)
+        : RecordingScreen(owner, {"", "EnterHuntingView", "LeaveHuntingView", "DrawHuntingView"}),
+          game(game) {}
+    void DrawFrame() override {
+        subsystems.Log("DrawHuntingView");
+        if (subsystems.onHuntingFrame) {
+            subsystems.onHuntingFrame(game);
+        }
+    }
+
+private:
+    GTamberGame& game;
+};
+
+class RecordingTrophyRoom : public RecordingScreen<GTrophyRoomScreen> {
+public:
+    using RecordingScreen::RecordingScreen;
+    bool OfferKill(GAnimal&) override {
+        subsystems.Log(subsystems.offerTaken ? "OfferKill (taken)" : "OfferKill (not taken)");
+        return subsystems.offerTaken;
+    }
+    void SetButtons(int state, bool show) override {
+        subsystems.Log("trophy buttons state " + std::to_string(state) +
+                       (show ? " shown" : " hidden"));
+    }
+};
+
+} // namespace
+
+void RecordingSubsystems::CreateScreens(GTamberGame& game) {
+    game.lodgeScreen.reset(new RecordingLodge(*this, {"", "", "", "DrawChimney"}));
+    game.creditsScreen.reset(new RecordingCredits(*this, {}));
+    game.mapView.reset(
+        new RecordingScreen<GScreen>(*this, {"", "EnterMapView", "LeaveMapView", "DrawMapView"}));
+    game.huntingView.reset(new RecordingHuntingView(*this, game));
+    game.targetRange.reset(new RecordingScreen<GScreen>(
+        *this, {"", "EnterTargetRange", "LeaveTargetRange", "DrawTargetRange"}));
+    game.trophyRoom.reset(new RecordingTrophyRoom(
+        *this, {"CreateTrophyRoom", "EnterTrophyRoom", "LeaveTrophyRoom", ""}));
+}
+
 bool RecordingSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
     Log("InitGraphics");
     PutFake(game.graphics, "graphics");
@@ -81,27 +152,11 @@ void RecordingSubsystems::ShowButton(GButton& button, bool show) {
     Log(FakeName(button) + (show ? " shown" : " hidden"));
 }
 
-void RecordingSubsystems::DrawHuntingView(GTamberGame& game) {
-    Log("DrawHuntingView");
-    if (onHuntingFrame) {
-        onHuntingFrame(game);
-    }
-}
-
 GKillSighting RecordingSubsystems::SightPendingKill(GTamberGame& game) {
     if (++sightings > sightLimit && sightLimit > 0) {
         game.running = 0;
     }
     return sighting;
-}
-
-bool RecordingSubsystems::OfferKill(GTamberGame&) {
-    Log(offerTaken ? "OfferKill (taken)" : "OfferKill (not taken)");
-    return offerTaken;
-}
-
-void RecordingSubsystems::SetTrophyRoomButtons(GTamberGame&, int state, bool show) {
-    Log("trophy buttons state " + std::to_string(state) + (show ? " shown" : " hidden"));
 }
 
 int RecordingSubsystems::RunHuntSetup(GTamberGame&) {
@@ -129,11 +184,6 @@ void RecordingSubsystems::FillScreens(GTamberGame&, int colour) {
 void RecordingSubsystems::AddDirtyAfterNext(GTamberGame&, const plat::Rect& r) {
     Log("AddDirtyAfterNext " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
         std::to_string(r.right) + "," + std::to_string(r.bottom));
-}
-
-bool RecordingSubsystems::AdvanceChimney(GTamberGame&) {
-    Log("AdvanceChimney");
-    return true;
 }
 
 int RecordingSubsystems::ScrollFullViewport(GTamberGame&, int dx, int dy) {

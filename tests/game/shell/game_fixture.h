@@ -7,6 +7,8 @@
 
 #include "app/tamber_app.h"
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/trophy_room_screen.h"
+#include "game/screens/lodge_screen.h"
 #include "game/subsystems.h"
 #include "game/tamber_game.h"
 #include "plat/headless_backend.h"
@@ -79,36 +81,17 @@ public:
     void Log(const std::string& event) { EventLog().push_back(event); }
 
     void CreateSpriteLists(GTamberGame& game) override;
+    // Recording screens in every screen field of the game.
+    void CreateScreens(GTamberGame& game) override;
     void GatherSystemInfo(GTamberGame&) override { Log("GatherSystemInfo"); }
     void ShowSplash(GTamberGame&) override { Log("ShowSplash"); }
     bool InitGraphics(GTamberGame& game, int& errorCode) override;
     bool InitSound(GTamberGame& game) override;
     bool InitControls(GTamberGame& game) override;
     void CreateHuntObjects(GTamberGame& game) override;
-    void ShowLodge(GTamberGame&) override {
-        Log("ShowLodge");
-        if (onShowLodge) {
-            onShowLodge();
-        }
-    }
-    void ShowCredits(GTamberGame&) override { Log("ShowCredits"); }
     void SetButtonState(GButton&, int state) override;
     void ShowButton(GButton&, bool show) override;
     plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
-    bool EnterMapView(GTamberGame&) override { return Entered("EnterMapView"); }
-    void LeaveMapView(GTamberGame&) override { Log("LeaveMapView"); }
-    void DrawMapView(GTamberGame&) override { Log("DrawMapView"); }
-    bool EnterHuntingView(GTamberGame&) override { return Entered("EnterHuntingView"); }
-    void LeaveHuntingView(GTamberGame&) override { Log("LeaveHuntingView"); }
-    void DrawHuntingView(GTamberGame& game) override;
-    bool EnterTargetRange(GTamberGame&) override { return Entered("EnterTargetRange"); }
-    void LeaveTargetRange(GTamberGame&) override { Log("LeaveTargetRange"); }
-    void DrawTargetRange(GTamberGame&) override { Log("DrawTargetRange"); }
-    void CreateTrophyRoom(GTamberGame&) override { Log("CreateTrophyRoom"); }
-    bool OfferKill(GTamberGame&) override;
-    bool EnterTrophyRoom(GTamberGame&) override { return Entered("EnterTrophyRoom"); }
-    void LeaveTrophyRoom(GTamberGame&) override { Log("LeaveTrophyRoom"); }
-    void SetTrophyRoomButtons(GTamberGame&, int state, bool show) override;
     void RunKillReport(GTamberGame&) override { Log("RunKillReport"); }
     int RunHuntSetup(GTamberGame&) override;
     void ForwardActivationToSetup(GTamberGame&, bool active) override;
@@ -124,8 +107,6 @@ public:
     void AddDirtyAfterNext(GTamberGame&, const plat::Rect& rect) override;
     void RedrawDirty(GTamberGame&) override { Log("RedrawDirty"); }
     void FlipPrimary(GTamberGame&) override { Log("FlipPrimary"); }
-    void DrawChimney(GTamberGame&) override { Log("DrawChimney"); }
-    bool AdvanceChimney(GTamberGame&) override;
     int ScrollFullViewport(GTamberGame&, int dx, int dy) override;
     void ShiftFullViewport(GTamberGame&, int dx) override;
     void SetHunterFacing(GTamberGame&, int x) override;
@@ -156,12 +137,39 @@ public:
     void OpenHelpViewer(GTamberGame&) override { Log("OpenHelpViewer"); }
     void CloseHelpViewer(GTamberGame&) override { Log("CloseHelpViewer"); }
 
-private:
     bool Entered(const std::string& what) {
         Log(what + (enterOk ? "" : " (fails)"));
         return enterOk;
     }
     void LogId(const std::string& what, int id) { Log(what + " " + std::to_string(id)); }
+};
+
+// A screen that logs its calls under the names given (an empty name logs
+// nothing) and enters as the subsystems' enterOk says.
+struct ScreenNames {
+    std::string create, enter, leave, draw;
+};
+template <typename Base> class RecordingScreen : public Base {
+public:
+    RecordingScreen(RecordingSubsystems& owner, ScreenNames screenNames)
+        : subsystems(owner), names(std::move(screenNames)) {}
+    bool Enter() override { return subsystems.Entered(names.enter); }
+    void Leave() override { LogIfNamed(names.leave); }
+    void DrawFrame() override { LogIfNamed(names.draw); }
+    plat::Window* Window() override { return nullptr; }
+
+protected:
+    bool Create() override {
+        LogIfNamed(names.create);
+        return true;
+    }
+    void LogIfNamed(const std::string& name) {
+        if (!name.empty()) {
+            subsystems.Log(name);
+        }
+    }
+    RecordingSubsystems& subsystems;
+    ScreenNames names;
 };
 
 // The application on the headless backend, with a profile store in a

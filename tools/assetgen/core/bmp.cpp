@@ -1,10 +1,12 @@
 #include "tools/assetgen/core/bmp.h"
 
+#include "plat/bmp_header.h"
+
 namespace assetgen {
 namespace {
 
-constexpr std::uint32_t kInfoSize = 40;
-constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoSize = plat::kBmpInfoHeaderSize;
+constexpr std::uint32_t kFileHeaderSize = plat::kBmpFileHeaderSize;
 constexpr std::uint32_t kTableSize = 1024;
 
 void PutInfo(Bytes& out, const IndexedImage& image, const Palette& palette) {
@@ -44,31 +46,32 @@ std::optional<DecodedBmp> ReadInfo(std::span<const std::uint8_t> in, std::size_t
         Fail(error, "too short for the headers and a 256-colour table");
         return std::nullopt;
     }
-    if (GetU32(in, info) != kInfoSize) {
+    const auto header = plat::ParseBmpInfoHeader(in.subspan(info));
+    if (!header || header->size != kInfoSize) {
         Fail(error, "information header is not 40 bytes");
         return std::nullopt;
     }
-    std::int32_t width = GetI32(in, info + 4), height = GetI32(in, info + 8);
+    const std::int32_t width = header->width, height = header->height;
     if (width <= 0 || height <= 0) {
         Fail(error, "width and height must be positive");
         return std::nullopt;
     }
-    if (GetU16(in, info + 12) != 1 || GetU16(in, info + 14) != 8) {
+    if (header->planes != 1 || header->bitCount != 8) {
         Fail(error, "must be one plane of 8 bits");
         return std::nullopt;
     }
-    if (GetU32(in, info + 16) != 0) {
+    if (header->compression != 0) {
         Fail(error, "must be uncompressed");
         return std::nullopt;
     }
-    std::uint32_t used = GetU32(in, info + 32);
+    const std::uint32_t used = header->clrUsed;
     if (used != 0 && used != 256) {
         Fail(error, "colours used must be 0 or 256");
         return std::nullopt;
     }
     std::size_t row = std::size_t(PaddedRow(width));
     std::size_t need = row * std::size_t(height);
-    std::uint32_t imageSize = GetU32(in, info + 20);
+    const std::uint32_t imageSize = header->sizeImage;
     if (imageSize != 0 && imageSize != need) {
         Fail(error, "image size field disagrees with the dimensions");
         return std::nullopt;
@@ -126,19 +129,20 @@ Bytes EncodeBmp(const IndexedImage& image, const Palette& palette) {
 }
 
 std::optional<DecodedBmp> CheckBmp(std::span<const std::uint8_t> file, std::string* error) {
-    if (file.size() < kFileHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    const auto header = plat::ParseBmpFileHeader(file);
+    if (!header) {
         Fail(error, "no BM file header");
         return std::nullopt;
     }
-    if (GetU32(file, 2) != file.size()) {
+    if (header->fileSize != file.size()) {
         Fail(error, "file size field is wrong");
         return std::nullopt;
     }
-    if (GetU32(file, 6) != 0) {
+    if (header->reserved != 0) {
         Fail(error, "reserved words must be 0");
         return std::nullopt;
     }
-    return ReadInfo(file, kFileHeaderSize, GetU32(file, 10), error);
+    return ReadInfo(file, kFileHeaderSize, header->pixelOffset, error);
 }
 
 std::optional<DecodedBmp> CheckBitmapResource(std::span<const std::uint8_t> resource,

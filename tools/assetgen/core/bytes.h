@@ -1,6 +1,9 @@
 // Little-endian byte helpers shared by the file writers and their checkers.
 #pragma once
 
+#include "plat/byte_reader.h"
+
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -31,21 +34,19 @@ inline void SetI32(Bytes& out, std::size_t at, std::int32_t v) {
         out[at + i] = std::uint8_t(std::uint32_t(v) >> (8 * i));
 }
 
+// Reads for the checkers, through the platform's bounds-checked reader: a
+// value past the end reads as zero.
 inline std::uint16_t GetU16(std::span<const std::uint8_t> in, std::size_t at) {
-    return std::uint16_t(in[at] | (in[at + 1] << 8));
+    return plat::ReadU16(in, at).value_or(0);
 }
 inline std::uint32_t GetU32(std::span<const std::uint8_t> in, std::size_t at) {
-    return std::uint32_t(in[at]) | (std::uint32_t(in[at + 1]) << 8) |
-           (std::uint32_t(in[at + 2]) << 16) | (std::uint32_t(in[at + 3]) << 24);
+    return plat::ReadU32(in, at).value_or(0);
 }
 inline std::int32_t GetI32(std::span<const std::uint8_t> in, std::size_t at) {
-    return std::int32_t(GetU32(in, at));
+    return plat::ReadI32(in, at).value_or(0);
 }
 inline float GetF32(std::span<const std::uint8_t> in, std::size_t at) {
-    std::uint32_t u = GetU32(in, at);
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
+    return std::bit_cast<float>(GetU32(in, at));
 }
 
 // Bytes per stored row of an 8-bit picture: rows are padded to 4 bytes.

@@ -1,0 +1,118 @@
+// The screens of the game, the buttons, the scenes and the display calls of
+// the main loop.
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite_list.h"
+#include "engine/graphics/sprite_map.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/viewport.h"
+#include "engine/ui/button.h"
+#include "game/credits/credits.h"
+#include "game/lodge/lodge.h"
+#include "game/screens/unavailable_screens.h"
+#include "game/startup_subsystems.h"
+#include "game/tamber_game.h"
+#include "plat/display.h"
+
+void GStartupSubsystems::CreateScreens(GTamberGame& game) {
+    GMissingSubsystems::CreateScreens(game);
+    lodge = new GLodge(game);
+    game.lodgeScreen.reset(lodge);
+    game.creditsScreen.reset(new GCredits(game));
+}
+
+GSprite* GStartupSubsystems::Chimney() const {
+    return lodge != nullptr ? lodge->Chimney() : nullptr;
+}
+
+void GStartupSubsystems::SetButtonState(GButton& button, int state) {
+    button.SetState(state);
+}
+
+void GStartupSubsystems::ShowButton(GButton& button, bool show) {
+    button.ShowWindow(show ? plat::sw::Show : plat::sw::Hide);
+}
+
+plat::Window* GStartupSubsystems::ButtonWindow(GButton& button) {
+    return &button;
+}
+
+void GStartupSubsystems::ShowLoading(GTamberGame& game) {
+    game.loadingShown = 1;
+}
+
+bool GStartupSubsystems::LoadScene(GTamberGame& game) {
+    const bool sameArea = game.area == game.loadedArea;
+    if (!sameArea || !game.sceneSprites) {
+        game.sceneSprites.reset(new GSpriteMap);
+    }
+    static constexpr const char* files[] = {"scene01.spf", "scene02.spf", "scene03.spf",
+                                            "scene04.spf", "scene05.spf"};
+    const char* file = game.area >= 1 && game.area <= 5 ? files[game.area - 1] : nullptr;
+    game.AdvanceLoading(1);
+    if (!sameArea || !game.sceneSurface) {
+        if (file == nullptr || !game.sceneSprites->Load(file)) {
+            game.sceneSprites.reset();
+            return false;
+        }
+        game.sceneSprites->SetKeyIndex(1);
+        game.sceneSurface.reset(new GSurface);
+        if (!game.sceneSurface->CreateFromSpriteMap(game.graphics.get(), game.sceneSprites.get())) {
+            game.sceneSurface.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+void GStartupSubsystems::SuspendDisplay(GTamberGame& game) {
+    game.graphics->Suspend();
+}
+
+void GStartupSubsystems::ResumeDisplay(GTamberGame& game) {
+    game.graphics->Resume();
+}
+
+void GStartupSubsystems::RestoreSystemColours(GTamberGame& game) {
+    game.graphics->RestoreSystemColours();
+}
+
+void GStartupSubsystems::FillScreens(GTamberGame& game, int colour) {
+    if (GSurface* primary = game.graphics->Primary()) {
+        primary->Fill(nullptr, colour);
+    }
+    if (GSurface* back = game.graphics->Back()) {
+        back->Fill(nullptr, colour);
+    }
+}
+
+void GStartupSubsystems::AddDirtyAfterNext(GTamberGame& game, const plat::Rect& rect) {
+    game.graphics->AddDirtyAfterNext(&rect);
+}
+
+void GStartupSubsystems::RedrawDirty(GTamberGame& game) {
+    game.graphics->RedrawDirty();
+}
+
+void GStartupSubsystems::FlipPrimary(GTamberGame& game) {
+    if (GSurface* primary = game.graphics->Primary()) {
+        primary->Flip();
+    }
+}
+
+int GStartupSubsystems::ScrollFullViewport(GTamberGame& game, int dx, int dy) {
+    game.fullViewport->Scroll(dx, dy);
+    plat::Rect view{};
+    game.fullViewport->GetViewRect(&view);
+    return view.left;
+}
+
+void GStartupSubsystems::ShiftFullViewport(GTamberGame& game, int dx) {
+    game.fullViewport->Scroll(dx, 0);
+}
+
+void GStartupSubsystems::EmptyBackgroundSprites(GTamberGame& game) {
+    if (game.backgroundSprites) {
+        game.backgroundSprites->DeleteAll();
+    }
+}
