@@ -8,7 +8,7 @@ namespace {
 
 const Colour kCoat = Rgb(126, 112, 98);
 const Colour kDark = Rgb(82, 72, 64);
-const Colour kWhite = Rgb(232, 226, 212);
+const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
 
@@ -37,7 +37,7 @@ BodyPlan RamPlan() {
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
     Material belly = Shaded(kCoat, kWhite, {0, -1, 0}, 0.45, 0.8, 0.08);
-    Material rump = Shaded(kCoat, kWhite, {-1, 0.1, 0}, 0.1, 0.5, 0.06);
+    Material rump = Shaded(kCoat, kWhite, {-1, -0.2, 0}, 0.2, 0.6, 0.06);
     p.chest = {{0.3, 0.76, 0}, {0.32, 0.26, 0.22}, Shaded(kDark, kCoat, {0, 1, 0}, -0.6, 0.4, 0.1)};
     p.barrel = {{-0.05, 0.74, 0}, {0.42, 0.24, 0.24}, belly};
     p.hips = {{-0.42, 0.77, 0}, {0.28, 0.24, 0.22}, rump};
