@@ -4,7 +4,9 @@
 // to the game's main loop.
 
 #include "app/tamber_wnd.h"
+#include "game/run_options.h"
 #include "game/subsystems.h"
+#include "plat/random.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +18,11 @@ public:
     static constexpr const char* CompanyKey = "Brindlewick";
     static constexpr const char* ApplicationName = "Tallowmere";
 
-    explicit GTamberApp(std::unique_ptr<GSubsystems> subsystems = nullptr);
+    // The run draws from the application's own random generator, or from the
+    // one given (a test's).
+    explicit GTamberApp(std::unique_ptr<GSubsystems> subsystems = nullptr,
+                        GRunOptions options = {});
+    GTamberApp(std::unique_ptr<GSubsystems> subsystems, GRunOptions options, plat::Random& random);
     ~GTamberApp();
     GTamberApp(const GTamberApp&) = delete;
     GTamberApp& operator=(const GTamberApp&) = delete;
@@ -32,4 +38,7 @@ public:
 
 private:
     std::unique_ptr<GSubsystems> subsystems_;
+    GRunOptions options_;
+    plat::Random ownRandom_;
+    plat::Random& random_;
 };

@@ -64,19 +64,19 @@ bool GStartupSubsystems::PlayAmbient(GTamberGame& game, int id, int chance) {
     if (!game.sound) {
         return false;
     }
-    if (plat::Rand() % 100 >= chance) {
+    if (game.random.Next() % 100 >= chance) {
         return false;
     }
     GDXSound& sound = *game.sound;
     sound.Stop(id);
     sound.SetPosition(id, 0);
     // Somewhere to the left or right, at some distance.
-    int pan = plat::Rand() % 10000;
-    if (plat::Rand() % 2 == 1) {
+    int pan = game.random.Next() % 10000;
+    if (game.random.Next() % 2 == 1) {
         pan = -pan;
     }
     sound.SetPan(id, pan);
-    sound.SetVolume(id, -(plat::Rand() % 1000));
+    sound.SetVolume(id, -(game.random.Next() % 1000));
     sound.Play(id, 0);
     return true;
 }
@@ -160,18 +160,18 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
     if (!game.sound) {
         return;
     }
-    if (plat::Rand() % 100 >= chance) {
+    if (game.random.Next() % 100 >= chance) {
         return;
     }
     GDXSound& sound = *game.sound;
     switch (kind) {
     case 0: {
         constexpr std::array<int, 4> greetings = {211, 212, 213, 214};
-        RestartSound(game, greetings[static_cast<std::size_t>(plat::Rand() % 4)]);
+        RestartSound(game, greetings[static_cast<std::size_t>(game.random.Next() % 4)]);
         break;
     }
     case 1:
-        switch (plat::Rand() % 6) {
+        switch (game.random.Next() % 6) {
         case 0:
             RestartSound(game, 208);
             break;
@@ -185,7 +185,7 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
             RestartSound(game, 222);
             break;
         case 4:
-            if (plat::Rand() % 100 < 10) {
+            if (game.random.Next() % 100 < 10) {
                 RestartSound(game, game.snowfall && SnowFalling(game) ? 225 : 226);
             }
             break;
@@ -196,23 +196,23 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
         break;
     case 2: {
         constexpr std::array<int, 3> misses = {205, 206, 207};
-        RestartSound(game, misses[static_cast<std::size_t>(plat::Rand() % 3)]);
+        RestartSound(game, misses[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
     case 3: {
         constexpr std::array<int, 3> hits = {202, 203, 204};
-        RestartSound(game, hits[static_cast<std::size_t>(plat::Rand() % 3)]);
+        RestartSound(game, hits[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
     case 7: {
-        const std::int32_t id = plat::Rand() % 2 == 0 ? 215 : 216;
+        const std::int32_t id = game.random.Next() % 2 == 0 ? 215 : 216;
         sound.LoadSounds(&id, 1);
         RestartSound(game, id);
         break;
     }
     case 8: {
         constexpr std::array<std::int32_t, 3> scoldings = {285, 284, 290};
-        const std::int32_t id = scoldings[static_cast<std::size_t>(plat::Rand() % 3)];
+        const std::int32_t id = scoldings[static_cast<std::size_t>(game.random.Next() % 3)];
         sound.LoadSounds(&id, 1);
         RestartSound(game, id);
         break;

@@ -10,14 +10,15 @@
 
 namespace gs = game_state;
 
-GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems)
+GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems, plat::Random& runRandom,
+                         GRunOptions runOptions)
     : subsystems(gameSubsystems ? std::move(gameSubsystems)
                                 : std::make_unique<GMissingSubsystems>()),
-      timer(plat::TimeGetTime()) {
+      random(runRandom), options(runOptions), timer(plat::TimeGetTime()) {
     ambientStamp = plat::GetTickCount();
     subsystems->CreateSpriteLists(*this);
     subsystems->CreateScreens(*this);
-    plat::Srand(static_cast<std::uint32_t>(plat::Time()));
+    random.Seed(options.seed ? *options.seed : static_cast<std::uint32_t>(plat::Time()));
     ReadSettings();
 }
 

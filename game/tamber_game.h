@@ -12,6 +12,7 @@
 #include "engine/base/object.h"
 #include "engine/base/owned.h"
 #include "game/game_state.h"
+#include "game/run_options.h"
 #include "game/subsystems.h"
 #include "game/timer.h"
 #include "plat/geometry.h"
@@ -23,8 +24,9 @@
 #include <vector>
 
 namespace plat {
+class Random;
 class Window;
-}
+} // namespace plat
 
 class GTamberWnd;
 class GHuntingMap;
@@ -65,8 +67,11 @@ public:
     GOwned<GScreen> creditsScreen;
 
     // Without subsystems the game gets GMissingSubsystems: each reports that it is
-    // not available, so start-up ends with the display failure.
-    explicit GTamberGame(std::unique_ptr<GSubsystems> subsystems = nullptr);
+    // not available, so start-up ends with the display failure. The random
+    // generator is the run's one, seeded here (from the options' seed, or
+    // the clock); everything in the game that draws is handed it.
+    GTamberGame(std::unique_ptr<GSubsystems> subsystems, plat::Random& random,
+                GRunOptions options = {});
     ~GTamberGame() override;
     GTamberGame(const GTamberGame&) = delete;
     GTamberGame& operator=(const GTamberGame&) = delete;
@@ -136,6 +141,10 @@ public:
 
     // The subsystems' seam.
     GSubsystems& Subsystems() { return *subsystems; }
+
+    // The run's one random generator, and how the run was asked to go.
+    plat::Random& random;
+    const GRunOptions options;
 
     // ---- fields, in the order of the game object's record ----
     GOwned<GHuntingMap> huntingMap;

@@ -15,6 +15,7 @@ void GPushButton::Toggle() {
     SetState(Pushing());
     checked = !checked;
     pressed = false;
+    pressingKey = 0;
     Notify(plat::notify::Click);
 }
 
@@ -65,14 +66,20 @@ plat::LResult GPushButton::WindowProc(std::uint32_t message, plat::WParam wParam
         const int key = static_cast<int>(wParam);
         if (key != vk::Return && key != vk::Space)
             break;
-        if (message == msg::KeyDown && !pressed) {
-            SetState(Pushing());
-            pressed = true;
-        } else if (message == msg::KeyUp && pressed) {
+        if (message == msg::KeyDown) {
+            if (!pressed) {
+                SetState(Pushing());
+                pressed = true;
+                pressingKey = key;
+            } else {
+                PostToParent(*this, message, wParam, lParam);
+            }
+        } else if (pressed && pressingKey == key) {
             Toggle();
-        } else {
-            PostToParent(*this, message, wParam, lParam);
         }
+        // A key up that did not press the toggle (its key down came while the
+        // mouse held it, or went elsewhere) is dropped: passed on, an Enter
+        // would close the dialog with OK.
         return 0;
     }
     default:

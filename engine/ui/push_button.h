@@ -24,4 +24,7 @@ private:
     void Toggle();
 
     bool checked = false;
+    // The key (Enter or Space) whose key down pressed the toggle; 0 when the
+    // mouse pressed it or it is not pressed.
+    int pressingKey = 0;
 };

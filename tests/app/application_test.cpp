@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -100,6 +101,32 @@ TEST_F(Application, TheGameReadsTheStoredSettingsWhenItIsMade) {
     EXPECT_EQ(app->game->raining, 0);
     EXPECT_EQ(GHuntSettings::Get().hunterName, "Mattie");
     EXPECT_EQ(GHuntSettings::Get().chosenWeapon, weapon_id::Pistol);
+}
+
+// Snow and rain are on unless the settings say otherwise, each on its own.
+TEST_F(Application, SnowAndRainAreOnByDefault) {
+    struct Case {
+        const char* stored; // the settings file's text
+        int snowing;
+        int raining;
+    };
+    const Case cases[] = {
+        {"", 1, 1},
+        {"[Settings]\nWeapon=4\n", 1, 1},
+        {"[Settings]\nRaining=0\n", 1, 0},
+        {"[Settings]\nSnowing=0\n", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::create_directories(dir / "Brindlewick");
+        std::ofstream(dir / "Brindlewick" / "Tallowmere.ini") << c.stored;
+        app = std::make_unique<GTamberApp>();
+        ASSERT_TRUE(app->InitInstance());
+        EXPECT_EQ(app->game->snowing, c.snowing);
+        EXPECT_EQ(app->game->raining, c.raining);
+        app.reset();
+        plat::ResetWindowSystem();
+    }
 }
 
 TEST_F(Application, TheGameIsPublishedOnlyWhileItLives) {

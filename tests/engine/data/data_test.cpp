@@ -1,9 +1,11 @@
 #include "engine/data/component.h"
 #include "engine/data/data.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace {
 
@@ -47,6 +49,52 @@ TEST(Component, ReadsItsFieldsLittleEndianFromTheRecord) {
     EXPECT_EQ(c.FrameSet(), 0);
     const GComponent shortCopy(std::span<const std::uint8_t>(record.data(), 229));
     EXPECT_EQ(shortCopy.FrameId(), 0x39); // the bytes past the copy stay zero
+}
+
+// Open descriptors of this process.
+int OpenFiles() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(Data, ClosesItsFileWhenDestroyed) {
+    const auto path = std::filesystem::temp_directory_path() / "kvrn-data-close-test.bin";
+    std::ofstream(path, std::ios::binary) << "BM";
+    const int before = OpenFiles();
+    {
+        GData file;
+        ASSERT_TRUE(file.Open(path.string(), GData::modeRead));
+        EXPECT_EQ(OpenFiles(), before + 1);
+        GData reopened;
+        ASSERT_TRUE(reopened.Open(path.string(), GData::modeRead));
+        ASSERT_TRUE(reopened.Open(path.string(), GData::modeRead)); // the first handle closes
+        EXPECT_EQ(OpenFiles(), before + 2);
+    }
+    EXPECT_EQ(OpenFiles(), before);
+    std::filesystem::remove(path);
+}
+
+// Built over memory that held something else, a component still reads zero
+// everywhere its bytes were not given.
+TEST(Component, ZeroFillsItsRecord) {
+    alignas(GComponent) unsigned char storage[sizeof(GComponent)];
+    const std::uint8_t three[3] = {1, 2, 3};
+    for (int made = 0; made < 2; ++made) {
+        SCOPED_TRACE(made == 0 ? "empty" : "three bytes given");
+        std::memset(storage, 0xA5, sizeof storage);
+        GComponent* c = made == 0 ? new (storage) GComponent()
+                                  : new (storage) GComponent(std::span<const std::uint8_t>(three));
+        const std::size_t given = made == 0 ? 0 : 3;
+        for (std::size_t i = 0; i < GComponent::recordSize; ++i) {
+            const int expected = i < given ? three[i] : 0;
+            ASSERT_EQ(c->record[i], expected) << "byte " << i;
+        }
+        c->~GComponent();
+    }
 }
 
 } // namespace

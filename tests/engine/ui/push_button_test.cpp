@@ -74,6 +74,48 @@ TEST_F(PushButtonTest, EnterTwiceTogglesTwice) {
     EXPECT_EQ(dialog.keys.back(), (std::pair<std::uint32_t, int>{msg::KeyDown, vk::Space}));
 }
 
+// Mouse and Enter mixed on a toggle that has the keyboard focus, inside the
+// dialog's own loop: one click whatever the order, and the Enter key up never
+// reaches the dialog (it would close it with OK). Escape ends each loop.
+TEST_F(PushButtonTest, MouseAndEnterTogetherClickOnceAndLeaveTheDialogOpen) {
+    using Input = void (*)(plat::HeadlessBackend&);
+    const auto mouseDown = [](plat::HeadlessBackend& b) {
+        b.PressMouse(plat::input::MouseButton::Left);
+    };
+    const auto mouseUp = [](plat::HeadlessBackend& b) {
+        b.ReleaseMouse(plat::input::MouseButton::Left);
+    };
+    const auto enterDown = [](plat::HeadlessBackend& b) { b.KeyDown(vk::Return); };
+    const auto enterUp = [](plat::HeadlessBackend& b) { b.KeyUp(vk::Return); };
+    struct Case {
+        const char* name;
+        std::vector<Input> input;
+    };
+    const Case cases[] = {
+        {"mouse down, Enter down, mouse up, Enter up", {mouseDown, enterDown, mouseUp, enterUp}},
+        {"mouse down, Enter down, Enter up, mouse up", {mouseDown, enterDown, enterUp, mouseUp}},
+        {"Enter down, mouse down, mouse up, Enter up", {enterDown, mouseDown, mouseUp, enterUp}},
+        {"Enter down, Enter up", {enterDown, enterUp}},
+        {"mouse down, mouse up", {mouseDown, mouseUp}},
+    };
+    for (const Case& c : cases) {
+        toggle.SetCheck(false);
+        Move(300, 300);
+        toggle.SetFocus(); // first in the dialog's list: Tab in the loop comes back to it
+        Drain();
+        dialog.notices.clear();
+        backend->PressKey(vk::Tab);
+        backend->MoveMouse(42, 31);
+        for (Input step : c.input)
+            step(*backend);
+        backend->KeyDown(vk::Escape);
+        EXPECT_EQ(dialog.DoModal(), GDialog::resultCancel) << c.name;
+        EXPECT_TRUE(toggle.IsChecked()) << c.name;
+        EXPECT_EQ(Clicks(), 1) << c.name;
+        EXPECT_EQ(toggle.IsPressed(), false) << c.name;
+    }
+}
+
 TEST_F(PushButtonTest, CheckedShowsPressedWhateverTheFocus) {
     toggle.SetCheck(true);
     EXPECT_EQ(toggle.State(), bs::Pressed);

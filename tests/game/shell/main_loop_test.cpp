@@ -168,5 +168,31 @@ TEST_F(GameFixture, EdgeScrollingMovesTheViewAndTheHuntersFacing) {
     EXPECT_TRUE(EventLog().empty());
 }
 
+// The view wraps back only once its centre passes the panorama's east end:
+// a left edge of 2240 puts the centre on 2560 itself.
+TEST_F(GameFixture, ThePanoramaWrapsOnlyPastItsEastEnd) {
+    StartUpTo(gs::Hunting);
+    GTamberGame& g = game();
+    g.edgeScrollOn = 1;
+    plat::SetCursorPos(320, 240); // no edge step
+    struct Case {
+        int left;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {2239, {"ScrollFullViewport 0,0", "SetHunterFacing 2559"}},
+        {2240, {"ScrollFullViewport 0,0", "SetHunterFacing 2560"}},
+        {2241, {"ScrollFullViewport 0,0", "ShiftFullViewport -2560", "SetHunterFacing 1"}},
+        {0, {"ScrollFullViewport 0,0", "SetHunterFacing 320"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EventLog().clear();
+        subsystems->viewportLeft = c.left;
+        g.EdgeScroll();
+        EXPECT_EQ(EventLog(), c.log);
+    }
+}
+
 } // namespace
 } // namespace test

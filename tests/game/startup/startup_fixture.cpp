@@ -1,13 +1,14 @@
 #include "tests/game/startup/startup_fixture.h"
 
 #include "engine/graphics/sprite.h"
-#include "engine/sound/dx_sound.h"
 #include "engine/hunt/hunt_settings.h"
+#include "engine/sound/dx_sound.h"
 #include "game/typed_codes.h"
 #include "plat/audio.h"
 #include "plat/audio_device.h"
 #include "plat/display_present.h"
 #include "plat/keys.h"
+#include "plat/random.h"
 #include "plat/resources.h"
 #include "plat/window.h"
 #include "tools/assetgen/resources/program_resources.h"
@@ -36,14 +37,16 @@ void StartupFixture::SetUp() {
     KeyCodeMatcher().Reset();
 }
 
-void StartupFixture::MakeApp(const std::filesystem::path& directory) {
+void StartupFixture::MakeApp(const std::filesystem::path& directory, GRunOptions options,
+                             plat::Random* random) {
     std::filesystem::current_path(directory.empty() ? dataDir : directory);
     auto subsystems = std::make_unique<GStartupSubsystems>();
     subsystems->openDocument = [this](const std::filesystem::path& document) {
         opened.push_back(document);
         return true;
     };
-    app = std::make_unique<GTamberApp>(std::move(subsystems));
+    app = std::make_unique<GTamberApp>(std::move(subsystems), options,
+                                       random != nullptr ? *random : plat::GameRandom());
     app->InitInstance();
     backend->FocusGained();
 }

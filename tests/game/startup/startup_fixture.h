@@ -9,6 +9,7 @@
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
 #include "plat/headless_backend.h"
+#include "plat/random.h"
 
 #include <filesystem>
 #include <functional>
@@ -24,8 +25,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the application in directory (the data directory by default).
-    void MakeApp(const std::filesystem::path& directory = {});
+    // Makes the application in directory (the data directory by default). The
+    // run draws from the given generator, or from the program-wide one, which
+    // the tests seed.
+    void MakeApp(const std::filesystem::path& directory = {}, GRunOptions options = {},
+                 plat::Random* random = nullptr);
     GTamberGame& game() { return *app->game; }
 
     // Runs turns of the main loop, the clock moving step ms after each, until

@@ -29,7 +29,8 @@ WeaponPicture ArrowInFlight() {
     cairo_arc(cr, 14, 14, 3.2, 0, 2 * M_PI);
     SetColour(cr, {40, 60, 30});
     cairo_fill(cr);
-    WeaponPicture w{39, "arrow in flight", {14, 14}, {14, 14}, std::nullopt, {c.image()}, {}};
+    WeaponPicture w = Layout(weapon_frames::Arrow, "arrow in flight");
+    w.frames = {c.image()};
     return w;
 }
 
@@ -58,12 +59,14 @@ WeaponPicture RocketInFlight() {
     cairo_arc(cr, 20, 20, 3.5, 0, 2 * M_PI);
     SetColour(cr, {255, 250, 220});
     cairo_fill(cr);
-    return {50, "rocket in flight", {20, 20}, {20, 20}, std::nullopt, {c.image()}, {}};
+    WeaponPicture w = Layout(weapon_frames::Rocket, "rocket in flight");
+    w.frames = {c.image()};
+    return w;
 }
 
 WeaponPicture Explosion() {
     // Five frames: the fireball swells, then burns down into smoke.
-    WeaponPicture w{44, "explosion", {90, 90}, {90, 90}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::Explosion, "explosion");
     const double radius[5] = {28, 52, 74, 84, 88};
     const double heat[5] = {1.4, 1.25, 1.0, 0.7, 0.4};
     for (int i = 0; i < 5; ++i) {
@@ -78,7 +81,7 @@ WeaponPicture Explosion() {
 WeaponPicture PowderSmoke() {
     // Ten frames of a black-powder cloud rolling out from the muzzle, growing
     // and thinning. The hotspot of every frame is the muzzle point.
-    WeaponPicture w{52, "black powder smoke", {0, 0}, {0, 0}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::PowderSmoke, "black powder smoke");
     for (int i = 0; i < 10; ++i) {
         double t = i / 9.0;
         int width = int(40 + 150 * t), height = int(36 + 120 * t);
@@ -100,7 +103,7 @@ WeaponPicture PowderSmoke() {
 }
 
 WeaponPicture MuzzlePuff() {
-    WeaponPicture w{57, "muzzle puff", {0, 0}, {0, 0}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::MuzzlePuff, "muzzle puff");
     const int size[3] = {30, 46, 62};
     const double density[3] = {1.0, 0.75, 0.45};
     for (int i = 0; i < 3; ++i) {

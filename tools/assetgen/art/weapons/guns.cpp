@@ -471,21 +471,30 @@ bool InLens(const Rect& w, int x, int y) {
     return dx * dx + dy * dy <= 1.0;
 }
 
+WeaponPicture Layout(const weapon_frames::Picture& ids, const char* name) {
+    WeaponPicture w{
+        ids.set, name, {ids.hotspot.x, ids.hotspot.y}, {ids.aim.x, ids.aim.y}, std::nullopt,
+        {},      {}};
+    if (ids.HasLens())
+        w.lensWindow = Rect{ids.lens.left, ids.lens.top, ids.lens.right, ids.lens.bottom};
+    return w;
+}
+
 WeaponPicture Bow() {
-    WeaponPicture w{41, "bow", {56, 375}, {54, 295}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::Bow, "bow");
     w.frames = {BowFrame(true), BowFrame(false)};
     return w;
 }
 
 WeaponPicture Shotgun() {
-    WeaponPicture w{46, "shotgun", {51, 83}, {68, 3}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::Shotgun, "shotgun");
     w.frames = {ShotgunFrame(0, false), ShotgunFrame(0.35, false), ShotgunFrame(0.7, false),
                 ShotgunFrame(1.0, false), ShotgunFrame(0, true)};
     return w;
 }
 
 WeaponPicture Revolver() {
-    WeaponPicture w{49, "revolver", {23, 87}, {33, 17}, Rect{18, 2, 49, 31}, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::Pistol, "revolver");
     const double cock[7] = {0, 0.33, 0.66, 1.0, 0.66, 0.33, 0};
     for (double k : cock)
         w.frames.push_back(RevolverFrame(k, false));
@@ -494,7 +503,7 @@ WeaponPicture Revolver() {
 }
 
 WeaponPicture MuzzleLoader() {
-    WeaponPicture w{51, "muzzle loader", {69, 136}, {69, 12}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::MuzzleLoader, "muzzle loader");
     w.frames = {
         MuzzleLoaderFrame(Lock::Rest, 0, 0, false),       // 0 at rest
         MuzzleLoaderFrame(Lock::Falling, 0, 0, false),    // 1 the cock falls
@@ -513,13 +522,13 @@ WeaponPicture MuzzleLoader() {
 }
 
 WeaponPicture ScopedRifle() {
-    WeaponPicture w{54, "scoped rifle", {51, 132}, {51, 52}, Rect{9, 9, 92, 93}, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::Rifle, "scoped rifle");
     w.frames = {RifleFrame()};
     return w;
 }
 
 WeaponPicture RocketLauncher() {
-    WeaponPicture w{55, "rocket launcher", {99, 94}, {101, 14}, std::nullopt, {}, {}};
+    WeaponPicture w = Layout(weapon_frames::RocketLauncher, "rocket launcher");
     w.frames = {LauncherFrame(false), LauncherFrame(true)};
     return w;
 }

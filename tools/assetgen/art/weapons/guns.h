@@ -3,6 +3,7 @@
 // offset, the lens window and the anchor of its smoke or projectile.
 #pragma once
 
+#include "ids/weapon_frames.h"
 #include "tools/assetgen/core/image.h"
 #include "tools/assetgen/core/sprite_file.h"
 
@@ -24,6 +25,9 @@ struct WeaponPicture {
     std::vector<assetgen::RgbaImage> frames;
     std::vector<assetgen::Hotspot> frameHotspots; // when frames differ (smoke); else empty
 };
+
+// A picture without frames laid out as the shared weapon ids say.
+WeaponPicture Layout(const weapon_frames::Picture& ids, const char* name);
 
 WeaponPicture Bow();
 WeaponPicture Shotgun();

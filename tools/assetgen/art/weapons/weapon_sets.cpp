@@ -2,6 +2,9 @@
 
 #include "tools/assetgen/art/weapons/guns.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace art {
 
 std::vector<weapons::WeaponPicture> AllWeaponPictures() {
@@ -15,6 +18,12 @@ void AddWeaponSets(assetgen::SpriteFileBuilder& control) {
     const assetgen::QuantiseOptions colours = assetgen::SpriteColours(control.keyIndex());
     for (const weapons::WeaponPicture& w : AllWeaponPictures()) {
         int count = int(w.frames.size());
+        // The weapons count on the frames the shared ids name.
+        for (const weapon_frames::Picture& ids : weapon_frames::kAll)
+            if (ids.set == w.set && ids.frames != count)
+                throw std::runtime_error(std::string(w.name) + ": " + std::to_string(count) +
+                                         " frames drawn, " + std::to_string(ids.frames) +
+                                         " expected");
         for (int i = 0; i < count; ++i) {
             const assetgen::RgbaImage& rgba = w.frames[i];
             assetgen::IndexedImage frame = assetgen::Quantise(rgba, colours);
