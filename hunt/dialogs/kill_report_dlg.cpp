@@ -30,9 +30,8 @@ plat::Rect PlacementFor(std::int32_t species) {
 } // namespace
 
 GKillReportDlg::GKillReportDlg(GGraphics* display, plat::Window* parent, GSurface* controlSurface,
-                               GSpriteMap* controlSprites, GDXSound* sound,
-                               const GAnimal& animal, const GHuntSettings& settings,
-                               std::time_t when)
+                               GSpriteMap* controlSprites, GDXSound* sound, const GAnimal& animal,
+                               const GHuntSettings& settings, std::time_t when)
     : image(std::make_unique<GImage>()), backgroundSurface(std::make_unique<GSurface>()) {
     image->LoadResource(plaqueResource);
     backgroundSurface->CreateFromImage(display, image.get(), false);
@@ -53,9 +52,8 @@ GKillReportDlg::GKillReportDlg(GGraphics* display, plat::Window* parent, GSurfac
     placement = PlacementFor(animal.Species());
     MoveWindow(placement, true);
     text = KillReportText(
-        settings.hunterName,
-        animal.ScoreText(KillReportWeaponIndex(settings.currentWeapon)), animal.weight,
-        KillReportDate(when), settings.currentWeapon, settings.cheated != 0);
+        settings.hunterName, animal.ScoreText(KillReportWeaponIndex(settings.currentWeapon)),
+        animal.weight, KillReportDate(when), settings.currentWeapon, settings.cheated != 0);
     WriteText();
     SetBackground(backgroundSurface.get());
 }

@@ -43,8 +43,8 @@ const char* WeaponLine(std::int32_t weapon) {
 } // namespace
 
 std::string KillReportText(const std::string& hunterName, const std::string& scoreText,
-                           std::int32_t weight, const std::string& date,
-                           std::int32_t currentWeapon, bool cheated) {
+                           std::int32_t weight, const std::string& date, std::int32_t currentWeapon,
+                           bool cheated) {
     std::string text = hunterName + "\n\r";
     text += scoreText;
     text += "Weight: " + std::to_string(weight) + " lbs.\n\r";

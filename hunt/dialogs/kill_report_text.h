@@ -15,5 +15,5 @@ int KillReportWeaponIndex(std::int32_t currentWeapon);
 std::string KillReportDate(std::time_t when);
 
 std::string KillReportText(const std::string& hunterName, const std::string& scoreText,
-                           std::int32_t weight, const std::string& date,
-                           std::int32_t currentWeapon, bool cheated);
+                           std::int32_t weight, const std::string& date, std::int32_t currentWeapon,
+                           bool cheated);

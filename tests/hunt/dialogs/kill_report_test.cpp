@@ -85,8 +85,8 @@ TEST_F(KillReportTest, ElkAndMooseStandLowTheOthersTopLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.species));
         ReportedAnimal animal(world, c.species, 300);
-        GKillReportDlg report(&graphics, &host, &controlSurface, &controlSprites, nullptr,
-                              animal, settings, 0);
+        GKillReportDlg report(&graphics, &host, &controlSurface, &controlSprites, nullptr, animal,
+                              settings, 0);
         EXPECT_EQ(report.Placement(), c.placement);
         EXPECT_EQ(report.GetWindowRect(), c.placement);
         ASSERT_NE(report.OkButton(), nullptr);
@@ -102,8 +102,8 @@ TEST_F(KillReportTest, TheBowAsksForItsOwnScore) {
         SCOPED_TRACE(weapon);
         settings.currentWeapon = weapon;
         ReportedAnimal animal(world, ids::Species::Bear, 250);
-        GKillReportDlg report(&graphics, &host, &controlSurface, &controlSprites, nullptr,
-                              animal, settings, 0);
+        GKillReportDlg report(&graphics, &host, &controlSurface, &controlSprites, nullptr, animal,
+                              settings, 0);
         const bool bow = weapon == weapon_id::Bow;
         EXPECT_EQ(animal.asked, (std::vector<int>{bow ? 3 : 0}));
         EXPECT_NE(report.Text().find(bow ? "P&&Y score: " : "B&&C score: "), std::string::npos);

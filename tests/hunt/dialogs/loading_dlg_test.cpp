@@ -1,7 +1,6 @@
-#include "hunt/dialogs/loading_dlg.h"
-
 #include "engine/graphics/frame.h"
 #include "engine/graphics/sprite.h"
+#include "hunt/dialogs/loading_dlg.h"
 #include "plat/keys.h"
 #include "tests/hunt/dialogs/dialog_fixture.h"
 
@@ -79,7 +78,8 @@ TEST_F(LoadingDlgTest, ActivationAndTheScreenshotKeyGoToTheTopLevelWindow) {
     GLoadingDlg dialog(&graphics, &top, &controlSurface, &controlSprites, nullptr);
     EXPECT_EQ(dialog.SendMessage(plat::msg::ActivateApp, 0), 0);
     EXPECT_EQ(dialog.SendMessage(plat::msg::SysKeyDown, plat::vk::F10), 0);
-    EXPECT_EQ(top.seen, (std::vector<std::uint32_t>{plat::msg::ActivateApp, plat::msg::SysKeyDown}));
+    EXPECT_EQ(top.seen,
+              (std::vector<std::uint32_t>{plat::msg::ActivateApp, plat::msg::SysKeyDown}));
 }
 
 } // namespace
