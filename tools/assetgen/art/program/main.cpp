@@ -51,11 +51,14 @@ int main(int argc, char** argv) {
         if (out.empty() || argc % 2 == 0)
             return Usage();
         std::vector<art::ArtFile> files = art::GenerateArtFiles();
+        std::vector<std::string> written;
         for (const art::ArtFile& f : files) {
             assetgen::WriteFile(std::filesystem::path(out) / f.path, f.bytes);
+            written.push_back(f.path);
             if (!preview.empty())
                 WritePreview(f, preview);
         }
+        assetgen::WriteFileList(out, "art", std::move(written));
         if (!preview.empty()) {
             // The weapon sets go into control.spf, which the interface
             // generator assembles; preview them on their own here.
