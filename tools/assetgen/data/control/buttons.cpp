@@ -1,4 +1,5 @@
 // Buttons, items, weapons, options and tools of control.spf.
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/icons.h"
@@ -104,57 +105,62 @@ void AddButtonSets(SpriteFileBuilder& b) {
         AddButton(b, board.frameSet, O::FocusedNormal, board.label,
                   [&](Look look) { return ui::LodgeBoardImage(board, look); });
 
-    AddLabelled(b, 3, O::FocusedNormal, ui::kBack, "Back");
-    AddLabelled(b, 4, O::FocusedNormal, ui::kCancel, "Cancel");
-    AddLabelled(b, 5, O::FocusedNormal, ui::kClearRoom, "Clear Room", 16);
-    AddLabelled(b, 14, O::FocusedNormal, ui::kSetupOk, "OK");
-    AddLabelled(b, 32, O::FocusedNormal, ui::kPlaqueOk, "OK");
-    AddLabelled(b, 10, O::FocusedNormal, ui::kMapButton, "Hunt Here");
-    AddLabelled(b, 11, O::FocusedNormal, ui::kMapButton, "Lodge");
+    AddLabelled(b, control_set::Back, O::FocusedNormal, ui::kBack, "Back");
+    AddLabelled(b, control_set::Cancel, O::FocusedNormal, ui::kCancel, "Cancel");
+    AddLabelled(b, control_set::ClearRoom, O::FocusedNormal, ui::kClearRoom, "Clear Room", 16);
+    AddLabelled(b, control_set::SetupOk, O::FocusedNormal, ui::kSetupOk, "OK");
+    AddLabelled(b, control_set::PlaqueOk, O::FocusedNormal, ui::kPlaqueOk, "OK");
+    AddLabelled(b, control_set::HuntHere, O::FocusedNormal, ui::kMapButton, "Hunt Here");
+    AddLabelled(b, control_set::BackToLodge, O::FocusedNormal, ui::kMapButton, "Lodge");
 
     const Tile items[] = {
-        {15, "bear predator call", "BEAR\nCALL", ui::IconPredatorCall},
-        {17, "elk cow call", "COW\nCALL", ui::IconCowCall},
-        {18, "elk bull call", "BULL\nCALL", ui::IconBugle},
-        {19, "elk scent", "ELK\nSCENT", ui::IconScentBottle},
-        {20, "cover scent", "COVER\nSCENT", ui::IconCoverScent},
-        {21, "moose call", "MOOSE\nCALL", ui::IconMooseCall},
-        {22, "moose scent", "MOOSE\nSCENT", ui::IconMooseScent},
-        {23, "game finder", "GAME\nFINDER", ui::IconGameFinder},
-        {24, "binoculars", "BINOC-\nULARS", ui::IconBinoculars},
-        {8, "map markers", "MAP\nMARKERS", ui::IconMarkerFlags},
+        {control_set::BearPredatorCall, "bear predator call", "BEAR\nCALL", ui::IconPredatorCall},
+        {control_set::ElkCowCall, "elk cow call", "COW\nCALL", ui::IconCowCall},
+        {control_set::ElkBullCall, "elk bull call", "BULL\nCALL", ui::IconBugle},
+        {control_set::ElkScent, "elk scent", "ELK\nSCENT", ui::IconScentBottle},
+        {control_set::CoverScent, "cover scent", "COVER\nSCENT", ui::IconCoverScent},
+        {control_set::MooseCall, "moose call", "MOOSE\nCALL", ui::IconMooseCall},
+        {control_set::MooseScent, "moose scent", "MOOSE\nSCENT", ui::IconMooseScent},
+        {control_set::SightingAid, "game finder", "GAME\nFINDER", ui::IconGameFinder},
+        {control_set::Binoculars, "binoculars", "BINOC-\nULARS", ui::IconBinoculars},
+        {control_set::MarkerItem, "map markers", "MAP\nMARKERS", ui::IconMarkerFlags},
     };
     for (const Tile& t : items)
         AddTile(b, t.set, O::NormalPressed, ui::kItem, t.name, t.caption, t.icon);
-    b.add(16, ui::TileImage(ui::kItem.w, ui::kItem.h, "EMPTY", Look::Normal, ui::IconEmptySlot),
-          SpriteColours(0), 16, {}, "empty item slot");
+    b.add(control_set::EmptyItemSlot,
+          ui::TileImage(ui::kItem.w, ui::kItem.h, "EMPTY", Look::Normal, ui::IconEmptySlot),
+          SpriteColours(0), control_set::EmptyItemSlot, {}, "empty item slot");
 
     const Tile weapons[] = {
-        {28, "rifle", "RIFLE", ui::IconRifle},
-        {29, "shotgun", "SHOTGUN", ui::IconShotgun},
-        {2, "bow", "BOW", ui::IconBow},
-        {13, "muzzle loader", "MUZZLE LOADER", ui::IconMuzzleLoader},
-        {25, "pistol", ".44 PISTOL", ui::IconPistol},
-        {3000, "rocket launcher", "ROCKET LAUNCHER", ui::IconRocketLauncher},
+        {control_set::Rifle, "rifle", "RIFLE", ui::IconRifle},
+        {control_set::Shotgun, "shotgun", "SHOTGUN", ui::IconShotgun},
+        {control_set::Bow, "bow", "BOW", ui::IconBow},
+        {control_set::MuzzleLoader, "muzzle loader", "MUZZLE LOADER", ui::IconMuzzleLoader},
+        {control_set::Pistol, "pistol", ".44 PISTOL", ui::IconPistol},
+        {control_set::RocketLauncher, "rocket launcher", "ROCKET LAUNCHER", ui::IconRocketLauncher},
     };
     for (const Tile& t : weapons)
         AddTile(b, t.set, O::NormalPressed, ui::kWeapon, t.name, t.caption, t.icon);
 
-    AddButton(b, 33, O::NormalPressed, "tree stand option",
+    AddButton(b, control_set::TreeStandOption, O::NormalPressed, "tree stand option",
               [](Look look) { return ToggleImage("Tree Stand", ui::IconTreeStand, look); });
-    AddButton(b, 1, O::NormalPressed, "bear bait option",
+    AddButton(b, control_set::BearBaitOption, O::NormalPressed, "bear bait option",
               [](Look look) { return ToggleImage("Bear Bait", ui::IconBait, look); });
 
-    AddTile(b, 12, O::NormalPressed, ui::kBarMap, "map", "MAP", ui::IconMap);
-    AddTile(b, 26, O::NormalPressed, ui::kRangeMap, "map (range)", "MAP", ui::IconMap);
-    AddTile(b, 27, O::NormalPressed, ui::kClearHoles, "clear holes", "CLEAR HOLES",
-            ui::IconClearHoles);
+    AddTile(b, control_set::BarMap, O::NormalPressed, ui::kBarMap, "map", "MAP", ui::IconMap);
+    AddTile(b, control_set::RangeMap, O::NormalPressed, ui::kRangeMap, "map (range)", "MAP",
+            ui::IconMap);
+    AddTile(b, control_set::ClearHoles, O::NormalPressed, ui::kClearHoles, "clear holes",
+            "CLEAR HOLES", ui::IconClearHoles);
 
-    AddTile(b, 35, O::DisabledNormal, ui::kTool, "put out bait", "BAIT", ui::IconBait);
-    AddTile(b, 36, O::DisabledNormal, ui::kMarkerTool, "drop a marker", "MARK",
+    AddTile(b, control_set::PutOutBait, O::DisabledNormal, ui::kTool, "put out bait", "BAIT",
+            ui::IconBait);
+    AddTile(b, control_set::DropMarker, O::DisabledNormal, ui::kMarkerTool, "drop a marker", "MARK",
             ui::IconMarkerFlags);
-    AddTile(b, 37, O::DisabledNormal, ui::kTool, "show animals", "ANIMALS", ui::IconShowAnimals);
-    AddTile(b, 38, O::DisabledNormal, ui::kTool, "put up a stand", "STAND", ui::IconTreeStand);
+    AddTile(b, control_set::ShowAnimals, O::DisabledNormal, ui::kTool, "show animals", "ANIMALS",
+            ui::IconShowAnimals);
+    AddTile(b, control_set::PutUpStand, O::DisabledNormal, ui::kTool, "put up a stand", "STAND",
+            ui::IconTreeStand);
 }
 
 } // namespace assetgen

@@ -1,5 +1,6 @@
 // Loading steps, the lodge's chimney smoke, the compass, the wind gauge, the
 // map marker and the binocular frame.
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/layout.h"
@@ -243,25 +244,35 @@ IndexedImage BinocularFrame() {
 void AddInstrumentSets(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
     for (int step = 0; step < 6; ++step)
-        b.add(40, LoadingStep(step), sprite, SuggestedFrameId(40, step, 6), {},
+        b.add(control_set::LoadingSteps, LoadingStep(step), sprite,
+              SuggestedFrameId(control_set::LoadingSteps, step, 6), {},
               "loading step " + std::to_string(step));
     const int smokeFrames = 8;
     for (int i = 0; i < smokeFrames; ++i)
-        b.add(42, Smoke(i, smokeFrames), sprite, SuggestedFrameId(42, i, smokeFrames), {},
+        b.add(control_set::ChimneySmoke, Smoke(i, smokeFrames), sprite,
+              SuggestedFrameId(control_set::ChimneySmoke, i, smokeFrames), {},
               "chimney smoke " + std::to_string(i));
     // The compass goes by frameId: 0 no direction, then 155-162.
-    b.add(43, Compass(-1), sprite, 0, {}, "compass: no direction");
-    const int idForHeading[8] = {155, 161, 160, 159, 158, 156, 162, 157};
+    b.add(control_set::Compass, Compass(-1), sprite, compass_frame::NoDirection, {},
+          "compass: no direction");
+    const int idForHeading[8] = {compass_frame::East,  compass_frame::NorthEast,
+                                 compass_frame::North, compass_frame::NorthWest,
+                                 compass_frame::West,  compass_frame::SouthWest,
+                                 compass_frame::South, compass_frame::SouthEast};
     const char* names[8] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
     for (int h = 0; h < 8; ++h)
-        b.add(43, Compass(h), sprite, idForHeading[h], {}, std::string("compass ") + names[h]);
+        b.add(control_set::Compass, Compass(h), sprite, idForHeading[h], {},
+              std::string("compass ") + names[h]);
     // The wind gauge goes by index: index i shows octant order[i], the last is calm.
     const int order[9] = {0, 2, 1, 3, 6, 7, 5, 4, -1};
     for (int i = 0; i < 9; ++i)
-        b.add(60, Wind(order[i]), sprite, SuggestedFrameId(60, i, 9), {},
+        b.add(control_set::WindGauge, Wind(order[i]), sprite,
+              SuggestedFrameId(control_set::WindGauge, i, 9), {},
               order[i] < 0 ? std::string("wind calm") : "wind octant " + std::to_string(order[i]));
-    b.add(47, Marker(), sprite, 47, {5, 5}, "hunter marker");
-    b.add(61, BinocularFrame(), 61, {}, "binocular frame");
+    b.add(control_set::HunterMarker, Marker(), sprite, control_set::HunterMarker, {5, 5},
+          "hunter marker");
+    b.add(control_set::BinocularFrame, BinocularFrame(), control_set::BinocularFrame, {},
+          "binocular frame");
 }
 
 } // namespace assetgen

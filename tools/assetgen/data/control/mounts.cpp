@@ -1,5 +1,6 @@
 // The trophy room's mounts (set 59): 0 bear, 1 elk, 2 moose, 3 ram, each a
 // head on a wooden shield, sized so that it keeps clear of the text cards.
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/style.h"
@@ -267,10 +268,14 @@ RgbaImage Ram() {
 
 void AddMountSet(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
-    b.add(59, Bear(), sprite, SuggestedFrameId(59, 0, 4), {}, "bear mount");
-    b.add(59, Elk(), sprite, SuggestedFrameId(59, 1, 4), {}, "elk mount");
-    b.add(59, Moose(), sprite, SuggestedFrameId(59, 2, 4), {}, "moose mount");
-    b.add(59, Ram(), sprite, SuggestedFrameId(59, 3, 4), {}, "ram mount");
+    b.add(control_set::TrophyMounts, Bear(), sprite,
+          SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");
+    b.add(control_set::TrophyMounts, Elk(), sprite,
+          SuggestedFrameId(control_set::TrophyMounts, 1, 4), {}, "elk mount");
+    b.add(control_set::TrophyMounts, Moose(), sprite,
+          SuggestedFrameId(control_set::TrophyMounts, 2, 4), {}, "moose mount");
+    b.add(control_set::TrophyMounts, Ram(), sprite,
+          SuggestedFrameId(control_set::TrophyMounts, 3, 4), {}, "ram mount");
 }
 
 } // namespace assetgen

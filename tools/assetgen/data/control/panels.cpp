@@ -1,5 +1,6 @@
 // The set-up screen's description panels (set 56), in the order the set-up
 // dialog indexes them.
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/layout.h"
@@ -63,7 +64,8 @@ RgbaImage Panel(const Description& d, int index) {
 
 void AddPanelSets(SpriteFileBuilder& b) {
     for (int i = 0; i < 17; ++i)
-        b.add(56, Panel(kDescriptions[i], i), SpriteColours(0), SuggestedFrameId(56, i, 17), {},
+        b.add(control_set::DescriptionPanels, Panel(kDescriptions[i], i), SpriteColours(0),
+              SuggestedFrameId(control_set::DescriptionPanels, i, 17), {},
               std::string("description: ") + kDescriptions[i].title);
 }
 

@@ -1,4 +1,5 @@
 // Lightning, rain and snow.
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/canvas.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
@@ -81,15 +82,19 @@ RgbaImage Flake(int size) {
 
 void AddWeatherSets(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
-    b.add(48, Lightning(11, 4, 0.6), sprite, SuggestedFrameId(48, 0, 2), {}, "lightning bright");
-    b.add(48, Lightning(11, 2, 0.0), sprite, SuggestedFrameId(48, 1, 2), {}, "lightning fading");
+    b.add(control_set::Lightning, Lightning(11, 4, 0.6), sprite,
+          SuggestedFrameId(control_set::Lightning, 0, 2), {}, "lightning bright");
+    b.add(control_set::Lightning, Lightning(11, 2, 0.0), sprite,
+          SuggestedFrameId(control_set::Lightning, 1, 2), {}, "lightning fading");
     const int lengths[3] = {30, 60, 80};
     for (int layer = 0; layer < 3; ++layer)
-        b.add(53, Streak(lengths[layer]), sprite, SuggestedFrameId(53, layer, 3), {},
+        b.add(control_set::RainDrops, Streak(lengths[layer]), sprite,
+              SuggestedFrameId(control_set::RainDrops, layer, 3), {},
               "rain layer " + std::to_string(layer));
     const int sizes[3] = {1, 3, 5};
     for (int layer = 0; layer < 3; ++layer)
-        b.add(58, Flake(sizes[layer]), sprite, SuggestedFrameId(58, layer, 3), {},
+        b.add(control_set::SnowFlakes, Flake(sizes[layer]), sprite,
+              SuggestedFrameId(control_set::SnowFlakes, layer, 3), {},
               "snow layer " + std::to_string(layer));
 }
 

@@ -3,6 +3,7 @@
 // them (focused) at the same places.
 #pragma once
 
+#include "ids/control_sets.h"
 #include "tools/assetgen/core/image.h"
 #include "tools/assetgen/data/ui/style.h"
 
@@ -20,9 +21,11 @@ struct LodgeBoard {
 };
 
 inline constexpr LodgeBoard kLodgeBoards[] = {
-    {30, "Go Hunting", 98, 235, 176, 31, false}, {34, "Trophy Room", 89, 269, 186, 31, true},
-    {9, "Help", 123, 312, 118, 31, false},       {6, "Credits", 109, 353, 142, 31, true},
-    {7, "Quit", 89, 388, 128, 31, false},
+    {control_set::LodgeGoHunting, "Go Hunting", 98, 235, 176, 31, false},
+    {control_set::LodgeTrophyRoom, "Trophy Room", 89, 269, 186, 31, true},
+    {control_set::LodgeHelp, "Help", 123, 312, 118, 31, false},
+    {control_set::LodgeCredits, "Credits", 109, 353, 142, 31, true},
+    {control_set::LodgeQuit, "Quit", 89, 388, 128, 31, false},
 };
 
 // Draws a board into (0, 0, w, h) of the context.
