@@ -3,6 +3,8 @@
 # record the front end reads. The distribution folder build/dist holds the
 # front end, the set-up and the read-me side by side.
 
+include(GNUInstallDirs)
+
 foreach(program kvrn roomsave)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION bin)
@@ -33,8 +35,15 @@ if(TARGET setup)
       endif()
     endforeach()
   ]])
-  install(CODE "if(NOT \"\$ENV{DESTDIR}\")
+  # The set-up itself goes along (out of PATH), to register a staged package
+  # once it is installed.
+  install(TARGETS setup RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kvrn)
+  # A staging install (DESTDIR set, as packagers run it) registers nothing: the
+  # files are not where the record would say until the package is installed.
+  install(CODE "if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
     execute_process(COMMAND $<TARGET_FILE:setup> --register-only --prefix \"\${CMAKE_INSTALL_PREFIX}\")
+  else()
+    message(STATUS \"Staged into \$ENV{DESTDIR}: nothing was registered for the front end. Once the package is installed, register it with: \${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/kvrn/setup --register-only --prefix \${CMAKE_INSTALL_PREFIX}\")
   endif()")
 
   set(dist ${CMAKE_BINARY_DIR}/dist)

@@ -14,6 +14,7 @@
 #include "engine/graphics/viewport.h"
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/button.h"
+#include "engine/ui/game_cursor.h"
 #include "game/sound_table.h"
 #include "game/system_info.h"
 #include "game/tamber_game.h"
@@ -102,8 +103,8 @@ bool GStartupSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
         errorCode = graphics.LastError();
         return false;
     }
-    // The cursor (resource 104) is registered with each window class as it is
-    // made (GameCursor), so nothing is loaded here.
+    // From here on every window class of the game shows the game's cursor.
+    LoadGameCursor();
     game.fullViewport.reset(new GViewport(&graphics));
     const plat::Rect upper{0, 0, 640, 425};
     game.upperViewport.reset(

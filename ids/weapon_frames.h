@@ -35,7 +35,8 @@ inline constexpr Picture MuzzleLoader{51, 12, {69, 136}, {69, 12}, {}};
 inline constexpr Picture Rifle{54, 1, {51, 132}, {51, 52}, {9, 9, 92, 93}};
 inline constexpr Picture RocketLauncher{55, 2, {99, 94}, {101, 14}, {}};
 
-// What the weapons send off or leave behind.
+// What the weapons send off or leave behind. The smoke clouds grow about
+// their anchor: each of their frames has its own hotspot, drawn with it.
 inline constexpr Picture Arrow{39, 1, {14, 14}, {14, 14}, {}};
 inline constexpr Picture Explosion{44, 5, {90, 90}, {90, 90}, {}};
 inline constexpr Picture Rocket{50, 1, {20, 20}, {20, 20}, {}};

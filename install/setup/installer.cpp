@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -80,11 +82,37 @@ bool WriteManifest(const Layout& layout, const Transaction& t, std::string& erro
     return static_cast<bool>(out);
 }
 
-bool Within(const fs::path& root, const fs::path& path) {
-    const auto r = root.lexically_normal().string();
-    const auto p = path.lexically_normal().string();
-    return p.size() > r.size() && p.compare(0, r.size(), r) == 0 &&
-           (r.back() == '/' || p[r.size()] == '/');
+// Whether path lies below root, component by component (both resolved).
+bool IsBelow(const fs::path& root, const fs::path& path, bool orEqual) {
+    auto r = root.begin();
+    auto p = path.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (r->empty() && std::next(r) == root.end())
+            break; // a trailing separator
+        if (p == path.end() || *p != *r)
+            return false;
+    }
+    return orEqual || p != path.end();
+}
+
+// Where a manifest entry really lies: its parent folder resolved through any
+// links, joined with its own name (never followed, so a link is taken as the
+// link). Nothing when that is not below the real prefix (or the prefix itself,
+// when orEqual), or when the entry cannot be resolved.
+std::optional<fs::path> RealPlaceBelow(const fs::path& realPrefix, const fs::path& entry,
+                                       bool orEqual) {
+    const fs::path normal = entry.lexically_normal();
+    const fs::path name = normal.filename();
+    if (!normal.is_absolute() || name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    std::error_code e;
+    const fs::path parent = fs::canonical(normal.parent_path(), e);
+    if (e)
+        return std::nullopt;
+    const fs::path place = parent / name;
+    if (!IsBelow(realPrefix, place, orEqual))
+        return std::nullopt;
+    return place;
 }
 
 } // namespace
@@ -100,6 +128,24 @@ Payload FindPayload(const fs::path& setupDirectory) {
     if (fs::is_directory(setupDirectory / "payload" / "data", e))
         return {setupDirectory / "payload" / "bin", setupDirectory / "payload" / "data"};
     return {setupDirectory.parent_path() / "bin", setupDirectory.parent_path() / "data"};
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code e;
+    return (a / "").lexically_normal() == (b / "").lexically_normal() || fs::equivalent(a, b, e);
+}
+
+bool FolderIsOnPath(const fs::path& folder, std::string_view path) {
+    while (!path.empty()) {
+        const std::size_t colon = path.find(':');
+        const fs::path entry(path.substr(0, colon));
+        path = colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
+        if (!entry.is_absolute())
+            continue; // an empty or relative entry depends on the current folder
+        if (SameFolder(entry, folder))
+            return true;
+    }
+    return false;
 }
 
 std::string DesktopEntry(const std::string& name, const std::string& comment,
@@ -173,7 +219,7 @@ Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry
         ok = false;
     }
     if (ok && !WriteManifest(layout, t, outcome.error)) {
-        registry.unregisterGame();
+        registry.unregisterGame(layout.bin);
         ok = false;
     }
     if (!ok) {
@@ -191,26 +237,38 @@ Outcome Uninstall(const Layout& layout, const GameRegistry& registry) {
         outcome.error = "the game is not installed in " + layout.prefix.string();
         return outcome;
     }
+    std::error_code e;
+    const fs::path realPrefix = fs::canonical(layout.prefix, e);
+    if (e) {
+        outcome.error = "cannot resolve " + layout.prefix.string() + ": " + e.message();
+        return outcome;
+    }
+    // Only what really lies below the prefix is ever removed, whatever the
+    // manifest says and wherever links inside the prefix point.
     std::vector<fs::path> files, dirs;
     for (std::string line; std::getline(in, line);) {
-        // Only what lies below the prefix is ever removed, whatever the manifest says.
-        if (line.rfind("file ", 0) == 0 && Within(layout.prefix, line.substr(5)))
-            files.emplace_back(line.substr(5));
-        else if (line.rfind("dir ", 0) == 0 && Within(layout.prefix, line.substr(4)))
-            dirs.emplace_back(line.substr(4));
+        if (line.rfind("file ", 0) == 0) {
+            if (auto place = RealPlaceBelow(realPrefix, line.substr(5), false))
+                files.push_back(*place);
+        } else if (line.rfind("dir ", 0) == 0) {
+            if (auto place = RealPlaceBelow(realPrefix, line.substr(4), true))
+                dirs.push_back(*place);
+        }
     }
     in.close();
-    std::error_code e;
     for (const fs::path& file : files)
-        fs::remove(file, e);
+        if (!fs::is_directory(fs::symlink_status(file, e)))
+            fs::remove(file, e); // a link goes as a link
     fs::remove(layout.manifest, e);
-    // Folders the set-up created go when they are empty, deepest first.
+    // Folders the set-up created go when they are empty, deepest first; a link
+    // in a folder's place is no folder of ours.
     std::sort(dirs.begin(), dirs.end(), [](const fs::path& a, const fs::path& b) {
         return a.string().size() > b.string().size();
     });
     for (const fs::path& dir : dirs)
-        fs::remove(dir, e);
-    registry.unregisterGame();
+        if (fs::is_directory(fs::symlink_status(dir, e)))
+            fs::remove(dir, e);
+    registry.unregisterGame(layout.bin);
     outcome.ok = true;
     return outcome;
 }

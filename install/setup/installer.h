@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace setup {
@@ -16,10 +17,11 @@ struct Payload {
     std::filesystem::path data;     // the data directory
 };
 
-// Records and forgets the game's directory for the front end.
+// Records and forgets the game's directory for the front end. Forgetting
+// names the directory of the installation being removed.
 struct GameRegistry {
     std::function<bool(const std::filesystem::path& gameDirectory)> registerGame;
-    std::function<bool()> unregisterGame;
+    std::function<bool(const std::filesystem::path& gameDirectory)> unregisterGame;
 };
 
 struct Outcome {
@@ -39,6 +41,14 @@ Payload FindPayload(const std::filesystem::path& setupDirectory);
 
 Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry& registry);
 Outcome Uninstall(const Layout& layout, const GameRegistry& registry);
+
+// Whether two paths name one folder (spelled alike once normalised, or the
+// same folder on disk, links resolved).
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Whether folder is one of the entries of a PATH-style list (resolved, so
+// "/usr/local/bin/" and a link to it count).
+bool FolderIsOnPath(const std::filesystem::path& folder, std::string_view path);
 
 // The text of a desktop entry for an installed program.
 std::string DesktopEntry(const std::string& name, const std::string& comment,

@@ -1,25 +1,29 @@
 // setup: installs the game into a prefix (/usr/local as root, ~/.local
 // otherwise), or removes it again with --uninstall.
 
+#include "install/setup/app_paths_registry.h"
 #include "install/setup/installer.h"
+#include "install/setup/setup_options.h"
 #include "plat/app_paths.h"
 #include "plat/data_directory.h"
 #include "plat/process.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: setup [--prefix DIR] [--uninstall]\n"
+    out << "usage: setup [--prefix DIR] [--uninstall | --register-only] [--data DIR]\n"
            "  Installs Corvanna (kvrn, roomsave and the game data) into DIR, by default\n"
-           "  /usr/local when run as root and ~/.local otherwise, with desktop entries.\n"
+           "  /usr/local when run as root and ~/.local otherwise, with desktop entries\n"
+           "  and manual pages.\n"
            "  --uninstall removes what an installation into DIR added.\n"
            "  --register-only records DIR for the front end without copying anything.\n"
-           "  --data DIR installs the data directory DIR instead of the one beside the set-up.\n";
+           "  --data DIR installs the data directory DIR instead of the one beside the set-up.\n"
+           "  --version prints the version; --help this text.\n";
 }
 
 std::filesystem::path DefaultPrefix() {
@@ -32,46 +36,30 @@ std::filesystem::path DefaultPrefix() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path prefix;
-    bool uninstall = false;
-    bool registerOnly = false;
-    std::filesystem::path dataOverride;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--prefix" && i + 1 < argc) {
-            prefix = argv[++i];
-        } else if (arg.rfind("--prefix=", 0) == 0) {
-            prefix = arg.substr(9);
-        } else if (arg == "--data" && i + 1 < argc) {
-            dataOverride = argv[++i];
-        } else if (arg == "--uninstall") {
-            uninstall = true;
-        } else if (arg == "--register-only") {
-            registerOnly = true;
-        } else if (arg == "--help" || arg == "-h") {
-            Usage(std::cout);
-            return 0;
-        } else {
-            std::cerr << "setup: unknown argument " << arg << "\n";
-            Usage(std::cerr);
-            return 2;
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string why;
+    const auto options = setup::ParseSetupOptions(arguments, why);
+    if (!options) {
+        std::cerr << "setup: " << why << "\n";
+        Usage(std::cerr);
+        return 2;
     }
-    if (prefix.empty())
-        prefix = DefaultPrefix();
+    if (options->action == setup::SetupAction::Help) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (options->action == setup::SetupAction::Version) {
+        std::cout << "setup (Corvanna) " << KVRN_VERSION << "\n";
+        return 0;
+    }
     std::error_code error;
-    prefix = std::filesystem::absolute(prefix, error);
+    const std::filesystem::path prefix =
+        std::filesystem::absolute(options->prefix.value_or(DefaultPrefix()), error);
 
-    const plat::AppPathsScope scope = plat::DefaultAppPathsScope();
     const setup::Layout layout(prefix);
-    const setup::GameRegistry registry{
-        [&](const std::filesystem::path& gameDirectory) {
-            return plat::WriteAppPath(scope, plat::kGameProgramName,
-                                      {gameDirectory.string(), (gameDirectory / "kvrn").string()});
-        },
-        [&] { return plat::RemoveAppPath(scope, plat::kGameProgramName); }};
+    const setup::GameRegistry registry = setup::AppPathsRegistry(plat::DefaultAppPathsScope());
 
-    if (registerOnly) {
+    if (options->action == setup::SetupAction::RegisterOnly) {
         if (!registry.registerGame(layout.bin)) {
             std::cerr << "setup: cannot record the installation for the front end\n";
             return 1;
@@ -79,6 +67,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     setup::Outcome outcome;
+    const bool uninstall = options->action == setup::SetupAction::Uninstall;
     if (uninstall) {
         outcome = setup::Uninstall(layout, registry);
     } else {
@@ -88,8 +77,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         setup::Payload payload = setup::FindPayload(self->parent_path());
-        if (!dataOverride.empty())
-            payload.data = dataOverride;
+        if (options->data)
+            payload.data = *options->data;
         outcome = setup::Install(payload, layout, registry);
     }
     if (!outcome.ok) {
@@ -98,5 +87,11 @@ int main(int argc, char** argv) {
     }
     std::cout << (uninstall ? "Removed Corvanna from " : "Installed Corvanna into ")
               << prefix.string() << "\n";
+    if (!uninstall) {
+        const char* path = std::getenv("PATH");
+        if (!setup::FolderIsOnPath(layout.bin, path ? path : ""))
+            std::cout << layout.bin.string() << " is not on your PATH: start the game as "
+                      << (layout.bin / "kvrn").string() << ", or add that folder to PATH.\n";
+    }
     return 0;
 }

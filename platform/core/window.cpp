@@ -139,6 +139,7 @@ bool Window::DestroyWindow() {
     SendDestroyTree(wm, this);
     if (wm.IsLiveWindow(this))
         Forget();
+    wm.RefreshCursorShape();
     return true;
 }
 

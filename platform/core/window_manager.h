@@ -106,6 +106,9 @@ public:
     Rect CursorBounds() const;
     Point ClampToCursorBounds(Point p) const;
     void UpdateCursorShape(Window* under);
+    // The shape of the window now under the cursor: a window that appears
+    // or goes away under a resting pointer changes it as a move would.
+    void RefreshCursorShape() { UpdateCursorShape(HitTest(cursor)); }
     void Reset();
 };
 

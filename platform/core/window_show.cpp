@@ -21,6 +21,7 @@ public:
             w->Invalidate(true);
             if (w->opensRealWindow_ && !w->minimized_)
                 GetBackend().SetWindowState(RealWindowState::Normal);
+            wm.RefreshCursorShape();
             return;
         }
         const bool wasShown = w->IsWindowVisible();
@@ -46,6 +47,7 @@ public:
         }
         if (wm.focusToRestore && wm.IsInside(wm.focusToRestore, w))
             wm.focusToRestore = w->parent_;
+        wm.RefreshCursorShape();
     }
 
     static std::vector<Window*> Owned(const Window* owner) {

@@ -12,15 +12,16 @@ namespace plat {
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes,
                                          std::string& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe in the file's place cannot hang the caller.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = std::strerror(errno);
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        error = std::strerror(EISDIR);
+        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
         return std::nullopt;
     }
     std::string bytes(maxBytes, '\0');

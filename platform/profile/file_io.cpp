@@ -1,6 +1,7 @@
 #include "platform/profile/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,7 +32,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 FileContents ReadWholeFile(const std::filesystem::path& file) {
     FileContents result;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that opening a pipe returns at once; reads of a
+    // regular file are not affected.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return result;
@@ -39,7 +42,7 @@ FileContents ReadWholeFile(const std::filesystem::path& file) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.status = ReadStatus::Failed;
+        result.status = ReadStatus::NotAFile;
         return result;
     }
     char buffer[16384];
@@ -85,7 +88,32 @@ FileLock::~FileLock() {
         ::close(fd_); // closing releases the lock
 }
 
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+std::filesystem::path ResolveLinks(std::filesystem::path file) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return file;
+        std::error_code e;
+        const std::filesystem::path to = std::filesystem::read_symlink(file, e);
+        if (e)
+            return file;
+        file = to.is_absolute() ? to : file.parent_path() / to;
+    }
+    return file;
+}
+
+bool IsReadOnly(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if ((info.st_mode & 0222) == 0)
+        return true; // also for the superuser, whom access() would let write
+    return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+bool ReplaceFile(const std::filesystem::path& linkOrTarget, std::string_view bytes,
+                 std::string* error) {
+    const std::filesystem::path target = ResolveLinks(linkOrTarget);
     const std::filesystem::path folder = target.parent_path();
     std::error_code ignored;
     if (!folder.empty())
@@ -119,10 +147,51 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, st
     return true;
 }
 
-void MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path bad = file;
-    bad += ".bad";
-    ::rename(file.c_str(), bad.c_str());
+namespace {
+
+// Whether name is ".<file>.XXXXXX" as mkstemp makes it from the pattern above.
+bool IsTemporaryOf(const std::string& name, const std::string& file) {
+    const std::string start = "." + file + ".";
+    if (name.size() != start.size() + 6 || name.compare(0, start.size(), start) != 0)
+        return false;
+    for (std::size_t i = start.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string file = target.filename().string();
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::error_code e;
+    for (std::filesystem::directory_iterator it(folder, e), end; !e && it != end; it.increment(e))
+        if (IsTemporaryOf(it->path().filename().string(), file) &&
+            it->symlink_status(e).type() == std::filesystem::file_type::regular)
+            ::unlink(it->path().c_str());
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    for (int n = 0; n < 1000; ++n) {
+        std::filesystem::path kept = file;
+        kept += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return std::nullopt;
+        // A file system that cannot refuse to replace: look first.
+        struct stat info {};
+        if (::lstat(kept.c_str(), &info) == 0)
+            continue;
+        return ::rename(file.c_str(), kept.c_str()) == 0 ? std::optional(kept) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace plat::profile

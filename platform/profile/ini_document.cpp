@@ -145,6 +145,15 @@ bool EndsInEscape(std::string_view text) {
     return count % 2 == 1;
 }
 
+// Whether text holds no control bytes but tab, line breaks and form feeds.
+bool IsText(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') ||
+               byte == 0x7F;
+    });
+}
+
 // Position of the first '=' that is not escaped, or npos.
 std::size_t FindSeparator(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -217,7 +226,8 @@ bool IniDocument::Erase(std::string_view section, std::string_view entry) {
     if (!s)
         return false;
     const auto before = s->entries.size();
-    std::erase_if(s->entries, [&](const IniEntry& e) { return NamesEqual(e.name, entry); });
+    std::erase_if(s->entries,
+                  [&](const IniEntry& e) { return !e.kept && NamesEqual(e.name, entry); });
     if (s->entries.size() == before)
         return false;
     Reindex();
@@ -226,7 +236,8 @@ bool IniDocument::Erase(std::string_view section, std::string_view entry) {
 
 bool IniDocument::EraseSection(std::string_view section) {
     const auto before = sections_.size();
-    std::erase_if(sections_, [&](const IniSection& s) { return NamesEqual(s.name, section); });
+    std::erase_if(sections_,
+                  [&](const IniSection& s) { return !s.kept && NamesEqual(s.name, section); });
     if (sections_.size() == before)
         return false;
     Reindex();
@@ -237,62 +248,101 @@ void IniDocument::Reindex() {
     sectionIndex_.clear();
     entryIndex_.assign(sections_.size(), {});
     for (std::size_t s = 0; s < sections_.size(); ++s) {
+        if (sections_[s].kept)
+            continue;
         sectionIndex_.emplace(Folded(sections_[s].name), s);
         for (std::size_t e = 0; e < sections_[s].entries.size(); ++e)
-            entryIndex_[s].emplace(Folded(sections_[s].entries[e].name), e);
+            if (!sections_[s].entries[e].kept)
+                entryIndex_[s].emplace(Folded(sections_[s].entries[e].name), e);
     }
 }
 
+void IniDocument::KeepLine(std::string_view line, const std::string* section) {
+    if (IniSection* named = section ? FindMutable(*section) : nullptr)
+        named->entries.push_back({{}, std::string(line), true});
+    else if (sections_.empty())
+        preamble_.emplace_back(line);
+    else
+        sections_.back().entries.push_back({{}, std::string(line), true});
+}
+
+void IniDocument::KeepSectionHeader(std::string_view line) {
+    sections_.push_back(IniSection{std::string(line), {}, true});
+    entryIndex_.emplace_back();
+}
+
 std::optional<IniDocument> ParseIni(std::string_view text) {
+    if (!IsText(text))
+        return std::nullopt;
     IniDocument document;
-    std::optional<std::string> section;
+    std::optional<std::string> section; // nothing before the first header and after a bad one
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        const std::string_view raw = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string_view line = raw;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         line = Trim(line);
-        if (line.empty() || line.front() == ';' || line.front() == '#')
+        if (line.empty())
             continue;
-        if (line.find('\0') != std::string_view::npos)
-            return std::nullopt;
+        if (line.front() == ';' || line.front() == '#') {
+            document.KeepLine(raw, section ? &*section : nullptr);
+            continue;
+        }
         if (line.front() == '[') {
-            if (line.size() < 2 || line.back() != ']' ||
-                EndsInEscape(line.substr(0, line.size() - 1)))
-                return std::nullopt;
-            section = Unescape(Trim(line.substr(1, line.size() - 2)));
-            if (!section)
-                return std::nullopt;
+            section.reset();
+            if (line.size() >= 2 && line.back() == ']' &&
+                !EndsInEscape(line.substr(0, line.size() - 1)))
+                section = Unescape(Trim(line.substr(1, line.size() - 2)));
             // An empty section still exists, as an empty registry key does.
-            document.AddSection(*section);
+            if (section)
+                document.AddSection(*section);
+            else
+                document.KeepSectionHeader(raw);
             continue;
         }
         const std::size_t separator = FindSeparator(line);
-        if (!section || separator == std::string_view::npos)
-            return std::nullopt;
+        if (!section || separator == std::string_view::npos) {
+            document.KeepLine(raw, section ? &*section : nullptr);
+            continue;
+        }
         const std::string_view rawName = Trim(line.substr(0, separator));
         auto name = rawName == "@" ? std::optional<std::string>("") : Unescape(rawName);
         auto value = Unescape(Trim(line.substr(separator + 1)));
-        if (!name || !value)
-            return std::nullopt;
-        document.Set(*section, *name, *value);
+        if (name && value)
+            document.Set(*section, *name, *value);
+        else
+            document.KeepLine(raw, section ? &*section : nullptr);
     }
     return document;
 }
 
 std::string SerializeIni(const IniDocument& document) {
     std::string out;
+    for (const std::string& line : document.Preamble()) {
+        out += line;
+        out += '\n';
+    }
     for (const auto& section : document.Sections()) {
         if (!out.empty())
             out += '\n';
-        out += '[';
-        out += Escape(section.name, true);
-        out += "]\n";
+        if (section.kept) {
+            out += section.name;
+        } else {
+            out += '[';
+            out += Escape(section.name, true);
+            out += ']';
+        }
+        out += '\n';
         for (const auto& entry : section.entries) {
-            out += entry.name.empty() ? std::string("@") : Escape(entry.name, true);
-            out += '=';
-            out += Escape(entry.value, false);
+            if (entry.kept)
+                out += entry.value;
+            else {
+                out += entry.name.empty() ? std::string("@") : Escape(entry.name, true);
+                out += '=';
+                out += Escape(entry.value, false);
+            }
             out += '\n';
         }
     }

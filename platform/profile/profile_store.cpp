@@ -3,39 +3,52 @@
 #include "platform/profile/ini_document.h"
 #include "platform/profile/xdg_dirs.h"
 
+#include <cerrno>
 #include <charconv>
 #include <functional>
+#include <iostream>
+#include <mutex>
 #include <optional>
+#include <set>
 
 namespace plat {
 namespace {
 
 using profile::IniDocument;
 
-// The file's document. A file that cannot be read or parsed is moved aside,
-// under the lock (taken here unless the caller holds it), and reads as empty.
-IniDocument LoadDocument(const std::filesystem::path& file, bool lockHeld) {
+enum class FileState { Missing, Text, NotText, Unreadable };
+
+struct LoadedFile {
+    IniDocument document;
+    FileState state = FileState::Missing;
+};
+
+// The file's document: what it holds, as far as it can be read, or empty. A
+// read never changes the file.
+LoadedFile LoadDocument(const std::filesystem::path& file) {
     profile::FileContents contents = profile::ReadWholeFile(file);
-    if (contents.status == profile::ReadStatus::Missing)
+    switch (contents.status) {
+    case profile::ReadStatus::Missing:
         return {};
-    if (contents.status == profile::ReadStatus::Ok)
-        if (auto document = profile::ParseIni(contents.bytes))
-            return std::move(*document);
-    std::optional<profile::FileLock> lock;
-    if (!lockHeld) {
-        lock.emplace(file);
-        if (!lock->Held())
-            return {};
-        // Another program may have replaced the file in the meantime.
-        contents = profile::ReadWholeFile(file);
-        if (contents.status == profile::ReadStatus::Missing)
-            return {};
-        if (contents.status == profile::ReadStatus::Ok)
-            if (auto document = profile::ParseIni(contents.bytes))
-                return std::move(*document);
+    case profile::ReadStatus::Failed:
+        return {{}, FileState::Unreadable};
+    case profile::ReadStatus::NotAFile:
+        return {{}, FileState::NotText};
+    case profile::ReadStatus::Ok:
+        break;
     }
-    profile::MoveAside(file);
-    return {};
+    if (auto document = profile::ParseIni(contents.bytes))
+        return {std::move(*document), FileState::Text};
+    return {{}, FileState::NotText};
+}
+
+// One line on standard error, each text once per run.
+void SayOnce(const std::string& text) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    const std::scoped_lock hold(lock);
+    if (said.insert(text).second)
+        std::cerr << program_invocation_short_name << ": " << text << "\n";
 }
 
 bool HasNul(std::string_view text) {
@@ -73,7 +86,7 @@ std::filesystem::path ProfileStore::UserProfilePath(std::string_view company,
 
 std::optional<std::string> ProfileStore::GetRaw(std::string_view section,
                                                 std::string_view entry) const {
-    const IniDocument document = LoadDocument(file_, false);
+    const IniDocument document = LoadDocument(file_).document;
     if (const std::string* value = document.Find(section, entry))
         return *value;
     return std::nullopt;
@@ -93,15 +106,16 @@ std::string ProfileStore::GetProfileString(std::string_view section, std::string
 }
 
 bool ProfileStore::HasSection(std::string_view section) const {
-    return LoadDocument(file_, false).FindSection(section) != nullptr;
+    return LoadDocument(file_).document.FindSection(section) != nullptr;
 }
 
 std::vector<std::string> ProfileStore::Entries(std::string_view section) const {
     std::vector<std::string> names;
-    const IniDocument document = LoadDocument(file_, false);
+    const IniDocument document = LoadDocument(file_).document;
     if (const auto* s = document.FindSection(section))
         for (const auto& entry : s->entries)
-            names.push_back(entry.name);
+            if (!entry.kept)
+                names.push_back(entry.name);
     return names;
 }
 
@@ -151,10 +165,28 @@ bool ProfileStore::Modify(const std::function<bool(profile::IniDocument&)>& chan
     profile::FileLock lock(file_);
     if (!lock.Held())
         return false;
-    IniDocument document = LoadDocument(file_, true);
-    if (!change(document))
+    // A link (a dotfile manager's) stays a link: the file it names is written.
+    const std::filesystem::path target = profile::ResolveLinks(file_);
+    LoadedFile loaded = LoadDocument(target);
+    if (loaded.state == FileState::Unreadable)
+        return false; // replacing it would lose what could not be read
+    if (!change(loaded.document))
         return true;
-    return profile::ReplaceFile(file_, profile::SerializeIni(document));
+    if (loaded.state == FileState::Text && profile::IsReadOnly(target)) {
+        SayOnce("the settings file \"" + target.string() +
+                "\" is read-only; settings cannot be saved.");
+        return false;
+    }
+    if (loaded.state == FileState::NotText) {
+        const auto kept = profile::SetAside(target);
+        if (!kept)
+            return false;
+        std::cerr << program_invocation_short_name << ": the settings file \"" << target.string()
+                  << "\" is not a text file; it was kept as \"" << kept->string()
+                  << "\" and a new one started.\n";
+    }
+    profile::RemoveStaleTemporaries(target);
+    return profile::ReplaceFile(target, profile::SerializeIni(loaded.document));
 }
 
 void SetApplicationProfile(std::string_view company, std::string_view application) {

@@ -1,5 +1,6 @@
 #include "roomsave/core/command_line.h"
 
+#include "roomsave/core/terminal_text.h"
 #include "roomsave/core/trophy_actions.h"
 #include "roomsave/core/trophy_set.h"
 #include "roomsave/core/utility_settings.h"
@@ -96,14 +97,14 @@ void PrintSet(std::ostream& out, const GTrophySet& set) {
         out << "  info 0x" << std::hex << std::setw(8) << std::setfill('0')
             << static_cast<std::uint32_t>(set.info[i]) << std::dec << std::setfill(' ')
             << "  weight " << set.weight[i] << "  taken " << FormatTime(set.time[i]) << "  by \""
-            << set.name[i] << "\"\n";
+            << EscapedForTerminal(set.name[i]) << "\"\n";
     }
     out << "  check " << set.check << "\n";
 }
 
 void Show(const plat::ProfileStore& store, std::ostream& out) {
     const GUtilitySettings settings = LoadUtilitySettings(store);
-    out << "Profile: " << store.Path().string() << "\n"
+    out << "Profile: " << EscapedForTerminal(store.Path().string()) << "\n"
         << "Settings:\n"
         << "  Tree Density  " << settings.treeDensity << "\n"
         << "  Animals       " << settings.animals << "\n"

@@ -37,7 +37,8 @@ ActionResult ExportTrophyRoom(const plat::ProfileStore& store, const std::filesy
 
 ActionResult ImportTrophyRoom(plat::ProfileStore& store, const std::filesystem::path& file) {
     std::string error;
-    const auto bytes = plat::ReadFileStart(file, kTrophyFileSize, error);
+    // One byte more than a record, so that a longer file is seen as such.
+    const auto bytes = plat::ReadFileStart(file, kTrophyFileSize + 1, error);
     if (!bytes)
         return {false, "\"" + file.string() + "\" could not be read: " + error +
                            ". The trophy room was left as it was."};

@@ -120,14 +120,12 @@ std::string EncodeTrophyFile(const GTrophySet& set) {
 }
 
 std::optional<GTrophySet> DecodeTrophyFile(std::string_view bytes, std::string& why) {
-    if (bytes.size() < 4) {
-        why = "The file is too short to be a trophy room file.";
+    if (bytes.size() != kTrophyFileSize) {
+        why = "The file is " + std::to_string(bytes.size()) +
+              " bytes long; a trophy room file is exactly 1100 bytes.";
         return std::nullopt;
     }
-    // What the file lacks keeps the values of the empty set.
-    std::string record(kTrophyFileSize, '\0');
-    Put(record, 0, kTrophyFileMarker);
-    record.replace(0, std::min(bytes.size(), kTrophyFileSize), bytes.substr(0, kTrophyFileSize));
+    const std::string_view record = bytes;
     const std::int32_t marker = Get(record, 0);
     if (marker != kTrophyFileMarker) {
         why = "The file is not a trophy room file this program can read (format " +
@@ -139,8 +137,7 @@ std::optional<GTrophySet> DecodeTrophyFile(std::string_view bytes, std::string& 
         set.info[i] = Get(record, kInfoOffset + 4 * i);
         set.time[i] = Get(record, kTimeOffset + 4 * i);
         set.weight[i] = Get(record, kWeightOffset + 4 * i);
-        const std::string_view slot =
-            std::string_view(record).substr(kNamesOffset + kNameSlot * i, kTrophyNameLimit);
+        const std::string_view slot = record.substr(kNamesOffset + kNameSlot * i, kTrophyNameLimit);
         set.name[i] = NameAsUtf8(slot.substr(0, slot.find('\0')));
     }
     set.check = Get(record, kCheckOffset);

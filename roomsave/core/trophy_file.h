@@ -27,9 +27,9 @@ inline constexpr std::int32_t kTrophyFileMarker = 1;
 
 std::string EncodeTrophyFile(const GTrophySet& set);
 
-// Reads up to 1100 bytes; a shorter file keeps the empty set's values for the
-// part it lacks. Nothing, with the reason, when the data is not a trophy room
-// file: shorter than its marker, or a marker other than 1.
+// Reads one whole record. Nothing, with the reason, when the data is not a
+// trophy room file: not exactly 1100 bytes long (a cut or padded copy would
+// otherwise erase trophies), or a marker other than 1.
 std::optional<GTrophySet> DecodeTrophyFile(std::string_view bytes, std::string& why);
 
 // The longest start of name of at most limit bytes that ends on a UTF-8

@@ -26,8 +26,9 @@ protected:
             registered = dir;
             return registerSucceeds;
         };
-        registry.unregisterGame = [this] {
-            registered.clear();
+        registry.unregisterGame = [this](const fs::path& dir) {
+            if (dir == registered)
+                registered.clear();
             return true;
         };
     }
@@ -125,11 +126,60 @@ TEST_F(SetupTest, UninstallTouchesNothingOutsideThePrefix) {
     EXPECT_FALSE(setup::Uninstall(layout, registry).ok); // nothing left to remove
 }
 
+TEST_F(SetupTest, UninstallNeverFollowsALinkOutOfThePrefix) {
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    Write(root / "keep/f", "precious");
+    Write(root / "keep/g", "precious too");
+    fs::create_directory_symlink(root / "keep", root / "prefix/link");
+    fs::create_symlink(root / "keep/g", root / "prefix/bin/file-link");
+    std::ofstream(layout.manifest, std::ios::app)
+        << "file " << (root / "prefix/link/f").string() << "\n"
+        << "file " << (root / "prefix/bin/file-link").string() << "\n"
+        << "dir " << (root / "prefix/link").string() << "\n";
+    ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
+    EXPECT_EQ(Read(root / "keep/f"), "precious");
+    EXPECT_EQ(Read(root / "keep/g"), "precious too");
+    // A link inside the prefix goes as a link; what it points at stays.
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(root / "prefix/bin/file-link")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root / "prefix/link")));
+}
+
+TEST_F(SetupTest, APrefixReachedThroughALinkIsUninstalled) {
+    fs::create_directories(root / "real-prefix");
+    fs::create_directory_symlink(root / "real-prefix", root / "prefix");
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
+    EXPECT_EQ(CountFiles(root / "real-prefix"), 0);
+}
+
 TEST_F(SetupTest, PayloadBesideADistributionWins) {
     Write(root / "dist/payload/data/x", "");
     const auto p = setup::FindPayload(root / "dist");
     EXPECT_EQ(p.programs, root / "dist/payload/bin");
     EXPECT_EQ(p.data, root / "dist/payload/data");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SetupPath, FoldersOnThePathAreFoundHoweverSpelled) {
+    const struct {
+        std::string path;
+        bool found;
+    } cases[] = {
+        {"/usr/bin:/home/h/.local/bin", true},
+        {"/home/h/.local/bin/:/usr/bin", true},
+        {"/home/h/.local/./bin", true},
+        {"/usr/bin:/home/h/.local", false},
+        {"", false},
+        {"::bin", false},
+        {"/home/h/.local/bin2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::FolderIsOnPath("/home/h/.local/bin", c.path), c.found) << c.path;
 }
 
 } // namespace

@@ -70,6 +70,25 @@ void GHuntingMap::DeleteAllItems() {
 }
 
 int GHuntingMap::Load() {
+    const int treeDensity = BeginLoad();
+    const auto path = plat::FindGameFile(mapFile, mapDirectory);
+    if (!path)
+        return 0;
+    std::string error;
+    const auto bytes = plat::ReadFileStart(*path, world::kMaxFileBytes, error);
+    if (!bytes)
+        return 0;
+    return FinishLoad(std::span<const std::uint8_t>(
+                          reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                      treeDensity);
+}
+
+int GHuntingMap::LoadFromBytes(std::span<const std::uint8_t> bytes) {
+    const int treeDensity = BeginLoad();
+    return FinishLoad(bytes, treeDensity);
+}
+
+int GHuntingMap::BeginLoad() {
     showAllAnimals = false;
     showTracks = false;
     paused = false;
@@ -78,7 +97,6 @@ int GHuntingMap::Load() {
     // The pending kill names an animal of the list about to be emptied.
     if (game != nullptr)
         game->ClearPendingKill();
-
     const plat::ProfileStore& store = profile ? *profile : plat::ApplicationProfile();
     const int treeDensity =
         store.GetProfileInt(kSettingsSection, kTreeDensityEntry, kDefaultTreeDensity);
@@ -86,8 +104,21 @@ int GHuntingMap::Load() {
     DeleteAllItems();
     if (hunter != nullptr)
         hunter->map = this;
-    if (!ReadMapFile(treeDensity))
-        return 0;
+    return treeDensity;
+}
+
+int GHuntingMap::FinishLoad(std::span<const std::uint8_t> bytes, int treeDensity) {
+    const auto contents = world::ParseMapFile(bytes);
+    alteredMap = contents.marker != map_file::kMarker;
+    for (const world::MapRecord& r : contents.records) {
+        auto item = std::make_unique<GMapItem>();
+        item->type = r.type;
+        if (world::IsTerrainType(r.type))
+            item->area = GRect(r.a, r.b, r.c, r.d);
+        else
+            item->centre = GPoint(r.a, r.b);
+        TakeRecord(std::move(item), treeDensity);
+    }
 
     clock = kLoadClock;
     frameTime = plat::TimeGetTime();
@@ -100,29 +131,6 @@ int GHuntingMap::Load() {
     wind = {0, 1};
     windDirection = random.Next() % (world::kOctants + 1);
     return 1;
-}
-
-bool GHuntingMap::ReadMapFile(int treeDensity) {
-    const auto path = plat::FindGameFile(mapFile, mapDirectory);
-    if (!path)
-        return false;
-    std::string error;
-    const auto bytes = plat::ReadFileStart(*path, world::kMaxFileBytes, error);
-    if (!bytes)
-        return false;
-    const auto contents = world::ParseMapFile(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
-    alteredMap = contents.marker != map_file::kMarker;
-    for (const world::MapRecord& r : contents.records) {
-        auto item = std::make_unique<GMapItem>();
-        item->type = r.type;
-        if (world::IsTerrainType(r.type))
-            item->area = GRect(r.a, r.b, r.c, r.d);
-        else
-            item->centre = GPoint(r.a, r.b);
-        TakeRecord(std::move(item), treeDensity);
-    }
-    return true;
 }
 
 void GHuntingMap::TakeRecord(std::unique_ptr<GMapItem> item, int treeDensity) {

@@ -57,6 +57,8 @@ public:
     // resets the hunter, populates the animals and sets a new wind. 0 when
     // the map file cannot be read (the lists stay empty).
     int Load();
+    // Load with the map file's bytes given (tools and tests).
+    int LoadFromBytes(std::span<const std::uint8_t> bytes);
     // One frame of the world; mapShown is 1 while the overhead map is shown.
     void Update(int mapShown);
     void PauseClock();
@@ -149,8 +151,11 @@ public:
 
 private:
     void DeleteAllItems();
-    // Reads the map file into the lists; false when it cannot be read.
-    bool ReadMapFile(int treeDensity);
+    // The first part of a load, up to reading the file; the tree density.
+    int BeginLoad();
+    // The rest: the file's records into the lists, the clock, the hunter, the
+    // animals and the wind.
+    int FinishLoad(std::span<const std::uint8_t> bytes, int treeDensity);
     void TakeRecord(std::unique_ptr<GMapItem> item, int treeDensity);
     void Populate();
     void TurnWind();

@@ -18,6 +18,10 @@
 namespace {
 
 constexpr double kTurnFraction = 0.15915494309644432; // 1 / (2 pi)
+// The angle code's two pi (6.283185307) is a little short of the true value;
+// with this tolerance it still comes to a whole turn, the panorama's x = 0,
+// where bearing 0 comes to x = 2560, the same column of the wrapping picture.
+constexpr double kWholeTurnTolerance = 1e-6;
 constexpr double kBaitNearTree = 5;
 constexpr double kBaitScale = 0.75;
 constexpr double kBaitRise = 0.33;
@@ -99,7 +103,7 @@ GScene::ScreenPoint GScene::MapToScreen(double bearing, double distance) const {
     bearing = Wrapped(bearing);
     ScreenPoint p;
     const double w = panoramaWidth;
-    p.x = static_cast<int>(w - std::trunc(w * kTurnFraction * bearing));
+    p.x = static_cast<int>(w - std::trunc(w * kTurnFraction * bearing + kWholeTurnTolerance));
     if (p.x < 0)
         p.x += static_cast<int>(panoramaWidth);
     p.scale = kFullScaleDistance / distance;

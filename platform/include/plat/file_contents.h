@@ -2,7 +2,8 @@
 // Whole small files for the companions (a trophy room file): read the start of
 // a file, or replace a file atomically so that a failed write leaves the old
 // one as it was. On failure error holds the system's description ("No such
-// file or directory").
+// file or directory"). Only regular files are read: a folder, a pipe or a
+// device is refused at once.
 
 #include <cstddef>
 #include <filesystem>

@@ -5,9 +5,14 @@
 //
 // Every write re-reads the file under an advisory lock, applies the change and
 // replaces the file atomically, so two programs writing at once never lose each
-// other's values. A file that cannot be read or parsed is moved aside as
-// "<file>.bad" and treated as empty; nothing here ever throws or crashes on bad
-// content. Integers and strings share one namespace per section, as in the
+// other's values. Reads never change the file. Lines that cannot be read are
+// ignored by reads and written back unchanged; a file that is not text at all
+// (or a folder in its place) reads as empty and is kept aside by the next
+// write as "<file>.bad" (".bad.1", ... when that exists), said on standard
+// error. A file behind a link is written through the link; a read-only file
+// is left alone (writes fail, said once on standard error). Temporary files of
+// interrupted writes are removed by the next write. Nothing here ever throws
+// or crashes on bad content. Integers and strings share one namespace per section, as in the
 // registry: an integer read of a string value parses it (a value that is not a
 // number gives the default), and a missing value gives the caller's default.
 // Section and entry names compare without regard to ASCII case. Strings are

@@ -1,7 +1,9 @@
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/button.h"
+#include "engine/ui/game_cursor.h"
 #include "plat/audio_device.h"
 #include "plat/keys.h"
+#include "plat/resources.h"
 #include "tests/engine/sound/sound_fixture.h"
 #include "ui_fixture.h"
 
@@ -38,6 +40,41 @@ protected:
     GDXSound* sounds = nullptr;
     std::unique_ptr<GButton> button;
 };
+
+// Buttons made before the game's cursor is loaded show the arrow; those made
+// after it, the game's cursor; without the resource, the arrow still.
+TEST_F(ButtonTest, ButtonsShowTheGamesCursorOnceItIsLoaded) {
+    static const std::uint8_t picture[] = {0};
+    const plat::ResourceEntry entry{plat::ResourceKind::Cursor, 104, picture, sizeof picture};
+    struct Case {
+        bool registered;
+        bool loaded;
+        plat::Cursor shown;
+    };
+    const Case cases[] = {
+        {true, false, plat::StandardArrowCursor()},
+        {true, true, plat::Cursor{104}},
+        {false, true, plat::StandardArrowCursor()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.registered << c.loaded);
+        plat::ClearResources();
+        if (c.registered) {
+            plat::RegisterResources({&entry, 1});
+        }
+        ForgetGameCursor();
+        if (c.loaded) {
+            LoadGameCursor();
+        }
+        Make();
+        Move(200, 200);
+        Move(42, 31);
+        EXPECT_EQ(backend->CursorShape(), c.shown);
+        button.reset();
+    }
+    ForgetGameCursor();
+    plat::ClearResources();
+}
 
 TEST_F(ButtonTest, CreateNeedsStatesAndASprite) {
     GButton b;

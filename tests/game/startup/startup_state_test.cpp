@@ -8,7 +8,9 @@
 #include "engine/sound/dx_sound_buffer.h"
 #include "game/sound_table.h"
 #include "game/tamber_game.h"
+#include "plat/cursor.h"
 #include "plat/display.h"
+#include "plat/keys.h"
 #include "tests/game/startup/startup_fixture.h"
 
 #include <set>
@@ -83,6 +85,31 @@ TEST_F(StartupFixture, EachLodgeButtonStandsAtItsPlaceToThePixel) {
         }
         EXPECT_GT(opaque, 0);
         EXPECT_EQ(wrong, 0) << "pixels of the sign not where its frame puts them";
+    }
+}
+
+// The game's own cursor is shown from the first picture on, over the main
+// window and over the windows of its controls, before the mouse has moved.
+TEST_F(StartupFixture, TheGamesCursorShowsOverEveryWindowOfTheGame) {
+    MakeApp();
+    ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+    EXPECT_EQ(backend->CursorShape(), plat::Cursor{104}) << "the main window";
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(
+        TurnUntil([&] { return game().state == game_state::Lodge && game().lodgeEntered; }));
+    Settle();
+    for (GButton* button : game().lodgeButtons) {
+        SCOPED_TRACE(button->GetDialogControlId());
+        const plat::Point p = OpaquePoint(*button);
+        backend->MoveMouse(p.x, p.y);
+        Settle(2);
+        ASSERT_EQ(plat::WindowFromPoint(p), static_cast<plat::Window*>(button));
+        EXPECT_EQ(backend->CursorShape(), plat::Cursor{104});
+        backend->MoveMouse(630, 470);
+        Settle(2);
+        EXPECT_EQ(backend->CursorShape(), plat::Cursor{104});
     }
 }
 

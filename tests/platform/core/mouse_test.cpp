@@ -62,6 +62,24 @@ TEST_F(MouseTest, MovesGoToTheTopmostVisibleWindowInItsClientCoordinates) {
     EXPECT_EQ(backend->CursorShape(), Cursor{104});
 }
 
+// A window that appears, goes away or is destroyed under a resting pointer
+// changes the cursor at once to the class cursor of what is now under it.
+TEST_F(MouseTest, TheCursorFollowsWindowsThatComeAndGoUnderAStillPointer) {
+    backend->MoveMouse(450, 50);
+    Deliveries();
+    ASSERT_EQ(backend->CursorShape(), Cursor{104}); // the main window, under the hidden pop-up
+    popup->ShowWindow(sw::ShowNA);
+    EXPECT_EQ(backend->CursorShape(), StandardArrowCursor());
+    popup->ShowWindow(sw::Hide);
+    EXPECT_EQ(backend->CursorShape(), Cursor{104});
+    popup->ShowWindow(sw::ShowNA);
+    popup->DestroyWindow();
+    EXPECT_EQ(backend->CursorShape(), Cursor{104});
+    main->ShowWindow(sw::Hide); // nothing of the program under it: the arrow
+    EXPECT_EQ(backend->CursorShape(), Cursor{});
+    EXPECT_TRUE(Deliveries().empty()) << "no mouse message was made up";
+}
+
 TEST_F(MouseTest, PendingMovesAreCoalescedButNotAcrossButtons) {
     backend->MoveMouse(10, 10);
     backend->MoveMouse(20, 20);

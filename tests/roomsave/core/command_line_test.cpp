@@ -63,6 +63,39 @@ TEST_F(CommandLine, ShowPrintsSettingsRoomAndBackup) {
     EXPECT_NE(text.find("Trophy backup: none"), std::string::npos) << text;
 }
 
+TEST_F(CommandLine, ShowEscapesWhatATerminalWouldObey) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"\x1b]0;owned\x07\x1b[2J", "\\x1B]0;owned\\x07\\x1B[2J"},
+        {"two\nlines\r\tand tab", "two\\nlines\\r\\tand tab"},
+        {"C1 \xC2\x9B"
+         "31m",
+         "C1 \\u009B31m"},
+        {"raw \x9B"
+         "31m",
+         "raw \\x9B31m"},
+        {"del\x7F", "del\\x7F"},
+        {"quote \" and \\", "quote \\\" and \\\\"},
+        {"J\xC3\xBCrgen \xE2\x80\x94 \xF0\x9F\xA6\x8C",
+         "J\xC3\xBCrgen \xE2\x80\x94 \xF0\x9F\xA6\x8C"},
+    };
+    for (const auto& c : cases) {
+        GTrophySet set = Room();
+        set.name[2] = c.name;
+        ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, set));
+        EXPECT_EQ(Run({"--show"}), roomsave::kExitOk);
+        const std::string text = out_.str();
+        EXPECT_NE(text.find("by \"" + c.shown + "\"\n"), std::string::npos) << text;
+        for (char control : text)
+            EXPECT_TRUE(control == '\n' || static_cast<unsigned char>(control) >= 0x20)
+                << "a control byte reached the terminal in:\n"
+                << text;
+        EXPECT_EQ(text.find("\x7F"), std::string::npos);
+    }
+}
+
 TEST_F(CommandLine, BackupRestoreExportImport) {
     ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, Room()));
     EXPECT_EQ(Run({"--restore"}), roomsave::kExitFailed);
@@ -98,6 +131,9 @@ TEST_F(CommandLine, AFailedImportExitsWithOneAndChangesNothing) {
     WriteBytes(file, std::string("\x07\0\0\0", 4) + std::string(1096, 'z'));
     EXPECT_EQ(Run({"--import", file.string()}), roomsave::kExitFailed);
     EXPECT_NE(err_.str().find("not a trophy room file"), std::string::npos) << err_.str();
+    WriteBytes(file, std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(Run({"--import", file.string()}), roomsave::kExitFailed);
+    EXPECT_NE(err_.str().find("exactly 1100 bytes"), std::string::npos) << err_.str();
     EXPECT_EQ(Run({"--import", (folder_ / "absent.trf").string()}), roomsave::kExitFailed);
     EXPECT_EQ(roomsave::ReadTrophyRoom(store_), Room());
 }

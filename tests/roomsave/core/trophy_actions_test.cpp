@@ -84,9 +84,12 @@ TEST_F(TrophyActions, RefusedImportsChangeNothingAndSayWhy) {
     } cases[] = {
         {"marker 2", std::string("\x02\0\0\0", 4) + valid.substr(4), "not a trophy room file"},
         {"marker 0", std::string(1100, '\0'), "not a trophy room file"},
-        {"empty", "", "too short"},
-        {"three bytes", std::string("\x01\0\0", 3), "too short"},
-        {"a text file", "Hello, this is not a record.\n", "not a trophy room file"},
+        {"empty", "", "exactly 1100 bytes"},
+        {"three bytes", std::string("\x01\0\0", 3), "exactly 1100 bytes"},
+        {"marker only", std::string("\x01\0\0\0", 4), "exactly 1100 bytes"},
+        {"first 100 bytes", valid.substr(0, 100), "exactly 1100 bytes"},
+        {"longer", valid + valid, "exactly 1100 bytes"},
+        {"a text file", "Hello, this is not a record.\n", "exactly 1100 bytes"},
     };
     const std::string before = FileText();
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // The 1100-byte trophy room record: its exact layout, names at the 255-byte
-// limit, short and foreign files.
+// limit, files of another length and foreign files.
 #include "roomsave/core/trophy_file.h"
 
 #include <gtest/gtest.h>
@@ -74,40 +74,37 @@ TEST(TrophyFile, NamesAreCutToTheSlotAtACharacterBoundary) {
     }
 }
 
-TEST(TrophyFile, ShortFilesKeepTheEmptySetForWhatTheyLack) {
+TEST(TrophyFile, OnlyAWholeRecordIsRead) {
     const std::string full = roomsave::EncodeTrophyFile(SampleSet());
+    const struct {
+        const char* label;
+        std::string bytes;
+    } refused[] = {
+        {"marker only", std::string("\x01\0\0\0", 4)},
+        {"first 100 bytes", full.substr(0, 100)},
+        {"without check", full.substr(0, 1096)},
+        {"one byte short", full.substr(0, 1099)},
+        {"one byte more", full + "x"},
+        {"trailing bytes", full + "trailing bytes"},
+    };
+    for (const auto& c : refused) {
+        std::string why;
+        EXPECT_FALSE(roomsave::DecodeTrophyFile(c.bytes, why)) << c.label;
+        EXPECT_NE(why.find("exactly 1100 bytes"), std::string::npos) << c.label << ": " << why;
+        EXPECT_NE(why.find(std::to_string(c.bytes.size())), std::string::npos) << why;
+    }
     std::string why;
-
-    auto markerOnly = roomsave::DecodeTrophyFile(full.substr(0, 4), why);
-    ASSERT_TRUE(markerOnly);
-    EXPECT_EQ(*markerOnly, GTrophySet{});
-
-    auto partway = roomsave::DecodeTrophyFile(full.substr(0, 30), why); // 1.5 info values
-    ASSERT_TRUE(partway);
-    EXPECT_EQ(partway->info[0], 0x11223344);
-    EXPECT_EQ(partway->info[1], 0xFFFE); // the two bytes present, the rest zero
-    EXPECT_EQ(partway->time, (std::array<std::int32_t, 4>{}));
-
-    auto withoutCheck = roomsave::DecodeTrophyFile(full.substr(0, 1096), why);
-    ASSERT_TRUE(withoutCheck);
-    GTrophySet expected = SampleSet();
-    expected.check = 0;
-    EXPECT_EQ(*withoutCheck, expected);
-
-    auto longer = roomsave::DecodeTrophyFile(full + "trailing bytes", why);
-    ASSERT_TRUE(longer);
-    EXPECT_EQ(*longer, SampleSet());
+    const auto whole = roomsave::DecodeTrophyFile(full, why);
+    ASSERT_TRUE(whole) << why;
+    EXPECT_EQ(*whole, SampleSet());
 }
 
 TEST(TrophyFile, DataWithoutTheMarkerOneIsRefused) {
     std::string bytes = roomsave::EncodeTrophyFile(SampleSet());
-    const std::string refused[] = {"",
-                                   "\x01",
-                                   std::string("\x01\0\0", 3),
-                                   std::string("\x02\0\0\0", 4) + bytes.substr(4),
+    const std::string refused[] = {std::string("\x02\0\0\0", 4) + bytes.substr(4),
                                    std::string("\0\0\0\0", 4) + bytes.substr(4),
                                    std::string("\x01\0\0\x01", 4) + bytes.substr(4),
-                                   "[Settings]\nAnimals=2\n"};
+                                   "[Settings]\nAnimals=2\n" + std::string(1079, '\n')};
     for (const auto& data : refused) {
         std::string why;
         EXPECT_FALSE(roomsave::DecodeTrophyFile(data, why)) << data.size() << " bytes";
