@@ -1,5 +1,7 @@
 #include "engine/data/data.h"
 
+#include "plat/files.h"
+
 GData::~GData() {
     if (closeOnDelete_)
         Close();
@@ -9,7 +11,7 @@ bool GData::Open(const std::string& path, unsigned mode) {
     Close();
     if (mode != modeRead)
         return false;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = plat::OpenRegularFileForReading(path);
     if (file_ == nullptr)
         return false;
     closeOnDelete_ = true;

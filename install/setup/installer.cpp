@@ -115,6 +115,40 @@ std::optional<fs::path> RealPlaceBelow(const fs::path& realPrefix, const fs::pat
     return place;
 }
 
+// The data files the generators wrote, relative to the data directory, from
+// the lists they leave in its "generated" folder (one relative path a line),
+// so that nothing else lying in the folder is installed.
+bool ListedDataFiles(const fs::path& data, std::vector<fs::path>& files, std::string& error) {
+    std::error_code e;
+    std::vector<fs::path> lists;
+    for (fs::directory_iterator it(data / "generated", e), end; !e && it != end; it.increment(e))
+        if (it->path().extension() == ".list" && it->is_regular_file(e))
+            lists.push_back(it->path());
+    if (lists.empty()) {
+        error = "the data directory " + data.string() +
+                " has no list of generated files (generated/*.list); build it again";
+        return false;
+    }
+    std::set<fs::path> listed;
+    for (const fs::path& list : lists) {
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty())
+                continue;
+            const fs::path file = fs::path(line).lexically_normal();
+            if (file.is_absolute() || file.empty() || *file.begin() == ".." ||
+                !fs::is_regular_file(data / file, e)) {
+                error = list.string() + " lists " + line +
+                        ", which is no file of the data directory " + data.string();
+                return false;
+            }
+            listed.insert(file);
+        }
+    }
+    files.assign(listed.begin(), listed.end());
+    return true;
+}
+
 } // namespace
 
 Layout::Layout(fs::path p)
@@ -184,13 +218,9 @@ Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry
     }
     if (ok) {
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(payload.data, e);
-             !e && it != fs::recursive_directory_iterator(); it.increment(e))
-            if (it->is_regular_file())
-                files.push_back(it->path());
-        std::sort(files.begin(), files.end());
+        ok = ListedDataFiles(payload.data, files, outcome.error);
         for (const fs::path& file : files) {
-            if (!(ok = t.Copy(file, layout.data / fs::relative(file, payload.data), outcome.error)))
+            if (!ok || !(ok = t.Copy(payload.data / file, layout.data / file, outcome.error)))
                 break;
         }
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace plat {
 namespace {
@@ -60,7 +63,30 @@ std::optional<std::filesystem::path> FindGameFile(std::string_view name,
             return std::nullopt;
         current = *found;
     }
+    std::error_code error;
+    const auto kind = std::filesystem::status(current, error).type();
+    if (kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::directory)
+        return std::nullopt;
     return current;
+}
+
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& file) {
+    // Not blocking, so that a pipe returns at once; then a plain stream.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream)
+        ::close(fd);
+    return stream;
 }
 
 } // namespace plat

@@ -1,6 +1,5 @@
 #include "plat/backend.h"
 #include "plat/display_present.h"
-
 #include "plat/pixel_conversion.h"
 
 #include <cstring>

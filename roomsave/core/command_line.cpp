@@ -1,5 +1,6 @@
 #include "roomsave/core/command_line.h"
 
+#include "roomsave/core/display_settings.h"
 #include "roomsave/core/terminal_text.h"
 #include "roomsave/core/trophy_actions.h"
 #include "roomsave/core/trophy_set.h"
@@ -18,7 +19,8 @@ constexpr const char* kUsage =
     "Edits the performance settings of Corvanna and backs up its trophy room.\n"
     "Without an option the settings dialog opens.\n"
     "\n"
-    "  --show               print the settings, the trophy room and its backup\n"
+    "  --show               print the settings, the display settings, the trophy\n"
+    "                       room and its backup\n"
     "  --backup             copy the trophy room into the backup\n"
     "  --restore            replace the trophy room with the backup\n"
     "  --export FILE        write the trophy room to FILE (\".trf\" is added when\n"
@@ -109,7 +111,12 @@ void Show(const plat::ProfileStore& store, std::ostream& out) {
         << "  Tree Density  " << settings.treeDensity << "\n"
         << "  Animals       " << settings.animals << "\n"
         << "  Raining       " << settings.raining << "\n"
-        << "  Snowing       " << settings.snowing << "\n"
+        << "  Snowing       " << settings.snowing << "\n";
+    const GDisplaySettings display = LoadDisplaySettings(store);
+    out << "Display:\n"
+        << "  Fullscreen       " << display.fullscreen << "\n"
+        << "  Integer Scaling  " << display.integerScaling << "\n"
+        << "  Window Scale     " << display.windowScale << "\n"
         << "Trophy room:\n";
     PrintSet(out, ReadTrophyRoom(store));
     out << "Trophy backup:";

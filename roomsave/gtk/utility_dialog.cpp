@@ -14,7 +14,8 @@ const char* const kAnimalLabels[4] = {"O_ne", "T_wo", "T_hree", "_Four"};
 
 UtilityDialog::UtilityDialog(plat::ProfileStore& store, const GUtilitySettings& settings,
                              Glib::RefPtr<Gdk::Pixbuf> icon)
-    : store_(store), loaded_(settings), icon_(std::move(icon)) {
+    : store_(store), loaded_(settings), loadedDisplay_(LoadDisplaySettings(store)),
+      icon_(std::move(icon)) {
     set_title("Corvanna Utility");
     set_resizable(false);
     set_border_width(6);
@@ -63,6 +64,27 @@ UtilityDialog::UtilityDialog(plat::ProfileStore& store, const GUtilitySettings& 
     columns_.pack_start(animalsGrid_);
     performance_.add(columns_);
 
+    // Display: full screen or a window of a chosen size.
+    displayGrid_.set_row_spacing(4);
+    displayGrid_.set_column_spacing(12);
+    displayGrid_.set_border_width(12);
+    fullscreen_.set_active(loadedDisplay_.fullscreen != 0);
+    integerScaling_.set_active(loadedDisplay_.integerScaling != 0);
+    scale_.set_adjustment(Gtk::Adjustment::create(loadedDisplay_.windowScale, kMinWindowScale,
+                                                  kMaxWindowScale, 1, 1, 0));
+    scale_.set_numeric(true);
+    scale_.set_width_chars(3);
+    scale_.set_activates_default(true);
+    scale_.set_value(loadedDisplay_.windowScale);
+    scale_.set_halign(Gtk::ALIGN_START);
+    scaleLabel_.set_mnemonic_widget(scale_);
+    scaleLabel_.set_xalign(0);
+    displayGrid_.attach(fullscreen_, 0, 0);
+    displayGrid_.attach(integerScaling_, 0, 1);
+    displayGrid_.attach(scaleLabel_, 1, 0);
+    displayGrid_.attach(scale_, 1, 1);
+    display_.add(displayGrid_);
+
     // Trophy room buttons.
     trophyGrid_.set_row_spacing(8);
     trophyGrid_.set_column_spacing(48);
@@ -81,6 +103,7 @@ UtilityDialog::UtilityDialog(plat::ProfileStore& store, const GUtilitySettings& 
     Gtk::Box& content = *get_content_area();
     content.set_spacing(10);
     content.pack_start(performance_, Gtk::PACK_SHRINK);
+    content.pack_start(display_, Gtk::PACK_SHRINK);
     content.pack_start(trophies_, Gtk::PACK_SHRINK);
 
     about_ = add_button("_About kvrn UTIL...", kAboutResponse);
@@ -108,6 +131,15 @@ GUtilitySettings UtilityDialog::ReadControls() {
     return settings;
 }
 
+GDisplaySettings UtilityDialog::ReadDisplayControls() {
+    GDisplaySettings settings;
+    scale_.update(); // takes a typed number, held to 1..8
+    settings.fullscreen = fullscreen_.get_active() ? 1 : 0;
+    settings.integerScaling = integerScaling_.get_active() ? 1 : 0;
+    settings.windowScale = scale_.get_value_as_int();
+    return settings;
+}
+
 void UtilityDialog::Report(bool ok, const std::string& message) {
     if (!ok)
         ShowMessage(*this, message);
@@ -117,7 +149,8 @@ void UtilityDialog::OnBackup() {
     if (!AskYesNo(*this, kBackupQuestion))
         return;
     const ActionResult result = BackupTrophyRoom(store_);
-    Report(result.ok, result.message);
+    // Nothing on screen changes, so the backup says that it was made.
+    ShowMessage(*this, result.message, !result.ok);
 }
 
 void UtilityDialog::OnRestore() {
@@ -153,7 +186,8 @@ bool RunUtility(UtilityDialog& dialog, plat::ProfileStore& store) {
         }
         if (response != Gtk::RESPONSE_OK)
             return false;
-        if (SaveUtilitySettings(store, dialog.ReadControls()))
+        if (SaveUtilitySettings(store, dialog.ReadControls()) &&
+            SaveDisplaySettings(store, dialog.LoadedDisplay(), dialog.ReadDisplayControls()))
             return true;
         ShowMessage(dialog, "The settings could not be saved to \"" + store.Path().string() +
                                 "\". Change the folder's permissions, or choose Cancel.");

@@ -1,10 +1,12 @@
 #pragma once
 // The main dialog "Corvanna Utility": the performance settings (snow, rain,
-// tree density, animal types in view) and the trophy room buttons. The trophy
+// tree density, animal types in view), the game's display settings (read
+// from the store) and the trophy room buttons. The trophy
 // buttons act at once on the profile; OK and Cancel only decide whether the
 // settings are saved, which is the caller's part (RunUtility).
 
 #include "plat/profile.h"
+#include "roomsave/core/display_settings.h"
 #include "roomsave/core/utility_settings.h"
 
 #include <gtkmm.h>
@@ -21,6 +23,9 @@ public:
     // The settings as the controls show them; animals keeps the loaded value
     // when no radio button is checked.
     GUtilitySettings ReadControls();
+    GDisplaySettings ReadDisplayControls();
+    // The display settings as the dialog found them.
+    const GDisplaySettings& LoadedDisplay() const { return loadedDisplay_; }
 
     Gtk::Button& OkButton() { return *ok_; }
     Gtk::Button& CancelButton() { return *cancel_; }
@@ -35,11 +40,18 @@ private:
 
     plat::ProfileStore& store_;
     GUtilitySettings loaded_;
+    GDisplaySettings loadedDisplay_;
     Glib::RefPtr<Gdk::Pixbuf> icon_;
 
     Gtk::Box columns_{Gtk::ORIENTATION_HORIZONTAL, 24};
     Gtk::Frame performance_{"Performance Options"};
+    Gtk::Frame display_{"Display"};
     Gtk::Frame trophies_{"Trophy Room Utilities"};
+    Gtk::Grid displayGrid_;
+    Gtk::CheckButton fullscreen_{"F_ull screen", true};
+    Gtk::CheckButton integerScaling_{"Inte_ger scaling", true};
+    Gtk::Label scaleLabel_{"Window sca_le", true};
+    Gtk::SpinButton scale_;
     Gtk::Grid weatherGrid_;
     Gtk::Grid animalsGrid_;
     Gtk::Grid trophyGrid_;
@@ -61,7 +73,8 @@ private:
 };
 
 // Runs the dialog until OK or Cancel (Escape and the close box count as
-// Cancel), showing the About dialog in between; on OK saves the settings.
+// Cancel), showing the About dialog in between; on OK saves the settings and
+// the display settings that were changed.
 // Returns whether it ended with OK.
 bool RunUtility(UtilityDialog& dialog, plat::ProfileStore& store);
 

@@ -21,6 +21,9 @@ protected:
         Write(root / "build/data/Images/BG01.bmp", "picture");
         Write(root / "build/data/sound/Rifle fire.wav", "sound");
         Write(root / "build/data/icons/kvrn.png", "icon");
+        // The generators' own lists of what they wrote.
+        Write(root / "build/data/generated/assetgen.list", "Images/BG01.bmp\nicons/kvrn.png\n");
+        Write(root / "build/data/generated/sounds.list", "sound/Rifle fire.wav\n");
         payload = setup::FindPayload(root / "build/dist");
         registry.registerGame = [this](const fs::path& dir) {
             registered = dir;
@@ -108,6 +111,7 @@ TEST_F(SetupTest, InstallingAgainReplacesTheOldInstallation) {
     const setup::Layout layout(root / "prefix");
     ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
     fs::remove(root / "build/data/Images/BG01.bmp");
+    Write(root / "build/data/generated/assetgen.list", "icons/kvrn.png\n");
     Write(root / "build/bin/kvrn", "newer game");
     ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
     EXPECT_EQ(Read(root / "prefix/bin/kvrn"), "newer game");
@@ -152,6 +156,42 @@ TEST_F(SetupTest, APrefixReachedThroughALinkIsUninstalled) {
     ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
     ASSERT_TRUE(setup::Uninstall(layout, registry).ok);
     EXPECT_EQ(CountFiles(root / "real-prefix"), 0);
+}
+
+TEST_F(SetupTest, OnlyTheFilesTheGeneratorsListedAreInstalled) {
+    Write(root / "build/data/Images/BG01.bmp~", "an editor's backup");
+    Write(root / "build/data/notes/todo.txt", "stray");
+    const setup::Layout layout(root / "prefix");
+    ASSERT_TRUE(setup::Install(payload, layout, registry).ok);
+    EXPECT_EQ(Read(root / "prefix/share/kvrn/Images/BG01.bmp"), "picture");
+    EXPECT_EQ(Read(root / "prefix/share/kvrn/sound/Rifle fire.wav"), "sound");
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/Images/BG01.bmp~"));
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/notes"));
+    EXPECT_FALSE(fs::exists(root / "prefix/share/kvrn/generated"));
+}
+
+TEST_F(SetupTest, ADataDirectoryWithoutUsableListsIsRefused) {
+    const setup::Layout layout(root / "prefix");
+    const struct {
+        const char* label;
+        const char* list; // nullptr: no lists at all
+        const char* reason;
+    } cases[] = {
+        {"no lists", nullptr, "no list of generated files"},
+        {"listed file missing", "Images/BG02.bmp\n", "Images/BG02.bmp"},
+        {"leaves the folder", "../outside\n", "../outside"},
+        {"absolute", "/etc/passwd\n", "/etc/passwd"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root / "build/data/generated");
+        if (c.list)
+            Write(root / "build/data/generated/assetgen.list", c.list);
+        const auto outcome = setup::Install(payload, layout, registry);
+        EXPECT_FALSE(outcome.ok) << c.label;
+        EXPECT_NE(outcome.error.find(c.reason), std::string::npos)
+            << c.label << ": " << outcome.error;
+        EXPECT_FALSE(fs::exists(root / "prefix")) << c.label;
+    }
 }
 
 TEST_F(SetupTest, PayloadBesideADistributionWins) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,8 +30,12 @@ int main(int argc, char** argv) {
     try {
         std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "--out" && argc == 3) {
-            for (const auto& f : assetgen::GenerateGameData())
+            std::vector<std::string> written;
+            for (const auto& f : assetgen::GenerateGameData()) {
                 assetgen::WriteFile(std::filesystem::path(argv[2]) / f.path, f.bytes);
+                written.push_back(std::filesystem::path(f.path).generic_string());
+            }
+            assetgen::WriteFileList(argv[2], "assetgen", std::move(written));
             return 0;
         }
         if (mode == "--preview" && (argc == 3 || argc == 4)) {

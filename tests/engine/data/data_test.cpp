@@ -33,6 +33,14 @@ TEST(Data, OpensReadsSeeksAndClosesAFile) {
     std::filesystem::remove(path);
 }
 
+TEST(Data, OnlyRegularFilesOpen) {
+    GData file;
+    // A device would feed a reader without end; a folder is no data file.
+    EXPECT_FALSE(file.Open("/dev/zero", GData::modeRead));
+    EXPECT_FALSE(file.Open(std::filesystem::temp_directory_path().string(), GData::modeRead));
+    EXPECT_FALSE(file.IsOpen());
+}
+
 TEST(Component, ReadsItsFieldsLittleEndianFromTheRecord) {
     std::array<std::uint8_t, 272> record{};
     record[228] = 0x39; // frameId 0x3039 = 12345

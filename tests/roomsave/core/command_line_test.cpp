@@ -61,6 +61,16 @@ TEST_F(CommandLine, ShowPrintsSettingsRoomAndBackup) {
     EXPECT_NE(text.find("\"Bo\""), std::string::npos) << text;
     EXPECT_NE(text.find("check 77"), std::string::npos) << text;
     EXPECT_NE(text.find("Trophy backup: none"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("Display:\n  Fullscreen       1\n  Integer Scaling  0\n  Window Scale     2\n"),
+        std::string::npos)
+        << text;
+
+    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 0}, {"Display", "Window Scale", 3}}));
+    EXPECT_EQ(Run({"--show"}), roomsave::kExitOk);
+    EXPECT_NE(out_.str().find("  Fullscreen       0\n  Integer Scaling  0\n  Window Scale     3\n"),
+              std::string::npos)
+        << out_.str();
 }
 
 TEST_F(CommandLine, ShowEscapesWhatATerminalWouldObey) {

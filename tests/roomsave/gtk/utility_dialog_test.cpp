@@ -1,6 +1,7 @@
 // The main dialog on a real (virtual) display: it shows the stored settings,
 // its mnemonics work, Cancel and Escape save nothing, OK saves and creates the
 // "Settings" section. A screenshot of it is left in roomsave-dialog.png.
+#include "roomsave/core/display_settings.h"
 #include "roomsave/core/trophy_actions.h"
 #include "roomsave/core/trophy_set.h"
 #include "roomsave/gtk/app_icon.h"
@@ -197,6 +198,54 @@ TEST_F(DialogTest, RestoreAsksThenSaysThereIsNoBackupAndChangesNothing) {
     EXPECT_EQ(seen[1].title, "Tallowmere");
     EXPECT_NE(seen[1].text.find("no trophy room backup"), std::string::npos) << seen[1].text;
     EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(DialogTest, BackupAsksThenSaysItWasDone) {
+    roomsave::GTrophySet room;
+    room.info[0] = 17;
+    room.name[0] = "Bear Hunter";
+    room.check = 8;
+    ASSERT_TRUE(roomsave::WriteTrophyRoom(store_, room));
+    roomsave::gtk::UtilityDialog dialog(store_, roomsave::LoadUtilitySettings(store_), {});
+    std::vector<SeenBox> seen;
+    const bool ok = RunWith(dialog, [&](roomsave::gtk::UtilityDialog& d) {
+        EXPECT_TRUE(d.mnemonic_activate(GDK_KEY_b, Gdk::MOD1_MASK)); // Backup
+        Glib::signal_timeout().connect(
+            [&] {
+                Gtk::MessageDialog* box = VisibleMessageBox();
+                if (!box)
+                    return true;
+                seen.push_back({box->get_title(), box->property_text().get_value()});
+                box->response(seen.size() == 1 ? Gtk::RESPONSE_YES : Gtk::RESPONSE_OK);
+                if (seen.size() < 2)
+                    return true;
+                Glib::signal_idle().connect_once([&d] { d.CancelButton().clicked(); });
+                return false;
+            },
+            100);
+    });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(seen.size(), 2u) << "no word after the backup";
+    EXPECT_EQ(seen[0].text, roomsave::kBackupQuestion);
+    EXPECT_EQ(seen[1].title, "Tallowmere");
+    EXPECT_NE(seen[1].text.find("was backed up"), std::string::npos) << seen[1].text;
+    EXPECT_EQ(roomsave::ReadTrophyBackup(store_), room);
+}
+
+TEST_F(DialogTest, TheDisplaySettingsAreShownAndOkSavesWhatChanged) {
+    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 1}, {"Display", "Window Scale", 3}}));
+    roomsave::gtk::UtilityDialog dialog(store_, roomsave::LoadUtilitySettings(store_), {});
+    roomsave::GDisplaySettings shown;
+    const bool ok = RunWith(dialog, [&](roomsave::gtk::UtilityDialog& d) {
+        shown = d.ReadDisplayControls();
+        EXPECT_TRUE(d.mnemonic_activate(GDK_KEY_u, Gdk::MOD1_MASK)); // Full screen off
+        EXPECT_TRUE(d.mnemonic_activate(GDK_KEY_g, Gdk::MOD1_MASK)); // Integer scaling on
+        // A button shows itself pressed for a moment before it acts.
+        Glib::signal_timeout().connect_once([&d] { d.OkButton().clicked(); }, 600);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(shown, (roomsave::GDisplaySettings{1, 0, 3}));
+    EXPECT_EQ(roomsave::LoadDisplaySettings(store_), (roomsave::GDisplaySettings{0, 1, 3}));
 }
 
 } // namespace

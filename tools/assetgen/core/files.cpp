@@ -1,5 +1,6 @@
 #include "tools/assetgen/core/files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -32,6 +33,15 @@ void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> 
 
 void WriteText(const std::filesystem::path& path, std::string_view text) {
     WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void WriteFileList(const std::filesystem::path& dataDirectory, std::string_view generator,
+                   std::vector<std::string> paths) {
+    std::sort(paths.begin(), paths.end());
+    std::string text;
+    for (const std::string& path : paths)
+        text += path + "\n";
+    WriteText(dataDirectory / "generated" / (std::string(generator) + ".list"), text);
 }
 
 } // namespace assetgen

@@ -3,6 +3,7 @@
 //
 //   assetgen_art_gen --out DIR [--preview DIR]
 #include "tools/assetgen/art/output/art_files.h"
+#include "tools/assetgen/art/output/plain_sheet.h"
 #include "tools/assetgen/art/output/scene_preview.h"
 #include "tools/assetgen/art/weapon_sets.h"
 #include "tools/assetgen/core/contact_sheet.h"
@@ -31,6 +32,13 @@ void WritePreview(const art::ArtFile& file, const std::filesystem::path& dir) {
         if (decoded)
             assetgen::WritePng(assetgen::ContactSheet(*decoded, name.filename().string()),
                                dir / (stem + ".png"));
+        // The same frames without any writing, for judging the pictures alone.
+        if (decoded)
+            assetgen::WritePng(art::PlainSheet(*decoded, 2, {112, 124, 84, 255}),
+                               dir / (stem + "_plain.png"));
+        if (decoded)
+            assetgen::WritePng(art::PlainSheet(*decoded, 3, {112, 124, 84, 255}, 3),
+                               dir / (stem + "_keys.png"));
     }
 }
 
@@ -51,11 +59,14 @@ int main(int argc, char** argv) {
         if (out.empty() || argc % 2 == 0)
             return Usage();
         std::vector<art::ArtFile> files = art::GenerateArtFiles();
+        std::vector<std::string> written;
         for (const art::ArtFile& f : files) {
             assetgen::WriteFile(std::filesystem::path(out) / f.path, f.bytes);
+            written.push_back(f.path);
             if (!preview.empty())
                 WritePreview(f, preview);
         }
+        assetgen::WriteFileList(out, "art", std::move(written));
         if (!preview.empty()) {
             // The weapon sets go into control.spf, which the interface
             // generator assembles; preview them on their own here.

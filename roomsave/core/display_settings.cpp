@@ -1,0 +1,31 @@
+#include "roomsave/core/display_settings.h"
+
+#include <vector>
+
+namespace roomsave {
+
+GDisplaySettings LoadDisplaySettings(const plat::ProfileStore& store) {
+    GDisplaySettings settings;
+    settings.fullscreen = store.GetProfileInt(kDisplaySection, "Fullscreen", 1) != 0 ? 1 : 0;
+    settings.integerScaling =
+        store.GetProfileInt(kDisplaySection, "Integer Scaling", 0) != 0 ? 1 : 0;
+    const int scale = store.GetProfileInt(kDisplaySection, "Window Scale", settings.windowScale);
+    if (scale >= kMinWindowScale && scale <= kMaxWindowScale)
+        settings.windowScale = scale;
+    return settings;
+}
+
+bool SaveDisplaySettings(plat::ProfileStore& store, const GDisplaySettings& loaded,
+                         const GDisplaySettings& chosen) {
+    const std::string section(kDisplaySection);
+    std::vector<plat::ProfileWrite> writes;
+    if (chosen.fullscreen != loaded.fullscreen)
+        writes.push_back({section, "Fullscreen", chosen.fullscreen});
+    if (chosen.integerScaling != loaded.integerScaling)
+        writes.push_back({section, "Integer Scaling", chosen.integerScaling});
+    if (chosen.windowScale != loaded.windowScale)
+        writes.push_back({section, "Window Scale", chosen.windowScale});
+    return writes.empty() || store.WriteBatch(writes);
+}
+
+} // namespace roomsave
