@@ -5,6 +5,9 @@
 #include "engine/sound/dx_sound.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
+#include "ids/areas.h"
+#include "ids/remarks.h"
+#include "ids/sounds.h"
 #include "plat/audio.h"
 #include "plat/clock.h"
 #include "plat/random.h"
@@ -12,6 +15,19 @@
 #include <array>
 #include <utility>
 #include <vector>
+
+namespace {
+// An ambient sound is placed at most this far to either side (hundredths of
+// a decibel of pan) and this much quieter than full volume.
+constexpr int kAmbientPanRange = 10000;
+constexpr int kAmbientVolumeRange = 1000;
+// The area's looped background (stream or wind), in hundredths of a decibel.
+constexpr int kAmbientLoopVolume = -1250;
+// How often a turn of ambient sounds comes, in milliseconds.
+constexpr std::uint32_t kAmbientTurnInterval = 5000;
+// The chance, in percent, that an idle remark is the poem.
+constexpr int kPoemChance = 10;
+} // namespace
 
 void GStartupSubsystems::StopSound(GTamberGame& game, int id) {
     if (game.sound) {
@@ -71,12 +87,12 @@ bool GStartupSubsystems::PlayAmbient(GTamberGame& game, int id, int chance) {
     sound.Stop(id);
     sound.SetPosition(id, 0);
     // Somewhere to the left or right, at some distance.
-    int pan = game.random.Next() % 10000;
+    int pan = game.random.Next() % kAmbientPanRange;
     if (game.random.Next() % 2 == 1) {
         pan = -pan;
     }
     sound.SetPan(id, pan);
-    sound.SetVolume(id, -(game.random.Next() % 1000));
+    sound.SetVolume(id, -(game.random.Next() % kAmbientVolumeRange));
     sound.Play(id, 0);
     return true;
 }
@@ -87,7 +103,7 @@ void GStartupSubsystems::PlayLoop(GTamberGame& game, int id) {
     }
     game.ambientLoopOn = 1;
     if (game.sound) {
-        game.sound->SetVolume(id, -1250);
+        game.sound->SetVolume(id, kAmbientLoopVolume);
         game.sound->Play(id, plat::kPlayLooping);
     }
 }
@@ -104,7 +120,7 @@ bool GStartupSubsystems::SnowFalling(GTamberGame&) {
 
 void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
     const std::uint32_t now = plat::GetTickCount();
-    if (now - game.ambientStamp <= 5000) {
+    if (now - game.ambientStamp <= kAmbientTurnInterval) {
         return;
     }
     game.ambientStamp = now;
@@ -117,39 +133,52 @@ void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
                 PlayAmbient(game, id, chance);
             }
         }
-        PlayAmbient(game, 242, 1);
+        PlayAmbient(game, sound_id::DistantRifleFire, 1);
         if (game.rainfall) {
-            PlayAmbient(game, 263, 2);
+            PlayAmbient(game, sound_id::ThunderClap1, 2);
         }
         PlayLoop(game, loop);
     };
     switch (game.area) {
-    case 1:
-        birdsThenWeather(
-            {{171, 10}, {178, 25}, {175, 20}, {172, 25}, {261, 15}, {276, 15}, {286, 3}}, 180);
+    case area_id::Valley:
+        birdsThenWeather({{sound_id::BlackBird1, 10},
+                          {sound_id::BlueJay1, 25},
+                          {sound_id::Crow1, 20},
+                          {sound_id::Robin5, 25},
+                          {sound_id::Grasshopper1, 15},
+                          {sound_id::HouseSparrow1, 15},
+                          {sound_id::Coyote, 3}},
+                         sound_id::Stream1);
         break;
-    case 2:
-        birdsThenWeather(
-            {{179, 25}, {173, 25}, {175, 15}, {264, 15}, {154, 15}, {277, 20}, {286, 3}}, 181);
+    case area_id::Foothills:
+        birdsThenWeather({{sound_id::Skylark2, 25},
+                          {sound_id::Chipmunk1, 25},
+                          {sound_id::Crow1, 15},
+                          {sound_id::Meadowlark1, 15},
+                          {sound_id::Nightingale3, 15},
+                          {sound_id::Woodpecker1, 20},
+                          {sound_id::Coyote, 3}},
+                         sound_id::Wind1);
         break;
-    case 3:
-        birdsThenWeather({{171, 10}, {176, 20}, {278, 5}}, 181);
+    case area_id::MidSlopes:
+        birdsThenWeather({{sound_id::BlackBird1, 10}, {sound_id::Eagle1, 20}, {sound_id::Hawk1, 5}},
+                         sound_id::Wind1);
         break;
-    case 4:
-        PlayLoop(game, 279);
+    case area_id::HighCountry:
+        PlayLoop(game, sound_id::Wind2);
         break;
-    case 5:
-        for (const auto& [id, chance] : Chances{{171, 15},
-                                                {173, 15},
-                                                {175, 15},
-                                                {154, 10},
-                                                {178, 15},
-                                                {172, 15},
-                                                {179, 15},
-                                                {242, 1}}) {
+    case area_id::TargetRange:
+        for (const auto& [id, chance] : Chances{{sound_id::BlackBird1, 15},
+                                                {sound_id::Chipmunk1, 15},
+                                                {sound_id::Crow1, 15},
+                                                {sound_id::Nightingale3, 10},
+                                                {sound_id::BlueJay1, 15},
+                                                {sound_id::Robin5, 15},
+                                                {sound_id::Skylark2, 15},
+                                                {sound_id::DistantRifleFire, 1}}) {
             PlayAmbient(game, id, chance);
         }
-        PlayLoop(game, 180);
+        PlayLoop(game, sound_id::Stream1);
         break;
     default:
         break;
@@ -165,53 +194,61 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
     }
     GDXSound& sound = *game.sound;
     switch (kind) {
-    case 0: {
-        constexpr std::array<int, 4> greetings = {211, 212, 213, 214};
+    case remark::Greeting: {
+        constexpr std::array<SoundId, 4> greetings = {
+            sound_id::LetsGoFindSomeBigGame, sound_id::ColoradoGreatPlaceForHunting,
+            sound_id::GreatDayForHunting, sound_id::SoManyGameAnimals};
         RestartSound(game, greetings[static_cast<std::size_t>(game.random.Next() % 4)]);
         break;
     }
-    case 1:
+    case remark::NothingFound:
         switch (game.random.Next() % 6) {
         case 0:
-            RestartSound(game, 208);
+            RestartSound(game, sound_id::CantFindAThing);
             break;
         case 1:
-            RestartSound(game, 209);
+            RestartSound(game, sound_id::NotMyLuckyDay);
             break;
         case 2:
-            RestartSound(game, 210);
+            RestartSound(game, sound_id::WhereAreTheyAt);
             break;
         case 3:
-            RestartSound(game, 222);
+            RestartSound(game, sound_id::IfATreeFallsDown);
             break;
         case 4:
-            if (game.random.Next() % 100 < 10) {
-                RestartSound(game, game.snowfall && SnowFalling(game) ? 225 : 226);
+            if (game.random.Next() % 100 < kPoemChance) {
+                RestartSound(game, game.snowfall && SnowFalling(game)
+                                       ? sound_id::SnowSoLovelyAndLight
+                                       : sound_id::TheWoodsAreLovely);
             }
             break;
         default:
-            RestartSound(game, 282);
+            RestartSound(game, sound_id::IfYouCallThem);
             break;
         }
         break;
-    case 2: {
-        constexpr std::array<int, 3> misses = {205, 206, 207};
+    case remark::Miss: {
+        constexpr std::array<SoundId, 3> misses = {sound_id::OhNo, sound_id::ICantBelieveIt,
+                                                   sound_id::NiceShootinTex};
         RestartSound(game, misses[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
-    case 3: {
-        constexpr std::array<int, 3> hits = {202, 203, 204};
+    case remark::Hit: {
+        constexpr std::array<SoundId, 3> hits = {sound_id::TheresAHit, sound_id::IGotHim,
+                                                 sound_id::WhatAShot};
         RestartSound(game, hits[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
-    case 7: {
-        const std::int32_t id = game.random.Next() % 2 == 0 ? 215 : 216;
+    case remark::TrophyTaken: {
+        const std::int32_t id = game.random.Next() % 2 == 0 ? sound_id::GreatLookingTrophy
+                                                            : sound_id::NotABadLookingAnimal;
         sound.LoadSounds(&id, 1);
         RestartSound(game, id);
         break;
     }
-    case 8: {
-        constexpr std::array<std::int32_t, 3> scoldings = {285, 284, 290};
+    case remark::CheatUsed: {
+        constexpr std::array<std::int32_t, 3> scoldings = {
+            sound_id::RealHunterWouldntCheat, sound_id::IHopeYoureHappy, sound_id::OhYouWimp};
         const std::int32_t id = scoldings[static_cast<std::size_t>(game.random.Next() % 3)];
         sound.LoadSounds(&id, 1);
         RestartSound(game, id);

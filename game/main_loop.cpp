@@ -4,7 +4,9 @@
 // animation step comes later than it would in a loop that spins.
 
 #include "engine/screen/screen.h"
+#include "game/screen_geometry.h"
 #include "game/screens/lodge_screen.h"
+#include "game/shell_timings.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/message_loop.h"
@@ -79,7 +81,7 @@ void GTamberGame::DrawDueFrame() {
     if (state == gs::Hunting) {
         subsystems->AmbientTurn(*this);
         EdgeScroll();
-        subsystems->AddDirtyAfterNext(*this, plat::Rect{0, 0, 640, 480});
+        subsystems->AddDirtyAfterNext(*this, screen_geometry::kWholeScreen);
         subsystems->RedrawDirty(*this);
         if (snowfall) {
             subsystems->DrawSnowfall(*this, *snowfall);
@@ -107,7 +109,7 @@ void GTamberGame::DrawDueFrame() {
 void GTamberGame::LodgeAnimation() {
     const std::uint32_t now = plat::GetTickCount();
     // The first pass comes at once, so the smoke is there with the lodge.
-    if (lodgeAnimationStarted && now - lodgeRedrawTick <= 33) {
+    if (lodgeAnimationStarted && now - lodgeRedrawTick <= shell_timing::kLodgeRedrawInterval) {
         return;
     }
     lodgeAnimationStarted = true;
@@ -118,7 +120,8 @@ void GTamberGame::LodgeAnimation() {
     // buttons draw onto both pages themselves; each lodge entry asks for
     // passes of its own.)
     bool advanced = false;
-    if (now - chimneyFrameTick > 300 && lodgeScreen && lodgeScreen->AdvanceSmoke()) {
+    if (now - chimneyFrameTick > shell_timing::kSmokeFrameInterval && lodgeScreen &&
+        lodgeScreen->AdvanceSmoke()) {
         chimneyFrameTick = now;
         advanced = true;
         lodgePassesToShow = 2;
@@ -126,7 +129,7 @@ void GTamberGame::LodgeAnimation() {
     if (lodgePassesToShow == 0 && !advanced) {
         return;
     }
-    subsystems->AddDirtyAfterNext(*this, plat::Rect{511, 0, 574, 90});
+    subsystems->AddDirtyAfterNext(*this, screen_geometry::kChimneyArea);
     subsystems->RedrawDirty(*this);
     if (lodgeScreen) {
         lodgeScreen->DrawFrame();
@@ -152,14 +155,14 @@ GTamberGame::IdleWait GTamberGame::NextWork() const {
         if (!startEntered) {
             wait.now = true;
         } else {
-            until(stamp + 501);
+            until(stamp + shell_timing::kStartPause + 1);
         }
         break;
     case gs::Splash:
         if (!splashEntered) {
             wait.now = true;
         } else {
-            until(stamp + 5001);
+            until(stamp + shell_timing::kSplashTime + 1);
         }
         break;
     case gs::Initialise:
@@ -172,14 +175,15 @@ GTamberGame::IdleWait GTamberGame::NextWork() const {
             if (!lodgeAnimationStarted) {
                 until(plat::GetTickCount());
             } else if (lodgePassesToShow > 0) {
-                until(lodgeRedrawTick + 34);
+                until(lodgeRedrawTick + shell_timing::kLodgeRedrawInterval + 1);
             } else {
                 // The next new smoke frame; changes made meanwhile come with
                 // a message, which ends the wait anyway.
-                const std::uint32_t frame = chimneyFrameTick + 301;
-                until(static_cast<std::int32_t>(frame - (lodgeRedrawTick + 34)) > 0
-                          ? frame
-                          : lodgeRedrawTick + 34);
+                const std::uint32_t frame =
+                    chimneyFrameTick + shell_timing::kSmokeFrameInterval + 1;
+                const std::uint32_t redraw =
+                    lodgeRedrawTick + shell_timing::kLodgeRedrawInterval + 1;
+                until(static_cast<std::int32_t>(frame - redraw) > 0 ? frame : redraw);
             }
         }
         break;

@@ -12,6 +12,7 @@
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
+#include "ids/areas.h"
 #include "plat/display.h"
 
 void GStartupSubsystems::CreateScreens(GTamberGame& game) {
@@ -48,7 +49,9 @@ bool GStartupSubsystems::LoadScene(GTamberGame& game) {
     }
     static constexpr const char* files[] = {"scene01.spf", "scene02.spf", "scene03.spf",
                                             "scene04.spf", "scene05.spf"};
-    const char* file = game.area >= 1 && game.area <= 5 ? files[game.area - 1] : nullptr;
+    const char* file = game.area >= area_id::First && game.area <= area_id::Last
+                           ? files[game.area - area_id::First]
+                           : nullptr;
     game.AdvanceLoading(1);
     if (!sameArea || !game.sceneSurface) {
         if (file == nullptr || !game.sceneSprites->Load(file)) {

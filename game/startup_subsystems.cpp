@@ -14,11 +14,14 @@
 #include "engine/graphics/viewport.h"
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_states.h"
 #include "engine/ui/game_cursor.h"
+#include "game/screen_geometry.h"
 #include "game/sound_table.h"
 #include "game/system_info.h"
 #include "game/tamber_game.h"
 #include "game/world_host.h"
+#include "ids/sounds.h"
 #include "plat/audio_player.h"
 #include "plat/backend.h"
 #include "plat/display.h"
@@ -34,8 +37,8 @@
 namespace {
 
 // The logical screen the splash is drawn in, on black.
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = screen_geometry::kWidth;
+constexpr int kScreenHeight = screen_geometry::kHeight;
 
 std::string CurrentDirectory() {
     std::error_code error;
@@ -107,7 +110,7 @@ bool GStartupSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
     // From here on every window class of the game shows the game's cursor.
     LoadGameCursor();
     game.fullViewport.reset(new GViewport(&graphics));
-    const plat::Rect upper{0, 0, 640, 425};
+    const plat::Rect upper = screen_geometry::kUpperView;
     game.upperViewport.reset(
         new GViewport(&graphics, graphics.Primary(), graphics.Back(), &upper, 0, 0));
     game.fullViewport->SetNotifier(game.backgroundSprites->Notifier());
@@ -140,7 +143,13 @@ bool GStartupSubsystems::InitSound(GTamberGame& game) {
         return false;
     }
     // The button sounds, the lodge's nightingale and the four greetings.
-    constexpr std::array<std::int32_t, 7> lodgeSounds = {141, 140, 154, 211, 212, 213, 214};
+    constexpr std::array<SoundId, 7> lodgeSounds = {sound_id::ButtonDown,
+                                                    sound_id::ButtonFocus,
+                                                    sound_id::Nightingale3,
+                                                    sound_id::LetsGoFindSomeBigGame,
+                                                    sound_id::ColoradoGreatPlaceForHunting,
+                                                    sound_id::GreatDayForHunting,
+                                                    sound_id::SoManyGameAnimals};
     game.sound->LoadSounds(lodgeSounds.data(), static_cast<int>(lodgeSounds.size()));
     game.sound->Enable(true);
     return true;
@@ -168,11 +177,12 @@ bool GStartupSubsystems::InitControls(GTamberGame& game) {
         auto sprite = std::make_unique<GSprite>(place.x, place.y, 0, game.controlSurface.get(),
                                                 place.id, game.controlSprites.get());
         sprite->AttachTo(game.graphics->Primary(), game.fullViewport.get());
-        auto* button = new GButton(game.graphics.get(), 6, std::move(sprite), game.MainWnd(),
-                                   place.id, game.sound.get(), false);
+        auto* button =
+            new GButton(game.graphics.get(), button_state::Normal | button_state::Focused,
+                        std::move(sprite), game.MainWnd(), place.id, game.sound.get(), false);
         fields[i]->reset(button);
-        button->SetSound(8, 141);
-        button->SetSound(4, 140);
+        button->SetSound(button_state::Pressed, sound_id::ButtonDown);
+        button->SetSound(button_state::Focused, sound_id::ButtonFocus);
         game.lodgeButtons.push_back(button);
     }
     return true;

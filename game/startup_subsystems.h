@@ -10,6 +10,7 @@
 // the game stays at the lodge.
 
 #include "game/subsystems.h"
+#include "ids/control_sets.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,8 +36,11 @@ public:
         int x;
         int y;
     };
-    static constexpr LodgeButtonPlace kLodgeButtons[5] = {
-        {30, 98, 235}, {6, 109, 353}, {34, 89, 269}, {9, 123, 312}, {7, 89, 388}};
+    static constexpr LodgeButtonPlace kLodgeButtons[5] = {{control_set::LodgeGoHunting, 98, 235},
+                                                          {control_set::LodgeCredits, 109, 353},
+                                                          {control_set::LodgeTrophyRoom, 89, 269},
+                                                          {control_set::LodgeHelp, 123, 312},
+                                                          {control_set::LodgeQuit, 89, 388}};
 
     // Where a picture of the given size is drawn centred in a client area, never
     // at a negative position.

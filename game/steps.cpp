@@ -2,9 +2,13 @@
 // change into it (its entered flag), and some states do work on every turn.
 
 #include "engine/screen/trophy_room_screen.h"
+#include "engine/ui/button_states.h"
 #include "game/kill_retrieval.h"
 #include "game/screens/lodge_screen.h"
+#include "game/shell_timings.h"
 #include "game/tamber_game.h"
+#include "ids/remarks.h"
+#include "ids/sounds.h"
 #include "plat/clock.h"
 #include "plat/message_box.h"
 #include "plat/window.h"
@@ -53,7 +57,7 @@ void GTamberGame::StepStart() {
         subsystems->GatherSystemInfo(*this);
         stamp = plat::GetTickCount();
         startEntered = 1;
-    } else if (plat::GetTickCount() - stamp > 500) {
+    } else if (plat::GetTickCount() - stamp > shell_timing::kStartPause) {
         SetState(gs::Splash);
     }
 }
@@ -63,7 +67,7 @@ void GTamberGame::StepSplash() {
         subsystems->ShowSplash(*this);
         stamp = plat::GetTickCount();
         splashEntered = 1;
-    } else if (plat::GetTickCount() - stamp > 5000) {
+    } else if (plat::GetTickCount() - stamp > shell_timing::kSplashTime) {
         SetState(gs::Initialise);
     }
 }
@@ -125,17 +129,17 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        subsystems->Speak(*this, 7, 100);
+        subsystems->Speak(*this, remark::TrophyTaken, 100);
         pendingKill = nullptr;
     } else {
-        StopSound(154);
-        RewindSound(154);
+        StopSound(sound_id::Nightingale3);
+        RewindSound(sound_id::Nightingale3);
         if (pendingKill != nullptr) {
-            LoadSound(217);
-            PlaySound(217);
-            room->SetButtons(0, false);
+            LoadSound(sound_id::TooSmallForTrophyRoom);
+            PlaySound(sound_id::TooSmallForTrophyRoom);
+            room->SetButtons(button_state::None, false);
             subsystems->RunKillReport(*this);
-            room->SetButtons(2, true);
+            room->SetButtons(button_state::Normal, true);
             pendingKill = nullptr;
             room->Enter();
         }
@@ -180,8 +184,8 @@ void GTamberGame::CheckKillRetrieval() {
         return;
     }
     if (!sighting.seenDying) {
-        PlaySound(283);
-        plat::Delay(5000);
+        PlaySound(sound_id::ThereHeIs);
+        plat::Delay(shell_timing::kKillFoundPause);
     }
     SetState(gs::TrophyRoom);
     snowfall.reset();

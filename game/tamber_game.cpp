@@ -1,7 +1,9 @@
 #include "game/tamber_game.h"
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/ui/button_states.h"
 #include "game/edge_scroll_step.h"
+#include "game/screen_geometry.h"
 #include "plat/clock.h"
 #include "plat/cursor.h"
 #include "plat/profile.h"
@@ -69,7 +71,7 @@ void GTamberGame::ClearScreen() {
 
 void GTamberGame::HideLodgeButtons() {
     for (GButton* button : lodgeButtons) {
-        subsystems->SetButtonState(*button, 0);
+        subsystems->SetButtonState(*button, button_state::None);
         subsystems->ShowButton(*button, false);
     }
 }
@@ -87,11 +89,12 @@ void GTamberGame::EdgeScroll() {
         subsystems->ScrollFullViewport(*this, step.dx + pendingScrollX, step.dy + pendingScrollY);
     // The panorama wraps: a view whose centre passed its east end is moved
     // back by one panorama width.
-    if (left + 320 > 2560) {
-        subsystems->ShiftFullViewport(*this, -2560);
-        left -= 2560;
+    constexpr int kPanorama = screen_geometry::kPanoramaWidth;
+    if (left + screen_geometry::kCentreX > kPanorama) {
+        subsystems->ShiftFullViewport(*this, -kPanorama);
+        left -= kPanorama;
     }
-    subsystems->SetHunterFacing(*this, left + 320);
+    subsystems->SetHunterFacing(*this, left + screen_geometry::kCentreX);
     pendingScrollX = 0;
     pendingScrollY = 0;
 }

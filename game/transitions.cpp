@@ -8,6 +8,8 @@
 #include "engine/screen/trophy_room_screen.h"
 #include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
+#include "ids/areas.h"
+#include "ids/sounds.h"
 #include "plat/window.h"
 
 #include <array>
@@ -152,9 +154,9 @@ void GTamberGame::LeaveLodge() {
 
 void GTamberGame::LeaveTrophyRoom() {
     // The remarks of the room's visit.
-    UnloadSound(215);
-    UnloadSound(216);
-    UnloadSound(217);
+    UnloadSound(sound_id::GreatLookingTrophy);
+    UnloadSound(sound_id::NotABadLookingAnimal);
+    UnloadSound(sound_id::TooSmallForTrophyRoom);
     LeaveScreen(trophyRoom.get());
     trophyRoomEntered = 0;
 }
@@ -308,7 +310,7 @@ void GTamberGame::StartHunt(GameState) {
     subsystems->AdvanceLoading(*this, 1);
     subsystems->LoadScene(*this);
     subsystems->AdvanceLoading(*this, 1);
-    if (area == 5) {
+    if (area == area_id::TargetRange) {
         edgeScrollOn = 1;
         framesEnabled = 1;
         EnterScreenState(gs::TargetRange);

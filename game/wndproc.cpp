@@ -4,6 +4,7 @@
 
 #include "engine/hunt/hunt_settings.h"
 #include "game/tamber_game.h"
+#include "ids/control_sets.h"
 #include "plat/keys.h"
 #include "plat/message_loop.h"
 #include "plat/window.h"
@@ -138,25 +139,25 @@ plat::LResult GTamberGame::OnNotify(const plat::NotifyHeader* header, plat::WPar
     case plat::notify::Click:
         if (state == gs::Lodge) {
             switch (id) {
-            case 6:
+            case control_set::LodgeCredits:
                 SetState(gs::Credits);
                 break;
-            case 7:
+            case control_set::LodgeQuit:
                 SetState(gs::Quit);
                 break;
-            case 9:
+            case control_set::LodgeHelp:
                 OpenHelp();
                 break;
-            case 30:
+            case control_set::LodgeGoHunting:
                 GoHunting();
                 break;
-            case 34:
+            case control_set::LodgeTrophyRoom:
                 SetState(gs::TrophyRoom);
                 break;
             default:
                 break;
             }
-        } else if (state == gs::Credits && id == 3) {
+        } else if (state == gs::Credits && id == control_set::Back) {
             SetState(gs::Lodge);
         }
         break;

@@ -3,31 +3,34 @@
 // wounding shot, and the guide's remarks on a trophy's size. Each is the id
 // of a row of the game's sound table.
 
+#include "ids/sounds.h"
+
 #include <cstdint>
 
 namespace animal_sound {
-inline constexpr std::int32_t BearGrunt1 = 269;
-inline constexpr std::int32_t BearGrunt2 = 287;
-inline constexpr std::int32_t ElkBugle1 = 270;
-inline constexpr std::int32_t ElkBugle2 = 288;
-inline constexpr std::int32_t MooseGrunt = 271;
-inline constexpr std::int32_t RamRunning = 272; // looped while the ram runs
-inline constexpr std::int32_t RamWalking = 273; // looped while the ram walks
+inline constexpr std::int32_t BearGrunt1 = sound_id::BearGrunt1;
+inline constexpr std::int32_t BearGrunt2 = sound_id::BearGrunt2;
+inline constexpr std::int32_t ElkBugle1 = sound_id::ElkBullBugling1;
+inline constexpr std::int32_t ElkBugle2 = sound_id::ElkBullBugling2;
+inline constexpr std::int32_t MooseGrunt = sound_id::MooseBullGrunting;
+inline constexpr std::int32_t RamRunning = sound_id::RamRunning; // looped while the ram runs
+inline constexpr std::int32_t RamWalking = sound_id::RamWalking; // looped while the ram walks
 
 // Said after a shot that wounded without striking the vitals.
-inline constexpr std::int32_t ThinkIWoundedHim = 281;
-inline constexpr std::int32_t ThinkIGotHim = 289;
+inline constexpr std::int32_t ThinkIWoundedHim = sound_id::IThinkIWoundedHim;
+inline constexpr std::int32_t ThinkIGotHim = sound_id::IThinkIGotHim;
 } // namespace animal_sound
 
 namespace trophy_remark {
-inline constexpr std::int32_t SmallSide = 190; // "bit on the small side"
-inline constexpr std::int32_t NotBadElk = 191;
-inline constexpr std::int32_t NotBadBear = 192;
-inline constexpr std::int32_t NotBadRam = 193;
-inline constexpr std::int32_t NotBadMoose = 194;
-inline constexpr std::int32_t TopNotchBear = 195;
-inline constexpr std::int32_t TopNotchElk = 196;
-inline constexpr std::int32_t TopNotchMoose = 197;
-inline constexpr std::int32_t TopNotchRam = 198;
-inline constexpr std::int32_t RealMonster = 201; // "thats a real monster there"
+inline constexpr std::int32_t SmallSide = sound_id::BitOnTheSmallSide; // "bit on the small side"
+inline constexpr std::int32_t NotBadElk = sound_id::NotABadLookingElk;
+inline constexpr std::int32_t NotBadBear = sound_id::NotABadLookingBear;
+inline constexpr std::int32_t NotBadRam = sound_id::NotABadLookingRam;
+inline constexpr std::int32_t NotBadMoose = sound_id::NotABadLookingMoose;
+inline constexpr std::int32_t TopNotchBear = sound_id::TheresATopNotchTrophyBear;
+inline constexpr std::int32_t TopNotchElk = sound_id::TheresATopNotchTrophyElk;
+inline constexpr std::int32_t TopNotchMoose = sound_id::TheresATopNotchTrophyMoose;
+inline constexpr std::int32_t TopNotchRam = sound_id::TheresATopNotchTrophyRam;
+inline constexpr std::int32_t RealMonster =
+    sound_id::ThatsARealMonsterThere; // "thats a real monster there"
 } // namespace trophy_remark

@@ -6,8 +6,13 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_states.h"
+#include "game/screen_geometry.h"
 #include "game/screens/screen_picture.h"
 #include "game/tamber_game.h"
+#include "ids/control_sets.h"
+#include "ids/resources.h"
+#include "ids/sounds.h"
 
 GCredits::GCredits(GTamberGame& owner) : game(owner) {}
 GCredits::~GCredits() = default;
@@ -16,30 +21,32 @@ bool GCredits::Enter() {
     if (!game.graphics || !game.fullViewport) {
         return false;
     }
-    const int resource = game.altCredits ? 269 : 161;
+    const int resource = game.altCredits ? resource_id::AltCredits : resource_id::Credits;
     game.altCredits = 0;
     LoadScreenPicture(game, resource, game.creditsImage, game.creditsSurface);
     ApplyPicturePalette(game, *game.creditsImage, palette);
-    game.StopSound(154);
-    game.RewindSound(154);
+    game.StopSound(sound_id::Nightingale3);
+    game.RewindSound(sound_id::Nightingale3);
     ShowThroughFullViewport(game, game.creditsSurface.get());
     if (!game.creditsButton && game.controlSurface) {
-        auto sprite = std::make_unique<GSprite>(0, 0, 0, game.controlSurface.get(), 3,
-                                                game.controlSprites.get());
+        auto sprite = std::make_unique<GSprite>(0, 0, 0, game.controlSurface.get(),
+                                                control_set::Back, game.controlSprites.get());
         plat::Rect frame{};
         sprite->GetRect(&frame);
-        sprite->MoveTo(320 - frame.Width() / 2, 475 - frame.Height());
+        sprite->MoveTo(screen_geometry::kCentreX - frame.Width() / 2,
+                       screen_geometry::kCreditsButtonBottom - frame.Height());
         sprite->AttachTo(game.graphics->Primary(), game.fullViewport.get());
-        auto* button = new GButton(game.graphics.get(), 6, std::move(sprite), game.MainWnd(), 3,
-                                   game.sound.get(), false);
+        auto* button = new GButton(game.graphics.get(),
+                                   button_state::Normal | button_state::Focused, std::move(sprite),
+                                   game.MainWnd(), control_set::Back, game.sound.get(), false);
         game.creditsButton.reset(button);
-        button->SetSound(8, 141);
-        button->SetSound(4, 140);
+        button->SetSound(button_state::Pressed, sound_id::ButtonDown);
+        button->SetSound(button_state::Focused, sound_id::ButtonFocus);
     }
     if (GButton* button = game.creditsButton.get()) {
         button->ShowWindow(plat::sw::Show);
-        if (button->State() == 0) {
-            button->SetState(2);
+        if (button->State() == button_state::None) {
+            button->SetState(button_state::Normal);
         }
         button->UpdateWindow();
         button->Draw();

@@ -6,8 +6,14 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_states.h"
+#include "game/screen_geometry.h"
 #include "game/screens/screen_picture.h"
 #include "game/tamber_game.h"
+#include "ids/control_sets.h"
+#include "ids/remarks.h"
+#include "ids/resources.h"
+#include "ids/sounds.h"
 #include "plat/display.h"
 
 GLodge::GLodge(GTamberGame& owner) : game(owner) {}
@@ -19,7 +25,7 @@ bool GLodge::Enter() {
     }
     if (!game.lodgeImage) {
         game.lodgeImage.reset(new GImage);
-        game.lodgeImage->LoadResource(132);
+        game.lodgeImage->LoadResource(resource_id::Lodge);
     }
     if (!game.lodgeSurface) {
         game.lodgeSurface.reset(new GSurface);
@@ -29,7 +35,8 @@ bool GLodge::Enter() {
         display->FlipToGdiSurface();
     }
     if (!chimney && game.controlSurface) {
-        chimney = std::make_unique<GSprite>(511, 0, 0, game.controlSurface.get(), 42,
+        chimney = std::make_unique<GSprite>(screen_geometry::kChimneyX, screen_geometry::kChimneyY,
+                                            0, game.controlSurface.get(), control_set::ChimneySmoke,
                                             game.controlSprites.get());
         chimney->AttachTo(game.graphics->Back(), nullptr);
     }
@@ -39,14 +46,14 @@ bool GLodge::Enter() {
     game.lodgeEntered = 1;
     for (GButton* button : game.lodgeButtons) {
         button->ShowWindow(plat::sw::Show);
-        button->SetState(2);
+        button->SetState(button_state::Normal);
         button->Draw();
     }
     if (game.greetPending) {
         game.greetPending = 0;
-        game.Speak(0, 100);
+        game.Speak(remark::Greeting, 100);
     }
-    game.RestartSound(154);
+    game.RestartSound(sound_id::Nightingale3);
     return true;
 }
 

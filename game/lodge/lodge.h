@@ -37,7 +37,7 @@ protected:
 
 private:
     GTamberGame& game;
-    // The smoke (frame set 42 at the chimney), made on the first entry once
+    // The smoke (at the chimney), made on the first entry once
     // the control sprites exist.
     std::unique_ptr<GSprite> chimney;
     std::unique_ptr<GPalette> palette;

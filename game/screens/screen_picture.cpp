@@ -5,11 +5,8 @@
 #include "engine/graphics/palette.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "game/screen_geometry.h"
 #include "game/tamber_game.h"
-
-namespace {
-constexpr plat::Rect kWholeScreen{0, 0, 640, 480};
-} // namespace
 
 bool LoadScreenPicture(GTamberGame& game, int resource, GOwned<GImage>& image,
                        GOwned<GSurface>& surface) {
@@ -23,7 +20,7 @@ void ShowThroughFullViewport(GTamberGame& game, GSurface* picture) {
     GViewport& view = *game.fullViewport;
     // The viewport may still name the picture of the screen just left, which
     // is gone: it is pointed at the new one before anything else.
-    view.Attach(picture, game.graphics->Primary(), &kWholeScreen, 0, 0);
+    view.Attach(picture, game.graphics->Primary(), &screen_geometry::kWholeScreen, 0, 0);
     view.SetWrap(false, false);
     view.Redraw();
 }

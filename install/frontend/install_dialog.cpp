@@ -1,5 +1,7 @@
 #include "install/frontend/install_dialog.h"
 
+#include "ids/resources.h"
+
 namespace {
 
 constexpr ClientRect kFirstRect{105, 370, 203, 408};
@@ -15,7 +17,7 @@ bool SameRect(const ClientRect& a, const ClientRect& b) {
 
 // Bitmap resources of the front end.
 enum PictureId {
-    kBackground = 132,
+    kBackground = install_resource::Background,
     kStripNeutral = 133,
     kStripExit = 134,
     kExitNormal = 135,

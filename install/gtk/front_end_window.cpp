@@ -1,11 +1,12 @@
 #include "install/gtk/front_end_window.h"
 
+#include "ids/resources.h"
 #include "plat/resources.h"
 
 namespace {
 
 Glib::RefPtr<Gdk::Pixbuf> ProgramIcon() {
-    const auto icon = plat::FindResource(plat::ResourceKind::Icon, 128);
+    const auto icon = plat::FindResource(plat::ResourceKind::Icon, install_resource::Icon);
     if (!icon)
         return {};
     try {

@@ -9,10 +9,9 @@
 namespace {
 
 std::filesystem::path MakeTempDir() {
-    auto dir =
-        std::filesystem::temp_directory_path() /
-        ("kvrn-process-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kvrn-process-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -1,3 +1,4 @@
+#include "ids/resources.h"
 #include "tools/assetgen/core/bmp.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/data_set.h"
@@ -40,20 +41,21 @@ std::vector<ProgramResource> ProgramResources(Program program) {
     std::vector<ProgramResource> out;
     if (program == Program::Game) {
         const std::pair<int, RgbaImage (*)()> bitmaps[] = {
-            {132, Lodge},        {144, OverheadScreen}, {146, TrophyWall},
-            {228, LoadingPanel}, {266, MapToolBar},     {267, Plaque},
+            {resource_id::Lodge, Lodge},           {resource_id::OverheadMap, OverheadScreen},
+            {resource_id::TrophyRoom, TrophyWall}, {resource_id::LoadingPanel, LoadingPanel},
+            {resource_id::MapToolBar, MapToolBar}, {resource_id::Plaque, Plaque},
         };
         for (const auto& [id, draw] : bitmaps)
             out.push_back({ResourceType::Bitmap, id, Bitmap(draw())});
-        out.push_back({ResourceType::Bitmap, 157, TiledBitmap(ControlBar())});
-        out.push_back({ResourceType::Bitmap, 159, TiledBitmap(SetupScreen())});
-        out.push_back({ResourceType::Bitmap, 161, Bitmap(Credits(false))});
-        out.push_back({ResourceType::Bitmap, 269, Bitmap(Credits(true))});
-        out.push_back({ResourceType::Cursor, 104, Cursor(GameCursor(), 1, 1)});
+        out.push_back({ResourceType::Bitmap, resource_id::ControlBar, TiledBitmap(ControlBar())});
+        out.push_back({ResourceType::Bitmap, resource_id::HuntSetup, TiledBitmap(SetupScreen())});
+        out.push_back({ResourceType::Bitmap, resource_id::Credits, Bitmap(Credits(false))});
+        out.push_back({ResourceType::Bitmap, resource_id::AltCredits, Bitmap(Credits(true))});
+        out.push_back({ResourceType::Cursor, resource_id::Cursor, Cursor(GameCursor(), 1, 1)});
     } else {
         for (int id : kFrontEndIds)
             out.push_back({ResourceType::Bitmap, id, Bitmap(FrontEndPicture(id))});
-        out.push_back({ResourceType::Icon, 128, EncodeBmp32(FrontEndIcon(32))});
+        out.push_back({ResourceType::Icon, install_resource::Icon, EncodeBmp32(FrontEndIcon(32))});
     }
     return out;
 }

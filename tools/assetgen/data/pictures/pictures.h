@@ -2,6 +2,7 @@
 // bitmap resources, drawn in 32 bits (quantised by their users).
 #pragma once
 
+#include "ids/resources.h"
 #include "tools/assetgen/core/image.h"
 
 #include <string>
@@ -26,10 +27,10 @@ RgbaImage GameIcon(int size);
 RgbaImage UtilityIcon(int size);
 RgbaImage FrontEndIcon(int size);
 
-// The front end's pictures by resource id (132 background, the buttons and
+// The front end's pictures by resource id (the background, the buttons and
 // the description strips).
 RgbaImage FrontEndPicture(int id);
-inline constexpr int kFrontEndIds[] = {132, 133, 134, 135, 136, 137, 138,
-                                       139, 140, 141, 142, 146, 147, 148};
+inline constexpr int kFrontEndIds[] = {
+    install_resource::Background, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 146, 147, 148};
 
 } // namespace assetgen::pictures
