@@ -7,15 +7,15 @@
 namespace assetgen {
 
 DataSet GenerateGameData() {
-    // The parts are independent: run them side by side, keep a fixed order.
-    using Part = void (*)(DataSet&);
-    const Part parts[] = {AddMapFiles,        AddFonts,     AddPictures, AddControlSprites,
-                          AddOverheadSprites, AddDocuments, AddIcons};
+    // Each maker writes its own files: run them side by side, keep a fixed order.
+    using FileMaker = void (*)(DataSet&);
+    const FileMaker makers[] = {AddMapFiles,        AddFonts,     AddPictures, AddControlSprites,
+                                AddOverheadSprites, AddDocuments, AddIcons};
     std::vector<std::future<DataSet>> running;
-    for (Part part : parts)
-        running.push_back(std::async(std::launch::async, [part] {
+    for (FileMaker make : makers)
+        running.push_back(std::async(std::launch::async, [make] {
             DataSet files;
-            part(files);
+            make(files);
             return files;
         }));
     DataSet all;

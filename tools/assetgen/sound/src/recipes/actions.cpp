@@ -1,8 +1,8 @@
 // The mechanical noises of the weapons. The reload sounds are as long as the
 // reloads themselves take, because the weapons wait while they play.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"
 

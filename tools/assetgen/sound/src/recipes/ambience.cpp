@@ -3,8 +3,8 @@
 // whole cycles within the loop, continuous noise is cross-faded across the
 // join, and single events (drops, bubbles) wrap around it.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"
 

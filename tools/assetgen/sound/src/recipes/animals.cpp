@@ -1,7 +1,7 @@
 // Voices and footfalls of the game animals.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/recipes/song.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"

@@ -1,7 +1,7 @@
 // Birdsong and the small creatures of the woods and meadows.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/recipes/song.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"

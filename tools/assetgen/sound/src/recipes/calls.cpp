@@ -2,8 +2,8 @@
 // cow-moose moan. The game plays them at a random pitch, so each is one clear
 // call rather than a performance.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/recipes/song.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"

@@ -1,8 +1,8 @@
 // Gunshots, the rocket's launch and blast: each a dry blast with the echo of
 // the valley it is fired in.
 
-#include "tools/assetgen/sound/src/recipes/parts.h"
 #include "tools/assetgen/sound/src/recipes/recipes.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"
 

@@ -1,4 +1,4 @@
-#include "tools/assetgen/sound/src/recipes/parts.h"
+#include "tools/assetgen/sound/src/recipes/shared_pieces.h"
 
 #include "tools/assetgen/sound/src/synth/filters.h"
 #include "tools/assetgen/sound/src/synth/sources.h"
