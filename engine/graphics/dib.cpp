@@ -11,20 +11,11 @@
 
 namespace {
 
-// The game's header from a parsed one; the game keeps the 40-byte layout's
-// size whatever layout the file used.
-GBitmapInfoHeader FromParsed(const plat::BmpInfoHeader& p) {
-    GBitmapInfoHeader h;
-    h.width = p.width;
-    h.height = p.height;
-    h.planes = p.planes;
-    h.bitCount = p.bitCount;
-    h.compression = p.compression;
-    h.sizeImage = p.sizeImage;
-    h.xPelsPerMeter = p.xPelsPerMeter;
-    h.yPelsPerMeter = p.yPelsPerMeter;
-    h.clrUsed = p.clrUsed;
-    h.clrImportant = p.clrImportant;
+// The game's header from a parsed one: the 40-byte layout's size whatever
+// layout the file used.
+GBitmapInfoHeader FromParsed(const plat::BmpInfoHeader& parsed) {
+    GBitmapInfoHeader h = parsed;
+    h.size = plat::kBmpInfoHeaderSize;
     return h;
 }
 
@@ -68,7 +59,7 @@ bool GDIB::Create(int width, int height) {
 
 int GDIB::ColourCount() const {
     int count = ColoursForBitCount(header.bitCount);
-    if (header.size == 40 && header.clrUsed != 0)
+    if (header.size == plat::kBmpInfoHeaderSize && header.clrUsed != 0)
         count = static_cast<int>(std::min<std::uint32_t>(header.clrUsed, 256));
     return count;
 }

@@ -9,23 +9,14 @@
 // leaves the previous picture in place.
 
 #include "engine/graphics/image_data.h"
+#include "plat/bmp_header.h"
 
 #include <array>
 #include <vector>
 
-struct GBitmapInfoHeader {
-    std::int32_t size = 40;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::uint16_t planes = 1;
-    std::uint16_t bitCount = 8;
-    std::uint32_t compression = 0;
-    std::uint32_t sizeImage = 0;
-    std::int32_t xPelsPerMeter = 0;
-    std::int32_t yPelsPerMeter = 0;
-    std::uint32_t clrUsed = 0;
-    std::uint32_t clrImportant = 0;
-};
+// The information header of a picture; the game keeps the 40-byte layout's
+// size whatever layout the file used.
+using GBitmapInfoHeader = plat::BmpInfoHeader;
 
 class GDIB : public GImageData {
 public:

@@ -131,16 +131,7 @@ int CDIB::ColourCount() const {
     const std::uint16_t bitCount = ReadLE16(info, headerSize == 12 ? 10 : kBitCountField);
     if (headerSize == kHeaderSize && HeaderField(kColoursUsedField) != 0)
         return static_cast<int>(HeaderField(kColoursUsedField));
-    switch (bitCount) {
-    case 1:
-        return 2;
-    case 4:
-        return 16;
-    case 8:
-        return 256;
-    default:
-        return 0;
-    }
+    return plat::BmpTableColours(bitCount);
 }
 
 const std::uint8_t* CDIB::PixelAddress(int x, int y) const {
