@@ -3,6 +3,8 @@
 // folder, named "scnshot.bmp", or "scnshot<n>.bmp" with the first n from 1 on
 // that is not taken. Nothing is ever written into the installation.
 
+#include "plat/user_folders.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,12 +12,8 @@
 #include <span>
 #include <string>
 
-// What the folder choice looks at: environment variables by name (null when
-// unset) and the contents of a text file (nothing when it cannot be read).
-struct GScreenshotEnvironment {
-    std::function<const char*(const char*)> variable;
-    std::function<std::optional<std::string>(const std::filesystem::path&)> readFile;
-};
+// What the folder choice looks at: the user's environment (plat/user_folders.h).
+using GScreenshotEnvironment = plat::UserEnvironment;
 
 // The folder for screenshots: "<pictures folder>/kvrn" when the desktop names
 // a pictures folder in user-dirs.dirs, else "<data home>/kvrn/screenshots".
@@ -24,9 +22,8 @@ std::filesystem::path ScreenshotFolder(const GScreenshotEnvironment& environment
 // The same for the running program.
 std::filesystem::path ScreenshotFolder();
 
-// The pictures folder named by the contents of a user-dirs.dirs file, or empty.
-std::filesystem::path PicturesFolderFromUserDirs(const std::string& contents,
-                                                 const std::filesystem::path& home);
+// The pictures folder named by the contents of a user-dirs.dirs file.
+using plat::PicturesFolderFromUserDirs;
 
 // The n-th screenshot name: 0 "scnshot.bmp", n "scnshot<n>.bmp".
 std::string ScreenshotName(int n);

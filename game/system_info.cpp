@@ -1,64 +1,9 @@
 #include "game/system_info.h"
 
+#include "plat/system_facts.h"
+
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <thread>
-
-namespace {
-
-std::string ReadFirstLine(const char* path) {
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
-std::string ReadAll(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The command line: the arguments, separated by spaces.
-std::string CommandLine() {
-    std::string raw = ReadAll("/proc/self/cmdline");
-    while (!raw.empty() && raw.back() == '\0') {
-        raw.pop_back();
-    }
-    for (char& c : raw) {
-        if (c == '\0') {
-            c = ' ';
-        }
-    }
-    return raw;
-}
-
-std::string Machine() {
-    // The kernel's architecture name, from what the build targets.
-#if defined(__x86_64__)
-    return "x86_64";
-#elif defined(__i386__)
-    return "i686";
-#elif defined(__aarch64__)
-    return "aarch64";
-#elif defined(__arm__)
-    return "arm";
-#elif defined(__mips__)
-    return "mips";
-#elif defined(__alpha__)
-    return "alpha";
-#elif defined(__powerpc64__)
-    return "ppc64";
-#elif defined(__powerpc__)
-    return "ppc";
-#else
-    return "";
-#endif
-}
-
-} // namespace
 
 std::string GSystem::ProcessorName(std::uint16_t architecture, const std::string& current) {
     switch (architecture) {
@@ -112,23 +57,24 @@ GSystem::MemoryStatus GSystem::ParseMemInfo(const std::string& text) {
 }
 
 void GSystem::Gather() {
-    commandLine = CommandLine();
+    const plat::SystemFacts facts = plat::ReadSystemFacts();
+    commandLine = facts.commandLine;
     std::error_code error;
     currentDirectory = std::filesystem::current_path(error).string();
     // The buffer the directory is read into holds 255 characters and the end.
     if (currentDirectory.size() > 255) {
         currentDirectory.resize(255);
     }
-    versionInfo.systemName = ReadFirstLine("/proc/sys/kernel/ostype");
-    versionInfo.release = ReadFirstLine("/proc/sys/kernel/osrelease");
-    versionInfo.version = ReadFirstLine("/proc/sys/kernel/version");
+    versionInfo.systemName = facts.kernelName;
+    versionInfo.release = facts.kernelRelease;
+    versionInfo.version = facts.kernelVersion;
     platformName = versionInfo.systemName.empty()
                        ? std::string()
                        : versionInfo.systemName +
                              (versionInfo.release.empty() ? "" : " " + versionInfo.release);
-    systemInfo.machine = Machine();
+    systemInfo.machine = facts.machine;
     systemInfo.processorArchitecture = ArchitectureOf(systemInfo.machine);
-    systemInfo.processors = std::thread::hardware_concurrency();
+    systemInfo.processors = facts.processors;
     processorName = ProcessorName(systemInfo.processorArchitecture, processorName);
-    memoryStatus = ParseMemInfo(ReadAll("/proc/meminfo"));
+    memoryStatus = ParseMemInfo(facts.memoryReport);
 }

@@ -1,6 +1,5 @@
 #include "game/tamber_game.h"
 
-#include "app/tamber_wnd.h"
 #include "engine/hunt/hunt_settings.h"
 #include "game/edge_scroll_step.h"
 #include "plat/clock.h"

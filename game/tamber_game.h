@@ -28,7 +28,6 @@ class Random;
 class Window;
 } // namespace plat
 
-class GTamberWnd;
 class GHuntingMap;
 class GHunter;
 class GScene;
@@ -172,7 +171,8 @@ public:
     GOwned<GScreen> huntingView;
     GOwned<GScreen> targetRange;
     GOwned<GScreen> mapView;
-    GTamberWnd* mainWindow = nullptr;
+    // The main window (the application's GTamberWnd), linked by the application.
+    plat::Window* mainWindow = nullptr;
     GOwned<GTrophyRoomScreen> trophyRoom;
     GOwned<GKillReportDlg> killReport;
     GOwned<GHuntSetupDlg> setupDialog;
