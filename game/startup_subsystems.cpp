@@ -18,6 +18,7 @@
 #include "game/sound_table.h"
 #include "game/system_info.h"
 #include "game/tamber_game.h"
+#include "game/world_host.h"
 #include "plat/audio_player.h"
 #include "plat/backend.h"
 #include "plat/display.h"

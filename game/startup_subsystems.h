@@ -19,6 +19,7 @@
 class GLodge;
 class GSprite;
 class GTamberGame;
+class GGameWorldHost;
 
 class GStartupSubsystems : public GMissingSubsystems {
 public:
@@ -81,6 +82,14 @@ public:
     void AmbientTurn(GTamberGame& game) override;
     bool PlayAmbient(GTamberGame& game, int id, int chance) override;
 
+    // The hunting world (hunt_objects.cpp): the hunter, the hunting map and
+    // the scene; the map's Load prepares each outing.
+    void CreateHuntObjects(GTamberGame& game) override;
+    void PrepareHunter(GTamberGame& game) override;
+    void PauseHuntingClock(GTamberGame& game) override;
+    void UpdateHuntingMap(GTamberGame& game, bool mapShown) override;
+    void SetHunterFacing(GTamberGame& game, int panoramaX) override;
+
     void MatchKeyCode(GTamberGame& game, int key) override;
     void MatchCreditsCode(GTamberGame& game, int character) override;
     void TakeScreenshot(GTamberGame& game) override;
@@ -101,6 +110,8 @@ public:
 private:
     void PlayLoop(GTamberGame& game, int id);
 
+    // What the world asks of the game.
+    std::unique_ptr<GGameWorldHost> worldHost;
     // The lodge made by CreateScreens (the game owns it).
     GLodge* lodge = nullptr;
 };

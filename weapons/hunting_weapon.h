@@ -13,8 +13,8 @@
 #include "plat/random.h"
 #include "weapons/shot_trace.h"
 #include "weapons/sound_wait.h"
-#include "weapons/weapon.h"
 #include "weapons/weapon_context.h"
+#include "world/hunter/weapon.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,7 +61,7 @@ public:
     GHuntingWeapon& operator=(const GHuntingWeapon&) = delete;
 
     // One frame of the state machine, then the scope if there is one.
-    void Update();
+    void Update() override;
     // Starts a shot from the current aim point.
     void BeginShot();
 
@@ -69,15 +69,15 @@ public:
     virtual void StepReady() {}
     virtual void StepReload() {}
     virtual void StepRecoil() {}
-    virtual void Fire() { BeginShot(); }
-    virtual void Lower() { state = Lowering; }
-    virtual void Raise();
+    void Fire() override { BeginShot(); }
+    void Lower() override { state = Lowering; }
+    void Raise() override;
     virtual void Trace() {}
 
     // The weapon id of the hunt settings this kind answers to.
     virtual std::int32_t WeaponId() const = 0;
 
-    int State() const { return state; }
+    int State() const override { return state; }
     int PhaseValue() const { return phase; }
     int ReloadPhaseValue() const { return reloadPhase; }
     int WeaponClass() const { return weaponClass; }

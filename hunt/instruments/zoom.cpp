@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -182,7 +183,12 @@ void GZoom::Draw() {
     DrawSprites(region);
     DrawSnow(region);
     DrawRain(region);
-    DrawFrame();
+    if (measuredFrame != frameSprite->CurrentFrame()) {
+        DrawFrame();
+        MeasureFrame();
+    } else {
+        CopyFrameOverWindow();
+    }
 
     full->Attach(oldSource, oldDestination, &fullDest, oldScrollX, oldScrollY);
     full->SetNotifier(oldNotifier);
@@ -190,8 +196,89 @@ void GZoom::Draw() {
     // The whole composition where the frame picture stands, keyed by the
     // zoom surface's transparent colour, inside the view.
     const plat::Rect all{0, 0, surface->Width(), surface->Height()};
-    const plat::Rect to = all.Offset(region.P.left, region.P.top);
-    ClippedBlt(*back->Raw(), fullDest, to, zoom, all, plat::kBltKeySrc | plat::kBltWait);
+    CopyToBack(all.Offset(region.P.left, region.P.top), fullDest);
+}
+
+void GZoom::MeasureFrame() {
+    opaque.clear();
+    bodyOverWindow.clear();
+    measuredFrame = frameSprite->CurrentFrame();
+    GSurface* from = frameSprite->Source();
+    if (from == nullptr || from->Raw() == nullptr || measuredFrame == nullptr)
+        return;
+    const plat::Rect& f = frameSprite->CurrentFrame()->rect;
+    const plat::Surface& raw = *from->Raw();
+    const int key = surface->KeyIndex();
+    const int w = std::min(f.Width(), surface->Width()),
+              h = std::min(f.Height(), surface->Height());
+    auto spans = [&](int y, int left, int right, auto&& keep, std::vector<Span>& out) {
+        int start = -1;
+        for (int x = left; x <= right; ++x) {
+            const bool in = x < right && keep(raw.PixelAt(f.left + x, f.top + y));
+            if (in && start < 0)
+                start = x;
+            else if (!in && start >= 0) {
+                out.push_back({y, start, x});
+                start = -1;
+            }
+        }
+    };
+    const plat::Rect inside = plat::Intersect(window, plat::Rect{0, 0, w, h});
+    for (int y = 0; y < h; ++y) {
+        spans(
+            y, 0, w, [key](int p) { return p != key; }, opaque);
+        if (y >= inside.top && y < inside.bottom)
+            spans(
+                y, inside.left, inside.right, [](int p) { return p != weapon_frames::kLensIndex; },
+                bodyOverWindow);
+    }
+}
+
+void GZoom::CopyFrameOverWindow() {
+    // Outside the window the surface still holds the frame; over the window
+    // its body is laid again on the new scene (its lens lets the scene show).
+    GSurface* from = frameSprite->Source();
+    if (from == nullptr || from->Raw() == nullptr || frameSprite->CurrentFrame() == nullptr)
+        return;
+    const plat::Rect& f = frameSprite->CurrentFrame()->rect;
+    std::uint8_t* bits = nullptr;
+    int pitch = 0;
+    if (surface->Raw()->Lock(&bits, &pitch) != plat::kDisplayOk)
+        return;
+    const std::uint8_t* source = from->Raw()->Pixels();
+    const int sourcePitch = from->Raw()->Pitch();
+    for (const Span& s : bodyOverWindow)
+        std::memcpy(bits + static_cast<std::size_t>(s.y) * pitch + s.left,
+                    source + static_cast<std::size_t>(f.top + s.y) * sourcePitch + f.left + s.left,
+                    static_cast<std::size_t>(s.right - s.left));
+    surface->Raw()->Unlock();
+}
+
+void GZoom::CopyToBack(const plat::Rect& to, const plat::Rect& clip) {
+    // The pixels of the composition that are not see-through are those where
+    // the frame is not (its body and its lens, which the scene fills with
+    // colours other than the transparent one): copied span by span.
+    plat::Surface& back = *game->Back()->Raw();
+    const plat::Rect visible = plat::Intersect(clip, plat::Rect{0, 0, back.Width(), back.Height()});
+    std::uint8_t* bits = nullptr;
+    int pitch = 0;
+    if (visible.IsEmpty() || back.Lock(&bits, &pitch) != plat::kDisplayOk)
+        return;
+    const std::uint8_t* source = surface->Raw()->Pixels();
+    const int sourcePitch = surface->Raw()->Pitch();
+    for (const Span& s : opaque) {
+        const int y = to.top + s.y;
+        if (y < visible.top || y >= visible.bottom)
+            continue;
+        const int left = std::max(to.left + s.left, visible.left);
+        const int right = std::min(to.left + s.right, visible.right);
+        if (left >= right)
+            continue;
+        std::memcpy(bits + static_cast<std::size_t>(y) * pitch + left,
+                    source + static_cast<std::size_t>(s.y) * sourcePitch + (left - to.left),
+                    static_cast<std::size_t>(right - left));
+    }
+    back.Unlock();
 }
 
 void GZoom::DrawSprites(const Region& region) {

@@ -62,6 +62,15 @@ public:
 
 private:
     struct Region;
+    // Pixel spans [left, right) of one row.
+    struct Span {
+        int y, left, right;
+    };
+    // Rebuilds the spans of the frame picture's current frame: where it is
+    // not see-through, and where it covers the window other than with its lens.
+    void MeasureFrame();
+    void CopyFrameOverWindow();
+    void CopyToBack(const plat::Rect& to, const plat::Rect& clip);
     void DrawSprites(const Region& region);
     void DrawSnow(const Region& region);
     void DrawRain(const Region& region);
@@ -76,4 +85,8 @@ private:
     double inset = 0.25;
     ZoomParticles snow;
     ZoomParticles rain;
+    // The frame last copied whole into the surface, and its spans.
+    const void* measuredFrame = nullptr;
+    std::vector<Span> opaque;
+    std::vector<Span> bodyOverWindow;
 };

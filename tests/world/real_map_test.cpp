@@ -121,6 +121,7 @@ struct HuntingView {
         info.fullViewport = &viewport;
         ok = ok && graphics.SetInfo(&info);
     }
+    ~HuntingView() { list.DeleteAll(); }
     // The view scrolled so that its centre is at panorama x.
     void Show(int centreX) {
         viewport.Scroll(centreX - 320 - viewport.ScrollX(), 0);

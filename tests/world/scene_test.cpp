@@ -140,6 +140,10 @@ protected:
         ASSERT_TRUE(graphics.SetInfo(&info));
         scene.SetArea(1);
     }
+    void TearDown() override {
+        list.DeleteAll();
+        WorldTest::TearDown();
+    }
     void Load(const std::vector<world::MapRecord>& records) {
         WriteMap(records);
         ASSERT_EQ(map.Load(), 1);

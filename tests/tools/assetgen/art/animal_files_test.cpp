@@ -48,24 +48,23 @@ TEST_P(AnimalFile, HasEveryFrameSetWithFramesOfOneSizeAndUniqueIds) {
     }
 }
 
-TEST_P(AnimalFile, VitalZonesLieOnTheBodyInFramesLargeEnoughForThem) {
+TEST_P(AnimalFile, TheHeartAndLungsFillTheRectangleTheGameTests) {
+    // The game tests a shot against the rectangle of the set it shows, for a
+    // standing animal as for a walking one; every frame of the set has its
+    // body there.
     for (const SetNeed& need : kSets) {
-        auto zones = ZonesOfSet(GetParam(), need.set);
+        auto zone = ZoneOfSet(GetParam(), need.set);
+        if (need.set == 0) {
+            EXPECT_FALSE(zone) << "a dying animal has no vital zone";
+            continue;
+        }
+        ASSERT_TRUE(zone) << "set " << need.set;
         for (const auto* f : file->set(need.set)) {
-            for (std::size_t k = 0; k < zones.size(); ++k) {
-                const Zone& z = zones[k];
-                double share = OpaqueShare(f->image, kKey, z.left, z.top, z.right, z.bottom);
-                bool fits = f->width > z.right && f->height > z.bottom;
-                if (k == 0) {
-                    // The set's own zone: the heart and lungs are there.
-                    EXPECT_TRUE(fits) << "set " << need.set;
-                    EXPECT_GE(share, 0.6) << "set " << need.set << " frame " << f->record;
-                } else if (!fits) {
-                    // Another view's zone may stick out of the frame only
-                    // where it lies beside the body, out of any shot's reach.
-                    EXPECT_LT(share, 0.2) << "set " << need.set << " frame " << f->record;
-                }
-            }
+            EXPECT_GT(f->width, zone->right) << "set " << need.set;
+            EXPECT_GT(f->height, zone->bottom) << "set " << need.set;
+            double share =
+                OpaqueShare(f->image, kKey, zone->left, zone->top, zone->right, zone->bottom);
+            EXPECT_GE(share, 0.6) << "set " << need.set << " frame " << f->record;
         }
     }
 }
@@ -115,6 +114,64 @@ TEST_P(AnimalFile, FeetStandOnTheBottomRowAroundTheMiddle) {
             EXPECT_LE(lo, img.width / 2 + slack) << "set " << need.set << " frame " << f->record;
             EXPECT_GE(hi, img.width / 2 - slack) << "set " << need.set << " frame " << f->record;
         }
+    }
+}
+
+// The runs of columns with opaque pixels in rows [from, to): where feet stand.
+std::vector<std::pair<int, int>> Runs(const assetgen::IndexedImage& img, int from, int to) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < img.width; ++x) {
+        bool any = false;
+        for (int y = from; y < to && !any; ++y)
+            any = img.at(x, y) != kKey;
+        if (!any)
+            continue;
+        if (!runs.empty() && runs.back().second >= x - 2)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+TEST_P(AnimalFile, StandingAndWalkingFeetReachTheGroundLine) {
+    // Seen from the side a standing animal has its fore and hind feet on
+    // the ground, a walking one at least one of each; seen from the front or
+    // behind, a foot on either side. None floats above the bottom row.
+    struct Need {
+        int set;
+        double spread; // share of the animal's length between the outer feet
+    };
+    const Need needs[] = {{5, 0.4}, {6, 0.25}, {8, 0.1}, {10, 0.1}, {7, 0.0}, {9, 0.0}};
+    for (const Need& need : needs)
+        for (const auto* f : file->set(need.set)) {
+            const auto& img = f->image;
+            // The ground line: the bottom row, and a row or two above it
+            // where the far feet stand a little higher in the picture.
+            int band = std::max(3, (img.height - TopRow(img)) / 24);
+            auto runs = Runs(img, img.height - band, img.height);
+            auto [left, right] = Extent(img, 0, img.height);
+            ASSERT_FALSE(runs.empty()) << "set " << need.set << " frame " << f->record;
+            if (need.spread > 0) {
+                EXPECT_GE(runs.size(), 2u) << "set " << need.set << " frame " << f->record;
+                EXPECT_GE(runs.back().second - runs.front().first, need.spread * (right - left))
+                    << "set " << need.set << " frame " << f->record;
+            }
+        }
+}
+
+TEST_P(AnimalFile, TheAnimalKeepsItsHeightThroughACycle) {
+    // An animal that walks, runs, stands or rests bobs a little; it does
+    // not grow or shrink from one frame to the next.
+    for (int set : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        int lo = 1 << 20, hi = 0, height = 0;
+        for (const auto* f : file->set(set)) {
+            int top = TopRow(f->image);
+            lo = std::min(lo, top);
+            hi = std::max(hi, top);
+            height = std::max(height, f->height - top);
+        }
+        EXPECT_LE(hi - lo, std::max(3, height / 8)) << "set " << set;
     }
 }
 

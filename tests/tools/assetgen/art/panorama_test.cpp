@@ -80,6 +80,39 @@ TEST_P(Panorama, UsesOnlyColoursThatTheWeatherDarkens) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, Panorama, ::testing::Values(1, 2, 3, 4, 5));
 
+// How often each colour is used in the land round the horizon.
+std::vector<double> LandColours(const assetgen::DecodedBmp& bmp, int horizon) {
+    std::vector<double> h(256, 0.0);
+    double n = 0;
+    for (int y = horizon - 60; y < horizon + 80; ++y)
+        for (int x = 0; x < bmp.image.width; ++x) {
+            h[bmp.image.at(x, y)] += 1;
+            n += 1;
+        }
+    for (double& v : h)
+        v /= n;
+    return h;
+}
+
+TEST(Panoramas, EveryAreaHasALookOfItsOwn) {
+    // Valley, foothills, timber, high country and range differ in their
+    // ranges and ground: no two share most of their colours there.
+    std::vector<std::vector<double>> looks;
+    for (int area = 1; area <= 5; ++area) {
+        std::string why;
+        auto bmp = LoadBmp("Images/BG0" + std::to_string(area) + ".bmp", &why);
+        ASSERT_TRUE(bmp) << why;
+        looks.push_back(LandColours(*bmp, HorizonOf(area)));
+    }
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b) {
+            double shared = 0;
+            for (int i = 0; i < 256; ++i)
+                shared += std::min(looks[a][i], looks[b][i]);
+            EXPECT_LT(shared, 0.6) << "areas " << a + 1 << " and " << b + 1;
+        }
+}
+
 TEST(Skyline, HighGroundShowsInItsCompassDirection) {
     // A single mountain 5000 units from the vantage, in each direction in
     // turn: the skyline must peak at that direction's panorama column.

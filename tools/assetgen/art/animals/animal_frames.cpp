@@ -10,8 +10,6 @@ namespace art {
 
 namespace {
 
-constexpr double kElevation = 0.12; // the camera looks slightly down on the animal
-
 struct RawFrame {
     Rendering r;
     PixelBox box;
@@ -23,7 +21,7 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
                                           : double(frame) / spec.frames;
     Pose pose = PoseAt(plan.gait, spec.action, t);
     Model m = BuildAnimal(plan, pose);
-    Basis view = RotateY(-spec.heading).then(RotateX(kElevation));
+    Basis view = RotateY(-spec.heading).then(RotateX(spec.elevation));
     m.transform(view);
     RenderSettings settings;
     settings.pixelsPerUnit = scale;
@@ -51,12 +49,11 @@ double FitFactor(const std::vector<RawFrame>& raws, const Zone& zone) {
 }
 
 AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
-                const std::vector<Zone>& zones) {
+                const std::optional<Zone>& zone) {
     AnimalSet out;
     out.set = spec.set;
     out.name = spec.name;
     int n = int(raws.size());
-    std::optional<Zone> zone = zones.empty() ? std::nullopt : std::optional<Zone>(zones.front());
 
     // Left edge of each frame in its rendering: the vital point on the zone,
     // or (no zone) the body's middle at the frame's middle, decided below.
@@ -85,18 +82,17 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
         // With a zone the height is fixed by it (the scale makes the animal
         // fit); without one the frame takes the tallest picture.
         if (!zone)
-            height = std::max(height, bottom[i] - raws[i].box.top + 1);
+            height = std::max(height, bottom[i] - raws[i].box.top + 2);
     }
-
     // A zone reaching below the animal's feet (the standing zone on a bedded
     // animal) still needs room in the frame: the frame grows and the heart
     // sits a little higher in its zone.
-    for (const Zone& z : zones)
-        height = std::max(height, z.bottom + 1);
+    if (zone)
+        height = std::max(height, zone->bottom + 1);
 
-    // Width: everything must fit, the zones must fit, and the frame's middle
-    // should lie in the middle of the legs (over all frames, so that the
-    // animal does not shift as it steps).
+    // Width: everything must fit with a clear column on the right, the zone
+    // must fit, and the frame's middle should lie in the middle of the legs
+    // (over all frames, so that the animal does not shift as it steps).
     int width = 1;
     int legLo = 1 << 20, legHi = -(1 << 20);
     for (int i = 0; i < n; ++i) {
@@ -111,13 +107,8 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
                 }
     }
     int centred = legLo + legHi + 1;
-    // The set's own zone always fits. The other zones (the standing zone of
-    // the front and rear sets) are made room for only while that keeps the
-    // animal on its ground point; where they would not, they lie beside the
-    // body, where no shot can strike the sprite anyway.
-    for (std::size_t k = 0; k < zones.size(); ++k)
-        if (k == 0 || zones[k].right + 1 <= std::max(width, centred) + 4)
-            width = std::max(width, zones[k].right + 1);
+    if (zone)
+        width = std::max(width, zone->right + 1);
     width = std::max(width, centred);
 
     for (int i = 0; i < n; ++i) {
@@ -131,17 +122,19 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
 
 const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
-        {0, Action::Die, 0.25, 8, "dying"},
-        {1, Action::RestAlert, 0.35, 12, "resting, head up"},
+        {0, Action::Die, 0.25, 8, "dying", 0.36},
+        {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
         {2, Action::Run, -kPi / 2, 6, "running away"},
         {3, Action::Run, 0, 6, "running sideways"},
-        {4, Action::RestAsleep, 0.35, 12, "resting, head down"},
+        {4, Action::RestAsleep, 0.35, 12, "resting, head down", 0.2},
         {5, Action::Stand, 0, 12, "standing sideways"},
         {6, Action::Walk, 0, 8, "walking sideways"},
         {7, Action::Walk, -kPi / 2, 8, "walking away"},
-        {8, Action::Walk, -kPi / 4, 8, "three-quarter rear"},
+        // Turned three-quarters, the feet lie at very different depths: a
+        // flatter look keeps them all on the ground line.
+        {8, Action::Walk, -kPi / 4, 8, "three-quarter rear", 0.035},
         {9, Action::Walk, kPi / 2, 8, "walking towards"},
-        {10, Action::Walk, kPi / 4, 8, "three-quarter front"},
+        {10, Action::Walk, kPi / 4, 8, "three-quarter front", 0.035},
     };
     return sets;
 }
@@ -162,7 +155,7 @@ AnimalFrames RenderAnimal(Species species) {
     // that every view shows the same-sized animal.
     double factor = 1;
     for (const AnimalSetSpec& spec : AnimalSets()) {
-        auto zone = PrimaryZone(species, spec.set);
+        auto zone = ZoneOfSet(species, spec.set);
         if (!zone)
             continue;
         std::vector<RawFrame> raws;
@@ -175,7 +168,7 @@ AnimalFrames RenderAnimal(Species species) {
         std::vector<RawFrame> raws;
         for (int f = 0; f < spec.frames; ++f)
             raws.push_back(RenderRaw(plan, spec, f, out.pixelsPerMetre));
-        out.sets.push_back(Frame(spec, raws, ZonesOfSet(species, spec.set)));
+        out.sets.push_back(Frame(spec, raws, ZoneOfSet(species, spec.set)));
     }
     return out;
 }

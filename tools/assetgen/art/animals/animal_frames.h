@@ -3,8 +3,8 @@
 // the feet stand on the bottom row, centred.
 #pragma once
 
-#include "tools/assetgen/art/animals/motion.h"
 #include "tools/assetgen/art/animals/animal_kinds.h"
+#include "tools/assetgen/art/animals/motion.h"
 #include "tools/assetgen/art/render/image.h"
 
 #include <string>
@@ -18,6 +18,9 @@ struct AnimalSetSpec {
     double heading; // radians: 0 facing screen right, + towards the viewer
     int frames;
     const char* name;
+    // How far the camera looks down on the animal: a little, except where a
+    // lying animal's folded or stretched legs must show.
+    double elevation = 0.07;
 };
 
 // The sets in file order.

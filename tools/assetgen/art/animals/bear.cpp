@@ -1,5 +1,5 @@
-// The black bear: a round black body with the shoulder hump, a tan muzzle on
-// a broad head with round ears, thick legs on flat paws.
+// The black bear: a heavy rounded body with a level back (no shoulder hump),
+// a straight face with a lighter muzzle, round ears, thick legs on flat paws.
 #include "tools/assetgen/art/animals/animal_kinds.h"
 
 namespace art {
@@ -19,8 +19,8 @@ BodyPlan BearPlan() {
     fur.furScale = 26;
     p.chest = {{0.3, 0.64, 0}, {0.38, 0.3, 0.28}, fur};
     p.barrel = {{-0.1, 0.63, 0}, {0.46, 0.32, 0.32}, fur};
-    p.hips = {{-0.5, 0.64, 0}, {0.33, 0.31, 0.28}, fur};
-    p.withers = {{0.18, 0.9, 0}, {0.3, 0.18, 0.21}, fur, -0.1};
+    p.hips = {{-0.5, 0.66, 0}, {0.34, 0.32, 0.3}, fur};
+    p.withers = {{0.2, 0.8, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     p.neckBase = {0.52, 0.74, 0};
     p.neckLength = 0.24;
     p.neckRadiusBase = 0.23;
@@ -29,13 +29,13 @@ BodyPlan BearPlan() {
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
     p.muzzle = {
-        {0.23, -0.045, 0}, {0.13, 0.07, 0.075}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.2, 0.06)};
+        {0.24, -0.03, 0}, {0.14, 0.075, 0.08}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.3, 0.06)};
     p.nose = Glossy(Rgb(20, 18, 18), 0.5);
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
-    p.earAt = {-0.02, 0.1, 0.1};
-    p.earSize = {0.06, 0.06, 0.025};
+    p.earAt = {-0.03, 0.11, 0.1};
+    p.earSize = {0.075, 0.075, 0.03};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.72, 0};
@@ -68,8 +68,8 @@ BodyPlan BearPlan() {
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.26, 0.54, 0};
-    p.gait.neck = 0.32;
-    p.gait.head = -0.4;
+    p.gait.neck = 0.5;
+    p.gait.head = -0.25;
     p.gait.walkStride = 0.42;
     p.gait.walkLift = 0.12;
     p.gait.runStride = 0.8;

@@ -70,6 +70,14 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
     trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 3,
                      plan.neckFlatten);
+    if (plan.mane > 0) {
+        Vec3 along = Normalize(poll - plan.neckBase);
+        Vec3 under{along.y, -along.x, 0};
+        trunk.addTapered(plan.neckBase + under * (plan.mane * 0.55) - along * 0.05,
+                         Lerp(plan.neckBase, poll, 0.85) + under * (plan.neckRadiusTop * 0.45),
+                         plan.neckRadiusBase * 0.75, plan.neckRadiusTop * 0.6, plan.maneCoat, 3,
+                         0.8);
+    }
 
     HeadFrame head;
     head.origin = poll;
@@ -102,7 +110,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
         plan.headExtras(trunk, head, pose);
 
     // Tail
-    Vec3 tailDir = Normalize(Vec3{-std::cos(0.4 - pose.tail), -std::sin(1.1 - pose.tail), 0});
+    Vec3 tailDir{-std::cos(1.15 - pose.tail), -std::sin(1.15 - pose.tail), 0};
     trunk.addSegment(plan.tailRoot, plan.tailRoot + tailDir * plan.tailLength, plan.tailRadius,
                      plan.tailCoat, 0.8);
     if (plan.bodyExtras)

@@ -32,6 +32,10 @@ struct BodyPlan {
     double neckLength = 0.6, neckRadiusBase = 0.22, neckRadiusTop = 0.14;
     double neckFlatten = 0.8;
     Material neckCoat;
+    // A mane or dewlap hanging under the neck: how far below the neck line
+    // it reaches at the chest (0: none).
+    double mane = 0;
+    Material maneCoat;
     Blob skull, muzzle; // in the head frame
     Material nose, eye;
     Vec3 eyeAt{0.12, 0.04, 0.1};

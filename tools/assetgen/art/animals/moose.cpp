@@ -12,13 +12,15 @@ const Colour kBody = Rgb(58, 42, 30);
 const Colour kHump = Rgb(44, 33, 25);
 const Colour kLegs = Rgb(150, 132, 108);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalm = Rgb(118, 98, 70);
+const Colour kPalm = Rgb(150, 128, 94);
 const Colour kPalmEdge = Rgb(206, 190, 150);
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The bell: a flap of skin and hair hanging under the throat.
     AddBeam(m, head, {{0.05, -0.1, 0}, {0.02, -0.3, 0}, {-0.04, -0.46, 0}}, 0.06, 0.035,
             Coat(Rgb(70, 54, 40), 0.16), 0.45);
+    // The overhanging upper lip that makes the moose's nose droop.
+    m.addBall(head.at({0.66, -0.1, 0}), {0.11, 0.1, 0.095}, head.axes, Coat(kMuzzle, 0.08));
     HeadFrame upright = head;
     upright.axes = RotateZ(1.0).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
@@ -27,24 +29,27 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     Material tip = Glossy(kPalmEdge, 0.1);
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
-        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.03, 0.06, 0.2), P(-0.06, 0.12, 0.3)}, 0.05, 0.045,
-                palm);
-        // The palm: a broad flat blade tipped well over, reaching back, out
-        // and up, so that from the side it shows as a blade, not a disc.
-        Basis plate = RotateX(s * -1.2).then(RotateZ(0.45));
-        m.addBall(upright.at(P(-0.16, 0.24, 0.5)), {0.32, 0.21, 0.035}, plate.then(upright.axes),
+        Vec3 base = P(-0.04, 0.1, 0.26);
+        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.03, 0.06, 0.17), base}, 0.055, 0.05, palm);
+        // The palm: a broad blade reaching out and up from the short beam,
+        // turned half way between facing up and facing forward so that it
+        // shows its breadth from the side, the front and behind.
+        Vec3 u = Normalize(P(-0.55, 0.4, 0.75));
+        Vec3 w = Normalize(Cross(u, Normalize(P(0.8, 0.5, 0))));
+        Vec3 v = Cross(w, u);
+        if (v.y < 0)
+            v = v * -1;
+        Basis plate{upright.axes.apply(u), upright.axes.apply(v), upright.axes.apply(w)};
+        Vec3 centre = upright.at(base) + plate.x * 0.3 + plate.y * 0.05;
+        m.addBall(centre, {0.34, 0.2, 0.035}, plate, palm);
+        m.addBall(upright.at(base) + plate.x * 0.06 + plate.y * 0.1, {0.12, 0.1, 0.04}, plate,
                   palm);
-        Basis brow = RotateX(s * -0.3).then(RotateZ(0.6));
-        m.addBall(upright.at(P(0.1, 0.2, 0.36)), {0.15, 0.09, 0.03}, brow.then(upright.axes), palm);
-        // Points along the palm's outer rim, in the plate's own plane.
-        Basis plateWorld = plate.then(upright.axes);
-        Vec3 centre = upright.at(P(-0.16, 0.24, 0.5));
-        for (int k = 0; k < 7; ++k) {
-            double th = 0.25 + k * 0.42;
-            Vec3 radial = plateWorld.x * std::cos(th) + plateWorld.y * std::sin(th);
-            Vec3 rim =
-                centre + plateWorld.x * (0.3 * std::cos(th)) + plateWorld.y * (0.19 * std::sin(th));
-            m.addSegment(rim, rim + radial * 0.11, 0.022, tip, 1.0, {0, 1, 0}, 1.0);
+        // Points round the palm's upper and outer rim.
+        for (int k = 0; k < 6; ++k) {
+            double th = -0.1 + k * 0.34;
+            Vec3 radial = plate.x * std::cos(th) + plate.y * std::sin(th);
+            Vec3 rim = centre + plate.x * (0.31 * std::cos(th)) + plate.y * (0.18 * std::sin(th));
+            m.addSegment(rim, rim + radial * 0.12, 0.026, tip, 1.0, {0, 1, 0}, 1.0);
         }
     }
 }
@@ -57,14 +62,14 @@ BodyPlan MoosePlan() {
     p.chest = {{0.5, 1.5, 0}, {0.5, 0.42, 0.33}, Coat(kHump, 0.14)};
     p.barrel = {{-0.05, 1.44, 0}, {0.62, 0.37, 0.35}, body};
     p.hips = {{-0.62, 1.44, 0}, {0.4, 0.34, 0.29}, body, 0.05};
-    p.withers = {{0.38, 1.82, 0}, {0.46, 0.2, 0.19}, Coat(kHump, 0.18), -0.25};
+    p.withers = {{0.36, 1.76, 0}, {0.5, 0.17, 0.2}, body, -0.22};
     p.neckBase = {0.72, 1.66, 0};
-    p.neckLength = 0.48;
-    p.neckRadiusBase = 0.28;
-    p.neckRadiusTop = 0.2;
+    p.neckLength = 0.5;
+    p.neckRadiusBase = 0.3;
+    p.neckRadiusTop = 0.21;
     p.neckCoat = Coat(kHump, 0.16);
-    p.skull = {{0.12, 0, 0}, {0.2, 0.14, 0.12}, Coat(kHump, 0.1)};
-    p.muzzle = {{0.45, -0.03, 0}, {0.27, 0.13, 0.1}, Coat(kMuzzle, 0.08), -0.05};
+    p.skull = {{0.12, 0, 0}, {0.23, 0.15, 0.125}, Coat(kHump, 0.1)};
+    p.muzzle = {{0.44, -0.04, 0}, {0.29, 0.14, 0.11}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.15, 0.07, 0.1};
@@ -82,11 +87,11 @@ BodyPlan MoosePlan() {
     front.cannon = 0.38;
     front.pastern = 0.12;
     front.rUpper = 0.17;
-    front.rLower = 0.07;
-    front.rCannon = 0.048;
+    front.rLower = 0.08;
+    front.rCannon = 0.056;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
-    front.lowerCoat = Shaded(kHump, kLegs, {1, 0, 0}, -0.7, 0.2, 0.08);
+    front.lowerCoat = Coat(kLegs, 0.08);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
     hind.root = {-0.62, 1.44, 0.18};
@@ -94,16 +99,16 @@ BodyPlan MoosePlan() {
     hind.lower = 0.58;
     hind.cannon = 0.45;
     hind.rUpper = 0.2;
-    hind.rLower = 0.08;
-    hind.rCannon = 0.05;
+    hind.rLower = 0.09;
+    hind.rCannon = 0.058;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.45, 1.34, 0};
     p.headExtras = MooseHead;
-    p.gait.neck = 0.42;
-    p.gait.head = 0.12;
+    p.gait.neck = 0.3;
+    p.gait.head = 0.0;
     p.gait.walkStride = 0.7;
     p.gait.walkLift = 0.14;
     p.gait.runStride = 1.3;

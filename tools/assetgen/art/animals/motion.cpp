@@ -78,13 +78,16 @@ Pose DeadPose(const Gait& g) {
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // Legs stretched out from the body, forelegs forward, hind legs back.
-    p.legs[FrontLeft] = {0.3, 0.2, 0.5, 0.05};
-    p.legs[FrontRight] = {0.45, 0.28, 0.7, 0.15};
-    p.legs[HindLeft] = {-0.3, 0.2, -0.2, 0.05};
-    p.legs[HindRight] = {-0.15, 0.3, 0.1, 0.15};
-    p.neck = -0.15;
-    p.head = 0.05;
+    // On its side with the legs towards the viewer, stretched out and a
+    // little apart: forelegs forward, hind legs back. Heights scale with the
+    // species' build.
+    double k = g.deadDrop / 0.75;
+    p.legs[FrontLeft] = {0.3 * k, 0.3 * k, 0.8, 0.08};
+    p.legs[FrontRight] = {0.48 * k, 0.36 * k, 1.1, 0.24};
+    p.legs[HindLeft] = {-0.28 * k, 0.3 * k, -0.3, 0.08};
+    p.legs[HindRight] = {-0.06 * k, 0.4 * k, 0.1, 0.24};
+    p.neck = -0.1;
+    p.head = 0.1;
     p.tail = -0.2;
     return p;
 }
@@ -134,7 +137,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
     }
     case Action::Walk: {
         Pose p = Standing(g);
-        const double stance = 0.62;
+        const double stance = 0.68;
         const double offsets[4] = {0.25, 0.75, 0.0, 0.5}; // FL FR HL HR: lateral four-beat
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
@@ -158,7 +161,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.09 * std::sin(turn + 1.2);
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.04 * std::sin(turn + 1.2);
         p.neck = g.runNeck + (g.trot ? 0.02 : 0.08) * std::sin(turn + 2.0);
         p.head = g.runHead;
         p.tail = 0.5;

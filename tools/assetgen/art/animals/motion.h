@@ -17,7 +17,7 @@ struct Gait {
     double restDrop = 0.7;  // body sinks this far when bedded
     double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
-    double deadDrop = 0.75, deadRoll = -1.25; // lying on its side, legs to the viewer
+    double deadDrop = 0.75, deadRoll = -1.35; // lying on its side, legs to the viewer
     bool plantigrade = false;                 // bears: flat paws, less fold
 };
 

@@ -42,18 +42,40 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     Vec3 mid = SolveKnee(rootInPlane, knee, leg.upper, leg.lower, !leg.front);
     mid.z = (root.z + knee.z) / 2;
 
-    model.addTapered(root, mid, leg.rUpper, leg.rUpper * 0.75, leg.coat, 2);
-    model.addTapered(mid, knee, leg.rUpper * 0.62, leg.rLower, leg.lowerCoat, 2);
+    // Muscle tapers from the body to the joint; the knee and fetlock are
+    // knobs, so the leg reads as bone and tendon rather than a stick.
+    model.addTapered(root, mid, leg.rUpper, leg.rUpper * 0.72, leg.coat, 3);
+    model.addTapered(mid, knee, leg.rUpper * 0.66, leg.rLower, leg.lowerCoat, 3);
+    model.addBall(knee, Vec3{1, 1, 1} * (leg.rLower * 1.08), {}, leg.lowerCoat);
     model.addSegment(knee, fetlock, leg.rCannon, leg.lowerCoat);
+    model.addBall(fetlock, Vec3{1, 1, 1} * (leg.rCannon * 1.22), {}, leg.lowerCoat);
     if (leg.paw) {
-        Vec3 toe = sole + Vec3{0.11, 0.0, 0};
-        model.addSegment(fetlock, toe + Vec3{0, 0.04, 0}, leg.rCannon * 1.15, leg.hoof, 0.9);
+        // A broad flat paw: the heel pad under the fetlock, toes and claws
+        // reaching forward along the ground.
+        Ellipsoid paw;
+        paw.radii = {leg.rCannon * 1.55, leg.rCannon * 0.62, leg.rCannon * 1.25};
+        paw.centre = sole + Vec3{leg.rCannon * 0.75, paw.radii.y, 0};
+        paw.axes = RotateZ(-0.08);
+        paw.material = leg.lowerCoat;
+        model.addSegment(fetlock, paw.centre, leg.rCannon * 1.05, leg.lowerCoat);
+        model.add(paw);
+        for (double dz : {-0.6, 0.0, 0.6}) {
+            Vec3 tip = sole + Vec3{leg.rCannon * 2.2, 0.012, dz * leg.rCannon};
+            model.addSegment(tip - Vec3{leg.rCannon * 0.5, -0.01, 0}, tip, leg.rCannon * 0.18,
+                             leg.hoof, 1.0, {0, 1, 0}, 0.3);
+        }
     } else {
-        model.addSegment(fetlock, sole + Vec3{0, 0.035, 0}, leg.rCannon * 0.8, leg.lowerCoat);
+        model.addSegment(fetlock, sole + Vec3{0, leg.rCannon * 1.1, 0}, leg.rCannon * 0.82,
+                         leg.lowerCoat);
+        // The hoof: a wedge whose front wall slopes down to the toe, its sole
+        // flat on the ground.
         Ellipsoid hoof;
-        hoof.centre = sole + Vec3{0.02, 0.04, 0};
-        hoof.axes = RotateZ(-pose.cannon * 0.5);
-        hoof.radii = {leg.rCannon * 1.25, 0.045, leg.rCannon * 1.05};
+        double tilt = -0.7 - pose.cannon * 0.5;
+        hoof.axes = RotateZ(tilt);
+        hoof.radii = {leg.rCannon * 1.3, leg.rCannon * 0.95, leg.rCannon * 1.1};
+        double below = std::sqrt(std::pow(hoof.radii.x * std::sin(tilt), 2) +
+                                 std::pow(hoof.radii.y * std::cos(tilt), 2));
+        hoof.centre = sole + Vec3{leg.rCannon * 0.35, below - 0.004, 0};
         hoof.material = leg.hoof;
         model.add(hoof);
     }

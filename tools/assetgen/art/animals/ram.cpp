@@ -8,7 +8,7 @@ namespace {
 
 const Colour kCoat = Rgb(126, 112, 98);
 const Colour kDark = Rgb(82, 72, 64);
-const Colour kWhite = Rgb(232, 226, 212);
+const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
 
@@ -30,19 +30,17 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     }
 }
 
-void RamBody(Model& m, const Pose&) {
-    m.addBall({-0.5, 0.77, 0}, {0.2, 0.2, 0.205}, RotateZ(0.15), Coat(kWhite, 0.05));
-    m.addBall({-0.05, 0.58, 0}, {0.4, 0.1, 0.2}, {}, Coat(kWhite, 0.05));
-}
-
 } // namespace
 
 BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
+    // The white belly and rump grow out of the coat's own colour.
+    Material belly = Shaded(kCoat, kWhite, {0, -1, 0}, 0.45, 0.8, 0.08);
+    Material rump = Shaded(kCoat, kWhite, {-1, -0.2, 0}, 0.2, 0.6, 0.06);
     p.chest = {{0.3, 0.76, 0}, {0.32, 0.26, 0.22}, Shaded(kDark, kCoat, {0, 1, 0}, -0.6, 0.4, 0.1)};
-    p.barrel = {{-0.05, 0.74, 0}, {0.42, 0.24, 0.24}, coat};
-    p.hips = {{-0.42, 0.77, 0}, {0.28, 0.24, 0.22}, coat};
+    p.barrel = {{-0.05, 0.74, 0}, {0.42, 0.24, 0.24}, belly};
+    p.hips = {{-0.42, 0.77, 0}, {0.28, 0.24, 0.22}, rump};
     p.withers = {{0.24, 0.92, 0}, {0.26, 0.1, 0.13}, Coat(kCoat, 0.1)};
     p.neckBase = {0.46, 0.86, 0};
     p.neckLength = 0.32;
@@ -71,7 +69,7 @@ BodyPlan RamPlan() {
     front.pastern = 0.07;
     front.rUpper = 0.1;
     front.rLower = 0.045;
-    front.rCannon = 0.032;
+    front.rCannon = 0.038;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
@@ -83,14 +81,13 @@ BodyPlan RamPlan() {
     hind.cannon = 0.24;
     hind.rUpper = 0.13;
     hind.rLower = 0.05;
-    hind.rCannon = 0.033;
+    hind.rCannon = 0.04;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.27, 0.68, 0};
     p.headExtras = RamHorns;
-    p.bodyExtras = RamBody;
     p.gait.neck = 0.8;
     p.gait.head = 0.45;
     p.gait.walkStride = 0.34;

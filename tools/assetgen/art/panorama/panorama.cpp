@@ -28,8 +28,13 @@ Col Blend(Col a, Col b, double t) {
 Col Scale(Col a, double k) {
     return {a.r * k, a.g * k, a.b * k};
 }
+double Smoothstep(double a, double b, double v) {
+    double t = std::clamp((v - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 
 // Noise that wraps round the panorama: the column's angle walks a circle.
+// `cycles` features round the whole circle; `yScale` features per pixel up.
 double Ring(double col, double y, double cycles, double yScale, double seed) {
     double a = 2 * kPi * col / W;
     double r = cycles / (2 * kPi);
@@ -46,78 +51,136 @@ double RingFbm(double col, double y, double cycles, double yScale, double seed, 
     }
     return sum / norm;
 }
+// Noise of equal grain across and up the picture (no streaks): `size` is
+// the feature size in pixels.
+double Patch(double col, double y, double size, double seed, int octaves) {
+    return RingFbm(col, y, W / size, 1.0 / size, seed, octaves);
+}
+
+// One range of hills or mountains: how it is coloured and lit.
+struct Range {
+    Col rock, rockLit, forest, snow;
+    double haze = 0;      // share of the sky colour laid over it
+    double timber = 0;    // share of the range's height the forest reaches
+    double snowFrom = 2;  // share of the crest's height where snow starts (above 1: none)
+    double snowPatch = 0; // how far (pixels) snow reaches below that in patches
+    double aspen = 0;     // strength of the aspen belts in the forest
+    Col aspenColour{156, 164, 72};
+    double grain = 22; // rock facet size in pixels
+};
 
 struct Look {
     Col zenith, horizonSky, cloud, cloudShade;
     double cloudCover;
-    Col far, farSnow, mid, near, treeline;
-    double farScale, midScale, nearHeight, treelineHeight, treelineDensity;
+    Range far, mid, near;
+    Col treeline;
+    double treelineHeight, treelineDensity;
     Col groundFar, groundNear, groundDark, groundLight;
-    double snowLine; // far-mountain height (px) above which they are white
-    double peaks;    // height of the far peaks (px)
+    double farScale, midScale, peaks, midLift, nearHeight;
 };
 
 Look LookOf(int area) {
     AreaStyle s = StyleOfArea(area);
     Look l;
-    l.zenith = {52, 92, 162};
-    l.horizonSky = {196, 216, 236};
+    l.zenith = {52, 96, 170};
+    l.horizonSky = {190, 212, 234};
     l.cloud = {250, 250, 252};
-    l.cloudShade = {176, 184, 202};
-    l.cloudCover = 0.5;
-    l.far = {128, 146, 176};
-    l.farSnow = {236, 240, 248};
-    l.mid = {84, 108, 118};
-    l.near = Scale(C(s.needle), 0.85);
-    l.treeline = Scale(C(s.needleDark), 1.3);
-    l.farScale = 2200;
-    l.midScale = 1500;
-    l.nearHeight = 26;
-    l.treelineHeight = 16;
-    l.treelineDensity = 0.6;
-    l.groundFar = Blend(C(s.ground), {110, 130, 100}, 0.1);
+    l.cloudShade = {170, 178, 198};
+    l.cloudCover = 0.45;
+    l.far = {{84, 94, 122}, {160, 168, 190}, {60, 84, 92}, {240, 244, 250}};
+    l.far.haze = 0.3;
+    l.far.timber = 0;
+    l.far.snowFrom = 0.72;
+    l.far.snowPatch = 30;
+    l.mid = {{76, 86, 92}, {130, 136, 134}, {36, 62, 58}, {226, 232, 240}};
+    l.mid.haze = 0.25;
+    l.mid.timber = 0.9;
+    l.near = {{70, 84, 50}, {120, 130, 80}, {26, 50, 34}, {230, 236, 244}};
+    l.near.haze = 0.08;
+    l.near.timber = 0.4;
+    l.treeline = Scale(C(s.needleDark), 1.4);
+    l.treelineHeight = 14;
+    l.treelineDensity = 0.5;
+    l.groundFar = Blend(C(s.ground), {110, 130, 100}, 0.15);
     l.groundNear = C(s.ground);
     l.groundDark = C(s.groundDark);
     l.groundLight = C(s.groundLight);
-    l.snowLine = 70;
-    l.peaks = 120;
+    l.farScale = 2200;
+    l.midScale = 1500;
+    l.peaks = 110;
+    l.midLift = 14;
+    l.nearHeight = 22;
     switch (area) {
-    case 1:
-        l.cloudCover = 0.45;
-        break;
-    case 2:
-        l.zenith = {60, 104, 172};
-        l.horizonSky = {214, 222, 226};
-        l.cloudCover = 0.38;
-        l.near = {92, 104, 60};
+    case 1: // the valley: blue ranges far off, forested benches, green meadow
+        l.far.snowFrom = 0.76;
+        l.near = {{60, 92, 40}, {110, 146, 62}, {30, 62, 36}, {230, 236, 244}};
+        l.near.timber = 0.15;
         l.treelineDensity = 0.35;
+        l.nearHeight = 16;
         break;
-    case 3:
-        l.zenith = {46, 84, 150};
-        l.cloudCover = 0.55;
-        l.treelineHeight = 34;
+    case 2: // sage foothills: dry tawny slopes, juniper dots, little snow
+        l.zenith = {64, 110, 178};
+        l.horizonSky = {214, 220, 222};
+        l.cloudCover = 0.3;
+        l.far = {{120, 110, 112}, {184, 170, 160}, {90, 96, 80}, {236, 236, 240}};
+        l.far.haze = 0.45;
+        l.far.snowFrom = 0.9;
+        l.far.snowPatch = 18;
+        l.mid = {{132, 112, 82}, {196, 172, 126}, {70, 80, 52}, {230, 230, 230}};
+        l.mid.haze = 0.22;
+        l.mid.timber = 0.25;
+        l.near = {{140, 124, 78}, {204, 184, 124}, {88, 96, 60}, {230, 230, 230}};
+        l.near.timber = 0.0;
+        l.treelineHeight = 6;
+        l.treelineDensity = 0.12;
+        l.peaks = 80;
+        l.midLift = 22;
+        l.nearHeight = 34;
+        break;
+    case 3: // timbered slopes with belts of aspen under the peaks
+        l.zenith = {46, 88, 158};
+        l.cloudCover = 0.5;
+        l.far.snowFrom = 0.68;
+        l.mid.timber = 1.0;
+        l.mid.aspen = 0.8;
+        l.mid.forest = {28, 56, 44};
+        l.near.forest = {22, 46, 32};
+        l.near.timber = 1.0;
+        l.near.aspen = 0.6;
+        l.treelineHeight = 30;
         l.treelineDensity = 0.95;
-        l.nearHeight = 40;
-        l.snowLine = 60;
-        l.peaks = 140;
+        l.peaks = 130;
+        l.midLift = 26;
+        l.nearHeight = 30;
         break;
-    case 4:
-        l.zenith = {30, 70, 150};
-        l.horizonSky = {180, 206, 236};
-        l.cloudCover = 0.42;
-        l.far = {150, 164, 190};
-        l.mid = {120, 128, 146};
-        l.near = {170, 178, 196};
+    case 4: // above the timberline: snowfields and rock, no trees
+        l.zenith = {26, 66, 152};
+        l.horizonSky = {176, 204, 236};
+        l.cloudCover = 0.4;
+        l.far = {{100, 108, 130}, {182, 190, 212}, {0, 0, 0}, {246, 248, 252}};
+        l.far.haze = 0.3;
+        l.far.snowFrom = 0.42;
+        l.far.snowPatch = 40;
+        l.mid = {{86, 88, 96}, {150, 152, 160}, {0, 0, 0}, {236, 240, 248}};
+        l.mid.haze = 0.18;
+        l.mid.snowFrom = 0.5;
+        l.mid.snowPatch = 14;
+        l.near = {{96, 96, 102}, {160, 160, 168}, {0, 0, 0}, {226, 232, 244}};
+        l.near.haze = 0.05;
+        l.near.snowFrom = 0.2;
+        l.near.snowPatch = 10;
+        l.far.timber = l.mid.timber = l.near.timber = 0;
         l.treelineHeight = 0;
         l.treelineDensity = 0;
-        l.nearHeight = 22;
-        l.farScale = 1700;
-        l.snowLine = 30;
+        l.farScale = 1800;
         l.peaks = 170;
+        l.midLift = 30;
+        l.nearHeight = 18;
         l.groundFar = {200, 210, 228};
         break;
-    case 5:
-        l.cloudCover = 0.4;
+    case 5: // the range: a mown meadow under wooded hills
+        l.cloudCover = 0.35;
+        l.near.timber = 0.6;
         l.treelineDensity = 0.7;
         l.groundNear = {96, 130, 50};
         l.groundFar = {120, 146, 90};
@@ -149,6 +212,52 @@ double TreelineHeight(int col, double height, double density, double seed) {
     return best;
 }
 
+// A pixel of a range whose crest stands `top` pixels above the horizon and
+// whose crest climbs `slope` pixels per column: rock faces lit from the
+// south-west sun, forest up to its timberline, snow above the snow line.
+Col RangePixel(const Range& r, const Look& l, double col, double above, double top, double slope,
+               double seed) {
+    // Ribs and gullies: ridged noise gives sharp lit crests and dark clefts;
+    // the crest's own slope turns whole faces towards or away from the sun.
+    double n = Patch(col, above, r.grain, seed, 3);
+    double fine = Patch(col, above, r.grain * 0.4, seed + 7, 3);
+    double ridged = 1 - std::fabs(2 * n - 1);
+    double face = std::clamp(slope * 0.6, -0.25, 0.25);
+    double lit = std::clamp(0.5 - face + (ridged - 0.55) * 1.1 + (fine - 0.5) * 0.45, 0.0, 1.0);
+    // Lower down the faces lie in the shade of the range in front.
+    double depth = std::clamp((top - above) / std::max(8.0, top), 0.0, 1.0);
+    Col c = Blend(r.rock, r.rockLit, lit * (1 - 0.35 * depth));
+
+    // Forest up to a ragged timberline.
+    if (r.timber > 0) {
+        double edge = top * r.timber + (Patch(col, above, 9, seed + 20, 3) - 0.5) * 16;
+        double woods = Smoothstep(edge + 3, edge - 3, above);
+        if (woods > 0) {
+            double tex = Patch(col, above, 2.2, seed + 30, 2);
+            Col forest = Blend(Scale(r.forest, 0.78), Scale(r.forest, 1.18), tex * 0.6 + lit * 0.4);
+            if (r.aspen > 0) {
+                // Belts of aspen lying across the slope, lighter and golden.
+                double belt = RingFbm(col, above, 24, 1 / 10.0, seed + 40, 2);
+                double k = Smoothstep(0.58, 0.66, belt) * r.aspen;
+                forest = Blend(forest, Scale(r.aspenColour, 0.8 + 0.4 * tex), k);
+            }
+            c = Blend(c, forest, woods);
+        }
+    }
+    // Snow on the heights, and in patches below; steep ribs stay bare.
+    if (r.snowFrom <= 1) {
+        double patch = Patch(col, above, 22, seed + 50, 4);
+        double reach = top * r.snowFrom + r.snowPatch * (patch - 0.5) * 2;
+        double cover = Smoothstep(reach - 1.5, reach + 1.5, above);
+        cover *= 1 - Smoothstep(0.86, 0.95, ridged) * 0.8;
+        if (cover > 0) {
+            Col snow = Blend(Scale(r.snow, 0.7), r.snow, lit * 0.8 + 0.2);
+            c = Blend(c, snow, Smoothstep(0.3, 0.6, cover));
+        }
+    }
+    return Blend(c, l.horizonSky, r.haze);
+}
+
 } // namespace
 
 int HorizonOf(int area) {
@@ -174,27 +283,61 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
     std::vector<double> mid = Skyline(relief, area == 5 ? 1 : area, 900, 2500, l.midScale);
     assetgen::RgbaImage out(W, H);
 
-    // The stream of the valley meadow: a straight-ish course crossing the
-    // ground at a perpendicular distance, meandering a little, on the side
-    // where the map's river runs.
-    const double streamDir = relief.streamBearing[area], streamDist = 55;
+    // Crest heights of the three ranges in every column.
+    std::vector<double> farH(W), midH(W), nearH(W), treeH(W);
+    for (int col = 0; col < W; ++col) {
+        double ridge = 1 - std::fabs(2 * RingFbm(col, 0, 11, 0, seed, 5) - 1);
+        farH[col] = std::max(24.0, far[col] + l.peaks * (0.2 + 0.8 * ridge * ridge));
+        midH[col] =
+            std::min(farH[col] - 6,
+                     std::max(10.0, mid[col] * 0.6 +
+                                        l.midLift * (0.5 + RingFbm(col, 0, 16, 0, seed + 40, 4))));
+        nearH[col] = l.nearHeight * (0.25 + RingFbm(col, 0, 26, 0, seed + 80, 3));
+        nearH[col] = std::min(nearH[col], midH[col] - 3);
+        treeH[col] = nearH[col] + TreelineHeight(col, l.treelineHeight, l.treelineDensity, seed);
+    }
+    // The crests smoothed over a stretch of columns: snow lines and shade
+    // follow the lie of the range, not every notch of its crest.
+    auto smoothed = [](const std::vector<double>& h, int half) {
+        std::vector<double> out(W);
+        double sum = 0;
+        for (int k = -half; k <= half; ++k)
+            sum += h[(k + W) % W];
+        for (int col = 0; col < W; ++col) {
+            out[col] = sum / (2 * half + 1);
+            sum += h[(col + half + 1) % W] - h[(col - half + W) % W];
+        }
+        return out;
+    };
+    // Smoothed twice, so that their slope changes gradually too.
+    const std::vector<double> farBody = smoothed(smoothed(farH, 32), 32),
+                              midBody = smoothed(smoothed(midH, 20), 20),
+                              nearBody = smoothed(smoothed(nearH, 16), 16);
+    auto slopeOf = [](const std::vector<double>& h, int col) {
+        return (h[(col + 12) % W] - h[(col + W - 12) % W]) / 24;
+    };
+
+    // The valley's stream: far enough out to wind across the meadow as a
+    // thin bright ribbon rather than sweep past the hunter's feet.
+    const double streamDir = relief.streamBearing[area], streamDist = 170;
 
     for (int col = 0; col < W; ++col) {
         double bearing = 2 * kPi * (W - col) / W;
-        // Skylines in pixels above the horizon, with ruggedness added.
-        // Ridged noise gives the far ranges their peaks and saddles.
-        double ridge = 1 - std::fabs(2 * RingFbm(col, 0, 11, 0, seed, 5) - 1);
-        double farH = std::max(24.0, far[col] * 1.0 + l.peaks * (0.2 + 0.8 * ridge * ridge));
-        double midH =
-            std::max(8.0, mid[col] * 0.6 + 10 + 22 * RingFbm(col, 0, 22, 0, seed + 40, 4));
-        midH = std::min(midH, farH - 4);
-        double nearH = l.nearHeight * (0.3 + RingFbm(col, 0, 30, 0, seed + 80, 3));
-        double treeH = nearH + TreelineHeight(col, l.treelineHeight, l.treelineDensity, seed);
-        double slope = far[(col + 1) % W] - far[(col + W - 1) % W];
+        double fs = slopeOf(farBody, col) * 4, ms = slopeOf(midBody, col) * 4,
+               ns = slopeOf(nearBody, col) * 4;
+        // The range's backstop: an earth bank behind the targets.
+        double b = std::fmod(bearing + 2 * kPi, 2 * kPi);
+        bool towardsTargets = b < 1.3 || b > 2 * kPi - 1.8;
+        double bank = 0;
+        if (area == 5 && towardsTargets) {
+            double edge =
+                std::min(b < 1.3 ? 1.3 - b : 9.0, b > 2 * kPi - 1.8 ? b - (2 * kPi - 1.8) : 9.0);
+            bank = 9 * Smoothstep(0.0, 0.08, edge);
+        }
         for (int y = 0; y < H; ++y) {
             Col c;
             double above = horizon - y; // pixels above the horizon
-            if (above > farH) {
+            if (above > farH[col]) {
                 // Sky with clouds, brighter towards the horizon; the sun's
                 // glow in the south.
                 double t = std::pow(std::clamp(y / double(horizon), 0.0, 1.0), 1.6);
@@ -213,47 +356,25 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                         Blend(l.cloud, l.cloudShade, std::clamp((n - shade) * 6 + 0.4, 0.0, 1.0));
                     c = Blend(c, Blend(cloud, l.horizonSky, t * 0.4), k);
                 }
-            } else if (above > midH) {
-                // Far ranges: haze blue, snow on the high parts, lit flanks.
-                double rock = RingFbm(col, y, 60, 0.05, seed + 300, 4);
-                // Gullies and buttresses: streaks running down the faces.
-                double streak = RingFbm(col, above * 0.15, 150, 0.02, seed + 320, 3);
-                double lit = std::clamp(
-                    0.5 + slope * 0.05 + (rock - 0.5) * 0.6 + (streak - 0.5) * 0.5, 0.0, 1.0);
-                c = Blend(Scale(l.far, 0.8), Scale(l.far, 1.12), lit);
-                // Dark forest on the lower slopes, below the tree line.
-                double woods = 1 - (above - midH) / std::max(10.0, (farH - midH) * 0.35);
-                if (area != 4 && woods > 0)
-                    c = Blend(c, Blend(Scale(l.mid, 0.8), l.treeline, 0.3),
-                              std::clamp(woods * 1.5, 0.0, 0.7));
-                // Snow on the upper part of each peak, reaching down the gullies.
-                double gully = RingFbm(col, above * 0.3, 90, 0.02, seed + 310, 3);
-                double capLine = std::max(l.snowLine, farH * 0.66 + 10) + (gully - 0.5) * 44;
-                double snowy = (above - capLine) / 8;
-                // Steep rock faces and ribs stay bare inside the snow fields.
-                double rib = RingFbm(col, above * 0.6, 160, 0.03, seed + 330, 3);
-                if (rib > 0.6)
-                    snowy = std::min(snowy, (0.6 - rib) * 20 + 0.3);
-                if (snowy > 0)
-                    c = Blend(c, Blend(l.farSnow, l.far, 0.3 * (1 - lit)),
-                              std::clamp(snowy * 2, 0.0, 1.0));
-                c = Blend(c, l.horizonSky, 0.25);
-            } else if (above > treeH) {
-                // Nearer ridges, forested: darker, textured.
-                double tex = RingFbm(col, y, 140, 0.12, seed + 400, 3);
-                c = Blend(Scale(l.mid, 0.85), Scale(l.mid, 1.12), tex);
-                c = Blend(c, l.horizonSky, 0.15);
+            } else if (above > midH[col]) {
+                c = RangePixel(l.far, l, col, above, farBody[col], fs, seed + 300);
+            } else if (above > std::max(treeH[col], bank)) {
+                c = RangePixel(l.mid, l, col, above, midBody[col], ms, seed + 400);
+            } else if (above > nearH[col] && above > bank) {
+                // The tree line on the horizon.
+                double tex = Patch(col, above, 2, seed + 500, 2);
+                c = Blend(Scale(l.treeline, 0.75), l.treeline, tex);
+                c = Blend(c, l.horizonSky, 0.08);
             } else if (above > 0) {
-                // Foothills and the tree line on the horizon.
-                double tex = RingFbm(col, y, 260, 0.2, seed + 500, 3);
-                bool tree = above > nearH;
-                c = tree ? Blend(Scale(l.treeline, 0.8), l.treeline, tex)
-                         : Blend(Scale(l.near, 0.85), Scale(l.near, 1.1), tex);
-                c = Blend(c, l.horizonSky, 0.1);
+                if (above <= bank) {
+                    double tex = Patch(col, above, 3, seed + 520, 3);
+                    c = Blend({104, 82, 54}, {150, 124, 86}, tex * 0.7 + (above / 9) * 0.3);
+                } else {
+                    c = RangePixel(l.near, l, col, above, nearBody[col], ns, seed + 600);
+                }
             } else {
                 // Ground: distance from the projection, texture in ground units.
                 double d = (kGroundY - horizon) * 30 / std::max(0.5, double(y - horizon));
-                double u = bearing * d, v = d;
                 auto g = [&](double scale, double s2) {
                     return ValueNoise(
                         {std::cos(bearing) * d / scale, std::sin(bearing) * d / scale, s2});
@@ -269,9 +390,11 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                 double detail = d < 200 ? 1 - d / 200 : 0;
                 c = Blend(Scale(base, 0.72), Scale(base, 1.2), big);
                 c = Blend(c, Blend(l.groundDark, l.groundLight, fine), 0.35 * detail);
-                if (area == 2) // sage and green growth in the dry grass
-                    c = Blend(c, {110, 124, 80},
-                              std::clamp((g(9, seed + 60) - 0.55) * 2.0, 0.0, 0.6));
+                if (area == 2) { // grey-green sage scattered through the dry grass
+                    double sage = g(3, seed + 60) * 0.6 + g(1.2, seed + 61) * 0.4;
+                    c = Blend(c, Blend({96, 112, 84}, {150, 162, 130}, fine),
+                              Smoothstep(0.6, 0.68, sage) * (1 - fade * 0.7));
+                }
                 if (area == 1 && d < 140 && fine > 0.78 && g(0.6, seed + 9) > 0.6) {
                     const Col flowers[3] = {{250, 236, 110}, {250, 250, 240}, {190, 130, 210}};
                     c = flowers[int(g(5, seed + 10) * 3) % 3];
@@ -299,37 +422,32 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                     c = Scale(c, 1 + (blade - 0.5) * 0.35 * k);
                 }
                 if (area == 5) {
-                    // Mown lanes and the gravel firing line at the foot.
-                    double lane = std::fmod(bearing * 12 + 100, 1.0);
-                    c = Scale(c, lane < 0.5 ? 1.04 : 0.96);
+                    // The mown lane to the targets, a little paler than the
+                    // meadow round it, and the gravel firing line at the foot.
+                    if (towardsTargets && d > 36)
+                        c = Blend(c, {150, 172, 92}, 0.18);
                     if (d < 36)
                         c = Blend({150, 140, 120}, {196, 186, 164}, fine);
-                    // The earth berm behind the targets, far out.
-                    double b = std::fmod(bearing + 2 * kPi, 2 * kPi);
-                    bool towards = b < 1.3 || b > 2 * kPi - 1.8;
-                    if (towards && d > 330 && d < 420)
-                        c = Blend({120, 96, 62}, {160, 130, 90}, fine);
                 }
                 if (area == 1) {
                     double off = std::cos(bearing - streamDir);
                     if (off > 0.02) {
                         double along = std::sin(bearing - streamDir) * d;
-                        double centre = streamDist / off + 6 * std::sin(along / 30);
-                        double dist = std::fabs(d - centre * 1.0);
-                        double halfWidth = 7.0 * (d / centre);
+                        double centre = streamDist / off + 14 * std::sin(along / 45);
+                        double dist = std::fabs(d - centre);
+                        double halfWidth = 5.0 * (d / centre);
                         if (dist < halfWidth) {
                             double ripple = g(1.5, seed + 30);
                             c = Blend({70, 110, 150}, {196, 220, 236},
                                       ripple * 0.7 + (1 - far01) * 0.1);
-                        } else if (dist < halfWidth + 1.5) {
-                            c = Blend({70, 60, 40}, {110, 96, 70}, fine);
+                        } else if (dist < halfWidth + 2.5) {
+                            // Willows crowd the banks.
+                            c = Blend({44, 70, 40}, {96, 122, 76}, fine);
                         }
                     }
                 }
                 // Atmospheric haze near the horizon.
                 c = Blend(c, l.horizonSky, std::clamp((d - 600) / 6000, 0.0, 0.1));
-                (void)u;
-                (void)v;
             }
             auto to8 = [](double v) { return std::uint8_t(std::clamp(v + 0.5, 0.0, 255.0)); };
             out.at(col, y) = {to8(c.r), to8(c.g), to8(c.b), 255};

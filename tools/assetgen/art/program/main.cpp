@@ -3,6 +3,7 @@
 //
 //   assetgen_art_gen --out DIR [--preview DIR]
 #include "tools/assetgen/art/output/art_files.h"
+#include "tools/assetgen/art/output/plain_sheet.h"
 #include "tools/assetgen/art/output/scene_preview.h"
 #include "tools/assetgen/art/weapon_sets.h"
 #include "tools/assetgen/core/contact_sheet.h"
@@ -31,6 +32,13 @@ void WritePreview(const art::ArtFile& file, const std::filesystem::path& dir) {
         if (decoded)
             assetgen::WritePng(assetgen::ContactSheet(*decoded, name.filename().string()),
                                dir / (stem + ".png"));
+        // The same frames without any writing, for judging the pictures alone.
+        if (decoded)
+            assetgen::WritePng(art::PlainSheet(*decoded, 2, {112, 124, 84, 255}),
+                               dir / (stem + "_plain.png"));
+        if (decoded)
+            assetgen::WritePng(art::PlainSheet(*decoded, 3, {112, 124, 84, 255}, 3),
+                               dir / (stem + "_keys.png"));
     }
 }
 

@@ -45,36 +45,55 @@ Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
     return {l.x / e.radii.x, l.y / e.radii.y, l.z / e.radii.z};
 }
 
-Colour Shade(const Ellipsoid& e, Vec3 q, const RenderSettings& s, int partIndex) {
+// What one part shows at a surface point: its colour before light (with the
+// fur's grain), its normal, and whether it blends with the parts it meets.
+struct Surface {
+    Colour colour;
+    Vec3 normal;
+    double gloss = 0;
+};
+
+Surface SurfaceAt(const Ellipsoid& e, Vec3 q, int partIndex) {
     const Material& m = e.material;
     Vec3 local{q.x * e.radii.x, q.y * e.radii.y, q.z * e.radii.z};
     Vec3 grad{q.x / e.radii.x, q.y / e.radii.y, q.z / e.radii.z};
-    Vec3 n = Normalize(e.axes.apply(grad));
-    Vec3 light = Normalize(s.light);
-
+    Surface out;
+    out.normal = Normalize(e.axes.apply(grad));
+    out.gloss = m.gloss;
     Colour c = m.base;
     if (Length(m.blendAxis) > 0) {
         double t = Dot(q, Normalize(m.blendAxis));
         double w = std::clamp((t - m.t0) / std::max(1e-6, m.t1 - m.t0), 0.0, 1.0);
         c = Mix(m.base, m.other, Smooth(w));
     }
-    // Wrapped diffuse light keeps the creases between parts soft.
-    double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
-    double sky = 0.1 * std::max(0.0, n.y);
-    double lum = s.ambient + 0.7 * diffuse * diffuse + sky;
-    double edge = 1 - std::fabs(n.z);
-    lum *= 1 - 0.18 * edge * edge * edge;
     if (m.fur > 0) {
         Vec3 f = local * m.furScale + Vec3{partIndex * 17.31, partIndex * 5.7, 0};
         // Streaks: stretched noise along the part's long axis reads as hair.
         double grain = ValueNoise({f.x * 0.5, f.y * 2.2, f.z * 2.2});
         double blotch = ValueNoise(local * (m.furScale * 0.2) + Vec3{3.1, 7.7, partIndex * 1.3});
-        lum *= 1 + m.fur * ((grain - 0.5) * 1.6 + (blotch - 0.5) * 0.8);
+        double k = 1 + m.fur * ((grain - 0.5) * 1.6 + (blotch - 0.5) * 0.8);
+        c = {c.r * k, c.g * k, c.b * k};
     }
+    out.colour = c;
+    return out;
+}
+
+Colour Light(const Surface& sf, const RenderSettings& s) {
+    Vec3 n = sf.normal;
+    Vec3 light = Normalize(s.light);
+    // Wrapped diffuse light keeps the creases between parts soft; the sky
+    // lights what faces up, the ground bounces a little warm light back.
+    double diffuse = std::max(0.0, (Dot(n, light) + 0.35) / 1.35);
+    double sky = 0.12 * std::max(0.0, n.y);
+    double bounce = 0.06 * std::max(0.0, -n.y);
+    double lum = s.ambient + 0.78 * diffuse * diffuse + sky + bounce;
+    double edge = 1 - std::fabs(n.z);
+    lum *= 1 - 0.22 * edge * edge * edge;
+    Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * lum};
-    if (m.gloss > 0) {
+    if (sf.gloss > 0) {
         Vec3 half = Normalize(light + Vec3{0, 0, 1});
-        double spec = std::pow(std::max(0.0, Dot(n, half)), 24) * m.gloss;
+        double spec = std::pow(std::max(0.0, Dot(n, half)), 24) * sf.gloss;
         out = {out.r + spec, out.g + spec, out.b + spec};
     }
     return out;
@@ -204,14 +223,19 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     const Hit& a = smp.front;
                     if (a.part < 0)
                         continue;
-                    Colour c = Shade(parts[a.part], {a.qx, a.qy, a.qz}, settings, a.part);
+                    Surface sf = SurfaceAt(parts[a.part], {a.qx, a.qy, a.qz}, a.part);
                     const Hit& b = smp.behind;
                     double gap = a.depth - b.depth;
                     if (b.part >= 0 && gap < settings.seamBlend && parts[a.part].material.blend &&
                         parts[b.part].material.blend) {
-                        double w = 0.5 * std::pow(1 - gap / settings.seamBlend, 2);
-                        c = Mix(c, Shade(parts[b.part], {b.qx, b.qy, b.qz}, settings, b.part), w);
+                        // Where two parts meet, colour and normal run smoothly
+                        // from one to the other, so the crease reads as one form.
+                        double w = 0.5 * Smooth(1 - gap / settings.seamBlend);
+                        Surface other = SurfaceAt(parts[b.part], {b.qx, b.qy, b.qz}, b.part);
+                        sf.colour = Mix(sf.colour, other.colour, w);
+                        sf.normal = Normalize(Lerp(sf.normal, other.normal, w));
                     }
+                    Colour c = Light(sf, settings);
                     r += c.r;
                     g += c.g;
                     bl += c.b;

@@ -16,7 +16,7 @@ struct RenderSettings {
     Vec3 light = {-0.45, 0.75, 0.5};
     double ambient = 0.36;
     double outlineDepth = 0.12; // depth step (model units) drawn as an edge
-    double seamBlend = 0.06;    // depth over which meeting parts blend their colours
+    double seamBlend = 0.1;     // depth over which meeting parts blend colour and shape
 };
 
 struct Rendering {

@@ -1,6 +1,0 @@
-#pragma once
-// GWeapon: the common root of the weapons.
-
-#include "engine/base/object.h"
-
-class GWeapon : public GObject {};
