@@ -29,14 +29,16 @@ struct Place {
 };
 
 // Item buttons in item-table order.
-constexpr Place kItemPlaces[] = {{15, 22, 154}, {17, 22, 213},  {18, 22, 272}, {19, 81, 154},
-                                 {20, 81, 213}, {21, 81, 272},  {22, 140, 154}, {23, 140, 213},
+constexpr Place kItemPlaces[] = {{15, 22, 154},  {17, 22, 213}, {18, 22, 272},  {19, 81, 154},
+                                 {20, 81, 213},  {21, 81, 272}, {22, 140, 154}, {23, 140, 213},
                                  {24, 140, 272}, {8, 81, 331}};
 // Weapon buttons: rifle, shotgun, bow, muzzle loader, pistol (the bow's
 // picture is set 2, its control id 632).
-constexpr Place kWeaponPlaces[] = {
-    {weapon_id::Rifle, 209, 95},        {weapon_id::Shotgun, 209, 154}, {weapon_id::Bow, 209, 213},
-    {weapon_id::MuzzleLoader, 209, 273}, {weapon_id::Pistol, 209, 332}};
+constexpr Place kWeaponPlaces[] = {{weapon_id::Rifle, 209, 95},
+                                   {weapon_id::Shotgun, 209, 154},
+                                   {weapon_id::Bow, 209, 213},
+                                   {weapon_id::MuzzleLoader, 209, 273},
+                                   {weapon_id::Pistol, 209, 332}};
 
 constexpr int kWeaponPictureX = 430, kWeaponPictureY = 354;
 constexpr int kDescriptionX = 26, kDescriptionY = 396;
@@ -70,7 +72,8 @@ GHuntSetupDlg::GHuntSetupDlg(GGraphics* display, plat::Window* parent, GSurface*
     buttons.pop_back();
     for (std::size_t i = 0; i < itemButtons.size(); ++i) {
         const Place& p = kItemPlaces[i];
-        itemButtons[i] = AddButton(std::make_unique<GButton>(), p.id, p.x, p.y, kNormalPressed, p.id);
+        itemButtons[i] =
+            AddButton(std::make_unique<GButton>(), p.id, p.x, p.y, kNormalPressed, p.id);
     }
     for (std::size_t i = 0; i < weaponButtons.size(); ++i) {
         const Place& p = kWeaponPlaces[i];
@@ -115,7 +118,8 @@ GButton* GHuntSetupDlg::AddButton(std::unique_ptr<GButton> button, int set, int 
 
 GButton* GHuntSetupDlg::ItemButton(std::int32_t itemId) const {
     const auto at = std::find(itemTable.begin(), itemTable.end(), itemId);
-    return at == itemTable.end() ? nullptr : itemButtons[static_cast<std::size_t>(at - itemTable.begin())];
+    return at == itemTable.end() ? nullptr
+                                 : itemButtons[static_cast<std::size_t>(at - itemTable.begin())];
 }
 
 GButton* GHuntSetupDlg::WeaponButton(std::int32_t weaponId) const {
@@ -204,8 +208,8 @@ std::int32_t GHuntSetupDlg::ExchangeData(std::int32_t save) {
     settings.treeStandOption = treeStandBox && treeStandBox->IsChecked() ? 1 : 0;
     settings.baitOption = baitBox && baitBox->IsChecked() ? 1 : 0;
     settings.chosenWeapon = settings.currentWeapon = weapon_id::Rifle;
-    for (std::int32_t weapon : {weapon_id::Shotgun, weapon_id::Bow, weapon_id::MuzzleLoader,
-                                weapon_id::Pistol}) {
+    for (std::int32_t weapon :
+         {weapon_id::Shotgun, weapon_id::Bow, weapon_id::MuzzleLoader, weapon_id::Pistol}) {
         GButton* button = WeaponButton(weapon);
         if (button && weaponPicture == button->Sprite())
             settings.chosenWeapon = settings.currentWeapon = weapon;

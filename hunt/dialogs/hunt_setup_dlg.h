@@ -32,7 +32,7 @@ public:
                                                                21, 22, 23, 24, 8};
     // The controls whose description the panel shows, by frame index.
     static constexpr std::array<int, 17> describedIds = {25, 631, 632, 18, 15, 24, 20, 17, 19,
-                                                         21, 22, 23, 8,   13, 28, 29, 33};
+                                                         21, 22,  23,  8,  13, 28, 29, 33};
 
     GHuntSetupDlg(GGraphics* display, plat::Window* parent, GSurface* controlSurface,
                   GSpriteMap* controlSprites, GDXSound* sound, GHuntSettings& settings);
@@ -54,8 +54,7 @@ public:
     GSprite* DescriptionPicture() const { return descriptionPicture.get(); }
 
 private:
-    GButton* AddButton(std::unique_ptr<GButton> button, int set, int x, int y, int states,
-                       int id);
+    GButton* AddButton(std::unique_ptr<GButton> button, int set, int x, int y, int states, int id);
     void SelectItem(std::int32_t id);
     void ShowDescriptionOf(int id);
     void DrawPictureAt(GSprite* picture, int x, int y);

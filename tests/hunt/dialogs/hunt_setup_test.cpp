@@ -24,8 +24,8 @@ TEST(HunterName, AtMost255BytesCutBetweenCharacters) {
         {"Rusty Tracks", 12},
         {std::string(255, 'a'), 255},
         {std::string(256, 'a'), 255},
-        {std::string(254, 'a') + e, 254},        // é would end at byte 256
-        {std::string(253, 'a') + e + "b", 255},  // é ends at 255 exactly
+        {std::string(254, 'a') + e, 254},                     // é would end at byte 256
+        {std::string(253, 'a') + e + "b", 255},               // é ends at 255 exactly
         {std::string(252, 'a') + "\xE2\x82\xAC" + "cd", 255}, // € ends at 255
         {std::string(253, 'a') + "\xE2\x82\xAC", 253},
         {std::string(252, 'a') + "\xF0\x9F\xA6\x8C", 252}, // a four-byte character
@@ -40,8 +40,8 @@ TEST(HunterName, AtMost255BytesCutBetweenCharacters) {
 class HuntSetupTest : public DialogFixture {
 protected:
     void Open() {
-        dialog = std::make_unique<GHuntSetupDlg>(&graphics, &host, &controlSurface,
-                                                 &controlSprites, nullptr, settings);
+        dialog = std::make_unique<GHuntSetupDlg>(&graphics, &host, &controlSurface, &controlSprites,
+                                                 nullptr, settings);
         dialog->ShowWindow(plat::sw::Show);
         dialog->UpdateWindow();
         Drain();
