@@ -137,18 +137,21 @@ TEST_F(RealMap, AnHourOfMovingBetweenSpotsFleeingTheHunterAndComingToCalls) {
                 return false;
         return true;
     };
+    std::vector<GPoint> stretches;
+    for (int x = 500; x < 9300; x += 100)
+        for (int y = 500; y < 9500; y += 100)
+            if (openStretch({double(x), double(y)}))
+                stretches.push_back({double(x), double(y)});
+    ASSERT_FALSE(stretches.empty());
     std::optional<GPoint> clearing;
     std::size_t target = 0;
     for (int minute = 0; minute < 20 && !clearing; ++minute) {
-        for (int x = 500; x < 9300 && !clearing; x += 50)
-            for (int y = 500; y < 9500 && !clearing; y += 50) {
-                const GPoint p{double(x), double(y)};
-                for (std::size_t i = 0; i < n && !clearing; ++i) {
-                    const double d = Distance(Animal(i).position, p);
-                    if (Animal(i).action != Dead && d < 450 && d > 150 && openStretch(p)) {
-                        clearing = p;
-                        target = i;
-                    }
+        for (const GPoint& p : stretches)
+            for (std::size_t i = 0; i < n && !clearing; ++i) {
+                const double d = Distance(Animal(i).position, p);
+                if (Animal(i).action != Dead && d < 450 && d > 150) {
+                    clearing = p;
+                    target = i;
                 }
             }
         if (!clearing)
