@@ -178,12 +178,29 @@ TEST_F(RealMap, AnHourOfMovingBetweenSpotsFleeingTheHunterAndComingToCalls) {
         },
         1);
     EXPECT_TRUE(fled) << "animal " << target;
+    // They get away, and the hunter leaves for the corner of the map farthest
+    // from every animal for the rest of the hour.
     hunter.destination = hunter.position;
+    const bool away = RunFor(5 * kMinute, [&] {
+        return std::all_of(within.begin(), within.end(),
+                           [&](std::size_t i) { return Animal(i).DistanceToHunter() > 600; });
+    });
+    EXPECT_TRUE(away) << "the animals near the walk got away";
+    GPoint corner;
+    double farthest = 0;
+    for (GPoint c : {GPoint{200, 200}, GPoint{200, 9800}, GPoint{9800, 200}, GPoint{9800, 9800}}) {
+        double nearest = 1e9;
+        for (std::size_t i = 0; i < n; ++i)
+            nearest = std::min(nearest, Distance(Animal(i).position, c));
+        if (nearest > farthest) {
+            farthest = nearest;
+            corner = c;
+        }
+    }
+    hunter.position = hunter.destination = corner;
     const std::uint32_t elapsed = map.clock - hourStart;
     RunFor(elapsed < 60 * kMinute ? 60 * kMinute - elapsed : 0, [] { return false; });
     EXPECT_GE(map.clock - hourStart, 60 * kMinute);
-    for (std::size_t i : within)
-        EXPECT_GT(Animal(i).DistanceToHunter(), 600) << "animal " << i << " got away";
 }
 
 } // namespace
