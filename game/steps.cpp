@@ -3,6 +3,7 @@
 
 #include "engine/screen/trophy_room_screen.h"
 #include "engine/ui/button_states.h"
+#include "game/data_file_text.h"
 #include "game/kill_retrieval.h"
 #include "game/screens/lodge_screen.h"
 #include "game/shell_timings.h"
@@ -87,7 +88,8 @@ void GTamberGame::StepInitialise() {
     }
     if (!subsystems->InitControls(*this)) {
         sound.reset();
-        FailInitialise("ERROR: Controls initialization failed.");
+        FailInitialise("ERROR: Controls initialization failed.\n" +
+                       DataFileProblemText("control.spf"));
         return;
     }
     subsystems->CreateHuntObjects(*this);
@@ -99,6 +101,7 @@ void GTamberGame::StepInitialise() {
 void GTamberGame::FailInitialise(const std::string& text) {
     ShowMainWindow(plat::sw::Hide);
     plat::MessageBox(nullptr, text, MessageBoxCaption, plat::mb::Ok | plat::mb::IconExclamation);
+    startFailed = true;
     SetState(gs::Quit);
 }
 
