@@ -131,8 +131,10 @@ std::vector<MapRecord> BuildColoradoMap(const Terrain& t) {
 
     // Scenery on a jittered grid: density and kind follow the band, with
     // groves and clearings from a noise field.
-    const double treeChance[4] = {0.10, 0.33, 0.62, 0.10};
-    const double otherChance[4] = {0.045, 0.06, 0.05, 0.12};
+    // Above the timberline the trees are few, so rocks and shrubs are many:
+    // wherever a hunt starts up there, something stands within its view.
+    const double treeChance[4] = {0.10, 0.33, 0.62, 0.14};
+    const double otherChance[4] = {0.045, 0.06, 0.05, 0.32};
     for (int j = 0; j < int(kMapSize / kGrid); ++j)
         for (int i = 0; i < int(kMapSize / kGrid); ++i) {
             double x = (i + 0.5) * kGrid + rng.uniform(-45, 45);
