@@ -41,8 +41,8 @@ GCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             argument = argument.substr(0, equals);
         }
         const bool takesValue = argument == "--seed" || argument == "--area";
-        const bool known =
-            takesValue || argument == "--help" || argument == "--version" || argument == "--hunt";
+        const bool known = takesValue || argument == "--help" || argument == "--version" ||
+                           argument == "--hunt" || argument == "--verbose";
         if (!known) {
             if (arguments[i].starts_with("-")) {
                 return Refuse("unrecognized option '" + std::string(arguments[i]) + "'");
@@ -83,6 +83,8 @@ GCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
                 return Refuse("invalid area '" + std::string(value) + "' (1 to 5)");
             }
             line.options.area = *area;
+        } else if (argument == "--verbose") {
+            line.options.verbose = true;
         } else {
             line.options.hunt = true;
         }
@@ -100,6 +102,7 @@ std::string HelpText() {
            "\n"
            "  --seed N       seed the game's random generator with N (0 to 4294967295)\n"
            "                 instead of the clock, so that the same input plays the same\n"
+           "  --verbose      say on standard error how the picture is put on the screen\n"
            "  --help         print this help and exit\n"
            "  --version      print the version and exit\n"
            "\n"

@@ -5,11 +5,13 @@
 #include "app/command_line.h"
 #include "app/tamber_app.h"
 #include "game/startup_subsystems.h"
+#include "plat/audio_device.h"
 #include "plat/audio_sdl.h"
 #include "plat/backend.h"
 #include "plat/data_directory.h"
 #include "plat/resources.h"
 #include "plat/sdl_backend.h"
+#include "plat/verbose.h"
 #include "tools/assetgen/resources/program_resources.h"
 
 #include <cstdio>
@@ -44,11 +46,15 @@ int main(int argc, char** argv) {
     case GCommandLine::Action::Run:
         break;
     }
+    plat::SetVerbose(line.options.verbose);
 
     if (auto backend = plat::CreateSdlBackend()) {
         plat::SetBackend(std::move(backend));
     }
     plat::UseSdlAudio();
+    // The sound device opens once, on a thread of its own, while the window
+    // and the splash come up; everything that plays shares it.
+    const auto soundOutput = plat::OpenAudio();
     plat::RegisterResources(KvrnResources());
     if (!plat::EnterDataDirectory()) {
         std::fprintf(stderr, "kvrn: the data directory was not found; files will be missing\n");

@@ -14,6 +14,14 @@ namespace gs = game_state;
 namespace {
 // Without a deadline the loop still wakes now and then.
 constexpr std::uint32_t kLongestIdle = 1000;
+
+// Frames are drawn in the hunting view and the target range only; elsewhere
+// the frame timer is not asked, so it wakes nobody (the overhead map paces
+// its own frames with it).
+bool DrawsFrames(const GTamberGame& game) {
+    return game.framesEnabled && game.graphics && game.fullViewport &&
+           (game.state == gs::Hunting || game.state == gs::TargetRange);
+}
 } // namespace
 
 std::int32_t GTamberGame::Run() {
@@ -44,12 +52,12 @@ void GTamberGame::Turn() {
     if (state == gs::Lodge && lodgeEntered && graphics) {
         LodgeAnimation();
     }
-    if (framesEnabled && graphics && fullViewport) {
+    if (DrawsFrames(*this)) {
         if (timer.due) {
             DrawDueFrame();
         }
         timer.Update(plat::TimeGetTime());
-    } else {
+    } else if (state != gs::Map) {
         timer.Restart(plat::TimeGetTime());
     }
 }
@@ -138,7 +146,7 @@ GTamberGame::IdleWait GTamberGame::NextWork() const {
             wait.tick = tick;
         }
     };
-    const bool framesRun = framesEnabled && graphics && fullViewport;
+    const bool framesRun = DrawsFrames(*this);
     switch (state) {
     case gs::Start:
         if (!startEntered) {

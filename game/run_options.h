@@ -12,4 +12,7 @@ struct GRunOptions {
     // one is named.
     bool hunt = false;
     std::optional<std::int32_t> area;
+    // Says on standard error what the platform chose at start-up (how the
+    // picture is presented, for instance).
+    bool verbose = false;
 };

@@ -46,9 +46,10 @@ const GElk* GElk::NearestElk() const {
     const GElk* nearest = nullptr;
     double best = 0;
     for (const auto& other : map->Animals()) {
-        const auto* elk = dynamic_cast<const GElk*>(other.get());
-        if (elk == nullptr || elk == this)
+        // Only elk are of the elk species (a plain animal has its own number).
+        if (other.get() == this || other->SpeciesOf() != ids::Species::Elk)
             continue;
+        const auto* elk = static_cast<const GElk*>(other.get());
         const double d = Distance(elk->position, position);
         if (nearest == nullptr || d < best) {
             nearest = elk;

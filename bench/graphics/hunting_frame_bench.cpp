@@ -4,7 +4,9 @@
 // animal-sized sprites (200 x 140) drawn through the viewport on every pass and
 // the scenery in front of them, then the conversion of the page
 // through the palette to 32-bit pixels for presentation. The floor: copying
-// 640 x 480 bytes and the same conversion. ratio_to_floor = frame / floor.
+// 640 x 480 bytes and looking each one up in a 256-entry colour table, written
+// here as the plainest loop, so that a faster conversion in the program
+// lowers the ratio instead of moving the floor. ratio_to_floor = frame / floor.
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/scaled_sprite.h"
@@ -152,6 +154,16 @@ void Convert(const GSurface& page, std::vector<std::uint32_t>& out, const plat::
                         out.data(), 640 * 4);
 }
 
+// The floor: a plain copy of the page and a plain palette lookup.
+void CopyAndLookUp(const GSurface& page, std::vector<std::uint8_t>& copy,
+                   const std::uint32_t (&colours)[256], std::vector<std::uint32_t>& out) {
+    const std::uint8_t* pixels = page.Raw()->Pixels();
+    for (int y = 0; y < 480; ++y)
+        std::memcpy(&copy[static_cast<std::size_t>(y) * 640], pixels + y * page.Pitch(), 640);
+    for (std::size_t i = 0; i < copy.size(); ++i)
+        out[i] = colours[copy[i]];
+}
+
 void BM_HuntingFrameRedraw(benchmark::State& state) {
     HuntingScene& scene = Scene();
     if (!scene.ready) {
@@ -159,6 +171,9 @@ void BM_HuntingFrameRedraw(benchmark::State& state) {
         return;
     }
     plat::Palette palette;
+    std::uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = 0x010101u * static_cast<std::uint32_t>(i);
     std::vector<std::uint8_t> copy(640 * 480);
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{}, floorTime{};
@@ -166,10 +181,7 @@ void BM_HuntingFrameRedraw(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         const GSurface& back = *scene.graphics.Back();
-        for (int y = 0; y < 480; ++y)
-            std::memcpy(&copy[static_cast<std::size_t>(y) * 640],
-                        back.Raw()->Pixels() + y * back.Pitch(), 640);
-        Convert(back, scene.converted, palette);
+        CopyAndLookUp(back, copy, colours, scene.converted);
         benchmark::DoNotOptimize(copy.data());
         benchmark::DoNotOptimize(scene.converted.data());
         const auto middle = Clock::now();

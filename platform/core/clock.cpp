@@ -3,8 +3,6 @@
 #include "plat/backend.h"
 #include "plat/message_loop.h"
 
-#include <algorithm>
-
 namespace plat {
 
 std::uint32_t GetTickCount() {
@@ -24,9 +22,9 @@ std::uint32_t Delay(std::uint32_t ms) {
         const std::uint32_t elapsed = backend.Milliseconds() - start;
         if (elapsed >= ms)
             return elapsed;
-        // Waiting for OS events in short steps, never past the end, keeps a
-        // core free while still pumping them often.
-        backend.WaitForEvents(std::min<std::uint32_t>(ms - elapsed, 10));
+        // Nothing draws while the program waits here, so the only reason to
+        // wake before the end is an OS event, which is pumped at once.
+        backend.WaitForEvents(ms - elapsed);
     }
 }
 

@@ -58,6 +58,7 @@ int Display::CreatePrimary() {
     back_->back_ = true;
     swapped_ = false;
     dirty_ = true;
+    shown_ = false;
     return kDisplayOk;
 }
 
@@ -65,6 +66,7 @@ void Display::ReleasePrimary() {
     primary_.reset();
     back_.reset();
     presentedPalette_ = nullptr;
+    shown_ = false;
 }
 
 int Display::Flip() {

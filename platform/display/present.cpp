@@ -1,8 +1,8 @@
 #include "plat/backend.h"
 #include "plat/display_present.h"
-
 #include "plat/pixel_conversion.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -46,10 +46,10 @@ bool RequestDisplayMode(bool fullScreen) {
     return true;
 }
 
-void Display::Present() {
+bool Display::Present() {
     dirty_ = false;
     if (!primary_)
-        return;
+        return false;
     const Palette* palette = primary_->palette_.get();
     presentedPalette_ = palette;
     presentedGeneration_ = palette ? palette->Generation() : 0;
@@ -59,17 +59,38 @@ void Display::Present() {
     frame.width = primary_->width_;
     frame.height = primary_->height_;
     frame.palette = palette ? palette->Entries().data() : BlackPalette().data();
+    if (!RememberShown(frame))
+        return false;
     if (Handler())
         Handler()(frame);
     else
         PresentFrame(frame.pixels, frame.pitch, frame.width, frame.height, frame.palette);
+    return true;
+}
+
+bool Display::RememberShown(const FrameView& frame) {
+    const auto width = static_cast<std::size_t>(frame.width);
+    const std::size_t size = width * static_cast<std::size_t>(frame.height);
+    bool same = shown_ && shownPixels_.size() == size &&
+                std::equal(frame.palette, frame.palette + 256, shownColours_.begin());
+    for (int y = 0; same && y < frame.height; ++y)
+        same = std::memcmp(&shownPixels_[y * width],
+                           frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch, width) == 0;
+    if (same)
+        return false;
+    shownPixels_.resize(size);
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(&shownPixels_[y * width],
+                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch, width);
+    std::copy(frame.palette, frame.palette + 256, shownColours_.begin());
+    shown_ = true;
+    return true;
 }
 
 bool Display::PresentIfDirty() {
     if (!primary_ || !IsDirty())
         return false;
-    Present();
-    return true;
+    return Present();
 }
 
 bool PresentIfDirty() {

@@ -2,6 +2,7 @@
 
 #include "plat/message_box.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -71,9 +72,25 @@ void HeadlessBackend::PumpEvents() {
         event();
 }
 
+void HeadlessBackend::AtTime(std::uint32_t tick, std::function<void()> action) {
+    actionTick_ = tick;
+    action_ = std::move(action);
+}
+
 bool HeadlessBackend::WaitForEvents(std::uint32_t timeoutMs) {
+    ++waits_;
     if (!pending_.empty())
         return true;
+    if (action_ && autoAdvance_) {
+        const auto until = static_cast<std::int32_t>(actionTick_ - clock_);
+        if (timeoutMs == kWaitForever || until <= static_cast<std::int64_t>(timeoutMs)) {
+            clock_ += static_cast<std::uint32_t>(std::max(until, 0));
+            auto action = std::move(action_);
+            action_ = nullptr;
+            action();
+            return true;
+        }
+    }
     if (timeoutMs == kWaitForever || !autoAdvance_)
         return false;
     clock_ += timeoutMs;

@@ -1,101 +1,106 @@
-// The SDL audio device pulling the shared mixer.
+// The SDL audio device pulling the shared mixer. Finding and opening a device
+// can take a quarter of a second (the sound servers and ALSA are probed), so
+// it happens on a thread of its own: the mixer exists at once, sounds can be
+// created and started, and they are heard as soon as the device runs.
 
 #include "plat/audio_sdl.h"
 
+#include "alsa_quiet.h"
 #include "plat/audio_device.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace plat {
 namespace {
 
-constexpr int kWantedRate = 48000;
+// The mixer always runs at this rate; SDL converts when the device differs.
+constexpr int kMixerRate = 48000;
 constexpr Uint16 kCallbackFrames = 1024; // about 21 ms
 
-// The callback's user data. The mixer is made once the device's rate is
-// known; the device starts paused, so the callback never sees it unset.
-struct Slot {
-    std::shared_ptr<Mixer> mixer;
-};
-
 void Callback(void* user, Uint8* stream, int length) {
-    const auto& mixer = static_cast<Slot*>(user)->mixer;
-    if (!mixer) {
-        SDL_memset(stream, 0, static_cast<std::size_t>(length));
-        return;
+    static_cast<Mixer*>(user)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                   static_cast<std::size_t>(length) / (2 * sizeof(std::int16_t)));
+}
+
+// Starts SDL's audio with driver (null: the usual choice) and opens its
+// default device; 0 when that fails, with SDL's audio shut down again.
+SDL_AudioDeviceID OpenDevice(const char* driver, Mixer* mixer, std::string* error) {
+    if (SDL_AudioInit(driver) != 0) {
+        *error = SDL_GetError();
+        return 0;
     }
-    mixer->Mix(reinterpret_cast<std::int16_t*>(stream),
-               static_cast<std::size_t>(length) / (2 * sizeof(std::int16_t)));
+    SDL_AudioSpec want{};
+    want.freq = kMixerRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kCallbackFrames;
+    want.callback = Callback;
+    want.userdata = mixer;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        *error = SDL_GetError();
+        SDL_AudioQuit();
+    }
+    return device;
 }
 
 class SdlAudioStream final : public AudioStream {
 public:
-    SdlAudioStream(SDL_AudioDeviceID device, int rate, std::unique_ptr<Slot> slot)
-        : device_(device), rate_(rate), slot_(std::move(slot)) {}
-    ~SdlAudioStream() override {
-        SDL_CloseAudioDevice(device_); // waits for a running callback
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    explicit SdlAudioStream(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
+        // An SDL thread, so that what SDL keeps for the thread (its error
+        // text) goes with it.
+        opening_ = SDL_CreateThread(
+            [](void* self) {
+                static_cast<SdlAudioStream*>(self)->Open();
+                return 0;
+            },
+            "kvrn sound", this);
+        if (!opening_)
+            Open();
     }
-    int Rate() const override { return rate_; }
+    ~SdlAudioStream() override {
+        if (opening_)
+            SDL_WaitThread(opening_, nullptr);
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_); // waits for a running callback
+            SDL_AudioQuit();
+        }
+    }
+    int Rate() const override { return kMixerRate; }
 
 private:
-    SDL_AudioDeviceID device_;
-    int rate_;
-    std::unique_ptr<Slot> slot_; // kept alive while the callback may run
-};
-
-struct Opened {
-    SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec have{};
-};
-
-// Opens the default device of the current driver; the subsystem stays
-// initialised only when a device was opened.
-Opened OpenDevice(SDL_AudioCallback callback, void* user, std::string* error) {
-    Opened opened;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        *error = SDL_GetError();
-        return opened;
+    void Open() {
+        // What ALSA says about missing cards is ours to report, in one line.
+        SilenceAlsaMessages();
+        std::string error;
+        device_ = OpenDevice(nullptr, mixer_.get(), &error);
+        if (device_ == 0) {
+            static std::once_flag told;
+            std::call_once(told, [&] {
+                std::fprintf(stderr,
+                             "sound: no audio device could be opened (%s); playing silently\n",
+                             error.c_str());
+            });
+            // The dummy device plays the mixer in real time, so sounds still end.
+            device_ = OpenDevice("dummy", mixer_.get(), &error);
+        }
+        if (device_ != 0)
+            SDL_PauseAudioDevice(device_, 0);
     }
-    SDL_AudioSpec want{};
-    want.freq = kWantedRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = kCallbackFrames;
-    want.callback = callback;
-    want.userdata = user;
-    opened.device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &opened.have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (opened.device == 0) {
-        *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    return opened;
-}
+
+    std::shared_ptr<Mixer> mixer_; // kept alive while the callback may run
+    SDL_AudioDeviceID device_ = 0;
+    SDL_Thread* opening_ = nullptr;
+};
 
 std::unique_ptr<AudioStream>
 OpenSdlStream(const std::function<std::shared_ptr<Mixer>(int rate)>& makeMixer) {
-    auto slot = std::make_unique<Slot>();
-    std::string error;
-    Opened opened = OpenDevice(Callback, slot.get(), &error);
-    if (opened.device == 0) {
-        static bool told = false;
-        if (!told) {
-            std::fprintf(stderr, "sound: no audio device could be opened (%s); playing silently\n",
-                         error.c_str());
-            told = true;
-        }
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened = OpenDevice(Callback, slot.get(), &error);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (opened.device == 0)
-            return nullptr;
-    }
-    slot->mixer = makeMixer(opened.have.freq);
-    SDL_PauseAudioDevice(opened.device, 0);
-    return std::make_unique<SdlAudioStream>(opened.device, opened.have.freq, std::move(slot));
+    return std::make_unique<SdlAudioStream>(makeMixer(kMixerRate));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "plat/input.h"
 #include "plat/keys.h"
 #include "plat/message_box.h"
-#include "plat/pixel_conversion.h"
 #include "plat/profile.h"
 #include "plat/resources.h"
+#include "plat/verbose.h"
 #include "platform/core/system_clock.h"
 #include "sdl_cursor.h"
 #include "sdl_keys.h"
+#include "sdl_presenter.h"
+#include "window_size.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -28,6 +30,7 @@ struct DisplaySettings {
     bool fullscreen = true;
     bool integerScaling = false;
     int windowScale = 2;
+    sdl::PresentationSetting presentation = sdl::PresentationSetting::Auto;
 };
 
 DisplaySettings ReadDisplaySettings() {
@@ -38,6 +41,8 @@ DisplaySettings ReadDisplaySettings() {
     s.windowScale = store.GetProfileInt("Display", "Window Scale", 2);
     if (s.windowScale < 1 || s.windowScale > 8)
         s.windowScale = 2;
+    s.presentation =
+        sdl::ParsePresentationSetting(store.GetProfileString("Display", "Presentation", "auto"));
     return s;
 }
 
@@ -66,6 +71,10 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A window surface, where one is used, goes straight to the window
+        // system rather than through an OpenGL texture of SDL's own. Set here,
+        // before the sound device's thread may read hints.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoReady_)
             std::fprintf(stderr, "kvrn: no display: %s\n", SDL_GetError());
@@ -139,16 +148,22 @@ public:
             SDL_WaitEvent(nullptr);
             return true;
         }
-        // Sleeping can overshoot by a millisecond, so the last one is spun:
-        // a loop waiting for its next frame is never later than a busy one.
-        const std::uint32_t start = Milliseconds();
-        if (timeoutMs > 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint32_t>(
-                                                               timeoutMs - 1, 0x7FFFFFFF))) == 1)
-            return true;
-        while (Milliseconds() - start < timeoutMs)
-            if (SDL_PollEvent(nullptr))
+        // SDL's wait counts whole milliseconds and may wake up to one late, so
+        // it waits for all but the last; a precise sleep to the start of the
+        // due millisecond follows. A loop waiting for its next frame is then
+        // never later than one that spins, and nothing spins.
+        const std::uint32_t deadline = Milliseconds() + timeoutMs;
+        for (;;) {
+            const auto remaining = static_cast<std::int32_t>(deadline - Milliseconds());
+            if (remaining <= 0)
                 return true;
-        return true;
+            if (remaining == 1) {
+                SleepUntilMillisecond(deadline);
+                return true;
+            }
+            if (SDL_WaitEventTimeout(nullptr, remaining - 1) == 1)
+                return true;
+        }
     }
 
     std::uint32_t Milliseconds() override { return MonotonicMilliseconds(); }
@@ -173,9 +188,7 @@ public:
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // A full-screen window starts out covering the display, so that it
         // does even where no window manager enlarges it.
-        SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                        kLogicalWidth * settings_.windowScale,
-                        kLogicalHeight * settings_.windowScale};
+        SDL_Rect bounds = WindowedBounds(0);
         SDL_Rect display;
         if (fullscreen_ && SDL_GetDisplayBounds(0, &display) == 0)
             bounds = display;
@@ -185,18 +198,16 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_)
-            texture_ =
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  kLogicalWidth, kLogicalHeight);
-        if (!renderer_ || !texture_) {
+        std::string why;
+        presenter_ = sdl::CreatePresenter(window_, settings_.presentation, &why);
+        if (!presenter_) {
             std::fprintf(stderr, "kvrn: cannot draw into the window: %s\n", SDL_GetError());
             CloseWindow();
             return false;
         }
+        if (Verbose())
+            std::fprintf(stderr, "kvrn: presentation: %s (%s)\n",
+                         std::string(sdl::PathName(presenter_->Path())).c_str(), why.c_str());
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         focusReported_ = false;
         minimizedReported_ = false;
@@ -212,16 +223,10 @@ public:
         if (arrow_)
             SDL_FreeCursor(arrow_);
         programCursor_ = arrow_ = nullptr;
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        if (renderer_)
-            SDL_DestroyRenderer(renderer_);
+        presenter_.reset();
         if (window_)
             SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
         window_ = nullptr;
-        hasFrame_ = false;
     }
 
     void SetWindowState(RealWindowState state) override {
@@ -347,27 +352,9 @@ public:
     // Presentation.
     void PresentFrame(const std::uint8_t* pixels, int pitch, int width, int height,
                       const PaletteEntry palette[256]) override {
-        if (!texture_ || !pixels)
+        if (!presenter_ || !pixels)
             return;
-        std::uint32_t lookup[256];
-        PaletteToArgb(palette, lookup);
-        void* target = nullptr;
-        int targetPitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &target, &targetPitch) != 0)
-            return;
-        const int w = std::clamp(width, 0, kLogicalWidth);
-        const int h = std::clamp(height, 0, kLogicalHeight);
-        auto* argb = static_cast<std::uint32_t*>(target);
-        ConvertIndexedToArgb(pixels, pitch, w, h, lookup, argb, targetPitch);
-        // A smaller picture leaves black around it.
-        for (int y = 0; y < kLogicalHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
-                                                         y * targetPitch);
-            for (int x = (y < h ? w : 0); x < kLogicalWidth; ++x)
-                row[x] = 0xFF000000u;
-        }
-        SDL_UnlockTexture(texture_);
-        hasFrame_ = true;
+        presenter_->SetPicture(pixels, pitch, width, height, palette);
         Render();
     }
 
@@ -391,18 +378,27 @@ private:
     }
 
     void Render() {
-        if (!renderer_)
-            return;
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
-            return;
-        const Rect box = sdl::LetterboxRect(w, h, settings_.integerScaling);
-        SDL_Rect dst{box.left, box.top, box.Width(), box.Height()};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (hasFrame_)
-            SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
+        if (presenter_)
+            presenter_->Show(settings_.integerScaling);
+    }
+
+    // A window of the chosen scale, kept inside the desktop's usable area and
+    // centred on it.
+    SDL_Rect WindowedBounds(int displayIndex) const {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(displayIndex, &usable) != 0 &&
+            SDL_GetDisplayBounds(displayIndex, &usable) != 0)
+            usable = {0, 0, 0, 0};
+        Rect frame{};
+        if (window_) {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0)
+                frame = {left, top, right, bottom};
+        }
+        const Rect r = sdl::WindowedRect(
+            settings_.windowScale, {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h},
+            frame);
+        return {r.left, r.top, r.Width(), r.Height()};
     }
 
     void ApplyCursorShape() {
@@ -580,9 +576,9 @@ private:
         }
         SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!on) {
-            SDL_SetWindowSize(window_, kLogicalWidth * settings_.windowScale,
-                              kLogicalHeight * settings_.windowScale);
-            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            const SDL_Rect bounds = WindowedBounds(SDL_GetWindowDisplayIndex(window_));
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
         }
     }
 
@@ -602,9 +598,7 @@ private:
     bool fullscreen_ = true;
     bool suspended_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    bool hasFrame_ = false;
+    std::unique_ptr<sdl::Presenter> presenter_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* programCursor_ = nullptr;
     int programCursorId_ = 0;

@@ -18,9 +18,11 @@ TEST(KvrnCommandLine, ReadsTheOptions) {
         std::optional<std::uint32_t> seed;
         bool hunt;
         std::optional<std::int32_t> area;
+        bool verbose = false;
     };
     const Case cases[] = {
         {{}, std::nullopt, false, std::nullopt},
+        {{"--verbose", "--seed", "5"}, 5u, false, std::nullopt, true},
         {{"--seed", "42"}, 42u, false, std::nullopt},
         {{"--seed=0"}, 0u, false, std::nullopt},
         {{"--seed", "4294967295"}, 4294967295u, false, std::nullopt},
@@ -36,6 +38,7 @@ TEST(KvrnCommandLine, ReadsTheOptions) {
         EXPECT_EQ(line.options.seed, c.seed);
         EXPECT_EQ(line.options.hunt, c.hunt);
         EXPECT_EQ(line.options.area, c.area);
+        EXPECT_EQ(line.options.verbose, c.verbose);
     }
 }
 

@@ -3,11 +3,12 @@
 # hover and click the credits sign, take an F10 screenshot there and compare
 # it with the credits picture and with what the X server shows, go back to
 # the lodge, quit with Escape; the program must exit 0 and leave nothing
-# running. Run under with-xvfb.sh.
+# running. Run under with-xvfb.sh. The screen must show the pictures' exact
+# pixels on either presentation path: KVRN_E2E_PRESENTATION (framebuffer,
+# accelerated) sets the "Display" section's "Presentation" for the run.
 # usage: lodge_credits.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
-data=${KVRN_DATA_DIR:-$build/data}
 work=$(mktemp -d)
 game=""
 cleanup() {
@@ -24,11 +25,17 @@ trap cleanup EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+if [ -n "${KVRN_E2E_PRESENTATION:-}" ]; then
+  mkdir -p "$XDG_CONFIG_HOME/Brindlewick"
+  printf '[Display]\nPresentation=%s\n' "$KVRN_E2E_PRESENTATION" \
+    >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+fi
 shots="$HOME/.local/share/kvrn/screenshots"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The expected pictures, as the data generator draws them.
-"$build/bin/assetgen" --preview "$work/expected" "$data" >/dev/null 2>&1 ||
+# The expected pictures, as the data generator draws them: the lodge and the
+# credits, nothing else.
+"$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 161 >/dev/null 2>&1 ||
   fail "the data generator could not draw the expected pictures"
 
 "$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &

@@ -3,7 +3,8 @@
 # (and outside tests/platform, whose tests may start processes and the like).
 # The companions' desktop dialogs (roomsave/gtk, install/gtk) are toolkit code
 # and may include GTK, nothing else; so may their tests (tests/roomsave/gtk,
-# tests/install/gtk).
+# tests/install/gtk). bench/xvfb holds the bare SDL and X11 programs the game
+# is measured against, deliberately written without the platform layer.
 set -u
 forbidden='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|gtk|gtkmm|gdk|glib|X11/|unistd\.h|fcntl\.h|dirent\.h|dlfcn\.h|poll\.h|pthread\.h|pwd\.h|signal\.h|spawn\.h|termios\.h|sys/|linux/)'
 toolkit='^[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](gtk|gtkmm|gdk|glib)'
@@ -13,7 +14,7 @@ scan() {
   while IFS= read -r -d '' file; do
     rel=${file#"$root"/}
     case $rel in
-      platform/*|tests/platform/*|build*/*|.git/*) continue ;;
+      platform/*|tests/platform/*|bench/xvfb/*|build*/*|.git/*) continue ;;
       roomsave/gtk/*|install/gtk/*|tests/roomsave/gtk/*|tests/install/gtk/*)
         hits=$(grep -nE "$forbidden" "$file" | grep -vE "$toolkit" || true) ;;
       *) hits=$(grep -nE "$forbidden" "$file" || true) ;;

@@ -222,5 +222,25 @@ TEST_F(WeaponTest, AReloadEndsWhateverBecomesOfItsSound) {
     }
 }
 
+TEST_F(WeaponTest, AShotIntoAnEmptySceneEndsWithoutAHit) {
+    // No sprite at all in the scene: every kind reports its miss (the rifle,
+    // the shotgun and the muzzle loader too, rather than keeping the shot in
+    // flight for an animal that comes into view later).
+    for (std::int32_t id : {weapon_id::Rifle, weapon_id::Shotgun, weapon_id::MuzzleLoader,
+                            weapon_id::Bow, weapon_id::Pistol}) {
+        SCOPED_TRACE(id);
+        random.Seed(2); // its first draw is no misfire
+        GHuntingWeapon& w = Make(id);
+        RaiseToReady();
+        FireOnce();
+        const int frames = FramesUntil([&] { return w.ShotEnded(); }, 20);
+        EXPECT_GE(frames, 0);
+        EXPECT_FALSE(w.InFlight());
+        EXPECT_EQ(w.Result().kind, -1);
+        EXPECT_EQ(w.Result().sprite, nullptr);
+        TearDown();
+    }
+}
+
 } // namespace
 } // namespace weapontest

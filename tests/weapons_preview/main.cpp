@@ -149,6 +149,11 @@ void Weapon(Stage& s, std::int32_t id, const char* name, const WeaponContext& co
     for (int i = 0; i < 6; ++i)
         Frame(s, w.get());
     Save(s, std::string(name) + "-3-recoil");
+    // Where the shot ended: the arrow gone, the rocket's explosion.
+    for (int i = 0; i < 300 && !w->ShotEnded(); ++i)
+        Frame(s, w.get());
+    Frame(s, w.get());
+    Save(s, std::string(name) + "-3b-shot-ended");
     for (int i = 0; i < 600 && w->State() != GHuntingWeapon::Reloading; ++i)
         Frame(s, w.get());
     for (int i = 0; i < 8; ++i)

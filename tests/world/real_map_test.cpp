@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -206,6 +207,52 @@ TEST_F(RealMap, TheHunterWalksAcrossAndTheSceneIsBuiltAtEachStop) {
                   << " items within " << scene.sceneryRadius << ", " << sprites << " sprites\n";
         ++index;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RealMap, AHuntFromATreeStandAtBaitShowsTheStandAndTheBait) {
+    ASSERT_EQ(map.Load(), 1);
+    hunter.teleportSwitch = true;
+    hunter.WalkTo({2600, 2400});
+    Frame(27, 1);
+    Frame(27, 1);
+    ASSERT_EQ(hunter.position, GPoint(2600, 2400));
+    // Bait beside the nearest tree, and the stand where the hunter stands.
+    const GMapItem* tree = map.NearestCover(hunter.position);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_LT(Distance(tree->centre, hunter.position), 90);
+    map.AddMapItem(tree->centre.Plus({2, 0}), 31);
+    map.AddMapItem(hunter.position, 32);
+    ASSERT_EQ(hunter.AtBait(), 1);
+    ASSERT_EQ(hunter.InTreeStand(), 1);
+
+    const int area = map.TerrainAt(hunter.position) - 45;
+    HuntingView view(area);
+    ASSERT_TRUE(view.ok);
+    GScene scene(&view.list, &map);
+    scene.SetArea(area);
+    scene.BuildScenery(&view.info, &view.sprites, &view.frames, &view.panorama);
+    ASSERT_NE(scene.StandSprite(), nullptr);
+    std::set<int> baitFrames;
+    for (const auto& c : view.sprites.Components())
+        if (c->FrameSet() == GScene::kBaitFrameSet)
+            baitFrames.insert(c->FrameId());
+    int baits = 0;
+    for (GSprite* s : view.list.Sprites())
+        baits += s->CurrentFrame() && baitFrames.count(s->CurrentFrame()->frameId);
+    EXPECT_GE(baits, 1);
+    plat::Rect stand{};
+    scene.StandSprite()->GetRect(&stand);
+    EXPECT_EQ(stand.bottom, 188 + 407);
+    EXPECT_EQ(stand.left + stand.right, 2 * (1600 + 320) + (stand.Width() % 2));
+
+    const auto out = dir.parent_path().parent_path() / "real_map_previews";
+    std::filesystem::create_directories(out);
+    view.Show(1920);
+    view.Write(out / "scene-stand-at-bait.bmp");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 //   assetgen --out DIR
 //   assetgen --preview DIR [DATA_DIR]   (DATA_DIR: also preview the files other
 //                                        generators wrote there)
+//   assetgen --preview-bitmaps DIR ID...  (only these program bitmaps of the game)
 //   assetgen --resources game|install FILE.cpp
 #include "tools/assetgen/core/files.h"
 #include "tools/assetgen/data/data_set.h"
@@ -19,8 +20,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: assetgen --out DIR | --preview DIR [DATA_DIR] | --resources game|install "
-                 "FILE.cpp\n");
+                 "usage: assetgen --out DIR | --preview DIR [DATA_DIR] | --preview-bitmaps DIR "
+                 "ID... | --resources game|install FILE.cpp\n");
     return 2;
 }
 
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
         if (mode == "--preview" && (argc == 3 || argc == 4)) {
             assetgen::WritePreviews(argv[2], argc == 4 ? argv[3] : "");
             return 0;
+        }
+        if (mode == "--preview-bitmaps" && argc >= 4) {
+            std::vector<int> ids;
+            for (int i = 3; i < argc; ++i)
+                ids.push_back(std::stoi(argv[i]));
+            std::filesystem::create_directories(argv[2]);
+            return assetgen::WriteBitmapPreviews(argv[2], ids) ? 0 : 1;
         }
         if (mode == "--resources" && argc == 4) {
             std::string which = argv[2];

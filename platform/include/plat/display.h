@@ -69,6 +69,7 @@ private:
 };
 
 class Display;
+struct FrameView;
 
 struct BltFx {
     unsigned effects = 0;        // kFxMirrorLeftRight, kFxMirrorUpDown
@@ -192,14 +193,21 @@ public:
     // Makes the page that was visible when the primary was created visible again.
     int FlipToGdiSurface();
 
-    // Hands the primary page and its palette to the presentation handler.
-    void Present();
-    // Presents when a write or a palette change happened since the last present.
+    // Hands the primary page and its palette to the presentation handler,
+    // unless they show exactly what was handed on last time: a picture is
+    // presented once, however often it is flipped or written unchanged.
+    // True when it was handed on.
+    bool Present();
+    // Presents when a write or a palette change happened since the last
+    // present; true when a new picture was handed on.
     bool PresentIfDirty();
     bool IsDirty() const;
     void MarkDirty() { dirty_ = true; }
 
 private:
+    // Keeps a copy of the picture; false when it is the one kept already.
+    bool RememberShown(const FrameView& frame);
+
     int modeWidth_ = 0;
     int modeHeight_ = 0;
     std::unique_ptr<Surface> primary_;
@@ -208,6 +216,10 @@ private:
     bool dirty_ = false;
     const Palette* presentedPalette_ = nullptr;
     unsigned presentedGeneration_ = 0;
+    // What was last handed on: the page's pixels (rows tightly packed) and colours.
+    std::vector<std::uint8_t> shownPixels_;
+    std::array<PaletteEntry, 256> shownColours_{};
+    bool shown_ = false;
 };
 
 // The device alive now, or null.

@@ -47,6 +47,12 @@ public:
     void RequestClose();
     void UserMinimize(bool minimized);
     bool HasPendingInput() const { return !pending_.empty(); }
+    // Runs action when the clock reaches tick while the program waits (as an
+    // OS event would arrive then): a wait ends at that tick, runs it and
+    // returns. One action at a time; a new one replaces it.
+    void AtTime(std::uint32_t tick, std::function<void()> action);
+    // How often the program waited for OS events: its wake-ups.
+    int WaitCount() const { return waits_; }
 
     // Message boxes: answers queued here are used in order; after that a box
     // is answered with its first button (OK or Yes).
@@ -112,6 +118,9 @@ private:
     bool displayAvailable_ = true;
     bool cursorReadable_ = true;
     std::deque<std::function<void()>> pending_;
+    std::uint32_t actionTick_ = 0;
+    std::function<void()> action_;
+    int waits_ = 0;
     std::deque<int> answers_;
     std::vector<MessageBoxRecord> boxes_;
     std::optional<Frame> frame_;

@@ -4,7 +4,10 @@
 
 #include "plat/clock.h"
 #include "plat/cursor.h"
+#include "plat/headless_backend.h"
 #include "plat/keys.h"
+#include "plat/message_loop.h"
+#include "plat/messages.h"
 #include "tests/game/shell/game_fixture.h"
 
 #include <algorithm>
@@ -91,6 +94,53 @@ TEST_F(GameFixture, WithoutFramesTheTimerStaysRestarted) {
     g.Turn();
     EXPECT_EQ(g.timer.nextDue, plat::TimeGetTime());
     EXPECT_EQ(g.timer.due, 0);
+}
+
+// Runs the main loop for one second of the test clock and returns how often
+// it waited for events.
+int WaitsInOneSecond(GTamberGame& g, plat::HeadlessBackend& backend) {
+    const int waits = backend.WaitCount();
+    g.running = 1;
+    // The loop ends as it would on a message arriving at that time.
+    backend.AtTime(plat::GetTickCount() + 1000, [&g] {
+        g.running = 0;
+        plat::PostMessage(g.MainWnd(), plat::msg::Null);
+    });
+    g.Run();
+    return backend.WaitCount() - waits;
+}
+
+int Count(const std::string& event) {
+    return static_cast<int>(std::count(EventLog().begin(), EventLog().end(), event));
+}
+
+// Frames are enabled from the start-up on, but only the hunting view and the
+// target range draw them: the lodge wakes for its smoke, not 36 times a second.
+TEST_F(GameFixture, AnIdleLodgeWakesOnlyForItsSmoke) {
+    StartUpTo(gs::Lodge);
+    GTamberGame& g = game();
+    g.timer.SetRate(36);
+    ASSERT_EQ(g.framesEnabled, 1);
+    WaitsInOneSecond(g, *backend); // the smoke's first passes
+    EventLog().clear();
+    const int waits = WaitsInOneSecond(g, *backend);
+    // Three or four new smoke frames, each drawn on two passes.
+    EXPECT_GE(Count("AdvanceChimney"), 3);
+    EXPECT_LE(waits, 2 * 4 + 2);
+}
+
+// The overhead map paces its own frames at 36 a second, also when it is
+// entered from the lodge with frames still enabled.
+TEST_F(GameFixture, TheMapDrawsItsFramesAtTheFrameRate) {
+    StartUpTo(gs::Map);
+    GTamberGame& g = game();
+    g.timer.SetRate(36);
+    g.timer.Restart(plat::TimeGetTime());
+    ASSERT_EQ(g.framesEnabled, 1);
+    const int waits = WaitsInOneSecond(g, *backend);
+    EXPECT_GE(Count("DrawMapView"), 36);
+    EXPECT_LE(Count("DrawMapView"), 38);
+    EXPECT_LE(waits, 2 * 38);
 }
 
 TEST_F(GameFixture, TheLodgeCornerKeepsItsOwnPace) {

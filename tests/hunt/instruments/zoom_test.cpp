@@ -13,6 +13,7 @@
 #include "engine/graphics/viewport.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/weapon_frames.h"
+#include "ids/weather_frames.h"
 #include "tests/engine/graphics/fixtures.h"
 
 #include <cstdlib>
@@ -308,6 +309,64 @@ TEST_F(ZoomTest, OnlyScaledSpritesAreEnlarged) {
     EXPECT_EQ(plainBox.top, p.top + zoom->Window().top + 40 * 2);
     // Both were given back their scale and place.
     EXPECT_EQ(sprites.back()->AnchorX(), centreX);
+}
+
+TEST_F(ZoomTest, SnowKeepsItsSizeAtItsEnlargedPlaceAndRainFallsWhereItIsOnTheScreen) {
+    zoom->SetMagnification(2);
+    const plat::Rect p = binoculars->ScreenRect();
+    const plat::Rect window = zoom->Window();
+    const int sourceLeft = 1000, sourceTop = 120 + p.top;
+    Scroll(sourceLeft - 232 - p.left, 0);
+    GSprite flake(0, 0, 0, &controlSprites, weather_frames::kSnowSet, &control);
+    GSprite drop(0, 0, 0, &controlSprites, weather_frames::kRainSet, &control);
+    ASSERT_EQ(flake.FrameCount(), 3);
+    ASSERT_EQ(drop.FrameCount(), 3);
+    // A near flake 50, 20 into the source; a far drop in the left lens.
+    const std::vector<ZoomParticle> flakes = {{sourceLeft + 50, sourceTop + 20, 2}};
+    const int dropX = p.left + window.left + 100, dropY = p.top + window.top + 50;
+    const std::vector<ZoomParticle> drops = {{dropX, dropY, 0}};
+    DrawOnMarkedBuffer();
+    std::vector<std::uint8_t> without(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            without[y * 640 + x] = Back(x, y);
+    zoom->SetSnow({&flake, &flakes});
+    zoom->SetRain({&drop, &drops});
+    DrawOnMarkedBuffer();
+
+    // Each picture's opaque pixels where it must be on the back buffer.
+    auto shownAt = [&](GSprite& s, int layer, int x, int y) {
+        s.SetFrame(layer);
+        const plat::Rect f = s.CurrentFrame()->rect;
+        int opaque = 0, wrong = 0;
+        for (int dy = 0; dy < f.Height(); ++dy)
+            for (int dx = 0; dx < f.Width(); ++dx) {
+                const std::uint8_t v = controlSprites.Raw()->PixelAt(f.left + dx, f.top + dy);
+                if (v == controlSprites.KeyIndex())
+                    continue;
+                ++opaque;
+                wrong += Back(x + dx, y + dy) != v;
+            }
+        EXPECT_GT(opaque, 0);
+        return wrong;
+    };
+    const int flakeX = p.left + window.left + 100, flakeY = p.top + window.top + 40;
+    EXPECT_EQ(shownAt(flake, 2, flakeX, flakeY), 0);
+    EXPECT_EQ(shownAt(drop, 0, dropX, dropY), 0);
+    // Nothing else changed: neither is enlarged.
+    flake.SetFrame(2);
+    drop.SetFrame(0);
+    const plat::Rect flakeBox{flakeX, flakeY, flakeX + flake.CurrentFrame()->rect.Width(),
+                              flakeY + flake.CurrentFrame()->rect.Height()};
+    const plat::Rect dropBox{dropX, dropY, dropX + drop.CurrentFrame()->rect.Width(),
+                             dropY + drop.CurrentFrame()->rect.Height()};
+    int elsewhere = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (Back(x, y) != without[y * 640 + x] && !flakeBox.Contains(x, y) &&
+                !dropBox.Contains(x, y))
+                ++elsewhere;
+    EXPECT_EQ(elsewhere, 0);
 }
 
 } // namespace

@@ -62,4 +62,17 @@ TEST_F(SdlAudioTest, ADeviceThatCannotBeOpenedFallsBackToTheDummyOnce) {
     EXPECT_EQ(said.find("no audio device", first + 1), std::string::npos) << said;
 }
 
+// Without a sound card ALSA would print its own "ALSA lib ..." lines; the
+// program's one line is all that is said.
+TEST_F(SdlAudioTest, AlsaSaysNothingOfMissingCards) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    testing::internal::CaptureStderr();
+    {
+        auto mixer = plat::OpenAudio();
+        EXPECT_TRUE(PlaysToTheEnd(*mixer));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}
+
 } // namespace

@@ -61,18 +61,53 @@ TEST_F(DisplayTest, WritesToThePrimaryAndPaletteChangesArePresentedOnRequest) {
     EXPECT_FALSE(plat::PresentIfDirty());
 
     auto palette = std::make_shared<plat::Palette>();
+    const plat::PaletteEntry green{0, 255, 0, 0};
+    palette->SetEntries(4, 1, &green);
     display.Primary()->SetPalette(palette);
     EXPECT_TRUE(plat::PresentIfDirty());
+    EXPECT_EQ(presented.firstColour, green);
     const plat::PaletteEntry red{255, 0, 0, 0};
     palette->SetEntries(4, 1, &red);
     EXPECT_TRUE(plat::PresentIfDirty());
     EXPECT_EQ(presented.firstColour, red);
     EXPECT_EQ(presented.count, 3);
 
+    // Written and recoloured, but showing what is shown already: nothing is presented.
     std::uint8_t* bits = nullptr;
     display.Primary()->Lock(&bits, nullptr);
     display.Primary()->Unlock();
+    EXPECT_FALSE(plat::PresentIfDirty());
+    palette->SetEntries(4, 1, &red);
+    EXPECT_FALSE(plat::PresentIfDirty());
+    display.Primary()->SetPalette(std::make_shared<plat::Palette>(*palette));
+    EXPECT_FALSE(plat::PresentIfDirty());
+    EXPECT_EQ(presented.count, 3);
+    // One pixel differs: presented.
+    display.Primary()->Lock(&bits, nullptr);
+    bits[640 * 479 + 639] = 9;
+    display.Primary()->Unlock();
     EXPECT_TRUE(plat::PresentIfDirty());
+    EXPECT_EQ(presented.count, 4);
+}
+
+// The same picture flipped onto the screen again, as the dirty-rectangle
+// scheme does when it brings the second page up to date, is not presented
+// again; a new one is, once.
+TEST_F(DisplayTest, APictureIsPresentedOnceHoweverOftenItIsFlipped) {
+    display.Primary()->Fill(nullptr, 5);
+    display.BackBuffer()->Fill(nullptr, 5);
+    ASSERT_EQ(display.Flip(), plat::kDisplayOk);
+    EXPECT_EQ(presented.count, 1);
+    ASSERT_EQ(display.Flip(), plat::kDisplayOk);
+    ASSERT_EQ(display.Flip(), plat::kDisplayOk);
+    EXPECT_EQ(presented.count, 1);
+    const plat::Rect r{100, 100, 101, 101};
+    display.BackBuffer()->Fill(&r, 6);
+    ASSERT_EQ(display.Flip(), plat::kDisplayOk);
+    EXPECT_EQ(presented.count, 2);
+    display.BackBuffer()->Fill(&r, 6);
+    ASSERT_EQ(display.Flip(), plat::kDisplayOk);
+    EXPECT_EQ(presented.count, 2);
 }
 
 TEST_F(DisplayTest, FlipWhileLockedIsRefused) {

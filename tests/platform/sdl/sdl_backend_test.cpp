@@ -7,6 +7,7 @@
 #include "plat/profile.h"
 #include "plat/resources.h"
 #include "plat/sdl_backend.h"
+#include "plat/verbose.h"
 #include "plat/window.h"
 #include "sdl_cursor.h"
 
@@ -101,15 +102,20 @@ SDL_Window* RealWindow() {
     return nullptr;
 }
 
-TEST_F(SdlBackendTest, DisplaySettingsChooseFullScreenOrAScaledWindow) {
+// The dummy driver's desktop is 1024 x 768: a window of scale 2 or 3 would
+// not fit on it, so it gets the largest whole scale that does.
+TEST_F(SdlBackendTest, DisplaySettingsChooseFullScreenOrAScaledWindowThatFitsTheDesktop) {
     struct Case {
         int fullscreen; // -1: not set
         int scale;      // 0: not set
         bool expectFullscreen;
         int expectWidth;
     };
-    const Case cases[] = {
-        {-1, 0, true, 0}, {0, 0, false, 1280}, {0, 3, false, 1920}, {0, 99, false, 1280}};
+    const Case cases[] = {{-1, 0, true, 0},
+                          {0, 0, false, 640},
+                          {0, 1, false, 640},
+                          {0, 3, false, 640},
+                          {0, 99, false, 640}};
     for (const Case& c : cases) {
         ProfileStore& store = ApplicationProfile();
         store.DeleteSection("Display");
@@ -131,10 +137,69 @@ TEST_F(SdlBackendTest, DisplaySettingsChooseFullScreenOrAScaledWindow) {
             SDL_GetWindowSize(real, &w, &h);
             EXPECT_EQ(w, c.expectWidth);
             EXPECT_EQ(h, c.expectWidth * 3 / 4);
+            // Inside the usable area, centred on it.
+            SDL_Rect usable{};
+            ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(real, &x, &y);
+            EXPECT_EQ(x, usable.x + (usable.w - w) / 2);
+            EXPECT_EQ(y, usable.y + (usable.h - h) / 2);
         }
         main.reset();
         EXPECT_EQ(RealWindow(), nullptr);
     }
+}
+
+// Without a display behind it the picture goes through the window's own
+// surface: letter-boxed, each picture pixel a square of window pixels, the
+// choice said once on standard error when asked.
+TEST_F(SdlBackendTest, TheFramebufferPathShowsTheLetterBoxedPicture) {
+    ApplicationProfile().WriteProfileInt("Display", "Fullscreen", 0);
+    ApplicationProfile().WriteProfileInt("Display", "Window Scale", 1);
+    SetVerbose(true);
+    ::testing::internal::CaptureStderr();
+    main = std::make_unique<Window>();
+    ASSERT_TRUE(main->CreateEx(0, "Main", "Corvanna", ws::Popup | ws::Visible, {0, 0, 640, 480},
+                               nullptr, 0));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    SetVerbose(false);
+    EXPECT_NE(said.find("presentation: framebuffer"), std::string::npos) << said;
+    SDL_Window* real = RealWindow();
+    ASSERT_NE(real, nullptr);
+    SDL_SetWindowSize(real, 1280, 1000);
+    Message m;
+    while (PeekMessage(&m))
+        DispatchMessage(m);
+
+    std::vector<std::uint8_t> page(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            page[y * 640 + x] = static_cast<std::uint8_t>((x / 3) ^ (y / 2));
+    PaletteEntry palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                      static_cast<std::uint8_t>(i / 2 + 1), 0};
+    PresentFrame(page.data(), 640, 640, 480, palette);
+
+    SDL_Surface* surface = SDL_GetWindowSurface(real);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, 1280);
+    ASSERT_EQ(surface->h, 1000);
+    auto at = [&](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+        return PaletteEntry{r, g, b, 0};
+    };
+    int wrong = 0;
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            PaletteEntry expected{0, 0, 0, 0}; // 20 black rows above and below
+            if (y >= 20 && y < 980)
+                expected = palette[page[(y - 20) / 2 * 640 + x / 2]];
+            wrong += !(at(x, y) == expected);
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SdlBackendTest, MessageBoxWithoutAScreenAnswersItsDefaultButton) {

@@ -167,6 +167,21 @@ void WriteScreens(const std::filesystem::path& dir, const DecodedSpriteFile& con
 
 } // namespace
 
+bool WriteBitmapPreviews(const std::filesystem::path& dir, const std::vector<int>& ids) {
+    std::size_t written = 0;
+    for (const auto& r : ProgramResources(Program::Game)) {
+        if (r.type != ResourceType::Bitmap || std::find(ids.begin(), ids.end(), r.id) == ids.end())
+            continue;
+        auto bmp = CheckBitmapResource(r.bytes);
+        if (!bmp)
+            throw std::runtime_error("bitmap " + std::to_string(r.id) + " is malformed");
+        WritePng(ToRgba(bmp->image, bmp->palette),
+                 dir / ("kvrn_bitmap" + std::to_string(r.id) + ".png"));
+        ++written;
+    }
+    return written == ids.size();
+}
+
 void WritePreviews(const std::filesystem::path& dir, const std::filesystem::path& dataDir) {
     DataSet data = GenerateGameData();
     // Pictures and sprite files that other generators wrote into the data

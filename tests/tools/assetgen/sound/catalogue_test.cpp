@@ -55,8 +55,13 @@ TEST(Narrator, SpeaksAndHonoursTheDelivery) {
     // Leading and trailing silence is trimmed to the short margin.
     EXPECT_GT(peakOf(Signal(plain.begin(), plain.begin() + samplesFor(0.08))),
               0.02 * peakOf(plain));
+    const Signal natural = narrator.say("There he is!", {.pitch = 1.0, .pace = 1.0});
     const Signal slow = narrator.say("There he is!", {.pitch = 1.0, .pace = 1.5});
-    EXPECT_GT(durationOf(slow), 1.3 * durationOf(plain));
+    EXPECT_GT(durationOf(slow), 1.3 * durationOf(natural));
+    // The remarks' own delivery is a little slower than the voice's natural
+    // pace, so that the words stay apart, but not dragged.
+    EXPECT_GT(durationOf(plain), 1.05 * durationOf(natural));
+    EXPECT_LT(durationOf(plain), 1.25 * durationOf(natural));
 }
 
 } // namespace

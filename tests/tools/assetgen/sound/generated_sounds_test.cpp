@@ -4,6 +4,7 @@
 // seamless joins where a sound loops.
 
 #include "tests/tools/assetgen/sound/strict_wave_reader.h"
+#include "tools/assetgen/sound/src/synth/filters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace assetgen::sound {
 namespace {
@@ -256,6 +258,60 @@ TEST(GeneratedSounds, DirectoryHoldsExactlyTheTablesFiles) {
 TEST(GeneratedSounds, SplashShotIsTheRifleShot) {
     EXPECT_EQ(testing::readFileBytes(soundDirectory() / "rifle fire.wav"),
               testing::readFileBytes(soundDirectory() / "Rifle fire.wav"));
+}
+
+// The remarks must be understood on a laptop's small speakers: next to no
+// energy where such speakers cannot play (below 150 Hz), and quiet between
+// words, which reverberation and heavy compression would fill in. A gap is
+// 30 ms or more at least 26 dB below the remark's loudest 10 ms.
+TEST(GeneratedSounds, RemarksStayClearOnSmallSpeakers) {
+    int boundaries = 0; // between the words of remarks of four words or more
+    int gaps = 0;
+    for (const Row& row : kRows) {
+        if (row.kind != Kind::Remark) {
+            continue;
+        }
+        SCOPED_TRACE(row.file);
+        const auto wave = testing::parseWaveStrictly(
+            testing::readFileBytes(soundDirectory() / row.file), nullptr);
+        ASSERT_TRUE(wave);
+        const std::vector<std::int16_t>& s = wave->samples;
+        Biquad low = lowpass(150.0);
+        double all = 0.0, below = 0.0;
+        for (std::int16_t v : s) {
+            const double x = v;
+            const double l = low.process(static_cast<float>(x));
+            all += x * x;
+            below += l * l;
+        }
+        EXPECT_LT(below / all, 0.22) << "too much of the voice below 150 Hz";
+
+        const std::size_t frame = 220;
+        std::vector<double> levels;
+        for (std::size_t at = 0; at + frame <= s.size(); at += frame) {
+            levels.push_back(rmsOf(s, at, frame));
+        }
+        const double quiet =
+            *std::max_element(levels.begin(), levels.end()) * std::pow(10.0, -26.0 / 20.0);
+        int found = 0, run = 0;
+        for (std::size_t i = 3; i + 3 < levels.size(); ++i) {
+            if (levels[i] < quiet) {
+                ++run;
+                continue;
+            }
+            found += run >= 3;
+            run = 0;
+        }
+        const int words = wordsIn(row.file);
+        if (words >= 4) {
+            boundaries += words - 1;
+            gaps += found;
+        }
+    }
+    ASSERT_GT(boundaries, 100);
+    EXPECT_GE(static_cast<double>(gaps) / boundaries, 0.5)
+        << gaps << " quiet gaps between the words of remarks, at " << boundaries
+        << " word boundaries";
 }
 
 } // namespace

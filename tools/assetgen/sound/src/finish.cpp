@@ -16,8 +16,10 @@ void finish(Signal& s, Use use) {
         break;
     }
     case Use::Remark:
-        // Even out loud and soft words so every remark sits at one level.
-        compress(s, {});
+        // Even out loud and soft words so every remark sits at one level, but
+        // lightly and with a slow enough attack that each syllable's onset
+        // stands out and the gaps between words stay quiet.
+        compress(s, {.thresholdDb = -12.0, .ratio = 2.0, .attack = 0.008, .release = 0.08});
         fadeIn(s, 0.01);
         fadeOut(s, 0.03);
         break;

@@ -47,16 +47,19 @@ Signal Narrator::say(const std::string& text, const Delivery& delivery) {
     delete_wave(wave);
 
     Signal speech = resampleTo22050(raw, rate);
-    // Breath and room rumble below the voice only muddy the mix.
-    Biquad rumble = highpass(90.0);
+    // Shaped for small speakers: what lies below about 170 Hz they cannot
+    // play, and it would only take the level from the words; the band where
+    // consonants tell words apart is lifted a little.
+    Biquad rumble[2] = {highpass(170.0), highpass(170.0)};
+    Biquad presence(Biquad::Kind::Peak, 2800.0, 0.8, 4.0);
     for (float& v : speech)
-        v = rumble.process(v);
+        v = presence.process(rumble[1].process(rumble[0].process(v)));
     trimSilence(speech, 0.02f * peakOf(speech), 0.03);
     if (speech.empty())
         throw std::runtime_error("silent speech for \"" + text + "\"");
     if (delivery.echo > 0.0)
         speech =
-            reverberate(speech, {.decay = 1.2, .size = 1.6, .damping = 0.35, .wet = delivery.echo});
+            reverberate(speech, {.decay = 0.9, .size = 1.4, .damping = 0.45, .wet = delivery.echo});
     return speech;
 }
 
