@@ -131,10 +131,8 @@ std::vector<MapRecord> BuildColoradoMap(const Terrain& t) {
 
     // Scenery on a jittered grid: density and kind follow the band, with
     // groves and clearings from a noise field.
-    // Above the timberline the trees are few, so rocks and shrubs are many:
-    // wherever a hunt starts up there, something stands within its view.
-    const double treeChance[4] = {0.10, 0.33, 0.62, 0.14};
-    const double otherChance[4] = {0.045, 0.06, 0.05, 0.32};
+    const double treeChance[4] = {0.10, 0.33, 0.62, 0.10};
+    const double otherChance[4] = {0.045, 0.06, 0.05, 0.12};
     for (int j = 0; j < int(kMapSize / kGrid); ++j)
         for (int i = 0; i < int(kMapSize / kGrid); ++i) {
             double x = (i + 0.5) * kGrid + rng.uniform(-45, 45);
@@ -189,6 +187,25 @@ std::vector<MapRecord> BuildColoradoMap(const Terrain& t) {
                     }
                 records.push_back(Point(type, x, y));
             }
+        }
+
+    // Above the timberline the grid leaves wide bare stretches. A second
+    // pass of rocks and shrubs fills them, so that nearly wherever a hunt
+    // starts up there something stands within its view; it draws on its own
+    // random sequence, so the rest of the map stays as it was.
+    Random high(kSeed + 49);
+    for (int j = 0; j < int(kMapSize / kGrid); ++j)
+        for (int i = 0; i < int(kMapSize / kGrid); ++i) {
+            double x = (i + 0.5) * kGrid + high.uniform(-45, 45);
+            double y = (j + 0.5) * kGrid + high.uniform(-45, 45);
+            double roll = high.uniform();
+            if (t.band(x, y) != 49 || InWater(t, x, y) || roll >= 0.22)
+                continue;
+            double rx = x - range.x, ry = y - range.y;
+            if (rx * rx + ry * ry < 250.0 * 250.0)
+                continue;
+            records.push_back(
+                Point(Choose(high, {{kBoulder, 4}, {kOutcrop, 3}, {kShrub, 2}}), x, y));
         }
     return records;
 }
