@@ -17,6 +17,7 @@
 #include "plat/messages.h"
 #include "trophies/room/bulletin_board_dlg.h"
 #include "trophies/room/room_text.h"
+#include "trophies/room/trophy_offer.h"
 
 #include <array>
 
@@ -34,22 +35,6 @@ constexpr int kFocusSound = 140;
 
 // Where each species' card goes, in the room's order Bear, Elk, Moose, Ram.
 constexpr std::array<plat::Point, 4> kCards = {{{443, 35}, {236, 182}, {236, 35}, {236, 332}}};
-
-// The section of a species number (0 bear, 1 ram, 2 elk, 3 moose).
-const char* SectionOfSpecies(std::int32_t species) {
-    switch (species) {
-    case 0:
-        return "Bear";
-    case 1:
-        return "Ram";
-    case 2:
-        return "Elk";
-    case 3:
-        return "Moose";
-    default:
-        return nullptr;
-    }
-}
 
 // Hangs the mount of the visiting species: its frame of set 59 and its place.
 class MountPlacer : public GSpeciesVisitor {
@@ -187,25 +172,12 @@ bool GTrophyRoomWnd::OfferKill(GAnimal& kill) {
     if (!records || !animals) {
         return false;
     }
-    records->ClearIfInvalid();
-    const std::int64_t now = host.Now();
-    const char* section = SectionOfSpecies(kill.Species());
-    if (section == nullptr) {
-        records->RewriteCheck();
-        return false;
+    const std::optional<std::string> section =
+        OfferTrophy(*records, *animals, kill, host.HunterName(), host.Now());
+    if (section) {
+        lastSpecies = *section;
     }
-    const GTrophyRecord stored = records->Read(section);
-    const std::unique_ptr<GAnimal> storedTrophy =
-        CreateAnimal(*animals, nullptr, static_cast<std::uint32_t>(stored.info), stored.weight);
-    const bool taken = stored.weight == 0 || BetterTrophy(kill, *storedTrophy);
-    if (taken) {
-        records->Store(section, {host.HunterName(), static_cast<std::int32_t>(now),
-                                 static_cast<std::int32_t>(kill.TrophyInfo()), kill.weight});
-        lastSpecies = section;
-    } else {
-        records->RewriteCheck();
-    }
-    return taken;
+    return section.has_value();
 }
 
 void GTrophyRoomWnd::PaintRoom() {
