@@ -1,6 +1,6 @@
 # `cmake --install` lays the game out as the set-up does: programs in bin/, the
-# data directory in share/kvrn, desktop entries and icons, and the App Paths
-# record the front end reads. The distribution folder build/dist holds the
+# data directory in share/kvrn, desktop entries, icons and manual pages, and
+# the App Paths record the front end reads. The distribution folder build/dist holds the
 # front end, the set-up and the read-me side by side.
 
 include(GNUInstallDirs)
@@ -11,6 +11,20 @@ foreach(program kvrn roomsave)
   endif()
 endforeach()
 install(DIRECTORY ${KVRN_DATA_DIR}/ DESTINATION share/kvrn)
+
+# The manual pages: copied into the build tree's share/man/man6, where the
+# set-up finds them beside bin/ (as it finds the roomsave icon), and installed.
+set(KVRN_MANUAL_PAGES kvrn.6 roomsave.6 setup.6)
+set(manuals)
+foreach(page ${KVRN_MANUAL_PAGES})
+  set(built ${CMAKE_BINARY_DIR}/share/man/man6/${page})
+  add_custom_command(OUTPUT ${built}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/man/${page} ${built}
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page})
+  list(APPEND manuals ${built})
+endforeach()
+add_custom_target(kvrn_manual_pages ALL DEPENDS ${manuals})
+install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(TARGET setup)
   # Desktop entries name the installed programs, so they are written for the
@@ -53,6 +67,6 @@ if(TARGET setup)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kvrn_install> ${dist}/install
     COMMAND ${CMAKE_COMMAND} -DFROM=${KVRN_DATA_DIR}/readme.txt -DTO=${dist}/readme.txt
             -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfPresent.cmake
-    DEPENDS setup kvrn_install kvrn_data
+    DEPENDS setup kvrn_install kvrn_data kvrn_manual_pages
     COMMENT "Assembling the distribution folder")
 endif()

@@ -1,6 +1,7 @@
 // The hunter, the hunting map and the scene of the game object, and the game's
 // calls into them.
 
+#include "animals/animal_world.h"
 #include "engine/graphics/sprite_list.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
@@ -37,6 +38,7 @@ void GStartupSubsystems::CreateHuntObjects(GTamberGame& game) {
     auto* map = new GHuntingMap(worldHost.get(), hunter, game.random);
     game.huntingMap.reset(map);
     hunter->map = map;
+    map->SetWildlife(Animals(game));
     game.scene.reset(new GScene(game.backgroundSprites.get(), map));
 }
 

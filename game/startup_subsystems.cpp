@@ -3,6 +3,7 @@
 
 #include "game/startup_subsystems.h"
 
+#include "animals/animal_world.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_info.h"
 #include "engine/graphics/image.h"
@@ -15,6 +16,7 @@
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/button.h"
 #include "engine/ui/game_cursor.h"
+#include "game/animal_host.h"
 #include "game/sound_table.h"
 #include "game/system_info.h"
 #include "game/tamber_game.h"

@@ -19,6 +19,8 @@
 class GLodge;
 class GSprite;
 class GTamberGame;
+class GAnimalWorld;
+class GGameAnimalHost;
 class GGameWorldHost;
 
 class GStartupSubsystems : public GMissingSubsystems {
@@ -107,11 +109,19 @@ public:
     // The lodge's smoke sprite; null before the first lodge entry.
     GSprite* Chimney() const;
 
+    // The animals' world, made with the hunt objects and kept for the run.
+    GAnimalWorld* Animals(GTamberGame& game);
+    GKillSighting SightPendingKill(GTamberGame& game) override;
+    void ReleaseAnimalSprites(GTamberGame& game) override;
+
 private:
     void PlayLoop(GTamberGame& game, int id);
 
     // What the world asks of the game.
     std::unique_ptr<GGameWorldHost> worldHost;
+    // What the animals ask of the game, and the animals' world.
+    std::unique_ptr<GGameAnimalHost> animalHost;
+    std::unique_ptr<GAnimalWorld> animalWorld;
     // The lodge made by CreateScreens (the game owns it).
     GLodge* lodge = nullptr;
 };

@@ -277,9 +277,16 @@ void GHuntingWeapon::CreateScope(const plat::Rect& window) {
 }
 
 void GHuntingWeapon::DeleteScope() {
-    if (scope && sprite)
+    if (!scope)
+        return;
+    if (sprite)
         MarkForRedraw(sprite.get());
     scope.reset();
+    // The scope drew the picture into its own surface, gone now.
+    if (sprite && context.graphics != nullptr) {
+        sprite->AttachTo(context.graphics->Back(), context.graphics->UpperViewport());
+        sprite->SetViaViewport(true);
+    }
 }
 
 void GHuntingWeapon::PlaySound(std::int32_t id) const {

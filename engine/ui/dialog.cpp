@@ -59,6 +59,19 @@ void GDialog::AddControl(plat::Window* control) {
     focus = 0;
 }
 
+void GDialog::RemoveControl(plat::Window* control) {
+    const auto at = std::find(controls.begin(), controls.end(), control);
+    if (at == controls.end())
+        return;
+    const int index = static_cast<int>(at - controls.begin());
+    controls.erase(at);
+    // The focus stays on the control it was on; the removed one leaves none.
+    if (focus == index)
+        focus = -1;
+    else if (focus > index)
+        --focus;
+}
+
 std::int32_t GDialog::ExchangeData(std::int32_t) {
     return 1;
 }

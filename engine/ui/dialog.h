@@ -41,6 +41,8 @@ public:
 
     // Appends a control (tab order) and puts the focus on the first control.
     void AddControl(plat::Window* control);
+    // Takes a control out of the list (its owner deletes it).
+    void RemoveControl(plat::Window* control);
 
     // Moves data into the controls (save 0) or back out of them (save 1).
     virtual std::int32_t ExchangeData(std::int32_t save);

@@ -125,10 +125,14 @@ bool GInstallDlg::OnLButtonUp(int x, int y) {
     case First:
         return !plan.program.empty() && services.start &&
                services.start(plan.program, plan.workingDirectory);
-    case ReadMe:
-        if (services.openReadMe)
-            services.openReadMe("readme.txt");
+    case ReadMe: {
+        // The read-me lies beside the front end, in the source directory.
+        const std::string readMe = services.sourceDirectory + "/readme.txt";
+        if (services.openReadMe && !services.openReadMe(readMe) && services.tell)
+            services.tell("Nothing on this computer could open the read-me. Open the file " +
+                          readMe + " with a text viewer.");
         return false;
+    }
     case Exit:
         return true;
     case None:

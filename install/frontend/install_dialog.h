@@ -28,8 +28,11 @@ public:
         std::function<bool(const std::string&)> fileExists;
         // Starts a program in a working directory; false when it could not start.
         std::function<bool(const std::string& program, const std::string& workingDirectory)> start;
-        // Opens the read-me in the desktop's text viewer.
-        std::function<void(const std::string& readMe)> openReadMe;
+        // Opens the read-me (its full path) in the desktop's text viewer; false
+        // when nothing could open it.
+        std::function<bool(const std::string& readMe)> openReadMe;
+        // Shows a message box.
+        std::function<void(const std::string& text)> tell;
     };
 
     explicit GInstallDlg(Services services);

@@ -12,6 +12,7 @@ namespace setup {
 namespace {
 
 const char* const kPrograms[] = {"kvrn", "roomsave"};
+const char* const kManualPages[] = {"kvrn.6", "roomsave.6", "setup.6"};
 
 // Files written so far, so a failed installation can be taken back.
 class Transaction {
@@ -155,13 +156,15 @@ Layout::Layout(fs::path p)
     : prefix(std::move(p)), bin(prefix / "bin"), data(prefix / "share" / "kvrn"),
       applications(prefix / "share" / "applications"),
       icons(prefix / "share" / "icons" / "hicolor" / "48x48" / "apps"),
-      manifest(data / "install-manifest.txt") {}
+      manuals(prefix / "share" / "man" / "man6"), manifest(data / "install-manifest.txt") {}
 
 Payload FindPayload(const fs::path& setupDirectory) {
     std::error_code e;
     if (fs::is_directory(setupDirectory / "payload" / "data", e))
-        return {setupDirectory / "payload" / "bin", setupDirectory / "payload" / "data"};
-    return {setupDirectory.parent_path() / "bin", setupDirectory.parent_path() / "data"};
+        return {setupDirectory / "payload" / "bin", setupDirectory / "payload" / "data",
+                setupDirectory / "payload" / "man"};
+    const fs::path tree = setupDirectory.parent_path();
+    return {tree / "bin", tree / "data", tree / "share" / "man" / "man6"};
 }
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
@@ -198,6 +201,11 @@ Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry
             outcome.error = "the program " + (payload.programs / program).string() + " is missing";
             return outcome;
         }
+    for (const char* page : kManualPages)
+        if (!fs::is_regular_file(payload.manuals / page, e)) {
+            outcome.error = "the manual page " + (payload.manuals / page).string() + " is missing";
+            return outcome;
+        }
     if (!fs::is_directory(payload.data, e)) {
         outcome.error = "the data directory " + payload.data.string() + " is missing";
         return outcome;
@@ -216,6 +224,8 @@ Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry
         if (ok)
             fs::permissions(layout.bin / program, fs::perms(0755), e);
     }
+    for (const char* page : kManualPages)
+        ok = ok && t.Copy(payload.manuals / page, layout.manuals / page, outcome.error);
     if (ok) {
         std::vector<fs::path> files;
         ok = ListedDataFiles(payload.data, files, outcome.error);

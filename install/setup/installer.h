@@ -15,6 +15,7 @@ namespace setup {
 struct Payload {
     std::filesystem::path programs; // holds kvrn and roomsave
     std::filesystem::path data;     // the data directory
+    std::filesystem::path manuals;  // the manual pages kvrn.6, roomsave.6 and setup.6
 };
 
 // Records and forgets the game's directory for the front end. Forgetting
@@ -32,11 +33,12 @@ struct Outcome {
 // The layout below a prefix.
 struct Layout {
     explicit Layout(std::filesystem::path prefix);
-    std::filesystem::path prefix, bin, data, applications, icons, manifest;
+    std::filesystem::path prefix, bin, data, applications, icons, manuals, manifest;
 };
 
 // The payload next to a set-up program: a "payload" folder beside it (a
-// distribution), or the build tree's bin/ and data/ one level up.
+// distribution: bin/, data/, man/), or the build tree's bin/, data/ and
+// share/man/man6 one level up.
 Payload FindPayload(const std::filesystem::path& setupDirectory);
 
 Outcome Install(const Payload& payload, const Layout& layout, const GameRegistry& registry);

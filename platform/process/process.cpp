@@ -69,11 +69,34 @@ std::optional<int> RunAndWait(const ProcessRequest& request) {
     return Wait(*pid);
 }
 
-bool OpenWithDesktop(const std::filesystem::path& document) {
+bool OpenWithOpener(const std::filesystem::path& opener, const std::filesystem::path& document,
+                    std::chrono::milliseconds patience) {
     std::error_code error;
     if (!std::filesystem::exists(document, error))
         return false;
-    return StartDetached({"xdg-open", {std::filesystem::absolute(document, error).string()}, {}});
+    const auto pid = Spawn({opener, {std::filesystem::absolute(document, error).string()}, {}});
+    if (!pid)
+        return false;
+    // xdg-open answers at once when no program can open the document (exit
+    // status 3 or 4); a viewer it starts may keep it running for a while.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(*pid, &status, WNOHANG);
+        if (done == *pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0 && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::thread([p = *pid] { Wait(p); }).detach();
+    return true;
+}
+
+bool OpenWithDesktop(const std::filesystem::path& document) {
+    return OpenWithOpener("xdg-open", document, std::chrono::seconds(2));
 }
 
 } // namespace plat

@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "                       unless --force is given\n"
     "  --import FILE        replace the trophy room with the one in FILE\n"
     "  --force              with --export: replace an existing file\n"
-    "  --help               print this help and exit\n"
+    "  -h, --help           print this help and exit\n"
+    "  --version            print the version and exit\n"
     "\n"
     "Exit status: 0 done, 1 the operation failed and nothing was changed,\n"
     "2 the command line was not understood.\n";
@@ -48,8 +49,12 @@ std::optional<Command> Parse(std::span<const std::string> arguments, std::string
             continue;
         }
         const bool takesFile = argument == "--export" || argument == "--import";
+        if (argument == "-h") {
+            command.action = "--help"; // help answers whatever else is given
+            return command;
+        }
         if (argument != "--show" && argument != "--backup" && argument != "--restore" &&
-            argument != "--help" && !takesFile) {
+            argument != "--help" && argument != "--version" && !takesFile) {
             why = "unknown option '" + argument + "'";
             return std::nullopt;
         }
@@ -145,6 +150,10 @@ int RunCommandLine(std::span<const std::string> arguments, plat::ProfileStore& s
     }
     if (command->action == "--help") {
         out << kUsage;
+        return kExitOk;
+    }
+    if (command->action == "--version") {
+        out << "roomsave (Corvanna) " << KVRN_VERSION << "\n";
         return kExitOk;
     }
     if (command->action == "--show") {

@@ -3,7 +3,7 @@
 // dialog without a display.
 //
 //   roomsave --show | --backup | --restore | --export FILE [--force]
-//            | --import FILE | --help
+//            | --import FILE | -h | --help | --version
 //
 // Exit status 0 on success, 1 when the operation failed (nothing changed),
 // 2 for a command line that is not understood.

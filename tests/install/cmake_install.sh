@@ -15,6 +15,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr >"$work/staged.txt" 2>&1 ||
   fail "the staging install failed: $(tail -5 "$work/staged.txt")"
 [ -x "$work/stage/usr/bin/kvrn" ] || fail "nothing was staged"
+for page in kvrn roomsave setup; do
+  [ -f "$work/stage/usr/share/man/man6/$page.6" ] || fail "no manual page $page.6"
+done
 registered=$(grep -rs "Path" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS")
 [ -z "$registered" ] || fail "a staging install registered the system: $registered"
 grep -q -- "--register-only" "$work/staged.txt" || fail "no word on how to register: $(tail -5 "$work/staged.txt")"

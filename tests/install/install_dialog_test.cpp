@@ -41,7 +41,11 @@ protected:
             started.push_back(program + " in " + dir);
             return startSucceeds;
         };
-        s.openReadMe = [this](const std::string& file) { readMes.push_back(file); };
+        s.openReadMe = [this](const std::string& file) {
+            readMes.push_back(file);
+            return readMeOpens;
+        };
+        s.tell = [this](const std::string& text) { told.push_back(text); };
         return s;
     }
 
@@ -53,7 +57,9 @@ protected:
     std::vector<plat::ResourceEntry> entries;
     std::vector<std::string> started;
     std::vector<std::string> readMes;
+    std::vector<std::string> told;
     bool startSucceeds = true;
+    bool readMeOpens = true;
 };
 
 TEST_F(InstallDialogTest, PaintShowsSetUpOrPlayByInstallation) {
@@ -112,7 +118,8 @@ TEST_F(InstallDialogTest, ClicksActOnlyWhenReleasedOnThePressedButton) {
 
     dialog.OnLButtonDown(250, 380);
     EXPECT_FALSE(dialog.OnLButtonUp(251, 381)); // read-me keeps the front end open
-    EXPECT_EQ(readMes, std::vector<std::string>{"readme.txt"});
+    EXPECT_EQ(readMes, std::vector<std::string>{"/media/disc/readme.txt"});
+    EXPECT_TRUE(told.empty());
 
     startSucceeds = false;
     dialog.OnLButtonDown(150, 380);
@@ -135,6 +142,16 @@ TEST_F(InstallDialogTest, InstalledGameStartsInItsOwnDirectory) {
     dialog.OnLButtonDown(105, 370);
     EXPECT_TRUE(dialog.OnLButtonUp(202, 407));
     EXPECT_EQ(started, std::vector<std::string>{"/opt/games/kvrn in /opt/games"});
+}
+
+TEST_F(InstallDialogTest, AReadMeNothingCanOpenIsNamedInAMessage) {
+    readMeOpens = false;
+    GInstallDlg dialog(Services(false));
+    dialog.OnInitDialog();
+    dialog.OnLButtonDown(250, 380);
+    EXPECT_FALSE(dialog.OnLButtonUp(250, 380));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("/media/disc/readme.txt"), std::string::npos) << told[0];
 }
 
 TEST_F(InstallDialogTest, MissingPicturesStayBlankWithoutFailing) {

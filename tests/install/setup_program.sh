@@ -29,6 +29,9 @@ grep -q "$work/pA/bin is not on your PATH" "$work/out" || fail "no PATH hint: $(
 PATH="$work/pB/bin:/usr/bin:/bin" "$setup" --prefix "$work/pB" --data "$data" >"$work/out" ||
   fail "install pB"
 grep -q "not on your PATH" "$work/out" && fail "PATH hint although pB/bin is on PATH"
+for page in kvrn roomsave setup; do
+  [ -f "$work/pB/share/man/man6/$page.6" ] || fail "the manual page $page.6 was not installed"
+done
 "$setup" --prefix "$work/pA" --uninstall >/dev/null || fail "uninstall pA"
 grep -rqs "$work/pB/bin" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" || fail "removing pA forgot the registration of pB"
 [ -e "$work/pA" ] && fail "the uninstall left folders it created: $(find "$work/pA")"

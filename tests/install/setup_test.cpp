@@ -21,6 +21,8 @@ protected:
         Write(root / "build/data/Images/BG01.bmp", "picture");
         Write(root / "build/data/sound/Rifle fire.wav", "sound");
         Write(root / "build/data/icons/kvrn.png", "icon");
+        for (const char* page : {"kvrn.6", "roomsave.6", "setup.6"})
+            Write(root / "build/share/man/man6" / page, std::string(".TH ") + page + "\n");
         // The generators' own lists of what they wrote.
         Write(root / "build/data/generated/assetgen.list", "Images/BG01.bmp\nicons/kvrn.png\n");
         Write(root / "build/data/generated/sounds.list", "sound/Rifle fire.wav\n");
@@ -71,6 +73,8 @@ TEST_F(SetupTest, InstallsTheLayoutAndUninstallLeavesNothingOfItsOwn) {
     EXPECT_EQ(Read(root / "prefix/bin/roomsave"), "utility");
     EXPECT_EQ(Read(root / "prefix/share/kvrn/sound/Rifle fire.wav"), "sound");
     EXPECT_EQ(Read(root / "prefix/share/icons/hicolor/48x48/apps/kvrn.png"), "icon");
+    for (const char* page : {"kvrn.6", "roomsave.6", "setup.6"})
+        EXPECT_EQ(Read(root / "prefix/share/man/man6" / page), std::string(".TH ") + page + "\n");
     const std::string entry = Read(root / "prefix/share/applications/kvrn.desktop");
     EXPECT_NE(entry.find("Exec=\"" + (root / "prefix/bin/kvrn").string() + "\""),
               std::string::npos);
@@ -98,13 +102,18 @@ TEST_F(SetupTest, AFailedInstallationTakesItselfBack) {
 }
 
 TEST_F(SetupTest, RefusesAnIncompletePayload) {
-    fs::remove(root / "build/bin/roomsave");
-    const setup::Layout layout(root / "prefix");
-    const auto outcome = setup::Install(payload, layout, registry);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.error.find("roomsave"), std::string::npos);
-    EXPECT_FALSE(fs::exists(root / "prefix"));
-    EXPECT_TRUE(registered.empty());
+    for (const char* missing : {"build/bin/roomsave", "build/share/man/man6/setup.6"}) {
+        const std::string kept = Read(root / missing);
+        fs::remove(root / missing);
+        const setup::Layout layout(root / "prefix");
+        const auto outcome = setup::Install(payload, layout, registry);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_NE(outcome.error.find(fs::path(missing).filename().string()), std::string::npos)
+            << outcome.error;
+        EXPECT_FALSE(fs::exists(root / "prefix"));
+        EXPECT_TRUE(registered.empty());
+        Write(root / missing, kept);
+    }
 }
 
 TEST_F(SetupTest, InstallingAgainReplacesTheOldInstallation) {
@@ -199,6 +208,8 @@ TEST_F(SetupTest, PayloadBesideADistributionWins) {
     const auto p = setup::FindPayload(root / "dist");
     EXPECT_EQ(p.programs, root / "dist/payload/bin");
     EXPECT_EQ(p.data, root / "dist/payload/data");
+    EXPECT_EQ(p.manuals, root / "dist/payload/man");
+    EXPECT_EQ(setup::FindPayload(root / "build/dist").manuals, root / "build/share/man/man6");
 }
 
 } // namespace

@@ -82,13 +82,20 @@ inline const std::vector<SoundRow>& WeaponSoundRows() {
     return rows;
 }
 
+// Binds the picture to a surface of its own, as the hunting screen's zoom does.
 class FakeScope : public GScope {
 public:
-    FakeScope(GSprite* p, const plat::Rect& w, int* draws) : picture(p), window(w), draws(draws) {}
+    FakeScope(GGraphics* g, GSprite* p, const plat::Rect& w, int* draws)
+        : picture(p), window(w), draws(draws) {
+        own.Create(g, 8, 8);
+        p->AttachTo(&own, p->Viewport());
+        p->SetViaViewport(false);
+    }
     void Draw() override { ++*draws; }
     GSprite* picture;
     plat::Rect window;
     int* draws;
+    GSurface own;
 };
 
 class FakeWorld : public GBlastWorld {
@@ -153,7 +160,7 @@ protected:
         context.scrollPending = [this] { return scrolling; };
         context.makeScope = [this](GSprite* picture, const plat::Rect& window) {
             ++scopesMade;
-            auto s = std::make_unique<FakeScope>(picture, window, &scopeDraws);
+            auto s = std::make_unique<FakeScope>(&graphics, picture, window, &scopeDraws);
             lastScope = s.get();
             return std::unique_ptr<GScope>(std::move(s));
         };

@@ -73,6 +73,9 @@ TEST_F(WeaponTest, TheRifleReloadSoundStartsOnlyWhenThePictureIsDown) {
     }
     EXPECT_GT(rifle.Picture()->AnchorY(), 580);
     EXPECT_EQ(rifle.Scope(), nullptr);
+    // The picture no longer draws into the deleted scope's surface.
+    EXPECT_EQ(rifle.Picture()->Destination(), graphics.Back());
+    EXPECT_TRUE(rifle.Picture()->ViaViewport());
     Frame();
     EXPECT_TRUE(Playing(weapon_sound::RifleReload));
 }

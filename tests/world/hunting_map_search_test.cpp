@@ -128,7 +128,7 @@ TEST_F(MapSearch, KillAnimalNearKillsWithinFiftyAndRemarksByAnEvenDraw) {
     EXPECT_EQ(random.State(), state);
 
     plat::Random replay{state};
-    const int expected = replay.Next() % 2 == 0 ? 230 : 232;
+    const int expected = replay.Next() % 2 == 0 ? 230 : 232; // the two remarks on a rocket's kill
     map.KillAnimalNear({9000, 9049});
     EXPECT_EQ(animals[0]->deaths, 1);
     EXPECT_EQ(animals[1]->deaths, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/scaled_sprite.h"
 #include "ids/map_items.h"
+#include "ids/weapon_sounds.h"
 #include "plat/clock.h"
 #include "plat/file_contents.h"
 #include "plat/files.h"
@@ -30,9 +31,6 @@ constexpr double kPlacementDistance = 2000;
 constexpr int kPlacementTries = 1000;
 constexpr double kMostCentredCosine = 0.866;
 constexpr double kKillDistance = 50;
-// The remarks on a rocket's kill.
-constexpr int kSoundBoomTheresAHit = 230;
-constexpr int kSoundWontFireUpTheGrill = 232;
 
 // ClosestFeatureType's limits.
 constexpr double kFeatureStart = 10000;
@@ -347,7 +345,8 @@ void GHuntingMap::KillAnimalNear(const GPoint& point) {
     if (animal == nullptr || Distance(animal->position, point) >= kKillDistance)
         return;
     animal->Die();
-    const int sound = random.Next() % 2 == 0 ? kSoundBoomTheresAHit : kSoundWontFireUpTheGrill;
+    const int sound =
+        random.Next() % 2 == 0 ? weapon_sound::LauncherHit : weapon_sound::LauncherGrill;
     if (game != nullptr)
         game->RestartSound(sound);
 }

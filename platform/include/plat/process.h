@@ -2,6 +2,7 @@
 // Starting other programs: never through a shell, so no argument can change
 // what is run. A program that cannot be started is reported at once.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +25,15 @@ bool StartDetached(const ProcessRequest& request);
 // could not be started or ended by a signal.
 std::optional<int> RunAndWait(const ProcessRequest& request);
 
-// Opens a document (the help, the read-me) with the desktop's opener.
+// Opens a document (the help, the read-me) with the desktop's opener
+// (xdg-open). False when the document is missing, no opener can be started,
+// or the opener reports within a moment that nothing could open it; an opener
+// still at work after that moment is taken to have opened it.
 bool OpenWithDesktop(const std::filesystem::path& document);
+
+// As OpenWithDesktop, with the opener program and the moment given (tests).
+bool OpenWithOpener(const std::filesystem::path& opener, const std::filesystem::path& document,
+                    std::chrono::milliseconds patience);
 
 } // namespace plat
 

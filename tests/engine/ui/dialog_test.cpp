@@ -190,6 +190,28 @@ TEST_F(DialogTest, ShiftIsTrackedByItsKeys) {
     EXPECT_FALSE(dialog.ShiftHeld());
 }
 
+// A control taken out of the list leaves the focus on the control it was on,
+// or on none when it was the focused one; Tab then skips it.
+TEST_F(DialogTest, RemovingAControlKeepsTheFocusWhereItWas) {
+    GButton& a = AddButton(10, 10, 10);
+    GButton& b = AddButton(11, 30, 10);
+    GButton& c = AddButton(12, 50, 10);
+    dialog.ShowWindow(plat::sw::Show);
+    dialog.UpdateWindow();
+    dialog.SendMessage(msg::KeyDown, vk::Tab);
+    dialog.SendMessage(msg::KeyDown, vk::Tab);
+    ASSERT_EQ(dialog.FocusedControl(), &c);
+    dialog.RemoveControl(&a); // before the focus
+    EXPECT_EQ(dialog.FocusedControl(), &c);
+    EXPECT_EQ(dialog.Controls(), (std::vector<plat::Window*>{&b, &c}));
+    dialog.SendMessage(msg::KeyDown, vk::Tab);
+    EXPECT_EQ(dialog.FocusedControl(), &b);
+    dialog.RemoveControl(&b); // the focused one
+    EXPECT_EQ(dialog.FocusedControl(), nullptr);
+    dialog.RemoveControl(&b); // not in the list any more: nothing
+    EXPECT_EQ(dialog.Controls(), (std::vector<plat::Window*>{&c}));
+}
+
 TEST_F(DialogTest, TabCyclesTheControlsAndShiftTabGoesBack) {
     GButton& a = AddButton(10, 10, 10);
     GButton& b = AddButton(11, 30, 10);

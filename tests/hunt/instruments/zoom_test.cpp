@@ -369,4 +369,37 @@ TEST_F(ZoomTest, SnowKeepsItsSizeAtItsEnlargedPlaceAndRainFallsWhereItIsOnTheScr
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(ZoomTest, ASpriteTooLargeForTheScratchSurfaceIsDrawnAtTheLargestScaleThatFits) {
+    // 500 pixels wide at full scale: twice that would not fit the 800-pixel
+    // scratch surface, so it is drawn at 800 / 500 = 1.6, its place corrected.
+    GSpriteMap wideMap;
+    GSurface wideSprites;
+    const std::string row(500, kSpriteColour);
+    ASSERT_TRUE(wideMap.LoadFromBytes(
+        fixtures::SpriteFile(500, 10, {{1, 1, 0, 0, std::vector<std::string>(10, row)}})));
+    ASSERT_TRUE(wideSprites.CreateFromSpriteMap(&graphics, &wideMap));
+    zoom->SetMagnification(2);
+    const plat::Rect p = binoculars->ScreenRect();
+    const plat::Rect window = zoom->Window();
+    const int sourceLeft = 1000, sourceTop = 120 + p.top;
+    Scroll(sourceLeft - 232 - p.left, 0);
+    auto wide = std::make_unique<GScaledSprite>(sourceLeft + 50, sourceTop + 40, 1000, &wideSprites,
+                                                1, &wideMap);
+    wide->AttachTo(&panorama, &full);
+    wide->SetViaViewport(true);
+    wide->SetSpriteKind(2);
+    background.Add(wide.get());
+    DrawOnMarkedBuffer();
+    int count = 0;
+    const plat::Rect box = MarkedBox(&count);
+    background.Remove(wide.get());
+    // Offset 50, 40 from the source's corner; inset 102, 40; e = 1.6, r = 0.4:
+    // x = 100 + 102 - 82 - 20 = 100, y = 80 + 40 - 32 - 16 = 72.
+    EXPECT_EQ(box.left, p.left + window.left + 100);
+    EXPECT_EQ(box.top, p.top + window.top + 72);
+    EXPECT_EQ(box.Height(), 16); // 10 rows at 1.6
+    EXPECT_EQ(wide->Scale(), 1.0);
+    EXPECT_EQ(wide->AnchorX(), sourceLeft + 50);
+}
+
 } // namespace

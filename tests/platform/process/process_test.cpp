@@ -1,5 +1,7 @@
 #include "plat/process.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,10 +11,9 @@
 namespace {
 
 std::filesystem::path MakeTempDir() {
-    auto dir =
-        std::filesystem::temp_directory_path() /
-        ("kvrn-process-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kvrn-process-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -64,4 +65,48 @@ TEST(Process, ProgramsThatCannotStartAreReported) {
 
 TEST(Process, OpeningAMissingDocumentFails) {
     EXPECT_FALSE(plat::OpenWithDesktop(MakeTempDir() / "absent.html"));
+}
+
+TEST(Process, AnOpenerThatFindsNothingToOpenWithIsAFailure) {
+    const auto dir = MakeTempDir();
+    std::ofstream(dir / "readme.txt") << "read me";
+    const auto opener = [&](const char* name, const char* body) {
+        const auto path = dir / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    };
+    const struct {
+        const char* label;
+        std::filesystem::path opener;
+        bool opened;
+    } cases[] = {
+        {"no program for it", opener("none", "exit 3"), false},
+        {"the action failed", opener("failing", "exit 4"), false},
+        {"opened and done",
+         opener("quick", ("printf %s \"$1\" > " + (dir / "opened").string()).c_str()), true},
+        {"a viewer still running", opener("slow", "exec sleep 5"), true},
+        {"no opener at all", dir / "no-such-opener", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            plat::OpenWithOpener(c.opener, dir / "readme.txt", std::chrono::milliseconds(300)),
+            c.opened)
+            << c.label;
+    EXPECT_EQ(ReadAll(dir / "opened"), (dir / "readme.txt").string());
+}
+
+TEST(Process, TheDesktopOpenerFindingNoViewerIsAFailure) {
+    const auto dir = MakeTempDir();
+    std::ofstream(dir / "readme.txt") << "read me";
+    const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", dir.c_str(), 1);
+    const bool withoutOpener = plat::OpenWithDesktop(dir / "readme.txt");
+    // What xdg-open does on a machine without a desktop: no viewer, status 3.
+    std::ofstream(dir / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const bool withoutViewer = plat::OpenWithDesktop(dir / "readme.txt");
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(withoutOpener);
+    EXPECT_FALSE(withoutViewer);
 }

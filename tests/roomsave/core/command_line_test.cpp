@@ -4,6 +4,7 @@
 #include "roomsave/core/trophy_set.h"
 #include "test_store.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -45,9 +46,21 @@ TEST_F(CommandLine, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(CommandLine, HelpListsEveryOperation) {
-    EXPECT_EQ(Run({"--help"}), roomsave::kExitOk);
-    for (const char* option : {"--show", "--backup", "--restore", "--export FILE", "--import FILE"})
-        EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(Run({help}), roomsave::kExitOk) << help;
+        for (const char* option :
+             {"--show", "--backup", "--restore", "--export FILE", "--import FILE", "--version"})
+            EXPECT_NE(out_.str().find(option), std::string::npos) << help << " " << option;
+    }
+}
+
+TEST_F(CommandLine, VersionIsOneLine) {
+    EXPECT_EQ(Run({"--version"}), roomsave::kExitOk);
+    const std::string version = out_.str();
+    EXPECT_EQ(version.rfind("roomsave (Corvanna) ", 0), 0u) << version;
+    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1) << version;
+    EXPECT_EQ(Run({"--version", "--show"}), roomsave::kExitUsage);
+    EXPECT_FALSE(std::filesystem::exists(store_.Path()));
 }
 
 TEST_F(CommandLine, ShowPrintsSettingsRoomAndBackup) {
