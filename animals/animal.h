@@ -176,6 +176,8 @@ protected:
     // The sprite is still in the background list (it is gone when the list
     // was emptied under it).
     bool HasSprite() const;
+    // Deletes the sprite, out of the list, and forgets it.
+    void DeleteSprite();
     bool WalkableAt(const GPoint& point) const;
     bool ShotWithBow() const;
 

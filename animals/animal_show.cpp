@@ -22,6 +22,13 @@ constexpr int kNewSpriteDepth = 10000;
 constexpr std::uint32_t kFrameInterval = 100; // ten frames a second of game time
 } // namespace
 
+void GAnimal::DeleteSprite() {
+    // The sprite was made by CreateSprite and handed to the background list,
+    // which owns it only when it is emptied; out of the list it is ours.
+    std::unique_ptr<GScaledSprite> mine(sprite);
+    sprite = nullptr;
+}
+
 bool GAnimal::HasSprite() const {
     if (sprite == nullptr)
         return false;
@@ -78,8 +85,7 @@ void GAnimal::SetAnimation(std::int32_t kind, bool mirrored) {
         depth = sprite->Depth();
         if (list != nullptr)
             list->Remove(sprite);
-        delete sprite; // created by this animal, owned through the list
-        sprite = nullptr;
+        DeleteSprite();
     } else {
         UpdateTargetView();
         view = targetView;
@@ -151,7 +157,7 @@ void GAnimal::RemoveSprite() {
         GAnimalHost* host = world.Host();
         if (host != nullptr && host->BackgroundSprites() != nullptr)
             host->BackgroundSprites()->Remove(sprite);
-        delete sprite; // created by this animal, owned through the list
+        DeleteSprite();
     }
     sprite = nullptr;
     animKind = animal_set::None;

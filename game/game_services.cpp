@@ -8,6 +8,8 @@
 #include "game/typed_codes.h"
 #include "plat/display_present.h"
 #include "plat/files.h"
+#include "plat/message_box.h"
+#include "plat/window.h"
 
 #include <filesystem>
 
@@ -39,13 +41,22 @@ void GStartupSubsystems::TakeScreenshot(GTamberGame&) {
     WriteScreenshot(ScreenshotFolder(), bytes);
 }
 
-void GStartupSubsystems::OpenHelpViewer(GTamberGame&) {
+void GStartupSubsystems::OpenHelpViewer(GTamberGame& game) {
     // The help document lies in the data directory, the current directory.
-    if (const auto help = plat::FindGameFile("kvrn.html")) {
-        std::error_code error;
-        if (openDocument) {
-            openDocument(std::filesystem::absolute(*help, error));
-        }
+    std::error_code error;
+    const std::filesystem::path help =
+        std::filesystem::absolute(plat::FindGameFile("kvrn.html").value_or("kvrn.html"), error);
+    if (!openDocument || openDocument(help)) {
+        return;
+    }
+    // Nothing could open it: say which file to open, and come back, since
+    // no viewer will take the foreground.
+    plat::MessageBox(nullptr,
+                     "Nothing on this computer could open the help. Open the file " +
+                         help.string() + " with a web browser.",
+                     GTamberGame::MessageBoxCaption, plat::mb::Ok | plat::mb::IconInformation);
+    if (game.mainWindow) {
+        game.mainWindow->ShowWindow(plat::sw::Restore);
     }
 }
 

@@ -40,7 +40,7 @@ std::int32_t GTamberGame::Run() {
             }
         }
     }
-    return exitCode;
+    return startFailed ? 1 : exitCode;
 }
 
 void GTamberGame::Turn() {

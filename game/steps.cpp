@@ -2,6 +2,7 @@
 // change into it (its entered flag), and some states do work on every turn.
 
 #include "engine/screen/trophy_room_screen.h"
+#include "game/data_file_text.h"
 #include "game/kill_retrieval.h"
 #include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
@@ -83,7 +84,8 @@ void GTamberGame::StepInitialise() {
     }
     if (!subsystems->InitControls(*this)) {
         sound.reset();
-        FailInitialise("ERROR: Controls initialization failed.");
+        FailInitialise("ERROR: Controls initialization failed.\n" +
+                       DataFileProblemText("control.spf"));
         return;
     }
     subsystems->CreateHuntObjects(*this);
@@ -95,6 +97,7 @@ void GTamberGame::StepInitialise() {
 void GTamberGame::FailInitialise(const std::string& text) {
     ShowMainWindow(plat::sw::Hide);
     plat::MessageBox(nullptr, text, MessageBoxCaption, plat::mb::Ok | plat::mb::IconExclamation);
+    startFailed = true;
     SetState(gs::Quit);
 }
 

@@ -157,6 +157,8 @@ public:
     std::int32_t running = 1;
     std::int32_t framesEnabled = 0;
     std::int32_t exitCode = 0;
+    // The start-up failed (its message was shown): the run ends with status 1.
+    bool startFailed = false;
     std::int32_t huntViewOpened = 0;
     std::int32_t startEntered = 0;
     std::int32_t splashEntered = 0;

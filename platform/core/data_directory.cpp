@@ -13,17 +13,25 @@ bool IsFolder(const std::filesystem::path& p) {
 
 } // namespace
 
+std::vector<std::filesystem::path> DataDirectoryCandidates(const std::filesystem::path& exe,
+                                                           const char* overrideDir) {
+    // An explicit choice that does not exist is not second-guessed.
+    if (overrideDir && *overrideDir)
+        return {std::filesystem::path(overrideDir)};
+    if (exe.empty())
+        return {};
+    const std::filesystem::path prefix = exe.parent_path().parent_path();
+    return {prefix / "data", prefix / "share" / "kvrn"};
+}
+
+std::vector<std::filesystem::path> SearchedDataDirectories() {
+    return DataDirectoryCandidates(ExecutablePath().value_or(std::filesystem::path{}),
+                                   std::getenv("KVRN_DATA_DIR"));
+}
+
 std::optional<std::filesystem::path> DataDirectoryFor(const std::filesystem::path& exe,
                                                       const char* overrideDir) {
-    if (overrideDir && *overrideDir) {
-        if (IsFolder(overrideDir))
-            return std::filesystem::path(overrideDir);
-        return std::nullopt; // an explicit choice that does not exist is not second-guessed
-    }
-    if (exe.empty())
-        return std::nullopt;
-    const std::filesystem::path prefix = exe.parent_path().parent_path();
-    for (const std::filesystem::path& candidate : {prefix / "data", prefix / "share" / "kvrn"})
+    for (const std::filesystem::path& candidate : DataDirectoryCandidates(exe, overrideDir))
         if (IsFolder(candidate))
             return candidate;
     return std::nullopt;

@@ -59,12 +59,13 @@ TEST_F(Application, StartUpMakesAFullScreenMainWindowLinkedToTheGame) {
     EXPECT_EQ(plat::ApplicationProfile().Path(), dir / "Brindlewick" / "Tallowmere.ini");
 }
 
-TEST_F(Application, ARunWithoutADisplayEndsWithTheDisplayFailureAndExitCodeZero) {
+// A start-up that fails ends the run as a failure (status 1).
+TEST_F(Application, ARunWithoutADisplayEndsWithTheDisplayFailureAndExitCodeOne) {
     ASSERT_TRUE(app->InitInstance());
     backend->FocusGained();
     const std::uint32_t start = plat::GetTickCount();
 
-    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(app->Run(), 1);
 
     // The start (500 ms) and the splash (5000 ms) ran their course.
     EXPECT_GE(plat::GetTickCount() - start, 5500u);
@@ -84,7 +85,7 @@ TEST_F(Application, KeysSkipTheStartAndTheSplash) {
     backend->PressKey('A');              // ends the splash
     const std::uint32_t start = plat::GetTickCount();
 
-    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(app->Run(), 1); // the display then fails
 
     EXPECT_LT(plat::GetTickCount() - start, 100u);
     EXPECT_EQ(backend->MessageBoxes().size(), 1u);
@@ -142,7 +143,7 @@ TEST_F(Application, WithoutARealWindowTheRunStillEnds) {
     backend->SetDisplayAvailable(false);
     ASSERT_TRUE(app->InitInstance());
     EXPECT_FALSE(app->mainWindow->IsCreated());
-    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(app->Run(), 1);
     EXPECT_EQ(backend->MessageBoxes().size(), 1u);
 }
 

@@ -4,8 +4,16 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace plat {
+
+// The folders DataDirectoryFor looks at, in order: the override alone when
+// one is given, else <bin>/../data and <prefix>/share/kvrn.
+std::vector<std::filesystem::path> DataDirectoryCandidates(const std::filesystem::path& exe,
+                                                           const char* overrideDir);
+// The folders the running program looks at (KVRN_DATA_DIR, its executable).
+std::vector<std::filesystem::path> SearchedDataDirectories();
 
 // Where the data directory is for an executable at exe (pure: looks at the
 // file system, not at the process).

@@ -8,11 +8,18 @@
 #include "plat/backend.h"
 
 #include <memory>
+#include <string>
 
 namespace plat {
 
 // A new SDL backend. Without a usable display it still works (clock, message
 // boxes on stderr) but opening the real window fails.
 std::unique_ptr<Backend> CreateSdlBackend();
+
+// After CreateSdlBackend: why no window a person can see can be shown (no
+// display could be opened, or only SDL's offscreen fallback was found), or
+// empty when one can. A video driver chosen with SDL_VIDEODRIVER (or
+// KVRN_VIDEO=headless) is never a problem.
+std::string SdlDisplayProblem();
 
 } // namespace plat

@@ -79,7 +79,13 @@ TEST_P(InitialiseFailure, ShowsItsMessageAndQuits) {
 
     ASSERT_EQ(backend->MessageBoxes().size(), 1u);
     const auto& box = backend->MessageBoxes()[0];
-    EXPECT_EQ(box.text, c.text);
+    if (std::string(c.text).find("Controls") == std::string::npos) {
+        EXPECT_EQ(box.text, c.text);
+    } else {
+        // The message goes on to name the file.
+        EXPECT_EQ(box.text.rfind(std::string(c.text) + "\n", 0), 0u) << box.text;
+        EXPECT_NE(box.text.find("control.spf"), std::string::npos) << box.text;
+    }
     EXPECT_EQ(box.caption, "Tallowmere");
     EXPECT_EQ(box.type, plat::mb::Ok | plat::mb::IconExclamation);
     EXPECT_EQ(g.state, gs::Quit);

@@ -138,5 +138,19 @@ TEST_F(StartupFixture, HelpMinimisesTheGameAndActivationBringsTheLodgeBack) {
     EXPECT_TRUE(PageShows(*backend->LastFrame(), *Resource(132), {300, 420, 360, 470}));
 }
 
+TEST_F(StartupFixture, HelpThatNothingCanOpenNamesItsFileAndComesBack) {
+    documentsOpen = false;
+    StartToLodge();
+    const plat::Point help = OpaquePoint(*game().helpButton);
+    backend->Click(help.x, help.y);
+    ASSERT_TRUE(TurnUntil([&] { return !opened.empty(); }));
+    Settle(5);
+    ASSERT_EQ(backend->MessageBoxes().size(), 1u) << "a help that did not open went unsaid";
+    const std::string& text = backend->MessageBoxes()[0].text;
+    EXPECT_NE(text.find((fs::canonical(dataDir) / "kvrn.html").string()), std::string::npos)
+        << text;
+    EXPECT_NE(backend->WindowState(), plat::RealWindowState::Minimized);
+}
+
 } // namespace
 } // namespace startup_test

@@ -57,9 +57,17 @@ TEST_F(StartupFixture, EachStartUpFailureShowsItsMessageAndQuits) {
         // The start-up runs on its own: the start, the splash, then the set-up.
         ASSERT_TRUE(TurnUntil([&] { return game().state >= game_state::Lodge; }, 4000));
         ASSERT_EQ(game().state, game_state::Quit);
-        EXPECT_EQ(game().Run(), 0);
+        EXPECT_NE(game().Run(), 0) << "a failed start-up ends as a failure";
         ASSERT_EQ(backend->MessageBoxes().size(), 1u);
-        EXPECT_EQ(backend->MessageBoxes()[0].text, c.message);
+        const std::string& text = backend->MessageBoxes()[0].text;
+        EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+        if (std::string(c.message).find("Controls") != std::string::npos) {
+            // The file, and the data directory it was looked for in.
+            EXPECT_NE(text.find("control.spf"), std::string::npos) << text;
+            EXPECT_NE(text.find(fs::current_path().string()), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text, c.message);
+        }
         EXPECT_EQ(backend->MessageBoxes()[0].caption, "Tallowmere");
         EXPECT_EQ(backend->MessageBoxes()[0].type, 0x30u);
         EXPECT_EQ(game().state, game_state::Quit);

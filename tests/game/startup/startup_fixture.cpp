@@ -43,7 +43,7 @@ void StartupFixture::MakeApp(const std::filesystem::path& directory, GRunOptions
     auto subsystems = std::make_unique<GStartupSubsystems>();
     subsystems->openDocument = [this](const std::filesystem::path& document) {
         opened.push_back(document);
-        return true;
+        return documentsOpen;
     };
     app = std::make_unique<GTamberApp>(std::move(subsystems), options,
                                        random != nullptr ? *random : plat::GameRandom());

@@ -55,8 +55,10 @@ protected:
     std::filesystem::path oldDirectory;
     plat::HeadlessBackend* backend = nullptr;
     std::unique_ptr<GTamberApp> app;
-    // The documents the game asked the desktop to open.
+    // The documents the game asked the desktop to open, and whether the
+    // desktop could open them.
     std::vector<std::filesystem::path> opened;
+    bool documentsOpen = true;
 };
 
 // A program bitmap resource as a picture.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -43,6 +44,12 @@ TEST_F(TempTree, DataDirectoryFromTheExecutableOrTheOverride) {
     EXPECT_EQ(DataDirectoryFor(root / "usr/bin/kvrn", ""), root / "usr/share/kvrn");
     // An override that does not exist is an error, not a reason to look elsewhere.
     EXPECT_EQ(DataDirectoryFor(root / "usr/bin/kvrn", (root / "missing").c_str()), std::nullopt);
+
+    // What a failure names as searched.
+    EXPECT_EQ(DataDirectoryCandidates(root / "usr/bin/kvrn", nullptr),
+              (std::vector<fs::path>{root / "usr/data", root / "usr/share/kvrn"}));
+    EXPECT_EQ(DataDirectoryCandidates(root / "usr/bin/kvrn", (root / "missing").c_str()),
+              std::vector<fs::path>{root / "missing"});
 }
 
 TEST_F(TempTree, EnteringTheDataDirectoryMakesItCurrent) {

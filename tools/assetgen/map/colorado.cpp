@@ -188,6 +188,25 @@ std::vector<MapRecord> BuildColoradoMap(const Terrain& t) {
                 records.push_back(Point(type, x, y));
             }
         }
+
+    // Above the timberline the grid leaves wide bare stretches. A second
+    // pass of rocks and shrubs fills them, so that nearly wherever a hunt
+    // starts up there something stands within its view; it draws on its own
+    // random sequence, so the rest of the map stays as it was.
+    Random high(kSeed + 49);
+    for (int j = 0; j < int(kMapSize / kGrid); ++j)
+        for (int i = 0; i < int(kMapSize / kGrid); ++i) {
+            double x = (i + 0.5) * kGrid + high.uniform(-45, 45);
+            double y = (j + 0.5) * kGrid + high.uniform(-45, 45);
+            double roll = high.uniform();
+            if (t.band(x, y) != 49 || InWater(t, x, y) || roll >= 0.22)
+                continue;
+            double rx = x - range.x, ry = y - range.y;
+            if (rx * rx + ry * ry < 250.0 * 250.0)
+                continue;
+            records.push_back(
+                Point(Choose(high, {{kBoulder, 4}, {kOutcrop, 3}, {kShrub, 2}}), x, y));
+        }
     return records;
 }
 

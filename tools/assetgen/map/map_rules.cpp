@@ -123,6 +123,27 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
         problems.push_back("too little other scenery");
     if (s.terrainRects > 500)
         problems.push_back("too many terrain rectangles");
+
+    // A hunt on the high ground builds only the scenery within 150 units:
+    // at most one place in twenty there may have none.
+    std::vector<const MapRecord*> scenery;
+    for (const MapRecord& r : records)
+        if (r.type >= 0 && r.type <= 12)
+            scenery.push_back(&r);
+    int high = 0, bare = 0;
+    for (int y = 300; y < 9700; y += 125)
+        for (int x = 300; x < 9700; x += 125) {
+            if (BandAt(terrain, x, y) != 49)
+                continue;
+            ++high;
+            bool seen = std::any_of(scenery.begin(), scenery.end(), [&](const MapRecord* r) {
+                return std::hypot(r->a - x, r->b - y) <= 150;
+            });
+            bare += !seen;
+        }
+    if (high > 0 && bare * 20 > high)
+        problems.push_back("high ground with no scenery within 150: " + std::to_string(bare) +
+                           " of " + std::to_string(high) + " places");
     return problems;
 }
 

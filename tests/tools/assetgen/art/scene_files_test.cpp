@@ -98,6 +98,9 @@ TEST_P(AreaScene, OnlyTheAlpineAreaIsSnowCovered) {
         snow += WhiteShare(*file, file->set(set)[0]->image);
     if (GetParam() == 4) {
         EXPECT_GT(snow, 0.05);
+        // Snow lies on everything up there, the stand's rail and the bait too.
+        for (int set : {0, 2, 3, 5, 6, 14, 16})
+            EXPECT_GT(WhiteShare(*file, file->set(set)[0]->image), 0.01) << "set " << set;
     } else {
         EXPECT_LT(snow, 0.02);
     }

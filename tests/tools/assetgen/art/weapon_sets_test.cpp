@@ -133,6 +133,25 @@ TEST(WeaponSets, NoOtherPictureUsesTheLensColourOrTheSceneKey) {
     }
 }
 
+TEST(WeaponSets, TheBowSightPinSitsOnTheAimPoint) {
+    // The hunter lays the sight's pin on the animal and the arrow goes to
+    // the aim point: the pin's bright tip must be drawn there.
+    auto frames = Weapons().set(41);
+    ASSERT_FALSE(frames.empty());
+    const auto& img = frames[0]->image;
+    const auto& pal = Weapons().palette;
+    int nearest = 1 << 20;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const auto& c = pal[img.at(x, y)];
+            bool glowing =
+                (c.g > 190 && c.r < 120 && c.b < 120) || (c.r > 220 && c.g > 180 && c.b < 90);
+            if (glowing)
+                nearest = std::min(nearest, std::abs(x - 54) + std::abs(y - 295));
+        }
+    EXPECT_LE(nearest, 3);
+}
+
 TEST(WeaponSets, ShotgunPumpMovesAndTheRecoilFrameDiffers) {
     auto frames = Weapons().set(46);
     ASSERT_GE(frames.size(), 3u);

@@ -107,6 +107,38 @@ void CheckRule(const DecodedSpriteFile& file, const SetRule& rule) {
     }
 }
 
+TEST(ControlFile, TrophyMountsStayOnTheScreenAndClearOfTheRoomsButtons) {
+    // Bear, elk, moose and ram hang where the trophy room puts them; none may
+    // reach off the screen or over the leave (right) and clear (left) buttons.
+    const auto& file = Control();
+    auto mounts = file.set(59);
+    ASSERT_EQ(mounts.size(), 4u);
+    auto leave = file.set(3), clear = file.set(5);
+    ASSERT_FALSE(leave.empty());
+    ASSERT_FALSE(clear.empty());
+    struct Box {
+        int l, t, r, b;
+    };
+    const Box buttons[2] = {{635 - leave[0]->width, 475 - leave[0]->height, 635, 475},
+                            {5, 475 - clear[0]->height, 5 + clear[0]->width, 475}};
+    const int at[4][2] = {{422, 146}, {21, 135}, {0, 0}, {53, 335}};
+    for (std::size_t i = 0; i < mounts.size(); ++i) {
+        const auto& img = mounts[i]->image;
+        int outside = 0, covering = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                if (img.at(x, y) == file.keyIndex)
+                    continue;
+                int sx = at[i][0] + x, sy = at[i][1] + y;
+                outside += sx >= 640 || sy >= 480;
+                for (const Box& b : buttons)
+                    covering += sx >= b.l && sx < b.r && sy >= b.t && sy < b.b;
+            }
+        EXPECT_EQ(outside, 0) << mounts[i]->name;
+        EXPECT_EQ(covering, 0) << mounts[i]->name;
+    }
+}
+
 TEST(ControlFile, HoldsEveryInterfaceSetWithItsFramesAndSizes) {
     const auto& file = Control();
     EXPECT_EQ(file.keyIndex, 0) << "the outside of the zoom frames must be see-through";

@@ -79,6 +79,17 @@ TEST(MapRules, EachBrokenRuleIsFound) {
          [&](auto& r) { erase(r, [](auto& m) { return m.type >= 13 && m.type <= 16; }); },
          "bear spots"},
         {"too few trees", [&](auto& r) { erase(r, [](auto& m) { return m.type <= 4; }); }, "trees"},
+        {"bare high ground",
+         [&](auto& r) {
+             std::vector<MapRecord> terrain;
+             for (const auto& m : r)
+                 if (m.type >= 46 && m.type <= 49)
+                     terrain.push_back(m);
+             erase(r, [&](auto& m) {
+                 return m.type >= 5 && m.type <= 12 && BandAt(terrain, m.a, m.b) == 49;
+             });
+         },
+         "high ground with no scenery"},
     };
     for (const Case& c : cases) {
         std::vector<MapRecord> records = Good();

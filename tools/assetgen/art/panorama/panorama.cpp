@@ -246,12 +246,13 @@ Col RangePixel(const Range& r, const Look& l, double col, double above, double t
     }
     // Snow on the heights, and in patches below; steep ribs stay bare.
     if (r.snowFrom <= 1) {
-        double patch = Patch(col, above, 22, seed + 50, 4);
+        double patch = Patch(col, above, 40, seed + 50, 3);
         double reach = top * r.snowFrom + r.snowPatch * (patch - 0.5) * 2;
         double cover = Smoothstep(reach - 1.5, reach + 1.5, above);
-        cover *= 1 - Smoothstep(0.86, 0.95, ridged) * 0.8;
+        cover *= 1 - Smoothstep(0.9, 0.97, ridged) * 0.7;
         if (cover > 0) {
-            Col snow = Blend(Scale(r.snow, 0.7), r.snow, lit * 0.8 + 0.2);
+            // Snow shows its ribs only faintly.
+            Col snow = Blend(Scale(r.snow, 0.74), r.snow, 0.62 + (lit - 0.5) * 0.3);
             c = Blend(c, snow, Smoothstep(0.3, 0.6, cover));
         }
     }

@@ -207,33 +207,85 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawStump(const AreaStyle& s) {
-    PaddedCanvas c(90, 70);
+    // A broken-off trunk: roots flaring into the ground, furrowed bark, a
+    // splintered top showing pale wood.
+    PaddedCanvas c(110, 84);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 305);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 8, 70);
-    cairo_curve_to(cr, 18, 60, 20, 40, 22, 20);
-    cairo_line_to(cr, 68, 16);
-    cairo_curve_to(cr, 70, 40, 72, 60, 84, 70);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(8, 0, 84, 0);
+    const double top[][2] = {{33, 26}, {38, 20}, {44, 24}, {50, 12}, {55, 20},
+                             {61, 6},  {66, 17}, {72, 15}, {77, 25}};
+    auto outline = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 84);
+        cairo_curve_to(cr, 14, 80, 25, 74, 29, 60);
+        cairo_curve_to(cr, 32, 48, 32, 36, 33, 26);
+        for (const auto& p : top)
+            cairo_line_to(cr, p[0], p[1]);
+        cairo_curve_to(cr, 78, 36, 77, 48, 81, 60);
+        cairo_curve_to(cr, 86, 74, 96, 80, 110, 84);
+        cairo_close_path(cr);
+    };
+    outline();
+    cairo_pattern_t* p = cairo_pattern_create_linear(20, 0, 92, 0);
     auto stop = [p](double t, Colour col) {
         cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
     };
     stop(0, s.barkDark);
-    stop(0.35, s.barkLight);
-    stop(0.6, s.bark);
+    stop(0.3, s.barkLight);
+    stop(0.55, s.bark);
     stop(1, s.barkDark);
     cairo_set_source(cr, p);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
+    SetColour(cr, Mix(s.barkDark, {0, 0, 0}, 0.4));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // Furrows of the bark follow the trunk down and out along the roots.
     cairo_save(cr);
-    cairo_translate(cr, 45, 18);
-    cairo_scale(cr, 23, 7);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    outline();
+    cairo_clip(cr);
+    SetColour(cr, s.barkDark);
+    for (int i = 0; i < 10; ++i) {
+        double x0 = 35 + i * 4.4 + dice.range(-1, 1);
+        double spread = (x0 - 55) * 1.1;
+        cairo_move_to(cr, x0, 18 + dice.range(0, 10));
+        cairo_curve_to(cr, x0 + dice.range(-2, 2), 45, x0 + spread * 0.2, 62, x0 + spread, 86);
+    }
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
     cairo_restore(cr);
-    SetColour(cr, s.snow > 0 ? Colour{238, 242, 250} : Colour{184, 146, 96});
+    // Pale splintered wood where the trunk broke.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 38, 24);
+    for (int i = 2; i < 8; ++i)
+        cairo_line_to(cr, top[i][0], top[i][1] + 5);
+    cairo_line_to(cr, 74, 27);
+    cairo_curve_to(cr, 62, 31, 50, 31, 38, 24);
+    cairo_close_path(cr);
+    SetColour(cr, s.snow > 0 ? Colour{236, 240, 248} : Colour{196, 160, 110});
     cairo_fill(cr);
+    // Grass or snow round its foot.
+    for (int i = 0; i < 14; ++i) {
+        double x = dice.range(6, 104), y = 84;
+        cairo_new_path(cr);
+        if (s.snow > 0) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y - 2);
+            cairo_scale(cr, dice.range(6, 12), dice.range(2.5, 4));
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, Mix({200, 210, 228}, {244, 246, 252}, dice.next()));
+            cairo_fill(cr);
+            continue;
+        }
+        for (int k = 0; k < 4; ++k) {
+            cairo_move_to(cr, x + k * 1.5, y);
+            cairo_line_to(cr, x + k * 2.5 - 4 + dice.range(-2, 2), y - dice.range(5, 11));
+        }
+        cairo_set_line_width(cr, 1.3);
+        SetColour(cr, Mix(s.groundDark, s.groundLight, dice.range(0.2, 0.8)));
+        cairo_stroke(cr);
+    }
     return c.image();
 }
 
@@ -292,6 +344,22 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
         SetColour(cr, i ? s.bark : s.barkDark);
         cairo_fill(cr);
     }
+    if (s.snow > 0) {
+        // Snow lying on the logs and the drum's rim.
+        for (int i = 0; i < 7; ++i) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 16 + i * 14 + dice.range(-3, 3), 7);
+            cairo_scale(cr, dice.range(7, 10), dice.range(2.5, 4));
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, {236, 240, 248});
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 31, 14, 58, 3);
+        SetColour(cr, {220, 228, 242});
+        cairo_fill(cr);
+    }
     // Spilled bread, fish and dog food on trodden ground.
     cairo_save(cr);
     cairo_translate(cr, 60, 90);
@@ -312,61 +380,134 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
-    // The shooting rail of a tree stand seen by the hunter sitting in it: a
-    // padded bar across the bottom of the view, its straps round the trunk.
-    Canvas c(640, 110);
+    // What the hunter sitting in a tree stand has in front of him: the
+    // padded shooting rail across the bottom of the view on its two steel
+    // arms, and a spruce branch of the stand's tree reaching in from the left.
+    constexpr int kW = 640, kH = 190;
+    Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + 308);
-    // The trunk the stand hangs on, at the right.
-    cairo_rectangle(cr, 540, 0, 90, 110);
-    cairo_pattern_t* p = cairo_pattern_create_linear(540, 0, 630, 0);
-    auto stop = [p](double t, Colour col) {
-        cairo_pattern_add_color_stop_rgb(p, t, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Colour snow{236, 240, 248}, snowShade{186, 198, 222};
+
+    // The branch: a bough from the upper left with sprays of needles hanging
+    // from it, dark against the view and lit along its top.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -10, 24);
+    cairo_curve_to(cr, 80, 40, 170, 70, 250, 118);
+    SetColour(cr, s.barkDark);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    for (int i = 0; i < 34; ++i) {
+        double t = i / 33.0;
+        double bx = -10 + 260 * t, by = 24 + 94 * t * t * 0.7 + 18 * t;
+        double len = 66 * (1 - t * 0.45) * dice.range(0.75, 1.1);
+        for (int k = 0; k < 14; ++k) {
+            double a = dice.range(0.2, 2.8);
+            double ex = bx + std::cos(a) * len * dice.range(0.5, 1.0);
+            double ey = by + std::sin(a) * len * dice.range(0.4, 0.9);
+            cairo_move_to(cr, bx, by);
+            cairo_line_to(cr, ex, ey);
+            double lit = std::clamp(0.7 - (ey - by) / len, 0.0, 1.0);
+            SetColour(cr, Mix(s.needleDark, s.needleLight, lit * 0.7));
+            cairo_set_line_width(cr, dice.range(2.5, 4.5));
+            cairo_stroke(cr);
+        }
+        if (s.snow > 0 && i % 3 == 0) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, bx, by - 4);
+            cairo_scale(cr, dice.range(8, 14), dice.range(3, 5));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, snow);
+            cairo_fill(cr);
+        }
+    }
+
+    // The two steel arms coming up from below to carry the rail.
+    for (double x : {70.0, 570.0}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 7, 150, 14, kH - 150);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x - 7, 0, x + 7, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.14, 0.15, 0.14);
+        cairo_pattern_add_color_stop_rgb(p, 0.4, 0.46, 0.48, 0.46);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.12, 0.12);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    // The rail: a tube in camouflage padding, lit along its top edge.
+    auto railPath = [cr](double inset) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -4, 150 + inset);
+        cairo_curve_to(cr, 200, 132 + inset, 440, 132 + inset, 644, 150 + inset);
+        cairo_line_to(cr, 644, 182 - inset);
+        cairo_curve_to(cr, 440, 164 - inset, 200, 164 - inset, -4, 182 - inset);
+        cairo_close_path(cr);
     };
-    stop(0, s.barkDark);
-    stop(0.35, s.barkLight);
-    stop(0.6, s.bark);
-    stop(1, s.barkDark);
+    railPath(0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 130, 0, 185);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.52, 0.5, 0.34);
+    cairo_pattern_add_color_stop_rgb(p, 0.35, 0.36, 0.36, 0.22);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.12, 0.08);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    SetColour(cr, s.barkDark);
-    cairo_set_line_width(cr, 1.5);
-    for (int i = 0; i < 20; ++i) {
-        double x = dice.range(545, 625), y = dice.range(0, 100);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(10, 25));
-    }
-    cairo_stroke(cr);
-    // The rail: a steel tube with camouflage padding.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 70);
-    cairo_curve_to(cr, 200, 52, 420, 50, 580, 58);
-    cairo_line_to(cr, 580, 84);
-    cairo_curve_to(cr, 420, 76, 200, 78, 0, 100);
-    cairo_close_path(cr);
-    SetColour(cr, {74, 80, 50});
-    cairo_fill_preserve(cr);
-    SetColour(cr, {30, 32, 20});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const Colour camo[3] = {{52, 58, 34}, {110, 100, 64}, {40, 34, 24}};
-    for (int i = 0; i < 60; ++i) {
-        double x = dice.range(10, 570);
-        double y = 62 + (1 - x / 580) * 14 + dice.range(0, 18);
+    cairo_save(cr);
+    railPath(0);
+    cairo_clip(cr);
+    const Colour camo[3] = {{40, 46, 26}, {104, 94, 58}, {30, 26, 18}};
+    for (int i = 0; i < 90; ++i) {
+        double x = dice.range(-10, 650), y = dice.range(134, 182);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_scale(cr, dice.range(6, 14), dice.range(3, 6));
+        cairo_rotate(cr, dice.range(-0.4, 0.4));
+        cairo_scale(cr, dice.range(8, 18), dice.range(3, 6));
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         SetColour(cr, camo[i % 3]);
         cairo_fill(cr);
     }
-    // Strap round the trunk.
-    cairo_rectangle(cr, 536, 56, 98, 12);
-    SetColour(cr, {30, 30, 28});
+    // Shade under the tube's round.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -10, 0, 660, kH);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 130, 0, 185);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 0.9, 0.22);
+    cairo_pattern_add_color_stop_rgba(shade, 0.3, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0.7, 0, 0, 0, 0.1);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.5);
+    cairo_set_source(cr, shade);
     cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    railPath(0);
+    SetColour(cr, {20, 20, 14});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Straps binding the padding, and snow along the top in the winter.
+    for (double x : {40.0, 330.0, 600.0}) {
+        double y = 150 - 18 * std::sin(M_PI * x / 640) * 0.9;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 5, y - 3, 10, 34);
+        SetColour(cr, {26, 26, 24});
+        cairo_fill(cr);
+    }
+    if (s.snow > 0) {
+        for (int i = 0; i < 26; ++i) {
+            double x = i * 26 + dice.range(-6, 6);
+            double y = 150 - 18 * std::sin(M_PI * x / 640) * 0.95;
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, dice.range(12, 20), dice.range(3, 6));
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, i % 4 ? snow : snowShade);
+            cairo_fill(cr);
+        }
+    }
     return c.image();
 }
 

@@ -83,16 +83,28 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
 }
 
 void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, int dir, Dice& dice) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y - 3);
-    cairo_curve_to(cr, x + dir * len * 0.4, y - 5, x + dir * len * 0.75, y + droop * 0.3 - 3,
-                   x + dir * len * 0.92, y + droop * 0.8 - 1);
-    cairo_line_to(cr, x + dir * len * 0.8, y + droop * 0.6 + 2);
-    cairo_curve_to(cr, x + dir * len * 0.5, y + 2 + dice.range(0, 2), x + dir * len * 0.2, y + 1, x,
-                   y + 2);
-    cairo_close_path(cr);
-    SetColour(cr, {236, 240, 248});
-    cairo_fill(cr);
+    // Clumps of snow caught along the top of the bough, heavier towards the
+    // trunk, with gaps where the needles show; blue-grey on their shaded side.
+    if (dice.next() < 0.25)
+        return;
+    int clumps = 2 + int(len / 22);
+    for (int i = 0; i < clumps; ++i) {
+        double t = (i + dice.range(0.1, 0.9)) / clumps * 0.9;
+        if (dice.next() < 0.3)
+            continue;
+        double px = x + dir * len * t, py = y + droop * t * t - 3;
+        double rx = dice.range(7, 12) * (1.1 - t * 0.5), ry = rx * dice.range(0.45, 0.65);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, px + (pass ? -1 : 1), py + (pass ? -1 : 1));
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, pass ? Colour{240, 244, 250} : Colour{170, 184, 210});
+            cairo_fill(cr);
+        }
+    }
 }
 
 assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
@@ -243,15 +255,27 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         cairo_fill(cr);
     }
     if (s.snow > 0) {
-        // Bare in the alpine cold: fine grey twigs.
-        for (int i = 0; i < 18; ++i) {
+        // Bare in the alpine cold: dark branches and twigs that stand out
+        // against the snow, thick where they leave the trunk.
+        const Colour twig{70, 62, 56};
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 16; ++i) {
             double y = dice.range(h * 0.1, h * 0.5);
             int dir = i % 2 ? 1 : -1;
+            double ex = cx + dir * dice.range(24, w / 2.0 - 6), ey = y - dice.range(14, 44);
             cairo_new_path(cr);
             cairo_move_to(cr, cx, y);
-            cairo_line_to(cr, cx + dir * dice.range(20, w / 2.0 - 6), y - dice.range(10, 40));
-            cairo_set_line_width(cr, 1.5);
-            SetColour(cr, grey);
+            cairo_curve_to(cr, cx + dir * 8, y - 4, ex - dir * 10, ey + 8, ex, ey);
+            cairo_set_line_width(cr, dice.range(2.5, 3.5));
+            SetColour(cr, twig);
+            cairo_stroke(cr);
+            for (int k = 0; k < 3; ++k) {
+                double t = dice.range(0.4, 0.9);
+                double bx = cx + (ex - cx) * t, by = y + (ey - y) * t;
+                cairo_move_to(cr, bx, by);
+                cairo_line_to(cr, bx + dir * dice.range(6, 14), by - dice.range(6, 14));
+            }
+            cairo_set_line_width(cr, 1.4);
             cairo_stroke(cr);
         }
         return c.image();
@@ -348,37 +372,59 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
+    // The ground at the foot of the trunk: tufts of grass, a few roots and
+    // cones, or in the winter a drift of snow with dry stalks through it.
     int h = 40;
     Canvas c(width, h);
     cairo_t* cr = c.cr();
     Dice dice(s.seed + unsigned(kind) * 17u + 5u);
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
-    // A flat patch of litter or snow round the foot of the trunk.
-    cairo_save(cr);
-    cairo_translate(cr, cx, h - 14);
-    cairo_scale(cr, rx, 11);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    // Shade and litter a little darker than the open ground round it.
-    SetColour(cr, Mix(s.groundDark, s.ground, 0.55));
-    cairo_fill(cr);
-    // Tufts of grass (or snow clumps) on its rim.
-    for (int i = 0; i < 26; ++i) {
-        double x = cx + dice.range(-rx, rx), y = h - 14 + dice.range(-6, 10);
-        cairo_new_path(cr);
-        if (s.snow > 0) {
-            cairo_arc(cr, x, y, dice.range(2, 5), 0, 2 * M_PI);
-            SetColour(cr, Mix(s.ground, s.groundLight, dice.next()));
-            cairo_fill(cr);
-            continue;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (s.snow > 0) {
+        for (int i = 0; i < 9; ++i) {
+            double x = cx + dice.range(-rx * 0.9, rx * 0.9);
+            double drift = dice.range(10, 22) * (1 - std::fabs(x - cx) / rx * 0.5);
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_new_path(cr);
+                cairo_save(cr);
+                cairo_translate(cr, x + pass * -2, h - 2 - pass * 1.5);
+                cairo_scale(cr, drift * 1.6, drift * 0.5);
+                cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+                cairo_restore(cr);
+                SetColour(cr, pass ? Colour{240, 244, 250} : Colour{176, 190, 216});
+                cairo_fill(cr);
+            }
         }
-        for (int b = 0; b < 3; ++b) {
-            cairo_move_to(cr, x + b * 2 - 2, y + 4);
-            cairo_line_to(cr, x + b * 3 - 3 + dice.range(-2, 2), y - dice.range(4, 10));
+    } else {
+        // Roots spreading from the trunk into the ground.
+        for (int dir : {-1, 1}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + dir * 6, h - 6);
+            cairo_curve_to(cr, cx + dir * 14, h - 4, cx + dir * 24, h - 2, cx + dir * 34, h - 1);
+            SetColour(cr, s.barkDark);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
         }
-        cairo_set_line_width(cr, 1.5);
-        SetColour(cr, Mix(s.ground, s.groundLight, dice.next() * 0.6));
-        cairo_stroke(cr);
+    }
+    // Tufts: clumps of blades fanning out from one root, lit on their tips.
+    int tufts = s.snow > 0 ? 10 : 22;
+    for (int i = 0; i < tufts; ++i) {
+        double x = cx + dice.range(-rx, rx), y = h - dice.range(0, 6);
+        double tall = dice.range(8, 20) * (s.snow > 0 ? 0.7 : 1.0);
+        int blades = 5 + int(dice.next() * 5);
+        for (int b = 0; b < blades; ++b) {
+            double lean = (b - blades / 2.0) / blades * 1.4 + dice.range(-0.2, 0.2);
+            double len = tall * dice.range(0.6, 1.0);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + lean * 2, y);
+            cairo_curve_to(cr, x + lean * 3, y - len * 0.5, x + lean * len * 0.5, y - len * 0.8,
+                           x + lean * len * 0.7, y - len);
+            Colour dark = s.snow > 0 ? Colour{120, 100, 70} : s.groundDark;
+            Colour light = s.snow > 0 ? Colour{190, 166, 120} : s.groundLight;
+            SetColour(cr, Mix(dark, light, dice.range(0.1, 0.9)));
+            cairo_set_line_width(cr, dice.range(1.2, 2.0));
+            cairo_stroke(cr);
+        }
     }
     return c.image();
 }

@@ -117,18 +117,29 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     ShadePath(cr, 56, 80, {24, 24, 24}, {58, 58, 54}, {110, 110, 100});
     Edge(cr, {12, 12, 12});
     cairo_new_path(cr);
-    // Sight bracket and pin guard to the left of the riser, above the rest.
-    cairo_set_line_width(cr, 2.5);
+    // Sight bracket and pin guard to the left of the riser, the middle pin
+    // on the aim point: where the hunter lays the pin, the arrow goes.
+    const double sightX = 54, sightY = 295;
+    cairo_set_line_width(cr, 3);
     SetColour(cr, {40, 40, 38});
-    cairo_move_to(cr, 60, 262);
-    cairo_line_to(cr, 44, 262);
+    cairo_move_to(cr, 60, sightY - 4);
+    cairo_line_to(cr, sightX + 8, sightY - 4);
+    cairo_move_to(cr, 60, sightY + 6);
+    cairo_line_to(cr, sightX + 8, sightY + 6);
     cairo_stroke(cr);
-    Ellipse(cr, 38, 262, 9, 9);
-    cairo_set_line_width(cr, 2.2);
+    Ellipse(cr, sightX, sightY, 10, 10);
+    cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
+    // Pins reaching in from the right of the guard, their fibre tips glowing.
     const Colour pins[3] = {{60, 230, 60}, {250, 210, 40}, {240, 60, 40}};
     for (int i = 0; i < 3; ++i) {
-        Ellipse(cr, 38, 257 + i * 5, 1.6, 1.6);
+        double y = sightY + (i - 1) * 5;
+        cairo_move_to(cr, sightX + 9, y);
+        cairo_line_to(cr, sightX + 1.5, y);
+        SetColour(cr, {30, 30, 28});
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Ellipse(cr, sightX, y, 1.8, 1.8);
         SetColour(cr, pins[i]);
         cairo_fill(cr);
     }
@@ -153,10 +164,10 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     if (drawn) {
         // Arrow from its broadhead on the rest back to the nock at the string.
         cairo_new_path(cr);
-        Poly(cr, {{54, 293}, {56, 293}, {124, 470}, {114, 470}});
-        ShadePath(cr, 54, 124, {30, 30, 30}, {70, 70, 70}, {150, 150, 150});
+        Poly(cr, {{58, 318}, {60, 318}, {124, 470}, {114, 470}});
+        ShadePath(cr, 58, 124, {30, 30, 30}, {70, 70, 70}, {150, 150, 150});
         cairo_new_path(cr);
-        Poly(cr, {{50, 297}, {55, 289}, {60, 297}, {55, 301}});
+        Poly(cr, {{54, 322}, {59, 314}, {64, 322}, {59, 326}});
         SetColour(cr, {200, 204, 210});
         cairo_fill_preserve(cr);
         Edge(cr, {60, 60, 64});

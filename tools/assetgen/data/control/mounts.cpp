@@ -1,5 +1,6 @@
 // The trophy room's mounts (set 59): 0 bear, 1 elk, 2 moose, 3 ram, each a
 // head on a wooden shield, sized so that it keeps clear of the text cards.
+// With the art part built, the heads are rendered from the animal models.
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/style.h"
@@ -7,11 +8,16 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef KVRN_HAVE_ART_ANIMALS
+#include "tools/assetgen/art/animals/trophy_mount.h"
+#endif
+
 namespace assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+#ifndef KVRN_HAVE_ART_ANIMALS
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -35,6 +41,8 @@ void Shaded(cairo_t* cr, double cx, double cy, double r, Colour c) {
     cairo_stroke(cr);
 }
 
+#endif
+
 void Shield(cairo_t* cr, double cx, double top, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - w / 2, top);
@@ -53,6 +61,8 @@ void Shield(cairo_t* cr, double cx, double top, double w, double h) {
     cairo_stroke(cr);
 }
 
+#ifndef KVRN_HAVE_ART_ANIMALS
+// The drawn mounts, for a generator built without the animal models.
 void Eyes(cairo_t* cr, double cx, double y, double spread, double r) {
     for (double s : {-1.0, 1.0}) {
         SetColour(cr, {10, 8, 6});
@@ -263,14 +273,43 @@ RgbaImage Ram() {
     return canvas.image();
 }
 
+#endif
+
+#ifdef KVRN_HAVE_ART_ANIMALS
+// A mount rendered from the animal's own model, on a wooden shield that
+// shows below the cut of its neck.
+RgbaImage Rendered(art::Species s, int w, int h, double shieldW, double shieldH) {
+    Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
+    Shield(cr, w / 2.0, h - shieldH - 1, shieldW, shieldH);
+    int room = int(h - shieldH * 0.3);
+    RgbaImage animal = art::RenderMount(s, w, room);
+    canvas.paint(animal, std::floor((w - animal.width) / 2.0), room - animal.height);
+    return canvas.image();
+}
+#endif
+
 } // namespace
 
 void AddMountSet(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
+#ifdef KVRN_HAVE_ART_ANIMALS
+    // Sizes keep each mount inside the screen, off the text cards and clear
+    // of the leave and clear buttons along the bottom.
+    b.add(59, Rendered(art::Species::Bear, 170, 214, 90, 100), sprite, SuggestedFrameId(59, 0, 4),
+          {}, "bear mount");
+    b.add(59, Rendered(art::Species::Elk, 212, 196, 90, 90), sprite, SuggestedFrameId(59, 1, 4), {},
+          "elk mount");
+    b.add(59, Rendered(art::Species::Moose, 232, 132, 80, 70), sprite, SuggestedFrameId(59, 2, 4),
+          {}, "moose mount");
+    b.add(59, Rendered(art::Species::Ram, 180, 90, 60, 50), sprite, SuggestedFrameId(59, 3, 4), {},
+          "ram mount");
+#else
     b.add(59, Bear(), sprite, SuggestedFrameId(59, 0, 4), {}, "bear mount");
     b.add(59, Elk(), sprite, SuggestedFrameId(59, 1, 4), {}, "elk mount");
     b.add(59, Moose(), sprite, SuggestedFrameId(59, 2, 4), {}, "moose mount");
     b.add(59, Ram(), sprite, SuggestedFrameId(59, 3, 4), {}, "ram mount");
+#endif
 }
 
 } // namespace assetgen

@@ -55,16 +55,24 @@ void Mountains(cairo_t* cr, double w, double bottom, double baseY, double height
     cairo_save(cr);
     path();
     cairo_clip(cr);
+    // Each face turned away from the light is a short wedge under its stretch
+    // of the crest that fades out down the slope, so no straight bar runs
+    // through the range below it.
     for (std::size_t i = 1; i + 1 < ridge.size(); ++i)
         if (ridge[i + 1].second < ridge[i].second - 0.8) { // ground rising to the right
+            double drop = height * 0.55;
             cairo_move_to(cr, ridge[i].first, ridge[i].second);
             cairo_line_to(cr, ridge[i].first + 3, ridge[i + 1].second);
-            cairo_line_to(cr, ridge[i].first + 3 - 30, bottom);
-            cairo_line_to(cr, ridge[i].first - 30, bottom);
+            cairo_line_to(cr, ridge[i].first + 3 - drop * 0.3, ridge[i + 1].second + drop);
+            cairo_line_to(cr, ridge[i].first - drop * 0.3, ridge[i].second + drop);
             cairo_close_path(cr);
         }
-    SetColour(cr, {0, 0, 20}, 0.18);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, baseY - height, 0, baseY + height * 0.1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0.08, 0.24);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0.08, 0.0);
+    cairo_set_source(cr, fade);
     cairo_fill(cr);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
 }
 
@@ -142,16 +150,21 @@ void ElkSilhouette(cairo_t* cr, double x, double baseY, double size, Colour colo
         cairo_rectangle(cr, lx, 56, 4.5, 44);
     }
     cairo_fill(cr);
-    // Antlers.
-    cairo_set_line_width(cr, 2.5);
+    // Antlers: the far beam behind and a little above the near one, both
+    // sweeping back with their tines rising forward, so the rack shows both
+    // sides of the head.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 38, 11);
-    cairo_curve_to(cr, 30, -4, 20, -12, 4, -16);
-    for (auto [tx, ty] : {std::pair{33.0, 2.0}, {26.0, -6.0}, {18.0, -11.0}, {10.0, -14.0}}) {
-        cairo_move_to(cr, tx, ty);
-        cairo_line_to(cr, tx + 6, ty - 12);
+    for (double side : {1.0, 0.0}) {
+        double dx = side * 7, dy = side * -5;
+        cairo_set_line_width(cr, side > 0 ? 2.4 : 3.0);
+        cairo_move_to(cr, 38 + dx * 0.3, 11);
+        cairo_curve_to(cr, 30 + dx, -4 + dy, 20 + dx, -12 + dy, 2 + dx, -18 + dy);
+        for (auto [tx, ty] : {std::pair{34.0, 4.0}, {27.0, -5.0}, {19.0, -11.0}, {10.0, -15.0}}) {
+            cairo_move_to(cr, tx + dx, ty + dy);
+            cairo_line_to(cr, tx + dx + 7, ty + dy - 13);
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

@@ -48,10 +48,9 @@ RgbaImage Splash() {
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 196, Align::Centre,
                  {255, 244, 220}, {40, 22, 10}, 3);
     SetFont(cr, Face::SansBold, 16);
-    DrawOutlined(cr, "BRINDLEWICK", 320, 446, Align::Centre, {230, 210, 160}, {0, 0, 0}, 3);
-    SetFont(cr, Face::SansRegular, 11);
-    SetColour(cr, {200, 190, 170});
-    DrawText(cr, "Press any key", 320, 466, Align::Centre);
+    DrawOutlined(cr, "BRINDLEWICK", 320, 442, Align::Centre, {230, 210, 160}, {0, 0, 0}, 3);
+    SetFont(cr, Face::SansBold, 17);
+    DrawOutlined(cr, "Press any key", 320, 470, Align::Centre, {255, 236, 170}, {0, 0, 0}, 3);
     return canvas.image();
 }
 

@@ -1,0 +1,15 @@
+// The trophy room's mounts drawn from the same models as the animals in the
+// field: the head and neck (the shoulders for the larger animals) cut off
+// where a taxidermist would, turned a little towards the room.
+#pragma once
+
+#include "tools/assetgen/art/animals/animal_kinds.h"
+#include "tools/assetgen/core/image.h"
+
+namespace art {
+
+// The mount of the species, as large as fits in maxWidth x maxHeight,
+// on a transparent surround (straight alpha).
+assetgen::RgbaImage RenderMount(Species s, int maxWidth, int maxHeight);
+
+} // namespace art
