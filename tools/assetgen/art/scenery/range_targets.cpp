@@ -113,6 +113,23 @@ TargetPicture ElkTarget() {
                 {272, 34},  {300, 50},  {296, 64},  {262, 70}, {250, 110}, {240, 160}, {236, 220},
                 {224, 220}, {216, 170}, {120, 172}, {92, 220}, {80, 220},  {84, 166},  {40, 170}},
                40, 40, 1.0);
+    // The rack in ink over the head: both beams sweeping back from the
+    // skull, their tines rising forward.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, kInk);
+    for (double side : {1.0, 0.0}) {
+        double dx = side * 10, dy = side * -3;
+        cairo_set_line_width(cr, 3.5);
+        cairo_move_to(cr, 300 + dx * 0.2, 62);
+        cairo_curve_to(cr, 296 + dx, 50 + dy, 282 + dx, 40 + dy, 262 + dx, 36 + dy);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 2.5);
+        for (auto [tx, ty] : {std::pair{296.0, 54.0}, {287.0, 45.0}, {276.0, 39.0}}) {
+            cairo_move_to(cr, tx + dx, ty + dy);
+            cairo_line_to(cr, tx + dx + 6, ty + dy - 12);
+        }
+        cairo_stroke(cr);
+    }
     Rings(cr, 210, 157, 40);
     return {19, "elk target", {210, 157}, c.image()};
 }
