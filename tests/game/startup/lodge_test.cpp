@@ -194,11 +194,11 @@ TEST_F(StartupFixture, TheIdleLodgePresentsOnlyWhenTheSmokeMoves) {
 namespace startup_test {
 namespace {
 
-// The hunt and the trophy room are screens the game cannot show yet: their
-// buttons lead back to a whole lodge.
+// The hunt is a screen the game cannot show yet: its button leads back to a
+// whole lodge.
 TEST_F(StartupFixture, ScreensThatCannotBeShownLeaveTheLodgeAsItWas) {
     StartToLodge();
-    for (GButton* button : {game().huntButton.get(), game().trophyButton.get()}) {
+    for (GButton* button : {game().huntButton.get()}) {
         SCOPED_TRACE(button->GetDialogControlId());
         const plat::Point p = OpaquePoint(*button);
         backend->Click(p.x, p.y);
@@ -214,6 +214,43 @@ TEST_F(StartupFixture, ScreensThatCannotBeShownLeaveTheLodgeAsItWas) {
         EXPECT_EQ(game().inSetupDialog, 0);
         EXPECT_TRUE(PageShows(*backend->LastFrame(), *Resource(132), {300, 420, 360, 470}));
     }
+}
+
+} // namespace
+} // namespace startup_test
+
+#include "plat/keys.h"
+#include "plat/profile.h"
+#include "trophies/records/trophy_records.h"
+#include "trophies/room/trophy_room_wnd.h"
+
+namespace startup_test {
+namespace {
+
+// The trophy room opens from the lodge on its wall picture, writes the empty
+// room's records and digest on the first visit, and Escape leads back.
+TEST_F(StartupFixture, TheTrophyRoomOpensOnItsWallAndEscapeLeadsBack) {
+    StartToLodge();
+    const plat::Point p = OpaquePoint(*game().trophyButton);
+    backend->Click(p.x, p.y);
+    ASSERT_TRUE(TurnUntil(
+        [&] { return game().state == game_state::TrophyRoom && game().trophyRoomEntered; }));
+    Settle();
+    auto* room = dynamic_cast<GTrophyRoomWnd*>(game().trophyRoom.get());
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->Active());
+    EXPECT_TRUE(room->LeaveButton()->IsWindowVisible());
+    EXPECT_TRUE(room->ClearButton()->IsWindowVisible());
+    // Empty wall beside the cards, and under the buttons' row.
+    EXPECT_TRUE(PageShows(*backend->LastFrame(), *Resource(146), {430, 300, 630, 420}));
+    EXPECT_TRUE(GTrophyRecords(plat::ApplicationProfile()).RecordsValid());
+    EXPECT_EQ(room->MountCount(), 0u);
+
+    backend->PressKey(plat::vk::Escape);
+    ASSERT_TRUE(
+        TurnUntil([&] { return game().state == game_state::Lodge && game().lodgeEntered; }));
+    EXPECT_FALSE(room->Active());
+    EXPECT_FALSE(room->LeaveButton()->IsWindowVisible());
 }
 
 } // namespace
