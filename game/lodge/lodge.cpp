@@ -61,6 +61,23 @@ void GLodge::DrawFrame() {
     if (chimney) {
         chimney->Draw(nullptr, nullptr, false);
     }
+    // The redraw pass paints the lodge picture, painted signs and all, over
+    // whatever it repaints of the back page; the sign buttons go back on top
+    // before the flip, so both pages show the same signs.
+    if (!game.graphics || game.graphics->Back() == nullptr) {
+        return;
+    }
+    for (GButton* button : game.lodgeButtons) {
+        GSprite* sign = button->Sprite();
+        if (sign == nullptr || button->State() == button_state::None ||
+            !button->IsWindowVisible()) {
+            continue;
+        }
+        GSurface* shownOn = sign->Destination();
+        sign->AttachTo(game.graphics->Back(), sign->Viewport());
+        sign->DrawWhole();
+        sign->AttachTo(shownOn, sign->Viewport());
+    }
 }
 
 plat::Window* GLodge::Window() {

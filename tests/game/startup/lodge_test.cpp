@@ -255,3 +255,36 @@ TEST_F(StartupFixture, TheTrophyRoomOpensOnItsWallAndEscapeLeadsBack) {
 
 } // namespace
 } // namespace startup_test
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/surface.h"
+#include "plat/display.h"
+
+namespace startup_test {
+namespace {
+
+// Both pages carry the sign buttons: the smoke's flips never alternate
+// between the buttons and the picture's own painted signs.
+TEST_F(StartupFixture, BothPagesShowTheSameSignsWhileTheSmokeFlips) {
+    StartToLodge();
+    for (int flip = 0; flip < 4; ++flip) {
+        const int presents = backend->PresentCount();
+        ASSERT_TRUE(TurnUntil([&] { return backend->PresentCount() > presents; }));
+        Settle(3);
+        const plat::Surface& back = *game().graphics->Back()->Raw();
+        const plat::Surface& shown = *game().graphics->Primary()->Raw();
+        for (GButton* button : game().lodgeButtons) {
+            plat::Rect r{};
+            button->Sprite()->GetRect(&r);
+            int differing = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    differing += back.PixelAt(x, y) != shown.PixelAt(x, y);
+            EXPECT_EQ(differing, 0) << "sign " << button->GetDialogControlId() << " flip " << flip;
+        }
+    }
+}
+
+} // namespace
+} // namespace startup_test
