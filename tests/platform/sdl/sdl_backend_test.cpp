@@ -22,8 +22,11 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test: CTest runs the tests of this program in parallel
+        // processes, which must not share (or remove) each other's settings.
         config = std::filesystem::temp_directory_path() /
-                 ("kvrn-sdl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                 ("kvrn-sdl-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(config);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
