@@ -78,7 +78,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Neck: a chain from the chest towards the poll.
     Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
-    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 3,
+    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 7,
                      plan.neckFlatten);
     if (plan.mane > 0) {
         Vec3 along = Normalize(poll - plan.neckBase);
@@ -112,7 +112,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             // would set; each shows only where its side faces the viewer.
             Mark eyeMark;
             eyeMark.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
-            eyeMark.radius = plan.eyeSize * 1.1;
+            eyeMark.radius = plan.eyeSize * 0.85;
             eyeMark.colour = plan.eye.base;
             eyeMark.minPixels = 1.6;
             eyeMark.sink = plan.eyeSize * 2.5;
@@ -126,16 +126,17 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             nostril.minPixels = 1.2;
             nostril.sink = plan.eyeSize * 2;
             h.addMark(nostril);
-            for (int k = 0; k <= 4; ++k) {
-                Mark m;
-                m.at = Lerp(plan.mouthFrom, plan.mouthTo, k / 4.0);
-                m.at.z *= side;
-                m.radius = plan.eyeSize * 0.35;
-                m.colour = plan.mouth;
-                m.minPixels = 1;
-                m.sink = plan.eyeSize * 2;
-                h.addMark(m);
-            }
+            Mark mouth;
+            mouth.line = true;
+            mouth.at = plan.mouthFrom;
+            mouth.to = plan.mouthTo;
+            mouth.at.z *= side;
+            mouth.to.z *= side;
+            mouth.radius = plan.eyeSize * 0.25;
+            mouth.colour = plan.mouth;
+            mouth.minPixels = 1;
+            mouth.sink = plan.eyeSize * 2;
+            h.addMark(mouth);
             Vec3 ear = plan.earAt;
             ear.z *= side;
             double flick = side > 0 ? pose.ears : -pose.ears * 0.5;
@@ -166,7 +167,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Legs in the trunk frame, then everything moved together.
     Model legs;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (pose.withLegs ? 4 : 0); ++i) {
         const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
         // The feet are given relative to the ground; in the trunk frame the
         // ground lies where the pose's drop and rotation put it.

@@ -25,9 +25,11 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
     Material beam = Shaded(kAntler, kTip, {1, 0, 0}, 0.35, 1.0, 0.05);
     beam.gloss = 0.15;
     beam.blend = false;
+    beam.keepWhole = true;
     Material tine = Shaded(kAntler, kTip, {1, 0, 0}, 0.0, 0.9, 0.05);
     tine.gloss = 0.15;
     tine.blend = false;
+    tine.keepWhole = true;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,

@@ -27,6 +27,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     Material palm = Glossy(kPalm, 0.1);
     palm.fur = 0.05;
     Material tip = Glossy(kPalmEdge, 0.1);
+    palm.keepWhole = true;
+    tip.keepWhole = true;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         // A short, thick beam: the palm starts right above the ear.

@@ -19,6 +19,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
     horn.gloss = 0.12;
     horn.blend = false;
+    horn.keepWhole = true;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };

@@ -35,8 +35,10 @@ void Model::transform(const Basis& rotation, Vec3 offset) {
         e.centre = rotation.apply(e.centre) + offset;
         e.axes = e.axes.then(rotation);
     }
-    for (Mark& k : marks_)
+    for (Mark& k : marks_) {
         k.at = rotation.apply(k.at) + offset;
+        k.to = rotation.apply(k.to) + offset;
+    }
 }
 
 void Model::append(const Model& other) {

@@ -25,11 +25,12 @@ struct Material {
     Colour other;
     Vec3 blendAxis{0, 0, 0}; // zero: no blend
     double t0 = 0, t1 = 1;
-    double fur = 0.08;    // strength of the fur noise
-    double gloss = 0.0;   // strength of the highlight (horn, hoof, eye, nose)
-    double furScale = 18; // noise cells per model unit
-    bool blend = true;    // blends with the parts it meets (off for eyes, horn, hoof)
-    double rim = 1.0;     // how much the back light catches its outline (hair: 1)
+    double fur = 0.08;      // strength of the fur noise
+    double gloss = 0.0;     // strength of the highlight (horn, hoof, eye, nose)
+    double furScale = 18;   // noise cells per model unit
+    bool blend = true;      // blends with the parts it meets (off for eyes, horn, hoof)
+    double rim = 1.0;       // how much the back light catches its outline (hair: 1)
+    bool keepWhole = false; // never cut by the clip plane (antlers, horns)
 };
 
 struct Ellipsoid {
@@ -54,6 +55,9 @@ struct Mark {
     // A light dot on the mark's upper left (the catch light of an eye),
     // drawn when the mark is at least this many pixels across (0: never).
     double catchLightFrom = 0;
+    // A line mark (a mouth) runs from `at` to `to`.
+    bool line = false;
+    Vec3 to;
 };
 
 class Model {

@@ -188,7 +188,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                 if (disc < 0)
                     continue;
                 double z = (-b + std::sqrt(disc)) / (2 * p.a);
-                if (settings.clip &&
+                if (settings.clip && !e.material.keepWhole &&
                     Dot(Vec3{wx, wy, z}, settings.clipNormal) < settings.clipOffset) {
                     // The near surface is cut away; what shows is the far
                     // one, if it is on the kept side.
@@ -318,35 +318,42 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
             out.image.at(x, y) = {to8(r), to8(g), to8(bl), 255};
         }
 
-    for (const Mark& mark : model.marks()) {
-        double px = (mark.at.x * s - left), py = (-mark.at.y * s - top);
+    auto to8 = [](double v) { return std::uint8_t(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
+    // One disc of a mark, where the model is and the mark is not hidden.
+    auto dot = [&](const Mark& mark, Vec3 at, bool force) {
+        double px = (at.x * s - left), py = (-at.y * s - top);
         double radius = std::max(mark.minPixels / 2, mark.radius * s);
-        int x0 = int(std::floor(px - radius)), x1 = int(std::ceil(px + radius));
-        int y0 = int(std::floor(py - radius)), y1 = int(std::ceil(py + radius));
-        int cx = std::clamp(int(std::floor(px)), 0, width - 1);
-        int cy = std::clamp(int(std::floor(py)), 0, height - 1);
-        // Hidden behind another part, or off the model altogether.
-        if (depthAt(cx, cy) == none || mark.at.z < depthAt(cx, cy) - mark.sink)
-            continue;
-        auto to8 = [](double v) { return std::uint8_t(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
+        int cx = int(std::floor(px)), cy = int(std::floor(py));
+        if (depthAt(cx, cy) == none || at.z < depthAt(cx, cy) - mark.sink)
+            return false;
+        Rgba c{to8(mark.colour.r), to8(mark.colour.g), to8(mark.colour.b), 255};
         bool painted = false;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
+        for (int y = int(std::floor(py - radius)); y <= int(std::ceil(py + radius)); ++y)
+            for (int x = int(std::floor(px - radius)); x <= int(std::ceil(px + radius)); ++x) {
                 double ddx = x + 0.5 - px, ddy = y + 0.5 - py;
                 if (ddx * ddx + ddy * ddy > radius * radius + 0.25 || depthAt(x, y) == none)
                     continue;
-                out.image.at(x, y) = {to8(mark.colour.r), to8(mark.colour.g), to8(mark.colour.b),
-                                      255};
+                out.image.at(x, y) = c;
                 painted = true;
             }
-        if (!painted)
-            out.image.at(cx, cy) = {to8(mark.colour.r), to8(mark.colour.g), to8(mark.colour.b),
-                                    255};
+        if (!painted && force)
+            out.image.at(cx, cy) = c;
         if (mark.catchLightFrom > 0 && radius * 2 >= mark.catchLightFrom) {
-            int hx = int(std::floor(px - radius * 0.4)), hy = int(std::floor(py - radius * 0.4));
+            int hx = int(std::floor(px - radius * 0.45)), hy = int(std::floor(py - radius * 0.45));
             if (depthAt(hx, hy) != none)
-                out.image.at(hx, hy) = {200, 200, 196, 255};
+                out.image.at(hx, hy) = {206, 204, 198, 255};
         }
+        return true;
+    };
+    for (const Mark& mark : model.marks()) {
+        if (!mark.line) {
+            dot(mark, mark.at, true);
+            continue;
+        }
+        double pixels = Length(Vec3{mark.to.x - mark.at.x, mark.to.y - mark.at.y, 0}) * s;
+        int steps = std::max(1, int(std::ceil(pixels * 2)));
+        for (int i = 0; i <= steps; ++i)
+            dot(mark, Lerp(mark.at, mark.to, double(i) / steps), false);
     }
     return out;
 }
