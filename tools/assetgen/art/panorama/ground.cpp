@@ -147,8 +147,9 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     default: {
-        Col longGrass = Meadow(g, p, fade, {66, 104, 34}, {150, 150, 72});
-        Col mown = Meadow(g, p, fade, {96, 132, 50}, {132, 156, 70});
+        // A hay meadow gone gold at its tips round the mown lane.
+        Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
+        Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         c = Blend(longGrass, mown, MownShare(p));
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
