@@ -57,8 +57,6 @@ public:
     virtual plat::Window* ButtonWindow(GButton& button) = 0;
 
     // ---- dialogs ----
-    // The kill report for the pending kill, modal.
-    virtual void RunKillReport(GTamberGame& game) = 0;
     // The hunt set-up dialog, modal; its result (1 OK).
     virtual int RunHuntSetup(GTamberGame& game) = 0;
     // Forwards an activate-application message to the open set-up dialog.
@@ -142,7 +140,6 @@ public:
     void SetButtonState(GButton&, int) override {}
     void ShowButton(GButton&, bool) override {}
     plat::Window* ButtonWindow(GButton&) override { return nullptr; }
-    void RunKillReport(GTamberGame&) override {}
     int RunHuntSetup(GTamberGame&) override { return 2; }
     void ForwardActivationToSetup(GTamberGame&, bool) override {}
     void RefreshControlBar(GTamberGame&) override {}

@@ -92,7 +92,6 @@ public:
     void SetButtonState(GButton&, int state) override;
     void ShowButton(GButton&, bool show) override;
     plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
-    void RunKillReport(GTamberGame&) override { Log("RunKillReport"); }
     int RunHuntSetup(GTamberGame&) override;
     void ForwardActivationToSetup(GTamberGame&, bool active) override;
     void RefreshControlBar(GTamberGame&) override { Log("RefreshControlBar"); }
