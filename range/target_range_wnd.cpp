@@ -90,9 +90,8 @@ std::int32_t RangeWeapon() {
 GTargetRangeWnd::GTargetRangeWnd(GTargetRangeHost& rangeHost) : host(rangeHost) {}
 
 GTargetRangeWnd::~GTargetRangeWnd() {
-    if (active) {
-        Leave();
-    }
+    // The game releases the hunter and the sprite lists before its screens:
+    // nothing of theirs is touched here.
     controlBar.reset();
     zoom.reset();
     binocularSprite.reset();
