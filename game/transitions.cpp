@@ -281,6 +281,9 @@ void GTamberGame::EnterScreenState(int screen) {
 }
 
 void GTamberGame::LodgeAgain() {
+    // A kill not found in the hunt just left is not the trophy room's to
+    // offer from the lodge, and its animal goes with the next hunt's start.
+    pendingKill = nullptr;
     FocusMainWindow();
     EnterScreenState(gs::Lodge);
 }
@@ -305,11 +308,11 @@ void GTamberGame::QuitAction() {
 
 void GTamberGame::StartHunt(GameState) {
     ClearScreen();
-    subsystems->ShowLoading(*this);
+    huntSession->ShowLoading();
     loadingShown = 1;
-    subsystems->AdvanceLoading(*this, 1);
-    subsystems->LoadScene(*this);
-    subsystems->AdvanceLoading(*this, 1);
+    huntSession->AdvanceLoading(1);
+    huntSession->LoadScene();
+    huntSession->AdvanceLoading(1);
     if (area == area_id::TargetRange) {
         edgeScrollOn = 1;
         framesEnabled = 1;
@@ -321,6 +324,10 @@ void GTamberGame::StartHunt(GameState) {
 }
 
 void GTamberGame::CloseLoading() {
-    subsystems->CloseLoading(*this);
+    huntSession->CloseLoading();
     loadingShown = 0;
+}
+
+void GTamberGame::AdvanceLoading(int steps) {
+    huntSession->AdvanceLoading(steps);
 }
