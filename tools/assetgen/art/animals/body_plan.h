@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/animals/motion.h"
 #include "tools/assetgen/art/animals/quadruped.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -77,6 +78,9 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose);
 // Where a body-frame point of the trunk (such as the vital point) lies after
 // the pose moves the trunk.
 Vec3 PosedTrunkPoint(const Pose& pose, Vec3 p);
+// The joints of the four legs (Pose::legs order) where BuildAnimal puts
+// them, in the body frame.
+std::array<LegJoints, 4> PosedLegs(const BodyPlan& plan, const Pose& pose);
 
 Material Coat(Colour c, double fur = 0.1);
 Material Shaded(Colour top, Colour bottom, Vec3 axis, double t0, double t1, double fur = 0.1);

@@ -172,11 +172,11 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.05 * std::sin(turn + 1.2);
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
         // Lowest as the legs gather under the body, highest in the leap.
         p.drop = g.runBob *
                  (g.trot ? 0.5 + 0.5 * std::cos(4 * kPi * t) : 0.5 + 0.5 * std::cos(turn + 0.6));
-        p.neck = g.runNeck + (g.trot ? 0.02 : 0.08) * std::sin(turn + 2.0);
+        p.neck = g.runNeck + (g.trot ? 0.02 : 0.03) * std::sin(turn + 2.0);
         p.head = g.runHead;
         p.tail = 0.5;
         p.ears = -0.8;
