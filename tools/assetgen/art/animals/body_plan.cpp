@@ -123,7 +123,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     HeadFrame head;
     head.origin = poll;
     double headAngle = pose.neck - pose.head - 1.1; // head points down from the neck line
-    head.axes = RotateZ(headAngle).then(RotateY(-pose.headTurn));
+    head.axes = RotateX(pose.headRoll).then(RotateZ(headAngle)).then(RotateY(-pose.headTurn));
     // re-centre the turn on the poll
     {
         Model h;

@@ -67,7 +67,7 @@ BodyPlan ElkPlan() {
     p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.3}, body};
     p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
     p.withers = {
-        {0.28, 1.44, 0}, {0.42, 0.12, 0.16}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), -0.12};
+        {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
     p.masses = {
         // The brisket hangs low between the forelegs: a deep chest.
         {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
@@ -137,6 +137,8 @@ BodyPlan ElkPlan() {
     p.gait.walkStride = 0.55;
     p.gait.runStride = 1.15;
     p.gait.runLift = 0.26;
+    // The rack spreads over the fallen head instead of standing edge-on.
+    p.gait.deadHeadRoll = -0.75;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;

@@ -95,6 +95,9 @@ Pose DeadPose(const Gait& g) {
     p.legs[HindRight] = {-0.06 * k, 0.4 * k, 0.1, 0.24};
     p.neck = -0.1;
     p.head = 0.1;
+    // The head lies on its cheek less far than the body has rolled, so the
+    // antlers or horns still spread over it rather than stand edge-on.
+    p.headRoll = g.deadHeadRoll;
     p.tail = -0.2;
     return p;
 }
@@ -108,6 +111,7 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
     p.neck = mix(a.neck, b.neck);
     p.head = mix(a.head, b.head);
     p.headTurn = mix(a.headTurn, b.headTurn);
+    p.headRoll = mix(a.headRoll, b.headRoll);
     p.tail = mix(a.tail, b.tail);
     for (int i = 0; i < 4; ++i) {
         p.legs[i].footX = mix(a.legs[i].footX, b.legs[i].footX);

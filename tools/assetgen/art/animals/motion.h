@@ -19,6 +19,7 @@ struct Gait {
     double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
     double deadDrop = 0.75, deadRoll = -1.35; // lying on its side, legs to the viewer
+    double deadHeadRoll = 0.75;               // the head rolled back from the body's roll
     bool plantigrade = false;                 // bears: flat paws, less fold
 };
 

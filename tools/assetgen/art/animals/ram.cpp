@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(126, 112, 98);
-const Colour kDark = Rgb(82, 72, 64);
+const Colour kCoat = Rgb(132, 110, 88);
+const Colour kDark = Rgb(88, 72, 58);
 const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
@@ -37,7 +37,7 @@ BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
-    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.25), {0, -1, 0}, 0.6, 0.95, 0.08);
+    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.5), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
@@ -45,7 +45,7 @@ BodyPlan RamPlan() {
     p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.22}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
     p.barrel = {{-0.05, 0.77, 0}, {0.42, 0.23, 0.24}, belly};
     p.hips = {{-0.4, 0.8, 0}, {0.27, 0.22, 0.22}, rump, 0.08};
-    p.withers = {{0.24, 0.93, 0}, {0.28, 0.09, 0.13}, Coat(kCoat, 0.1), -0.1};
+    p.withers = {{0.22, 0.93, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
         {{0.44, 0.66, 0}, {0.16, 0.2, 0.16}, Coat(kDark, 0.1)},
@@ -82,9 +82,9 @@ BodyPlan RamPlan() {
     front.lower = 0.26;
     front.cannon = 0.2;
     front.pastern = 0.07;
-    front.rUpper = 0.1;
-    front.rLower = 0.045;
-    front.rCannon = 0.038;
+    front.rUpper = 0.11;
+    front.rLower = 0.055;
+    front.rCannon = 0.042;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
@@ -94,9 +94,9 @@ BodyPlan RamPlan() {
     hind.upper = 0.28;
     hind.lower = 0.3;
     hind.cannon = 0.24;
-    hind.rUpper = 0.13;
-    hind.rLower = 0.05;
-    hind.rCannon = 0.04;
+    hind.rUpper = 0.14;
+    hind.rLower = 0.06;
+    hind.rCannon = 0.043;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;

@@ -93,7 +93,7 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
     double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
     double sky = 0.1 * std::max(0.0, n.y);
     double bounce = 0.07 * std::max(0.0, -n.y);
-    double lum = s.ambient + 0.74 * diffuse * diffuse * (3 - 2 * diffuse) * 0.85 + sky + bounce;
+    double lum = s.ambient + 0.7 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
     Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
     if (sf.rim > 0 && s.rim > 0) {

@@ -14,7 +14,7 @@ struct RenderSettings {
     double pixelsPerUnit = 50;
     int supersample = 4;
     Vec3 light = {-0.45, 0.75, 0.5};
-    double ambient = 0.34;
+    double ambient = 0.3;
     // A cool back light from the upper right behind the model that catches
     // the outline of hair, so the shape stands off a dark ground.
     Vec3 rimLight = {0.55, 0.75, -0.45};
