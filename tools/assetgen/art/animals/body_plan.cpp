@@ -133,21 +133,33 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             AddBlob(h, b);
         Vec3 noseTip =
             plan.muzzle.centre + Vec3{plan.muzzle.radii.x * 0.82, -plan.muzzle.radii.y * 0.1, 0};
-        h.addBall(noseTip, {0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8}, {},
-                  plan.nose);
+        h.addBall(noseTip,
+                  Vec3{0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8} *
+                      plan.noseScale,
+                  {}, plan.nose);
         for (double side : {-1.0, 1.0}) {
             Vec3 eye = plan.eyeAt;
             eye.z *= side;
             h.addBall(eye, {plan.eyeSize, plan.eyeSize, plan.eyeSize}, {}, plan.eye);
             // The eye, the nostril and the mouth as the pixels an artist
             // would set; each shows only where its side faces the viewer.
+            // A lighter ring of bare skin and short hair round the eye,
+            // so that the dark eye reads on a dark face.
+            Mark ring;
+            ring.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
+            ring.radius = plan.eyeSize * 0.85;
+            ring.colour = plan.eyeRing;
+            ring.minPixels = 1.8;
+            ring.grow = 0.9;
+            ring.sink = plan.eyeSize * 2.5;
+            h.addMark(ring);
             Mark eyeMark;
             eyeMark.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
             eyeMark.radius = plan.eyeSize * 0.85;
             eyeMark.colour = plan.eye.base;
-            eyeMark.minPixels = 1.6;
+            eyeMark.minPixels = 1.8;
             eyeMark.sink = plan.eyeSize * 2.5;
-            eyeMark.catchLightFrom = 4;
+            eyeMark.catchLightFrom = 3;
             h.addMark(eyeMark);
             Mark nostril;
             nostril.at = plan.nostrilAt;

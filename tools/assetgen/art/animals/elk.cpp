@@ -80,10 +80,11 @@ BodyPlan ElkPlan() {
     };
     p.neckBase = {0.62, 1.38, 0};
     p.neckLength = 0.6;
-    p.neckRadiusBase = 0.24;
+    p.neckRadiusBase = 0.26;
+    p.neckFlatten = 0.95;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
-    p.mane = 0.22;
+    p.mane = 0.26;
     p.maneCoat = Coat(Mix(kNeck, Rgb(40, 28, 18), 0.5), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
     p.muzzle = {
@@ -96,6 +97,7 @@ BodyPlan ElkPlan() {
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
+    p.eyeRing = Rgb(138, 110, 82);
     p.nostrilAt = {0.53, -0.035, 0.05};
     p.mouthFrom = {0.4, -0.11, 0.05};
     p.mouthTo = {0.54, -0.1, 0.04};

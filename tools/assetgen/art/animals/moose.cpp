@@ -23,7 +23,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     AddBeam(m, head, {throat, throat + down * 0.14 + Vec3{-0.02, 0, 0}, throat + down * 0.3}, 0.07,
             0.04, Coat(Rgb(58, 44, 34), 0.2), 0.55);
     // The overhanging upper lip that makes the moose's nose droop.
-    m.addBall(head.at({0.66, -0.1, 0}), {0.11, 0.1, 0.095}, head.axes, Coat(kMuzzle, 0.08));
+    m.addBall(head.at({0.63, -0.09, 0}), {0.13, 0.12, 0.11}, head.axes, Coat(kMuzzle, 0.08));
     HeadFrame upright = head;
     upright.axes = RotateZ(1.0).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
@@ -72,16 +72,17 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
 BodyPlan MoosePlan() {
     BodyPlan p;
     Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.12);
+    body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
     p.chest = {{0.45, 1.48, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
     p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.35}, body};
-    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.29}, body, 0.08};
+    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.33}, body, 0.08};
     p.withers = {{0.12, 1.76, 0}, {0.78, 0.2, 0.31}, Coat(kHump, 0.16), 0.1};
     p.masses = {
         {{0.7, 1.3, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
         {{0.45, 1.52, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.4, 0.13}, {0.32, 0.35, 0.16}, body, 0.2, true},
+        {{-0.68, 1.4, 0.16}, {0.32, 0.35, 0.16}, body, 0.2, true},
         {{-0.66, 1.72, 0}, {0.34, 0.1, 0.2}, body, 0.1},
     };
     p.neckBase = {0.72, 1.7, 0};
@@ -90,10 +91,11 @@ BodyPlan MoosePlan() {
     p.neckRadiusTop = 0.21;
     p.neckCoat = Coat(kHump, 0.16);
     p.skull = {{0.12, 0, 0}, {0.23, 0.15, 0.125}, Coat(kHump, 0.1)};
-    p.muzzle = {{0.44, -0.04, 0}, {0.29, 0.14, 0.11}, Coat(kMuzzle, 0.08), -0.08};
+    p.muzzle = {{0.43, -0.04, 0}, {0.28, 0.15, 0.12}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.15, 0.07, 0.1};
+    p.eyeRing = Rgb(104, 86, 68);
     p.nostrilAt = {0.72, -0.07, 0.08};
     p.mouthFrom = {0.52, -0.17, 0.07};
     p.mouthTo = {0.7, -0.17, 0.06};

@@ -39,10 +39,12 @@ Pose Standing(const Gait& g) {
     Pose p;
     p.neck = g.neck;
     p.head = g.head;
-    p.legs[FrontLeft].footX = 0.0;
-    p.legs[FrontRight].footX = 0.08;
-    p.legs[HindLeft].footX = 0.06;
-    p.legs[HindRight].footX = -0.02;
+    // The near legs a little apart from the far ones, so that all four show
+    // from the side.
+    p.legs[FrontLeft].footX = -0.05;
+    p.legs[FrontRight].footX = 0.12;
+    p.legs[HindLeft].footX = 0.1;
+    p.legs[HindRight].footX = -0.07;
     return p;
 }
 
@@ -71,8 +73,11 @@ Pose Bedded(const Gait& g, bool asleep) {
         p.legs[i].spread = near ? 0.17 : 0.06;
     }
     if (asleep) {
-        p.neck = 0.05;
-        p.head = 0.75;
+        // Dozing: the neck low, the muzzle resting forward on the ground and
+        // turned a little towards the viewer, so that the face still shows.
+        p.neck = 0.2;
+        p.head = 0.45;
+        p.headTurn = 0.35;
     } else {
         p.neck = g.neck + 0.1;
         p.head = g.head;

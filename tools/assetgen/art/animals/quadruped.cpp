@@ -56,7 +56,8 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
         m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
         m.blendAxis = {};
-        m.fur = leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w;
+        // Less grain on the legs, whose short pieces would show it as bands.
+        m.fur = 0.5 * (leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w);
         return m;
     };
     // A bone from a to b, round seen from the side and narrower seen from

@@ -20,7 +20,7 @@ struct RenderSettings {
     Vec3 rimLight = {0.55, 0.75, -0.45};
     double rim = 0.5;
     // Parts far from the viewer (the far legs) are drawn this much darker.
-    double depthCue = 0.22;
+    double depthCue = 0.34;
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;
