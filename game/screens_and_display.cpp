@@ -8,6 +8,7 @@
 #include "engine/graphics/viewport.h"
 #include "engine/ui/button.h"
 #include "game/credits/credits.h"
+#include "game/hunting/game_hunting_view.h"
 #include "game/lodge/lodge.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
@@ -22,6 +23,7 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.lodgeScreen.reset(lodge);
     game.creditsScreen.reset(new GCredits(game));
     game.trophyRoom.reset(new GGameTrophyRoom(game));
+    game.huntingView.reset(new GGameHuntingView(game, Animals(game)));
 }
 
 GSprite* GStartupSubsystems::Chimney() const {
@@ -117,6 +119,10 @@ void GStartupSubsystems::ShiftFullViewport(GTamberGame& game, int dx) {
 }
 
 void GStartupSubsystems::EmptyBackgroundSprites(GTamberGame& game) {
+    // The lightning in the list belongs to the hunting view's weather.
+    if (auto* view = dynamic_cast<GHuntingWnd*>(game.huntingView.get())) {
+        view->WithdrawLightning();
+    }
     if (game.backgroundSprites) {
         game.backgroundSprites->DeleteAll();
     }

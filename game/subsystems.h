@@ -91,9 +91,6 @@ public:
     virtual void PrepareHunter(GTamberGame& game) = 0;
     virtual void PauseHuntingClock(GTamberGame& game) = 0;
     virtual void UpdateHuntingMap(GTamberGame& game, bool mapShown) = 0;
-    // Draws the three layers of flakes or drops, then moves them.
-    virtual void DrawSnowfall(GTamberGame& game, GSnowfall& snowfall) = 0;
-    virtual void DrawRainfall(GTamberGame& game, GRainfall& rainfall) = 0;
     // What the kill retrieval needs about game.pendingKill.
     virtual GKillSighting SightPendingKill(GTamberGame& game) = 0;
     // Releases the animals' shared sprite data. This and the next run also when
@@ -163,8 +160,6 @@ public:
     void PrepareHunter(GTamberGame&) override {}
     void PauseHuntingClock(GTamberGame&) override {}
     void UpdateHuntingMap(GTamberGame&, bool) override {}
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override {}
-    void DrawRainfall(GTamberGame&, GRainfall&) override {}
     GKillSighting SightPendingKill(GTamberGame&) override { return {}; }
     void ReleaseAnimalSprites(GTamberGame&) override {}
     void EmptyBackgroundSprites(GTamberGame&) override {}

@@ -113,8 +113,6 @@ public:
     void PrepareHunter(GTamberGame&) override { Log("PrepareHunter"); }
     void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
     void UpdateHuntingMap(GTamberGame&, bool mapShown) override;
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
-    void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
     GKillSighting SightPendingKill(GTamberGame& game) override;
     void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
     void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
