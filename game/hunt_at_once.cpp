@@ -7,7 +7,7 @@
 #include "world/map/hunting_map.h"
 
 void GTamberGame::StartHuntAtOnce() {
-    subsystems->PrepareHunter(*this);
+    huntSession->PrepareHunter();
     if (options.area) {
         area = *options.area;
     } else if (huntingMap && hunter) {

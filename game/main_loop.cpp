@@ -87,7 +87,7 @@ void GTamberGame::DrawDueFrame() {
         if (huntingView) {
             huntingView->DrawFrame();
         }
-        subsystems->UpdateHuntingMap(*this, false);
+        huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
         subsystems->AmbientTurn(*this);
@@ -96,7 +96,7 @@ void GTamberGame::DrawDueFrame() {
         if (targetRange) {
             targetRange->DrawFrame();
         }
-        subsystems->UpdateHuntingMap(*this, false);
+        huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     }
 }
