@@ -14,6 +14,7 @@
 #include "hunt/instruments/zoom.h"
 #include "hunt/view/hunting_wnd.h"
 #include "hunt/weather/precipitation.h"
+#include "hunt/weather/weather.h"
 #include "ids/items.h"
 #include "ids/sounds.h"
 #include "ids/weapons.h"
@@ -276,6 +277,100 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::Bow);
     View().Leave();
+}
+
+} // namespace
+} // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+class HuntingWeatherTest : public HuntingViewTest {
+protected:
+    GWeather& Weather() { return *View().Weather(); }
+    // Frames of the view, the clock moving ms after each.
+    void Frames(int count, std::uint32_t ms = 28) {
+        for (int i = 0; i < count; ++i) {
+            game().Turn();
+            backend->AdvanceClock(ms);
+        }
+    }
+    // Starts rain at once with the weather code and waits for it.
+    void StartRain() {
+        Type("QZCOBBLER");
+        ASSERT_TRUE(Weather().weatherStarting);
+        ASSERT_TRUE(TurnUntil([&] { return game().rainfall.get() != nullptr; }, 400, 28));
+    }
+    void Reenter(int area) {
+        View().Leave();
+        game().area = area;
+        ASSERT_TRUE(View().Enter());
+    }
+};
+
+TEST_F(HuntingWeatherTest, WithBothSettingsOffTheWeatherNeverSteps) {
+    StartHunt(1);
+    game().raining = 0;
+    game().snowing = 0;
+    Weather().weatherWait = 0;
+    Weather().weatherChance = 100;
+    const std::uint32_t check = Weather().weatherCheckStart;
+    Frames(50, 60000);
+    EXPECT_EQ(Weather().weatherCheckStart, check);
+    EXPECT_FALSE(Weather().weatherStarting);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+    EXPECT_EQ(game().snowfall.get(), nullptr);
+}
+
+TEST_F(HuntingWeatherTest, TheWeatherCodeBringsRainWhoseDropsReachTheScreen) {
+    StartHunt(1);
+    StartRain();
+    EXPECT_TRUE(SoundPlaying(sound_id::Rain1));
+    EXPECT_FALSE(game().rainfall->particles.empty());
+    EXPECT_EQ(GHuntSettings::Get().cheated, 0);
+    // The drops change the picture from one frame to the next while the view
+    // stands still.
+    Frames(3);
+    ASSERT_TRUE(backend->LastFrame().has_value());
+    const auto before = backend->LastFrame()->pixels;
+    Frames(3);
+    EXPECT_NE(backend->LastFrame()->pixels, before);
+}
+
+TEST_F(HuntingWeatherTest, RainLeftInOneAreaGoesWithTheHighCountryAndResumesInTheValley) {
+    StartHunt(2);
+    StartRain();
+    Reenter(4);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+
+    Reenter(2);
+    StartRain();
+    // Falling (a strength of 0 would be rain that has died down).
+    game().rainfall->maxParticles = 100;
+    View().Leave();
+    EXPECT_FALSE(SoundPlaying(sound_id::Rain1));
+    game().area = 1;
+    ASSERT_TRUE(View().Enter());
+    ASSERT_NE(game().rainfall.get(), nullptr);
+    EXPECT_TRUE(SoundPlaying(sound_id::Rain1));
+}
+
+TEST_F(HuntingWeatherTest, LeavingDuringAFlashKeepsTheLightningForTheNextHunt) {
+    StartHunt(1);
+    StartRain();
+    // Half a minute between the chances of a flash; the seeded run gets one.
+    ASSERT_TRUE(TurnUntil([&] { return Weather().lightningOn; }, 400, 30000 / 4));
+    GSprite* lightning = Weather().LightningSprite();
+    ASSERT_TRUE(game().backgroundSprites->Contains(lightning));
+    View().Leave();
+    EXPECT_FALSE(game().backgroundSprites->Contains(lightning));
+    // The same sprite flashes again in the next hunt, and the game's end
+    // deletes it once.
+    ASSERT_TRUE(View().Enter());
+    Weather().lightningOn = false;
+    ASSERT_TRUE(TurnUntil([&] { return Weather().lightningOn; }, 400, 30000 / 4));
+    EXPECT_EQ(Weather().LightningSprite(), lightning);
+    EXPECT_TRUE(game().backgroundSprites->Contains(lightning));
 }
 
 } // namespace
