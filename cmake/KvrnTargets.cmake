@@ -47,6 +47,20 @@ function(kvrn_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# kvrn_tests builds every test program and what the tests outside the label
+# e2e run (the programs, the distribution folder), and nothing else: a build
+# that only runs those tests (the sanitizer stage of CI) builds this target.
+add_custom_target(kvrn_tests)
+
+# kvrn_test_needs(target...): the tests of this folder run these targets.
+function(kvrn_test_needs)
+  foreach(target ${ARGN})
+    if(TARGET ${target})
+      add_dependencies(kvrn_tests ${target})
+    endif()
+  endforeach()
+endfunction()
+
 # Tests write their temporary files below the build tree, so that test runs of
 # several build trees at once never meet in the system's temporary folder.
 set(KVRN_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
@@ -67,6 +81,7 @@ function(kvrn_test name)
   target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_dependencies(kvrn_tests ${name})
   # The tests' environment: CTest's ENVIRONMENT property cannot carry several
   # variables through test discovery, so every test runs under `cmake -E env`.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
