@@ -42,19 +42,9 @@ void GStartupSubsystems::CreateHuntObjects(GTamberGame& game) {
     game.scene.reset(new GScene(game.backgroundSprites.get(), map));
 }
 
-void GStartupSubsystems::PrepareHunter(GTamberGame& game) {
-    if (game.huntingMap)
-        game.huntingMap->Load();
-}
-
 void GStartupSubsystems::PauseHuntingClock(GTamberGame& game) {
     if (game.huntingMap)
         game.huntingMap->PauseClock();
-}
-
-void GStartupSubsystems::UpdateHuntingMap(GTamberGame& game, bool mapShown) {
-    if (game.huntingMap)
-        game.huntingMap->Update(mapShown ? 1 : 0);
 }
 
 void GStartupSubsystems::SetHunterFacing(GTamberGame& game, int panoramaX) {

@@ -92,7 +92,7 @@ void GTamberGame::DrawDueFrame() {
         if (huntingView) {
             huntingView->DrawFrame();
         }
-        subsystems->UpdateHuntingMap(*this, false);
+        huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
         subsystems->AmbientTurn(*this);
@@ -101,7 +101,7 @@ void GTamberGame::DrawDueFrame() {
         if (targetRange) {
             targetRange->DrawFrame();
         }
-        subsystems->UpdateHuntingMap(*this, false);
+        huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     }
 }

@@ -1,3 +1,4 @@
+#include "game/screens/hunt_session.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/subsystems.h"
 #include "game/tamber_game.h"
@@ -9,6 +10,7 @@ void GMissingSubsystems::CreateScreens(GTamberGame& game) {
     game.huntingView.reset(new GUnavailableScreen);
     game.targetRange.reset(new GUnavailableScreen);
     game.trophyRoom.reset(new GUnavailableTrophyRoom);
+    game.huntSession.reset(new GNoHuntSession);
 }
 
 bool GMissingSubsystems::InitGraphics(GTamberGame&, int& errorCode) {

@@ -3,17 +3,16 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite_list.h"
-#include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
 #include "engine/ui/button.h"
 #include "game/credits/credits.h"
+#include "game/hunt_session/game_hunt_session.h"
 #include "game/lodge/lodge.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
 #include "game/trophy_room/game_trophy_room.h"
-#include "ids/areas.h"
 #include "plat/display.h"
 
 void GStartupSubsystems::CreateScreens(GTamberGame& game) {
@@ -22,6 +21,7 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.lodgeScreen.reset(lodge);
     game.creditsScreen.reset(new GCredits(game));
     game.trophyRoom.reset(new GGameTrophyRoom(game));
+    game.huntSession.reset(new GGameHuntSession(game));
 }
 
 GSprite* GStartupSubsystems::Chimney() const {
@@ -38,36 +38,6 @@ void GStartupSubsystems::ShowButton(GButton& button, bool show) {
 
 plat::Window* GStartupSubsystems::ButtonWindow(GButton& button) {
     return &button;
-}
-
-void GStartupSubsystems::ShowLoading(GTamberGame& game) {
-    game.loadingShown = 1;
-}
-
-bool GStartupSubsystems::LoadScene(GTamberGame& game) {
-    const bool sameArea = game.area == game.loadedArea;
-    if (!sameArea || !game.sceneSprites) {
-        game.sceneSprites.reset(new GSpriteMap);
-    }
-    static constexpr const char* files[] = {"scene01.spf", "scene02.spf", "scene03.spf",
-                                            "scene04.spf", "scene05.spf"};
-    const char* file = game.area >= area_id::First && game.area <= area_id::Last
-                           ? files[game.area - area_id::First]
-                           : nullptr;
-    game.AdvanceLoading(1);
-    if (!sameArea || !game.sceneSurface) {
-        if (file == nullptr || !game.sceneSprites->Load(file)) {
-            game.sceneSprites.reset();
-            return false;
-        }
-        game.sceneSprites->SetKeyIndex(1);
-        game.sceneSurface.reset(new GSurface);
-        if (!game.sceneSurface->CreateFromSpriteMap(game.graphics.get(), game.sceneSprites.get())) {
-            game.sceneSurface.reset();
-            return false;
-        }
-    }
-    return true;
 }
 
 void GStartupSubsystems::SuspendDisplay(GTamberGame& game) {

@@ -61,11 +61,6 @@ public:
     void ShowButton(GButton& button, bool show) override;
     plat::Window* ButtonWindow(GButton& button) override;
 
-    // The loading window belongs to the hunt's dialogs; until they exist its
-    // calls only keep the game's record of it.
-    void ShowLoading(GTamberGame& game) override;
-    bool LoadScene(GTamberGame& game) override;
-
     void SuspendDisplay(GTamberGame& game) override;
     void ResumeDisplay(GTamberGame& game) override;
     void RestoreSystemColours(GTamberGame& game) override;
@@ -89,11 +84,9 @@ public:
     bool PlayAmbient(GTamberGame& game, int id, int chance) override;
 
     // The hunting world (hunt_objects.cpp): the hunter, the hunting map and
-    // the scene; the map's Load prepares each outing.
+    // the scene.
     void CreateHuntObjects(GTamberGame& game) override;
-    void PrepareHunter(GTamberGame& game) override;
     void PauseHuntingClock(GTamberGame& game) override;
-    void UpdateHuntingMap(GTamberGame& game, bool mapShown) override;
     void SetHunterFacing(GTamberGame& game, int panoramaX) override;
 
     void MatchKeyCode(GTamberGame& game, int key) override;

@@ -166,7 +166,7 @@ void GTamberGame::StepMap() {
         return;
     }
     if (timer.due) {
-        subsystems->UpdateHuntingMap(*this, true);
+        huntSession->UpdateHuntingMap(true);
         if (mapView) {
             mapView->DrawFrame();
         }

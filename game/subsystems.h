@@ -32,7 +32,8 @@ public:
     // The two sprite lists and the empty scene sprite map of a new game object.
     virtual void CreateSpriteLists(GTamberGame& game) = 0;
     // The game's screens (lodgeScreen, creditsScreen, mapView, huntingView,
-    // targetRange, trophyRoom), each made once for the whole run.
+    // targetRange, trophyRoom) and its hunt session, each made once for the
+    // whole run.
     virtual void CreateScreens(GTamberGame& game) = 0;
 
     // ---- start-up ----
@@ -59,18 +60,8 @@ public:
     // ---- dialogs ----
     // The kill report for the pending kill, modal.
     virtual void RunKillReport(GTamberGame& game) = 0;
-    // The hunt set-up dialog, modal; its result (1 OK).
-    virtual int RunHuntSetup(GTamberGame& game) = 0;
-    // Forwards an activate-application message to the open set-up dialog.
-    virtual void ForwardActivationToSetup(GTamberGame& game, bool active) = 0;
     // Rebuilds the control bar's equipment buttons if the hunting view has one.
     virtual void RefreshControlBar(GTamberGame& game) = 0;
-    virtual void ShowLoading(GTamberGame& game) = 0;
-    virtual void AdvanceLoading(GTamberGame& game, int steps) = 0;
-    // Hides and deletes the loading window.
-    virtual void CloseLoading(GTamberGame& game) = 0;
-    // Loads the chosen area's scene sprite file (the result is not checked).
-    virtual bool LoadScene(GTamberGame& game) = 0;
 
     // ---- display device ----
     virtual void SuspendDisplay(GTamberGame& game) = 0;
@@ -88,9 +79,7 @@ public:
 
     // ---- the hunting world ----
     virtual void SetHunterFacing(GTamberGame& game, int panoramaX) = 0;
-    virtual void PrepareHunter(GTamberGame& game) = 0;
     virtual void PauseHuntingClock(GTamberGame& game) = 0;
-    virtual void UpdateHuntingMap(GTamberGame& game, bool mapShown) = 0;
     // Draws the three layers of flakes or drops, then moves them.
     virtual void DrawSnowfall(GTamberGame& game, GSnowfall& snowfall) = 0;
     virtual void DrawRainfall(GTamberGame& game, GRainfall& rainfall) = 0;
@@ -143,13 +132,7 @@ public:
     void ShowButton(GButton&, bool) override {}
     plat::Window* ButtonWindow(GButton&) override { return nullptr; }
     void RunKillReport(GTamberGame&) override {}
-    int RunHuntSetup(GTamberGame&) override { return 2; }
-    void ForwardActivationToSetup(GTamberGame&, bool) override {}
     void RefreshControlBar(GTamberGame&) override {}
-    void ShowLoading(GTamberGame&) override {}
-    void AdvanceLoading(GTamberGame&, int) override {}
-    void CloseLoading(GTamberGame&) override {}
-    bool LoadScene(GTamberGame&) override { return false; }
     void SuspendDisplay(GTamberGame&) override {}
     void ResumeDisplay(GTamberGame&) override {}
     void RestoreSystemColours(GTamberGame&) override {}
@@ -160,9 +143,7 @@ public:
     int ScrollFullViewport(GTamberGame&, int, int) override { return 0; }
     void ShiftFullViewport(GTamberGame&, int) override {}
     void SetHunterFacing(GTamberGame&, int) override {}
-    void PrepareHunter(GTamberGame&) override {}
     void PauseHuntingClock(GTamberGame&) override {}
-    void UpdateHuntingMap(GTamberGame&, bool) override {}
     void DrawSnowfall(GTamberGame&, GSnowfall&) override {}
     void DrawRainfall(GTamberGame&, GRainfall&) override {}
     GKillSighting SightPendingKill(GTamberGame&) override { return {}; }

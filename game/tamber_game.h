@@ -13,6 +13,7 @@
 #include "engine/base/owned.h"
 #include "game/game_state.h"
 #include "game/run_options.h"
+#include "game/screens/hunt_session.h"
 #include "game/subsystems.h"
 #include "game/timer.h"
 #include "plat/geometry.h"
@@ -64,6 +65,9 @@ public:
     // message.
     GOwned<GLodgeScreen> lodgeScreen;
     GOwned<GScreen> creditsScreen;
+    // The set-up, the loading window, the scene and the hunting map's turns
+    // as the states drive them; lives as long as the game object.
+    GOwned<GHuntSession> huntSession;
 
     // Without subsystems the game gets GMissingSubsystems: each reports that it is
     // not available, so start-up ends with the display failure. The random
@@ -104,7 +108,7 @@ public:
     void Speak(int kind, int chance) { subsystems->Speak(*this, kind, chance); }
     void RestartSound(int id) { subsystems->RestartSound(*this, id); }
     bool PlayAmbient(int id, int chance) { return subsystems->PlayAmbient(*this, id, chance); }
-    void AdvanceLoading(int steps) { subsystems->AdvanceLoading(*this, steps); }
+    void AdvanceLoading(int steps);
     void TakeScreenshot() { subsystems->TakeScreenshot(*this); }
 
     // The game object published for code that is not handed it (the display

@@ -305,11 +305,11 @@ void GTamberGame::QuitAction() {
 
 void GTamberGame::StartHunt(GameState) {
     ClearScreen();
-    subsystems->ShowLoading(*this);
+    huntSession->ShowLoading();
     loadingShown = 1;
-    subsystems->AdvanceLoading(*this, 1);
-    subsystems->LoadScene(*this);
-    subsystems->AdvanceLoading(*this, 1);
+    huntSession->AdvanceLoading(1);
+    huntSession->LoadScene();
+    huntSession->AdvanceLoading(1);
     if (area == area_id::TargetRange) {
         edgeScrollOn = 1;
         framesEnabled = 1;
@@ -321,6 +321,10 @@ void GTamberGame::StartHunt(GameState) {
 }
 
 void GTamberGame::CloseLoading() {
-    subsystems->CloseLoading(*this);
+    huntSession->CloseLoading();
     loadingShown = 0;
+}
+
+void GTamberGame::AdvanceLoading(int steps) {
+    huntSession->AdvanceLoading(steps);
 }

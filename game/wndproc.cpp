@@ -115,7 +115,7 @@ plat::LResult GTamberGame::OnActivateApp(bool active) {
     }
     resumeState = state;
     if (inSetupDialog) {
-        subsystems->ForwardActivationToSetup(*this, false);
+        huntSession->ForwardActivationToSetup(false);
     }
     SetState(gs::Inactive);
     if (graphics) {
@@ -193,12 +193,12 @@ void GTamberGame::GoHunting() {
     FocusMainWindow();
     HideLodgeButtons();
     inSetupDialog = 1;
-    if (subsystems->RunHuntSetup(*this) != 1) {
+    if (huntSession->RunSetup() != 1) {
         inSetupDialog = 0;
         lodgeEntered = 0;
         return;
     }
-    subsystems->PrepareHunter(*this);
+    huntSession->PrepareHunter();
     inSetupDialog = 0;
     subsystems->RefreshControlBar(*this);
     SaveSettings();

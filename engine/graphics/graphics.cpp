@@ -6,6 +6,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
 #include "plat/display_colours.h"
+#include "plat/window.h"
 
 #include <cmath>
 #include <vector>
@@ -54,6 +55,10 @@ bool GGraphics::Initialize(plat::Window* window, int w, int h, int bitsPerPixel)
     width = w;
     height = h;
     depth = bitsPerPixel;
+    // Holding the screen, the program's window covers exactly the new mode,
+    // so that windows centred in it (the dialogs) sit where they are drawn.
+    if (window != nullptr)
+        window->MoveWindow(plat::Rect{0, 0, w, h}, false);
 
     primary = std::make_unique<GSurface>();
     back = std::make_unique<GSurface>();

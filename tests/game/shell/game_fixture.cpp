@@ -86,6 +86,35 @@ public:
     }
 };
 
+// The hunt session's calls, logged; the set-up ends as setupResult says.
+class RecordingHuntSession : public GHuntSession {
+public:
+    RecordingHuntSession(RecordingSubsystems& owner, GTamberGame& game)
+        : subsystems(owner), game(game) {}
+    int RunSetup() override {
+        subsystems.LogId("RunHuntSetup", subsystems.setupResult);
+        return subsystems.setupResult;
+    }
+    void ForwardActivationToSetup(bool active) override {
+        subsystems.LogId("ForwardActivationToSetup", active ? 1 : 0);
+    }
+    void PrepareHunter() override { subsystems.Log("PrepareHunter"); }
+    void UpdateHuntingMap(bool mapShown) override {
+        subsystems.LogId("UpdateHuntingMap", mapShown ? 1 : 0);
+    }
+    void ShowLoading() override { subsystems.Log("ShowLoading"); }
+    void AdvanceLoading(int steps) override { subsystems.LogId("AdvanceLoading", steps); }
+    void CloseLoading() override { subsystems.Log("CloseLoading"); }
+    bool LoadScene() override {
+        subsystems.LogId("LoadScene", game.area);
+        return true;
+    }
+
+private:
+    RecordingSubsystems& subsystems;
+    GTamberGame& game;
+};
+
 } // namespace
 
 void RecordingSubsystems::CreateScreens(GTamberGame& game) {
@@ -98,6 +127,7 @@ void RecordingSubsystems::CreateScreens(GTamberGame& game) {
         *this, {"", "EnterTargetRange", "LeaveTargetRange", "DrawTargetRange"}));
     game.trophyRoom.reset(new RecordingTrophyRoom(
         *this, {"CreateTrophyRoom", "EnterTrophyRoom", "LeaveTrophyRoom", ""}));
+    game.huntSession.reset(new RecordingHuntSession(*this, game));
 }
 
 bool RecordingSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
@@ -159,24 +189,6 @@ GKillSighting RecordingSubsystems::SightPendingKill(GTamberGame& game) {
     return sighting;
 }
 
-int RecordingSubsystems::RunHuntSetup(GTamberGame&) {
-    LogId("RunHuntSetup", setupResult);
-    return setupResult;
-}
-
-void RecordingSubsystems::ForwardActivationToSetup(GTamberGame&, bool active) {
-    LogId("ForwardActivationToSetup", active ? 1 : 0);
-}
-
-void RecordingSubsystems::AdvanceLoading(GTamberGame&, int steps) {
-    LogId("AdvanceLoading", steps);
-}
-
-bool RecordingSubsystems::LoadScene(GTamberGame& game) {
-    LogId("LoadScene", game.area);
-    return true;
-}
-
 void RecordingSubsystems::FillScreens(GTamberGame&, int colour) {
     LogId("FillScreens", colour);
 }
@@ -199,10 +211,6 @@ void RecordingSubsystems::ShiftFullViewport(GTamberGame&, int dx) {
 
 void RecordingSubsystems::SetHunterFacing(GTamberGame&, int x) {
     LogId("SetHunterFacing", x);
-}
-
-void RecordingSubsystems::UpdateHuntingMap(GTamberGame&, bool mapShown) {
-    LogId("UpdateHuntingMap", mapShown ? 1 : 0);
 }
 
 void RecordingSubsystems::SetSoundPosition(GTamberGame&, int id, int position) {

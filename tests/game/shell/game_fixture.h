@@ -81,7 +81,8 @@ public:
     void Log(const std::string& event) { EventLog().push_back(event); }
 
     void CreateSpriteLists(GTamberGame& game) override;
-    // Recording screens in every screen field of the game.
+    // Recording screens in every screen field of the game, and a recording
+    // hunt session (its calls logged under the names of the hunt's steps).
     void CreateScreens(GTamberGame& game) override;
     void GatherSystemInfo(GTamberGame&) override { Log("GatherSystemInfo"); }
     void ShowSplash(GTamberGame&) override { Log("ShowSplash"); }
@@ -93,13 +94,7 @@ public:
     void ShowButton(GButton&, bool show) override;
     plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
     void RunKillReport(GTamberGame&) override { Log("RunKillReport"); }
-    int RunHuntSetup(GTamberGame&) override;
-    void ForwardActivationToSetup(GTamberGame&, bool active) override;
     void RefreshControlBar(GTamberGame&) override { Log("RefreshControlBar"); }
-    void ShowLoading(GTamberGame&) override { Log("ShowLoading"); }
-    void AdvanceLoading(GTamberGame&, int steps) override;
-    void CloseLoading(GTamberGame&) override { Log("CloseLoading"); }
-    bool LoadScene(GTamberGame&) override;
     void SuspendDisplay(GTamberGame&) override { Log("SuspendDisplay"); }
     void ResumeDisplay(GTamberGame&) override { Log("ResumeDisplay"); }
     void RestoreSystemColours(GTamberGame&) override { Log("RestoreSystemColours"); }
@@ -110,9 +105,7 @@ public:
     int ScrollFullViewport(GTamberGame&, int dx, int dy) override;
     void ShiftFullViewport(GTamberGame&, int dx) override;
     void SetHunterFacing(GTamberGame&, int x) override;
-    void PrepareHunter(GTamberGame&) override { Log("PrepareHunter"); }
     void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
-    void UpdateHuntingMap(GTamberGame&, bool mapShown) override;
     void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
     void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
     GKillSighting SightPendingKill(GTamberGame& game) override;

@@ -25,7 +25,7 @@ TEST_F(StartupFixture, StartUpMakesTheHuntingWorldAndPreparingAHuntLoadsTheMap) 
     EXPECT_EQ(&g.huntingMap->Random(), &g.random);
 
     g.pendingKill = reinterpret_cast<GAnimal*>(&g); // any old animal
-    g.Subsystems().PrepareHunter(g);
+    g.huntSession->PrepareHunter();
     EXPECT_EQ(g.pendingKill, nullptr);
     EXPECT_FALSE(g.huntingMap->Scenery().empty());
     EXPECT_FALSE(g.huntingMap->Areas().empty());
@@ -34,7 +34,7 @@ TEST_F(StartupFixture, StartUpMakesTheHuntingWorldAndPreparingAHuntLoadsTheMap) 
     EXPECT_EQ(g.hunter->position, GPoint(5000, 5000));
 
     backend->AdvanceClock(27);
-    g.Subsystems().UpdateHuntingMap(g, true);
+    g.huntSession->UpdateHuntingMap(true);
     EXPECT_EQ(g.huntingMap->clock, 30000u + 27 * 100);
     g.Subsystems().PauseHuntingClock(g);
     EXPECT_TRUE(g.huntingMap->paused);

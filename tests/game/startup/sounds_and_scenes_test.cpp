@@ -164,26 +164,26 @@ TEST_F(GameSounds, TheSameAreaKeepsItsSceneAndAnotherAreaLoadsItsOwn) {
     GTamberGame& g = game();
 
     g.area = 1;
-    EXPECT_TRUE(subsystems->LoadScene(g));
+    EXPECT_TRUE(g.huntSession->LoadScene());
     g.loadedArea = 1;
     ASSERT_NE(g.sceneSprites, nullptr);
     ASSERT_NE(g.sceneSurface, nullptr);
     EXPECT_EQ(g.sceneSprites->KeyIndex(), 1);
     GSpriteMap* map = g.sceneSprites.get();
     GSurface* surface = g.sceneSurface.get();
-    EXPECT_TRUE(subsystems->LoadScene(g));
+    EXPECT_TRUE(g.huntSession->LoadScene());
     EXPECT_EQ(g.sceneSprites.get(), map);
     EXPECT_EQ(g.sceneSurface.get(), surface);
 
     g.area = 2;
-    EXPECT_TRUE(subsystems->LoadScene(g));
+    EXPECT_TRUE(g.huntSession->LoadScene());
     EXPECT_NE(g.sceneSprites.get(), map);
     EXPECT_NE(g.sceneSurface, nullptr);
     g.loadedArea = 2;
 
     // An area without its file: no scene pictures, the hunt goes on.
     g.area = 3;
-    EXPECT_FALSE(subsystems->LoadScene(g));
+    EXPECT_FALSE(g.huntSession->LoadScene());
     EXPECT_EQ(g.sceneSprites, nullptr);
 }
 
