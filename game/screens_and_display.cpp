@@ -12,6 +12,7 @@
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
+#include "game/target_range/game_target_range.h"
 #include "game/trophy_room/game_trophy_room.h"
 #include "plat/display.h"
 
@@ -21,6 +22,7 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.lodgeScreen.reset(lodge);
     game.creditsScreen.reset(new GCredits(game));
     game.trophyRoom.reset(new GGameTrophyRoom(game));
+    game.targetRange.reset(new GGameTargetRange(game));
     game.huntSession.reset(new GGameHuntSession(game));
 }
 

@@ -141,7 +141,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
             LoadSound(sound_id::TooSmallForTrophyRoom);
             PlaySound(sound_id::TooSmallForTrophyRoom);
             room->SetButtons(button_state::None, false);
-            subsystems->RunKillReport(*this);
+            room->ShowKillReport(*pendingKill);
             room->SetButtons(button_state::Normal, true);
             pendingKill = nullptr;
             room->Enter();

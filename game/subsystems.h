@@ -62,8 +62,6 @@ public:
     virtual plat::Window* ButtonWindow(GButton& button) = 0;
 
     // ---- dialogs ----
-    // The kill report for the pending kill, modal.
-    virtual void RunKillReport(GTamberGame& game) = 0;
     // Rebuilds the control bar's equipment buttons if the hunting view has one.
     virtual void RefreshControlBar(GTamberGame& game) = 0;
 
@@ -117,7 +115,6 @@ public:
     void SetButtonState(GButton&, int) override {}
     void ShowButton(GButton&, bool) override {}
     plat::Window* ButtonWindow(GButton&) override { return nullptr; }
-    void RunKillReport(GTamberGame&) override {}
     void RefreshControlBar(GTamberGame&) override {}
     void SuspendDisplay(GTamberGame&) override {}
     void ResumeDisplay(GTamberGame&) override {}

@@ -84,6 +84,7 @@ public:
         subsystems.Log("trophy buttons state " + std::to_string(state) +
                        (show ? " shown" : " hidden"));
     }
+    void ShowKillReport(GAnimal&) override { subsystems.Log("ShowKillReport"); }
 };
 
 // The hunt session's calls, logged; the set-up ends as setupResult says.

@@ -93,7 +93,6 @@ public:
     void SetButtonState(GButton&, int state) override;
     void ShowButton(GButton&, bool show) override;
     plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
-    void RunKillReport(GTamberGame&) override { Log("RunKillReport"); }
     void RefreshControlBar(GTamberGame&) override { Log("RefreshControlBar"); }
     void SuspendDisplay(GTamberGame&) override { Log("SuspendDisplay"); }
     void ResumeDisplay(GTamberGame&) override { Log("ResumeDisplay"); }
