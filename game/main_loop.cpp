@@ -79,7 +79,7 @@ void GTamberGame::DispatchOneMessage() {
 
 void GTamberGame::DrawDueFrame() {
     if (state == gs::Hunting) {
-        subsystems->AmbientTurn(*this);
+        sounds->AmbientTurn();
         EdgeScroll();
         subsystems->AddDirtyAfterNext(*this, screen_geometry::kWholeScreen);
         subsystems->RedrawDirty(*this);
@@ -90,7 +90,7 @@ void GTamberGame::DrawDueFrame() {
         huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
-        subsystems->AmbientTurn(*this);
+        sounds->AmbientTurn();
         EdgeScroll();
         subsystems->RedrawDirty(*this);
         if (targetRange) {

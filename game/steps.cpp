@@ -135,7 +135,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        subsystems->Speak(*this, remark::TrophyTaken, 100);
+        sounds->Speak(remark::TrophyTaken, 100);
         pendingKill = nullptr;
     } else {
         StopSound(sound_id::Nightingale3);
