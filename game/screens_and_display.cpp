@@ -9,6 +9,7 @@
 #include "game/credits/credits.h"
 #include "game/hunt_session/game_hunt_session.h"
 #include "game/lodge/lodge.h"
+#include "game/map/game_map_view.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
@@ -22,6 +23,7 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.creditsScreen.reset(new GCredits(game));
     game.trophyRoom.reset(new GGameTrophyRoom(game));
     game.huntSession.reset(new GGameHuntSession(game));
+    game.mapView.reset(new GGameMapView(game));
 }
 
 GSprite* GStartupSubsystems::Chimney() const {
