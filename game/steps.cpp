@@ -96,6 +96,9 @@ void GTamberGame::StepInitialise() {
     stamp = plat::GetTickCount();
     state = gs::Lodge;
     framesEnabled = 1;
+    if (options.hunt) {
+        StartHuntAtOnce();
+    }
 }
 
 void GTamberGame::FailInitialise(const std::string& text) {
@@ -132,7 +135,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        subsystems->Speak(*this, remark::TrophyTaken, 100);
+        sounds->Speak(remark::TrophyTaken, 100);
         pendingKill = nullptr;
     } else {
         StopSound(sound_id::Nightingale3);
@@ -141,7 +144,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
             LoadSound(sound_id::TooSmallForTrophyRoom);
             PlaySound(sound_id::TooSmallForTrophyRoom);
             room->SetButtons(button_state::None, false);
-            subsystems->RunKillReport(*this);
+            room->ShowKillReport(*pendingKill);
             room->SetButtons(button_state::Normal, true);
             pendingKill = nullptr;
             room->Enter();

@@ -281,6 +281,9 @@ void GTamberGame::EnterScreenState(int screen) {
 }
 
 void GTamberGame::LodgeAgain() {
+    // A kill not found in the hunt just left is not the trophy room's to
+    // offer from the lodge, and its animal goes with the next hunt's start.
+    pendingKill = nullptr;
     FocusMainWindow();
     EnterScreenState(gs::Lodge);
 }

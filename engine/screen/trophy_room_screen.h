@@ -1,7 +1,7 @@
 #pragma once
-// GTrophyRoomScreen: the trophy room, with the two calls the game makes into
-// it beyond those of every screen: offering the hunt's kill, and its buttons
-// while the kill report is open over it.
+// GTrophyRoomScreen: the trophy room, with the calls the game makes into it
+// beyond those of every screen: offering the hunt's kill, the report of a kill
+// too small for the room, and the room's buttons while that report is open.
 
 #include "engine/screen/screen.h"
 
@@ -13,4 +13,6 @@ public:
     virtual bool OfferKill(GAnimal& kill) = 0;
     // The room's two buttons: their button state, then shown or hidden.
     virtual void SetButtons(int state, bool show) = 0;
+    // Shows the kill report of a kill that was not taken over the room, modal.
+    virtual void ShowKillReport(GAnimal& kill) = 0;
 };

@@ -36,6 +36,7 @@ public:
     plat::Window* Window() override { return nullptr; }
     bool OfferKill(GAnimal&) override { return false; }
     void SetButtons(int, bool) override {}
+    void ShowKillReport(GAnimal&) override {}
 
 protected:
     bool Create() override { return true; }

@@ -4,11 +4,22 @@
 #include "engine/hunt/hunt_settings.h"
 #include "game/game_state.h"
 #include "game/tamber_game.h"
+#include "hunt/dialogs/kill_report_dlg.h"
 #include "plat/clock.h"
 #include "plat/profile.h"
 
 GGameTrophyRoom::GGameTrophyRoom(GTamberGame& owner)
     : GTrophyRoomWnd(static_cast<GTrophyRoomHost&>(*this)), game(owner) {}
+
+void GGameTrophyRoom::ShowKillReport(GAnimal& kill) {
+    // The game keeps the report while it is open, as it keeps the set-up.
+    auto* report = new GKillReportDlg(game.graphics.get(), this, game.controlSurface.get(),
+                                      game.controlSprites.get(), game.sound.get(), kill,
+                                      GHuntSettings::Get(), static_cast<std::time_t>(Now()));
+    game.killReport.reset(report);
+    report->DoModal();
+    game.killReport.reset();
+}
 
 GTrophyRoomDevices GGameTrophyRoom::RoomDevices() {
     GTrophyRoomDevices d;

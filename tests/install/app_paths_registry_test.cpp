@@ -14,17 +14,26 @@ protected:
     void SetUp() override {
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             saved_ = old;
+        if (const char* old = std::getenv("XDG_CONFIG_DIRS"))
+            savedDirs_ = old;
         folder_ = fs::temp_directory_path() /
                   ("kvrn-app-paths-" + std::to_string(std::random_device{}()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+        // The machine-wide entry of an installation on this machine must not
+        // answer for the user's.
+        ::setenv("XDG_CONFIG_DIRS", (folder_ / "system").c_str(), 1);
     }
     void TearDown() override {
         if (saved_)
             ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
         else
             ::unsetenv("XDG_CONFIG_HOME");
+        if (savedDirs_)
+            ::setenv("XDG_CONFIG_DIRS", savedDirs_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_DIRS");
         fs::remove_all(folder_);
     }
     std::optional<std::string> RegisteredPath() const {
@@ -34,6 +43,7 @@ protected:
 
     fs::path folder_;
     std::optional<std::string> saved_;
+    std::optional<std::string> savedDirs_;
     const setup::GameRegistry registry_ = setup::AppPathsRegistry(plat::AppPathsScope::User);
 };
 

@@ -28,7 +28,8 @@ declare -A allowed=(
     [animals]="ids platform engine world"
     [weapons]="ids platform engine world"
     [hunt]="ids platform engine world animals weapons"
-    [range]="ids platform engine world animals weapons"
+    # The range shows the hunt's binoculars.
+    [range]="ids platform engine world animals weapons hunt"
     [trophies]="ids platform engine world animals weapons"
     [game]="ids platform engine world animals weapons hunt range trophies"
     [app]="ids platform engine world animals weapons hunt range trophies game tools/assetgen/resources"

@@ -62,6 +62,7 @@ public:
     int WeaponReady() const;
     GWeapon* Weapon() const { return weapon.get(); }
     void SetWeaponMaker(GWeaponMaker* maker) { weaponMaker = maker; }
+    GWeaponMaker* WeaponMaker() const { return weaponMaker; }
     void SetView(plat::Window* window) { view = window; }
 
     // Noise of walking or weapon handling, and of a shot, into the wariness.

@@ -213,24 +213,45 @@ TEST_P(TrophyRoomEntry, OffersThePendingKill) {
 
 INSTANTIATE_TEST_SUITE_P(
     GTamberGame, TrophyRoomEntry,
-    ::testing::Values(TrophyCase{"no kill",
-                                 false,
-                                 false,
-                                 {"CreateTrophyRoom", "EnterTrophyRoom", "StopSound 154",
-                                  "SetSoundPosition 154 0"}},
-                      TrophyCase{"a new trophy",
-                                 true,
-                                 true,
-                                 {"CreateTrophyRoom", "OfferKill (taken)", "EnterTrophyRoom",
-                                  "Speak 7 100"}},
-                      TrophyCase{"too small",
-                                 true,
-                                 false,
-                                 {"CreateTrophyRoom", "OfferKill (not taken)", "EnterTrophyRoom",
-                                  "StopSound 154", "SetSoundPosition 154 0", "LoadSound 217",
-                                  "PlaySound 217", "trophy buttons state 0 hidden", "RunKillReport",
-                                  "trophy buttons state 2 shown", "EnterTrophyRoom"}}),
+    ::testing::Values(
+        TrophyCase{
+            "no kill",
+            false,
+            false,
+            {"CreateTrophyRoom", "EnterTrophyRoom", "StopSound 154", "SetSoundPosition 154 0"}},
+        TrophyCase{"a new trophy",
+                   true,
+                   true,
+                   {"CreateTrophyRoom", "OfferKill (taken)", "EnterTrophyRoom", "Speak 7 100"}},
+        TrophyCase{"too small",
+                   true,
+                   false,
+                   {"CreateTrophyRoom", "OfferKill (not taken)", "EnterTrophyRoom", "StopSound 154",
+                    "SetSoundPosition 154 0", "LoadSound 217", "PlaySound 217",
+                    "trophy buttons state 0 hidden", "ShowKillReport",
+                    "trophy buttons state 2 shown", "EnterTrophyRoom"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(GameFixture, AKillLeftUnfoundIsNotOfferedFromTheLodge) {
+    for (GameState from : {gs::Map, gs::Hunting, gs::EnterHunt, gs::TargetRange}) {
+        SCOPED_TRACE(from);
+        StartUpTo(from);
+        GTamberGame& g = game();
+        FakeTag kill{"kill"};
+        g.pendingKill = reinterpret_cast<GAnimal*>(&kill);
+        g.SetState(gs::Lodge);
+        ASSERT_EQ(g.state, gs::Lodge);
+        EXPECT_EQ(g.pendingKill, nullptr);
+        g.SetState(gs::TrophyRoom);
+        EventLog().clear();
+        g.Step();
+        EXPECT_EQ(g.state, gs::TrophyRoom);
+        for (const std::string& event : EventLog()) {
+            EXPECT_EQ(event.find("OfferKill"), std::string::npos);
+            EXPECT_EQ(event.find("KillReport"), std::string::npos);
+        }
+    }
+}
 
 TEST_F(GameFixture, ATrophyRoomThatCannotBeEnteredReturnsToTheLodge) {
     StartUpTo(gs::TrophyRoom);

@@ -1,0 +1,72 @@
+// The game's target range: a hunt started on the range's spot opens it, its
+// frames are drawn, and its map button and Escape lead where they should.
+
+#include "engine/graphics/sprite_list.h"
+#include "engine/graphics/viewport.h"
+#include "engine/ui/button.h"
+#include "ids/areas.h"
+#include "plat/keys.h"
+#include "range/target_control_bar_dlg.h"
+#include "range/target_range_wnd.h"
+#include "startup_fixture.h"
+
+namespace startup_test {
+namespace {
+
+namespace gs = game_state;
+
+class RangeEntry : public StartupFixture {
+protected:
+    // From the lodge to the range, as the map's hunt-here on the range does.
+    void StartRange() {
+        StartToLodge();
+        GTamberGame& g = game();
+        g.state = gs::Map;
+        g.area = area_id::TargetRange;
+        g.SetState(gs::EnterHunt);
+        ASSERT_EQ(g.state, gs::TargetRange);
+        ASSERT_TRUE(TurnUntil([&] { return g.targetRangeEntered != 0; }));
+        Settle();
+    }
+    GTargetRangeWnd* Range() { return dynamic_cast<GTargetRangeWnd*>(game().targetRange.get()); }
+};
+
+TEST_F(RangeEntry, AHuntOnTheRangesSpotOpensTheRangeWithItsTargets) {
+    StartRange();
+    GTamberGame& g = game();
+    ASSERT_NE(Range(), nullptr);
+    EXPECT_TRUE(Range()->Active());
+    EXPECT_EQ(g.loadedArea, area_id::TargetRange);
+    EXPECT_EQ(g.loadingShown, 0);
+    EXPECT_EQ(g.backgroundSprites->Count(), 6u);
+    EXPECT_EQ(g.fullViewport->ScrollY(), 250);
+    ASSERT_NE(Range()->ControlBar(), nullptr);
+    EXPECT_TRUE(Range()->ControlBar()->IsWindowVisible());
+    // Frames are drawn: the range, not the lodge, is on the visible page.
+    Settle(10);
+    ASSERT_TRUE(backend->LastFrame().has_value());
+    EXPECT_FALSE(PageShows(*backend->LastFrame(), *Resource(132), {0, 0, 640, 400}));
+}
+
+TEST_F(RangeEntry, EscapeLeavesForTheLodgeAndTheMapButtonForTheMap) {
+    StartRange();
+    backend->PressKey(plat::vk::Escape);
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Lodge; }, 50));
+    EXPECT_FALSE(Range()->Active());
+    EXPECT_EQ(game().backgroundSprites->Count(), 0u);
+
+    StartRange();
+    GButton* map = Range()->ControlBar()->MapButton();
+    const plat::Rect r = map->GetWindowRect();
+    backend->MoveMouse(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    Settle(2);
+    backend->Click(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    ASSERT_TRUE(TurnUntil([&] { return game().state != gs::TargetRange; }, 50));
+    // No map screen can be shown in this build of the fixture's game: it
+    // asked for the map and, failing, went back to the lodge.
+    EXPECT_TRUE(game().state == gs::Map || game().state == gs::Lodge);
+    EXPECT_FALSE(Range()->Active());
+}
+
+} // namespace
+} // namespace startup_test
