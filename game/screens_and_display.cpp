@@ -10,6 +10,7 @@
 #include "game/hunt_session/game_hunt_session.h"
 #include "game/hunting/game_hunting_view.h"
 #include "game/lodge/lodge.h"
+#include "game/map/game_map_view.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
@@ -26,6 +27,7 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.huntingView.reset(new GGameHuntingView(game, Animals(game)));
     game.targetRange.reset(new GGameTargetRange(game));
     game.huntSession.reset(new GGameHuntSession(game));
+    game.mapView.reset(new GGameMapView(game));
 }
 
 GSprite* GStartupSubsystems::Chimney() const {
