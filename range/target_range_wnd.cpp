@@ -231,6 +231,9 @@ bool GTargetRangeWnd::BuildRange() {
             target->SetHotspot(0, 0);
             target->MoveTo(x, y);
             target->SetSpriteKind(0);
+            // A target lives in the panorama, as scenery does: drawn into it
+            // once, nearer targets over farther ones.
+            target->Draw(nullptr, devices.graphics->Scratch(), false);
             target->SetViaViewport(true);
             targets[static_cast<std::size_t>(i)] = target.get();
             devices.backgroundSprites->Add(target.release());
