@@ -248,6 +248,9 @@ bool GTargetRangeWnd::BuildRange() {
 }
 
 void GTargetRangeWnd::Leave() {
+    if (!active && !weaponMaker) {
+        return; // left already
+    }
     ShowWindow(plat::sw::Hide);
     active = false;
     if (devices.hunter != nullptr) {
