@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/weapon_sets.h"
 #include "tools/assetgen/art/weapons/guns.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace art {
@@ -157,6 +158,51 @@ TEST(WeaponSets, ShotgunPumpMovesAndTheRecoilFrameDiffers) {
     ASSERT_GE(frames.size(), 3u);
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_FALSE(frames[i]->image == frames[i - 1]->image) << "frame " << i;
+}
+
+struct FlashAt {
+    int set;
+    int frame;     // -1: the last frame
+    bool atMuzzle; // the shot's flash at the muzzle, or the priming in the lock's pan
+};
+
+TEST(WeaponSets, TheShotFlashesAtTheMuzzleAndThePrimingInThePan) {
+    // The fire of a frame: yellow-white pixels that the weapon's rest frame
+    // does not have. For these guns the aim offset is the front sight, on
+    // the muzzle; the kick may carry the muzzle a little way from it.
+    const FlashAt cases[] = {
+        {46, -1, true}, // the shotgun's recoil
+        {51, 5, true},  // the muzzle loader's charge going off
+        {51, 2, false}, // its flash in the pan
+        {51, 7, false}, // the pan flashing on a misfire
+    };
+    const auto& pal = Weapons().palette;
+    auto fire = [&](std::uint8_t v) {
+        const auto& c = pal[v];
+        return c.r > 240 && c.g > 200 && c.b < 235;
+    };
+    for (const FlashAt& k : cases) {
+        auto frames = Weapons().set(k.set);
+        ASSERT_GE(frames.size(), 5u);
+        const auto& rest = frames[0]->image;
+        const auto& img = frames[k.frame < 0 ? frames.size() - 1 : std::size_t(k.frame)]->image;
+        const auto& aim = kHeld[k.set == 46 ? 1 : 3].aim;
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (fire(img.at(x, y)) && !fire(rest.at(x, y))) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        ASSERT_GT(n, 10) << "set " << k.set << " frame " << k.frame << ": no flash";
+        double d = std::hypot(sx / n - aim.x, sy / n - aim.y);
+        if (k.atMuzzle)
+            EXPECT_LT(d, 16) << "set " << k.set << " frame " << k.frame;
+        else
+            EXPECT_GT(d, 40) << "set " << k.set << " frame " << k.frame;
+    }
 }
 
 } // namespace

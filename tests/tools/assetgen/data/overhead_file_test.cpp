@@ -52,5 +52,32 @@ TEST(OverheadFile, HoldsTheInformationPicturesAndEveryIconSet) {
         }
 }
 
+TEST(OverheadFile, TheFourAnimalIconsHaveOutlinesOfTheirOwn) {
+    // On the map the icons are told apart at 1x by their outlines alone:
+    // every two species' opaque shapes must differ in a good part of their
+    // pixels, not only in colour.
+    auto file = CheckSpriteFile(testing::ReadGenerated("Overhead.spf"));
+    ASSERT_TRUE(file);
+    const int sets[4] = {20, 21, 22, 23}; // ram, moose, elk, bear
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            auto fa = file->set(sets[a]), fb = file->set(sets[b]);
+            ASSERT_EQ(fa.size(), 1u);
+            ASSERT_EQ(fb.size(), 1u);
+            const IndexedImage& ia = fa[0]->image;
+            const IndexedImage& ib = fb[0]->image;
+            ASSERT_EQ(ia.width, ib.width);
+            ASSERT_EQ(ia.height, ib.height);
+            int differ = 0, shape = 0;
+            for (int y = 0; y < ia.height; ++y)
+                for (int x = 0; x < ia.width; ++x) {
+                    bool inA = ia.at(x, y) != file->keyIndex, inB = ib.at(x, y) != file->keyIndex;
+                    differ += inA != inB;
+                    shape += inA || inB;
+                }
+            EXPECT_GT(differ * 4, shape) << "sets " << sets[a] << " and " << sets[b];
+        }
+}
+
 } // namespace
 } // namespace assetgen

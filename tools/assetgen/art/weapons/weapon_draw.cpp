@@ -5,6 +5,8 @@
 
 namespace art::weapons {
 
+using assetgen::Shade;
+
 namespace {
 
 const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -51,27 +53,235 @@ void Edge(cairo_t* cr, Colour c, double width) {
     cairo_stroke_preserve(cr);
 }
 
-void Glove(cairo_t* cr, double cx, double cy, double w, double h, double angle, int fingers) {
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_scale(cr, w / 2, h / 2);
+    cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    ShadePath(cr, -w / 2, w / 2, kGloveDark, kGlove, kGloveLight);
-    Edge(cr, kGloveDark, 1.2);
+}
+
+void Poly(cairo_t* cr, std::initializer_list<P> pts) {
     cairo_new_path(cr);
-    assetgen::SetColour(cr, kGloveDark);
-    cairo_set_line_width(cr, 1.0);
-    for (int i = 1; i < fingers; ++i) {
-        double y = -h / 2 + h * i / fingers;
-        cairo_move_to(cr, -w * 0.42, y);
-        cairo_curve_to(cr, -w * 0.15, y + 2, w * 0.15, y + 2, w * 0.42, y);
+    for (P p : pts)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+void Blob(cairo_t* cr, std::initializer_list<P> list) {
+    const P* p = list.begin();
+    const int n = int(list.size());
+    auto at = [&](int i) { return p[((i % n) + n) % n]; };
+    cairo_new_path(cr);
+    cairo_move_to(cr, p[0].x, p[0].y);
+    for (int i = 0; i < n; ++i) {
+        P a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6,
+                       c.y - (d.y - b.y) / 6, c.x, c.y);
+    }
+    cairo_close_path(cr);
+}
+
+void Capsule(cairo_t* cr, P a, P b, double ra, double rb) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len = std::hypot(dx, dy);
+    double ang = std::atan2(dy, dx);
+    double side = len > std::abs(ra - rb) ? std::asin((ra - rb) / len) : 0;
+    cairo_new_path(cr);
+    cairo_arc(cr, a.x, a.y, ra, ang + M_PI / 2 + side, ang + 3 * M_PI / 2 - side);
+    cairo_arc(cr, b.x, b.y, rb, ang - M_PI / 2 - side, ang + M_PI / 2 + side);
+    cairo_close_path(cr);
+}
+
+void Fill(cairo_t* cr, P lit, P shade, const Tones& t) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(lit.x, lit.y, shade.x, shade.y);
+    auto stop = [p](double at, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, assetgen::Mix(t.mid, t.light, 0.5));
+    stop(0.22, t.light);
+    stop(0.5, t.mid);
+    stop(0.86, t.dark);
+    stop(1, assetgen::Mix(t.dark, t.mid, 0.35)); // a little light thrown back
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_new_path(cr);
+}
+
+void Solid(cairo_t* cr, P lit, P shade, const Tones& t, double line) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    Fill(cr, lit, shade, t);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    assetgen::SetColour(cr, t.line);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
+void Fist(cairo_t* cr, P c, double size, double angle, int thumbSide, const Tones& g) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, size, size);
+    const double px = 1.0 / size; // one screen pixel in hand units
+    const double sd = thumbSide < 0 ? -1 : 1;
+    // The cuff of the glove round the wrist, a darker band with its seam.
+    Tones cuff{Shade(g.dark, 0.8), Shade(g.mid, 0.8), Shade(g.light, 0.85), g.line};
+    Blob(cr, {{-0.34, 0.26}, {0.34, 0.26}, {0.36, 0.66}, {0, 0.7}, {-0.36, 0.66}});
+    Solid(cr, {-0.36, 0}, {0.4, 0}, cuff, px);
+    assetgen::SetColour(cr, g.line);
+    cairo_set_line_width(cr, px);
+    cairo_move_to(cr, -0.33, 0.42);
+    cairo_curve_to(cr, -0.1, 0.46, 0.1, 0.46, 0.33, 0.42);
+    cairo_stroke(cr);
+    // Curled fingers beyond the knuckles, each its own rounded segment.
+    for (int i = 0; i < 4; ++i) {
+        double x = -0.32 + i * 0.215;
+        double top = -0.5 + std::abs(i - 1.3) * 0.035;
+        Capsule(cr, {x, -0.2}, {x - sd * 0.02, top}, 0.115, 0.105);
+        Solid(cr, {x - 0.11, top}, {x + 0.12, -0.2}, g, px);
+    }
+    // The back of the hand.
+    Blob(cr, {{-0.43, -0.2},
+              {-0.1, -0.3},
+              {0.2, -0.29},
+              {0.44, -0.2},
+              {0.45, 0.06},
+              {0.33, 0.32},
+              {0, 0.36},
+              {-0.33, 0.32},
+              {-0.45, 0.05}});
+    Solid(cr, {-0.4, -0.35}, {0.45, 0.35}, g, px);
+    // Knuckle highlights and the stitched seams of the glove's back.
+    for (int i = 0; i < 4; ++i) {
+        double x = -0.32 + i * 0.215;
+        Ellipse(cr, x - 0.02, -0.22, 0.07, 0.035);
+        assetgen::SetColour(cr, assetgen::Mix(g.light, {255, 255, 255}, 0.15));
+        cairo_fill(cr);
+    }
+    assetgen::SetColour(cr, assetgen::Mix(g.dark, g.mid, 0.4));
+    cairo_set_line_width(cr, 0.8 * px);
+    for (int i = 0; i < 3; ++i) {
+        double x = -0.2 + i * 0.2;
+        cairo_move_to(cr, x, -0.12);
+        cairo_line_to(cr, x * 0.7, 0.2);
     }
     cairo_stroke(cr);
+    // The thumb along the side.
+    Capsule(cr, {sd * 0.34, 0.16}, {sd * 0.5, -0.4}, 0.15, 0.115);
+    Solid(cr, {sd * 0.2, -0.4}, {sd * 0.66, 0.1}, g, px);
     cairo_restore(cr);
+}
+
+void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
+    auto at = [&](double x, double y) { return P{c.x + x * w, c.y + y * w}; };
+    // Fingertips first: they curl over the far side of the part.
+    for (int i = 0; i < 4; ++i) {
+        double y = 0.34 - i * 0.2;
+        Capsule(cr, at(0.3, y + 0.06), at(0.56 - i * 0.02, y - 0.04), 0.11 * w, 0.1 * w);
+        Solid(cr, at(0.4, y - 0.14), at(0.5, y + 0.12), g);
+    }
+    // The heel of the hand and the palm under the part.
+    Blob(cr, {at(-0.56, 0.2), at(-0.1, 0.3), at(0.42, 0.24), at(0.5, 0.5), at(0.1, 0.74),
+              at(-0.46, 0.7), at(-0.66, 0.48)});
+    Solid(cr, at(-0.6, 0.2), at(0.5, 0.7), g);
+    // The thumb lies forward along the near side.
+    Capsule(cr, at(-0.5, 0.36), at(-0.5, -0.42), 0.15 * w, 0.12 * w);
+    Solid(cr, at(-0.64, -0.3), at(-0.36, -0.2), g);
+    Ellipse(cr, c.x - 0.53 * w, c.y - 0.3 * w, 0.05 * w, 0.08 * w);
+    assetgen::SetColour(cr, assetgen::Mix(g.light, {255, 255, 255}, 0.15));
+    cairo_fill(cr);
+}
+
+void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
+    Capsule(cr, from, to, r0, r1);
+    double dx = to.y - from.y, dy = -(to.x - from.x);
+    double len = std::hypot(dx, dy);
+    dx /= len;
+    dy /= len;
+    P mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    double r = (r0 + r1) / 2;
+    Solid(cr, {mid.x - dx * r, mid.y - dy * r}, {mid.x + dx * r, mid.y + dy * r}, t);
+    // A fold of cloth across it.
+    assetgen::SetColour(cr, assetgen::Mix(t.dark, t.mid, 0.4));
+    cairo_set_line_width(cr, 1.0);
+    for (double f : {0.45}) {
+        P a{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        double rr = r0 + (r1 - r0) * f;
+        cairo_move_to(cr, a.x - dx * rr * 0.8, a.y - dy * rr * 0.8);
+        cairo_curve_to(cr, a.x - dx * rr * 0.2 + (to.x - from.x) * 0.04,
+                       a.y - dy * rr * 0.2 + (to.y - from.y) * 0.04, a.x + dx * rr * 0.3,
+                       a.y + dy * rr * 0.3, a.x + dx * rr * 0.7, a.y + dy * rr * 0.7);
+    }
+    cairo_stroke(cr);
+}
+
+void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
+    const double rim = outer - std::max(rx, ry);
+    // The rubber eyecup with its moulded ribs.
+    Ellipse(cr, cx, cy, outer, outer);
+    Solid(cr, {cx - outer * 0.8, cy - outer * 0.8}, {cx + outer * 0.7, cy + outer * 0.7}, kRubber,
+          1.2);
+    assetgen::SetColour(cr, {8, 8, 10});
+    cairo_set_line_width(cr, std::max(1.0, rim * 0.08));
+    for (int k = 0; k < 36; ++k) {
+        double a = k * M_PI / 18;
+        double r0 = outer - rim * 0.55, r1 = outer - 1.2;
+        cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+        cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
+    }
+    cairo_stroke(cr);
+    // The steel bell inside the cup: a bright rim lit from the upper left.
+    double bell = std::max(rx, ry) + rim * 0.42;
+    Ellipse(cr, cx, cy, bell, bell);
+    Fill(cr, {cx - bell, cy - bell}, {cx + bell * 0.8, cy + bell * 0.8}, kBlued);
+    Ellipse(cr, cx, cy, bell - 0.5, bell - 0.5);
+    cairo_pattern_t* glint =
+        cairo_pattern_create_linear(cx - bell, cy - bell, cx + bell, cy + bell);
+    cairo_pattern_add_color_stop_rgba(glint, 0, 0.85, 0.9, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(glint, 0.35, 0.4, 0.45, 0.55, 0.3);
+    cairo_pattern_add_color_stop_rgba(glint, 0.7, 0.05, 0.05, 0.08, 0.6);
+    cairo_set_source(cr, glint);
+    cairo_set_line_width(cr, std::max(1.0, rim * 0.18));
+    cairo_stroke(cr);
+    cairo_pattern_destroy(glint);
+    Ellipse(cr, cx, cy, rx + 1.5, ry + 1.5);
+    assetgen::SetColour(cr, {10, 12, 16});
+    cairo_fill(cr);
+    Ellipse(cr, cx, cy, rx + 0.5, ry + 0.5);
+    cairo_set_source_rgb(cr, 0, 1, 1);
+    cairo_fill(cr);
+    // Reticle: heavy posts from the rim, a fine cross in the middle.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    assetgen::SetColour(cr, {20, 20, 20});
+    double lens = std::max(rx, ry);
+    double post = std::max(2.0, lens * 0.08), fine = 1.0, gap = lens * 0.35;
+    cairo_rectangle(cr, cx - lens - 1, cy - post / 2, lens + 1 - gap, post);
+    cairo_rectangle(cr, cx + gap, cy - post / 2, lens + 1 - gap, post);
+    cairo_rectangle(cr, cx - post / 2, cy + gap, post, lens + 1 - gap);
+    cairo_rectangle(cr, cx - post / 2, cy - lens - 1, post, lens + 1 - gap);
+    cairo_rectangle(cr, cx - gap, cy - fine / 2, 2 * gap, fine);
+    cairo_rectangle(cr, cx - fine / 2, cy - gap, fine, 2 * gap);
+    cairo_fill(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+}
+
+void Flash(cairo_t* cr, double cx, double cy, double r, double squash, double turn) {
+    const Colour c[4] = {{200, 50, 10}, {250, 140, 30}, {255, 210, 90}, {255, 252, 226}};
+    for (int i = 0; i < 4; ++i) {
+        double rr = r * (1 - i * 0.24);
+        cairo_new_path(cr);
+        for (int k = 0; k < 16; ++k) {
+            double a = k * M_PI / 8 + turn + i * 0.2;
+            double len = (k % 2 ? 0.42 : (k % 4 ? 0.8 : 1.0)) * rr;
+            cairo_line_to(cr, cx + std::cos(a) * len, cy + std::sin(a) * len * squash);
+        }
+        cairo_close_path(cr);
+        assetgen::SetColour(cr, c[i]);
+        cairo_fill(cr);
+    }
 }
 
 void Stipple(assetgen::RgbaImage& image, double density) {

@@ -5,6 +5,7 @@
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/core/sprite_file.h"
 #include "tools/assetgen/data/data_set.h"
+#include "tools/assetgen/data/overhead/animal_icons.h"
 #include "tools/assetgen/data/overhead/info_pictures.h"
 #include "tools/assetgen/data/ui/icons.h"
 #include "tools/assetgen/map/random.h"
@@ -77,20 +78,6 @@ RgbaImage TreeIcon(int type) {
     for (auto& p : img.pixels)
         p.a = p.a >= 90 ? 255 : 0;
     return img;
-}
-
-RgbaImage AnimalIcon(ui::IconFn draw, Colour ring) {
-    const int size = 15;
-    Canvas canvas(size, size);
-    cairo_t* cr = canvas.cr();
-    SetColour(cr, {250, 246, 234});
-    cairo_arc(cr, size / 2.0, size / 2.0, size / 2.0 - 0.5, 0, 2 * kPi);
-    cairo_fill_preserve(cr);
-    SetColour(cr, ring);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    draw(cr, 2, 3, size - 4, size - 6);
-    return canvas.image();
 }
 
 RgbaImage FeatureIcon(int feature) {
@@ -166,10 +153,10 @@ void AddOverheadSprites(DataSet& out) {
             b.add(first + v, TerrainCell(terrain, v), sprite, first + v, {},
                   "terrain " + std::to_string(terrain) + " cell " + std::to_string(v));
     }
-    b.add(20, AnimalIcon(ui::IconRam, {120, 100, 80}), sprite, 20, {7, 7}, "ram");
-    b.add(21, AnimalIcon(ui::IconMoose, {60, 40, 30}), sprite, 21, {7, 7}, "moose");
-    b.add(22, AnimalIcon(ui::IconElk, {150, 100, 50}), sprite, 22, {7, 7}, "elk");
-    b.add(23, AnimalIcon(ui::IconBear, {20, 20, 20}), sprite, 23, {7, 7}, "bear");
+    b.add(20, AnimalMapIcon(MapAnimal::Ram), sprite, 20, {7, 7}, "ram");
+    b.add(21, AnimalMapIcon(MapAnimal::Moose), sprite, 21, {7, 7}, "moose");
+    b.add(22, AnimalMapIcon(MapAnimal::Elk), sprite, 22, {7, 7}, "elk");
+    b.add(23, AnimalMapIcon(MapAnimal::Bear), sprite, 23, {7, 7}, "bear");
     b.add(35, FeatureIcon(31), sprite, 35, {6, 6}, "bear bait");
     b.add(36, FeatureIcon(32), sprite, 36, {6, 6}, "tree stand");
     b.add(37, FeatureIcon(33), sprite, 37, {6, 6}, "track mark");

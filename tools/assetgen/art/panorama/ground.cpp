@@ -1,0 +1,450 @@
+#include "tools/assetgen/art/panorama/ground.h"
+
+#include <array>
+
+namespace art::pano {
+
+namespace {
+
+double BearingOf(double col) {
+    return 2 * kPi * (W - col) / W;
+}
+
+// Where a ground pixel lies on the map plane, the hunter at the origin.
+struct GroundPoint {
+    double x, y, d, bearing;
+};
+GroundPoint PointAt(const GroundSetting& g, int col, int y) {
+    double d = (kGroundY - g.horizon) * 30 / std::max(0.5, y + 0.5 - g.horizon);
+    double b = BearingOf(col);
+    return {std::cos(b) * d, std::sin(b) * d, d, b};
+}
+
+double WorldNoise(const GroundPoint& p, double scale, double seed) {
+    return ValueNoise({p.x / scale, p.y / scale, seed});
+}
+
+// The valley's stream in map units: it passes the hunter at its nearest
+// some 60 units off and winds away to both horizons.
+struct Stream {
+    double ax, ay, tx, ty; // nearest point and the direction it runs
+    explicit Stream(double bearing)
+        : ax(std::cos(bearing) * 60), ay(std::sin(bearing) * 60), tx(-std::sin(bearing)),
+          ty(std::cos(bearing)) {}
+    // Along the stream, and across it from its winding middle line.
+    std::pair<double, double> local(double x, double y) const {
+        double u = (x - ax) * tx + (y - ay) * ty;
+        double v = (x - ax) * ty - (y - ay) * tx;
+        double meander = 38 * std::sin(u / 95) + 16 * std::sin(u / 41 + 1.3);
+        return {u, v - meander};
+    }
+    double halfWidth(double u) const { return 6 + 2 * std::sin(u / 60); }
+};
+
+// The range's meadow: a mown ground round the firing point and down to the
+// targets, with the meadow's long grass beyond its ragged edge.
+constexpr double kTargetsMid = -0.25, kBackstopDistance = 345;
+double MownShare(const GroundPoint& p) {
+    double cx = std::cos(kTargetsMid) * 110, cy = std::sin(kTargetsMid) * 110;
+    double r = std::hypot(p.x - cx, p.y - cy);
+    double edge = 135 + 22 * (ValueNoise({p.x / 60, p.y / 60, 4.4}) - 0.5);
+    return Smoothstep(edge + 6, edge - 6, r);
+}
+// The backstop's height in map units in a direction: an earth bank behind
+// every target, its ends sloping down into the meadow.
+double BackstopHeight(double bearing) {
+    double b = std::remainder(bearing - kTargetsMid, 2 * kPi); // -pi .. pi from the middle
+    double half = 1.55;
+    double inside = half - std::fabs(b);
+    if (inside <= -0.3)
+        return 0;
+    double h = 330 * Smoothstep(-0.3, 0.12, inside);
+    return h * (0.9 + 0.1 * std::sin(b * 9));
+}
+
+Col Meadow(const GroundSetting& g, const GroundPoint& p, double fade, Col lush, Col dry) {
+    double big = WorldNoise(p, 70, g.seed + 1) * 0.6 + WorldNoise(p, 23, g.seed + 2) * 0.4;
+    double fine = WorldNoise(p, 4, g.seed + 3) * 0.5 + WorldNoise(p, 1.6, g.seed + 4) * 0.5;
+    big = 0.5 + (big - 0.5) * (1 - 0.6 * fade);
+    fine = 0.5 + (fine - 0.5) * (1 - fade);
+    Col c = Blend(lush, dry, Smoothstep(0.3, 0.75, big));
+    return Scale(c, 0.86 + 0.28 * fine);
+}
+
+} // namespace
+
+Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze) {
+    GroundPoint p = PointAt(g, col, y);
+    double fade = std::clamp((p.d - 120) / 700, 0.0, 1.0);
+    double far01 = std::clamp((p.d - 60) / 1500, 0.0, 1.0);
+    Col c;
+    switch (g.area) {
+    case 1: {
+        c = Meadow(g, p, fade, {62, 108, 36}, {122, 140, 58});
+        double fine = WorldNoise(p, 1.1, g.seed + 9);
+        if (p.d < 150 && fine > 0.8 && WorldNoise(p, 0.5, g.seed + 10) > 0.62) {
+            const Col flowers[3] = {{244, 226, 100}, {246, 246, 236}, {180, 128, 200}};
+            c = flowers[int(WorldNoise(p, 6, g.seed + 11) * 2.99)];
+        }
+        Stream s(g.streamBearing);
+        auto [u, v] = s.local(p.x, p.y);
+        double hw = s.halfWidth(u), dist = std::fabs(v);
+        if (dist < hw) {
+            // Water shows the sky, darker close by where it is seen from above,
+            // with ripples across the current.
+            double ripple = ValueNoise({u / 3, v / 1.2, g.seed + 30});
+            Col water = Blend({54, 96, 128}, Blend(haze, {236, 244, 250}, 0.3), 0.25 + far01 * 0.6);
+            c = Blend(water, {210, 230, 240}, Smoothstep(0.68, 0.8, ripple) * 0.7);
+            if (dist > hw - 1.2)
+                c = Blend(c, {40, 62, 60}, 0.5);
+        } else if (dist < hw + 3 && WorldNoise(p, 9, g.seed + 31) > 0.4) {
+            c = Blend({112, 100, 80}, {168, 156, 128},
+                      WorldNoise(p, 1.5, g.seed + 32)); // gravel bar
+        }
+        break;
+    }
+    case 2: {
+        c = Meadow(g, p, fade, {150, 132, 78}, {188, 168, 108});
+        double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
+        c = Blend(c, {156, 120, 84}, Smoothstep(0.66, 0.74, soil) * 0.8);
+        // Sage too small to paint as bushes: a grey-green mottle.
+        double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
+        c = Blend(c, {110, 124, 90}, Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade));
+        break;
+    }
+    case 3: {
+        c = Meadow(g, p, fade, {44, 78, 30}, {86, 110, 44});
+        double litter = WorldNoise(p, 12, g.seed + 50);
+        c = Blend(c, {84, 76, 44}, Smoothstep(0.6, 0.8, litter) * 0.35);
+        double shade = WorldNoise(p, 90, g.seed + 51);
+        c = Scale(c, 1 - 0.25 * Smoothstep(0.55, 0.75, shade));
+        break;
+    }
+    case 4: {
+        // Wind-packed snow over rolling ground: drifts lit from the sun's
+        // side, blue in their lee, ripples close by.
+        double e = 3;
+        double h0 = WorldNoise(p, 70, g.seed + 60) + 0.5 * WorldNoise(p, 24, g.seed + 61);
+        GroundPoint px = p, py = p;
+        px.x += e;
+        py.y += e;
+        double hx = WorldNoise(px, 70, g.seed + 60) + 0.5 * WorldNoise(px, 24, g.seed + 61);
+        double hy = WorldNoise(py, 70, g.seed + 60) + 0.5 * WorldNoise(py, 24, g.seed + 61);
+        double gx = (hx - h0) / e * 40, gy = (hy - h0) / e * 40;
+        double lit = 0.62 + (gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing)) * 0.5;
+        lit = 0.62 + (lit - 0.62) * (1 - 0.7 * fade);
+        double jitter = WorldNoise(p, 2, g.seed + 62);
+        c = Tone({184, 198, 226}, {224, 230, 242}, {250, 251, 253}, lit);
+        if (p.d < 140) {
+            // Wind ripples: short strokes across the wind, faint far off.
+            double ripple = ValueNoise({p.x / 1.4, p.y / 9, g.seed + 63});
+            if (ripple > 0.78)
+                c = Blend(c, {200, 210, 230}, 0.5 * (1 - p.d / 140));
+        }
+        double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;
+        if (scree > 0.72)
+            c = Blend({104, 102, 106}, {156, 152, 150}, Posterise(jitter, 3, 0.5));
+        break;
+    }
+    default: {
+        // A hay meadow gone gold at its tips round the mown lane.
+        Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
+        Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
+        c = Blend(longGrass, mown, MownShare(p));
+        if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
+            WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
+            c = Col{238, 232, 150};
+        // The firing point: a gravel pad edged with a timber.
+        double u = p.x * std::cos(kTargetsMid) + p.y * std::sin(kTargetsMid);
+        double v = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        if (u > -10 && u < 42 && std::fabs(v) < 30) {
+            double grit = WorldNoise(p, 1.2, g.seed + 72);
+            c = Blend({128, 118, 100}, {190, 180, 156}, Posterise(grit, 3, 0.5));
+            if (u > 39)
+                c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+        }
+        break;
+    }
+    }
+    // Far off the land melts into the haze along the horizon.
+    return Blend(c, haze, std::clamp((p.d - 400) / 6000, 0.0, 0.55));
+}
+
+namespace {
+
+struct Tones {
+    Col shade, mid, lit;
+};
+
+// A bush or a clump of willows: a lumpy mound of leaf clusters lit from
+// the sun's side and from above.
+void Bush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+          double seed) {
+    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
+    int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
+    for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - (base - h / 2)) / (h / 2);
+            if (y + 0.5 > base)
+                continue;
+            double a = std::atan2(ny, nx);
+            double rim =
+                0.86 + 0.28 * ValueNoise({std::cos(a) * 2.5 + seed, std::sin(a) * 2.5, seed});
+            if (nx * nx + ny * ny > rim * rim)
+                continue;
+            double leaf = CellHash(x / 2, y / 2, int(seed * 31));
+            double lit = 0.55 - ny * 0.35 - nx * side * 0.3 + (leaf - 0.5) * 0.45;
+            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, leaf));
+        }
+}
+
+// A small spruce far off, tier upon tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+    int y0 = int(std::floor(base - h));
+    for (int y = std::max(0, y0); y < std::min(H, int(std::ceil(base))); ++y) {
+        double down = (y + 0.5 - (base - h)) / h; // 0 at the tip, 1 at the foot
+        double tier = std::fmod(down * h / std::max(2.0, h / 6), 1.0);
+        double half = w / 2 * down * (0.7 + 0.3 * tier);
+        for (int x = int(std::floor(cx - half)); x <= int(std::ceil(cx + half)); ++x) {
+            double nx = (x + 0.5 - cx) / std::max(0.5, half);
+            if (std::fabs(nx) > 1)
+                continue;
+            double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
+            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+        }
+    }
+}
+
+// A rock half sunk in the ground, lit on the sun's side; snow on its top.
+void Boulder(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+             bool snow, double seed) {
+    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
+    for (int y = std::max(0, int(std::floor(base - h))); y < std::min(H, int(std::ceil(base))); ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - base) / h; // ny -1 top .. 0 foot
+            double a = std::atan2(-ny, nx);
+            double rim = 0.8 + 0.3 * ValueNoise({a * 1.7 + seed, seed, 1.5});
+            if (nx * nx + ny * ny > rim * rim)
+                continue;
+            double facet = ValueNoise({nx * 2 + seed, ny * 2, seed + 2});
+            double lit = 0.5 - nx * side * 0.45 - ny * 0.25 + (facet - 0.5) * 0.5;
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, facet));
+            if (snow && ny < -0.45 * rim + (facet - 0.5) * 0.3)
+                c = Tone({170, 186, 216}, {224, 230, 242}, {250, 251, 253},
+                         Posterise(lit + 0.2, 3, facet));
+            At(pic, x, y) = c;
+        }
+}
+
+// A tuft of grass: blades fanning out from one root, dark low, light at
+// the tips.
+void Tuft(Picture& pic, double cx, double base, double h, const Tones& t, double seed) {
+    int blades = 4 + int(CellHash(int(seed * 7), 3, 5) * 5);
+    for (int i = 0; i < blades; ++i) {
+        double r = CellHash(int(seed * 13), i, 7);
+        double lean = (i - (blades - 1) / 2.0) / blades * 1.1 + (r - 0.5) * 0.5;
+        double len = h * (0.6 + 0.4 * CellHash(int(seed * 17), i, 9));
+        int steps = std::max(2, int(len));
+        for (int s = 0; s <= steps; ++s) {
+            double k = double(s) / steps;
+            double x = cx + lean * len * 0.6 * k * k + lean * 1.2, y = base - len * k;
+            if (y < 0 || y >= H)
+                continue;
+            At(pic, int(std::floor(x)), int(y)) = Tone(t.shade, t.mid, t.lit, k * 0.9 + r * 0.1);
+            if (h > 14 && k < 0.4)
+                At(pic, int(std::floor(x)) + 1, int(y)) = Tone(t.shade, t.mid, t.lit, k * 0.6);
+        }
+    }
+}
+
+struct Thing {
+    double d, col, base, scale;
+    int kind;
+    double seed;
+};
+
+enum Kind { kWillow, kSage, kJuniper, kRock, kSnowRock, kTuft, kDryTuft, kStalks, kSapling };
+
+} // namespace
+
+void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& sky,
+                        Picture& picture) {
+    std::vector<Thing> things;
+    auto place = [&](double x, double y, int kind, double seed) {
+        double d = std::hypot(x, y);
+        if (d < 22)
+            return;
+        double b = std::atan2(y, x);
+        if (b < 0)
+            b += 2 * kPi;
+        double col = W - W * b / (2 * kPi);
+        double scale = 30 / d;
+        things.push_back({d, col, g.horizon + (kGroundY - g.horizon) * scale, scale, kind, seed});
+    };
+    // Scatter over a grid of cells, `keep` the share of cells used.
+    auto scatter = [&](double cell, double from, double to, double keep, int kind, int salt,
+                       auto&& rule) {
+        int n = int(std::ceil(to / cell));
+        for (int j = -n; j <= n; ++j)
+            for (int i = -n; i <= n; ++i) {
+                double x = (i + CellHash(i, j, salt)) * cell,
+                       y = (j + CellHash(i, j, salt + 1)) * cell;
+                double d = std::hypot(x, y);
+                if (d < from || d > to || CellHash(i, j, salt + 2) > keep || !rule(x, y))
+                    continue;
+                place(x, y, kind, CellHash(i, j, salt + 3) * 1000);
+            }
+    };
+    auto always = [](double, double) { return true; };
+    switch (g.area) {
+    case 1: {
+        Stream s(g.streamBearing);
+        // Willows crowd both banks of the stream.
+        for (double u = -2600; u < 2600; u += 7) {
+            for (int bank : {-1, 1}) {
+                double r = CellHash(int(u), bank, 11);
+                if (r > 0.55)
+                    continue;
+                double v = bank * (s.halfWidth(u) + 4 + r * 10);
+                double meander = 38 * std::sin(u / 95) + 16 * std::sin(u / 41 + 1.3);
+                double x = s.ax + s.tx * u + s.ty * (v + meander);
+                double y = s.ay + s.ty * u - s.tx * (v + meander);
+                place(x, y, kWillow, r * 1000 + u);
+            }
+        }
+        scatter(5, 22, 75, 0.7, kTuft, 100, always);
+        break;
+    }
+    case 2:
+        scatter(10, 26, 520, 0.8, kSage, 200, always);
+        scatter(90, 160, 1400, 0.5, kJuniper, 210, always);
+        scatter(60, 40, 600, 0.3, kRock, 220, always);
+        scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
+        break;
+    case 3:
+        scatter(30, 180, 1600, 0.8, kSapling, 300, [&](double x, double y) {
+            return ValueNoise({x / 300, y / 300, 3.3}) > 0.58;
+        });
+        scatter(5, 22, 75, 0.7, kTuft, 310, always);
+        break;
+    case 4:
+        scatter(30, 28, 900, 0.35, kSnowRock, 400, always);
+        scatter(7, 22, 60, 0.35, kStalks, 410, always);
+        break;
+    default:
+        scatter(5, 22, 90, 0.7, kTuft, 500, [](double x, double y) {
+            GroundPoint p{x, y, std::hypot(x, y), 0};
+            double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
+            double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
+            bool pad = u > -10 && u < 42 && std::fabs(v) < 30;
+            return !pad && MownShare(p) < 0.4;
+        });
+        scatter(9, 22, 80, 0.5, kTuft, 510, [](double x, double y) {
+            GroundPoint p{x, y, std::hypot(x, y), 0};
+            return MownShare(p) >= 0.4;
+        });
+        break;
+    }
+    std::sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) {
+        return a.d != b.d ? a.d > b.d : a.col < b.col;
+    });
+
+    const Tones willow{{46, 58, 34}, {96, 110, 64}, {156, 166, 110}};
+    const Tones sage{{70, 84, 60}, {118, 132, 96}, {172, 182, 140}};
+    const Tones juniper{{26, 44, 30}, {48, 72, 46}, {86, 108, 70}};
+    const Tones rock{{76, 72, 70}, {130, 124, 116}, {192, 186, 174}};
+    const Tones greyRock{{64, 66, 76}, {112, 112, 120}, {170, 170, 176}};
+    const Tones grass{{34, 64, 20}, {78, 118, 38}, {160, 182, 84}};
+    const Tones dry{{110, 90, 50}, {168, 146, 90}, {220, 204, 146}};
+    const Tones stalks{{100, 82, 56}, {150, 126, 84}, {196, 176, 126}};
+    const Tones fir{{14, 34, 24}, {34, 66, 44}, {70, 104, 70}};
+    for (const Thing& t : things) {
+        double side = sun.side(int(t.col) % W);
+        // Far off, the things take on the haze of the air between.
+        double haze = std::clamp((t.d - 300) / 3000, 0.0, 0.5);
+        Col air = HazeColour(sky, sun, int(t.col) % W);
+        auto hazed = [&](const Tones& k) {
+            return Tones{Blend(k.shade, air, haze), Blend(k.mid, air, haze),
+                         Blend(k.lit, air, haze)};
+        };
+        double s = t.scale;
+        switch (t.kind) {
+        case kWillow: {
+            // A thicket of stems in leaf: a few mounds of unequal height.
+            double w = 90 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.8;
+            if (h < 1.5)
+                break;
+            for (int k = 0; k < 3; ++k) {
+                double r = CellHash(int(t.seed), k, 41);
+                Bush(picture, t.col + (k - 1) * w * 0.4, t.base, w * (0.6 + 0.4 * r),
+                     h * (0.55 + 0.6 * r), hazed(willow), side, t.seed + k * 7);
+            }
+            break;
+        }
+        case kSage: {
+            double w = 56 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.6;
+            if (h >= 1.2)
+                Bush(picture, t.col, t.base, w, h, hazed(sage), side, t.seed);
+            break;
+        }
+        case kJuniper: {
+            double w = 70 * s, h = 80 * s;
+            if (h >= 1.5)
+                Bush(picture, t.col, t.base, w, h, hazed(juniper), side, t.seed);
+            break;
+        }
+        case kRock:
+        case kSnowRock: {
+            double w = (30 + std::fmod(t.seed, 40.0)) * s, h = w * 0.55;
+            if (h >= 1.2)
+                Boulder(picture, t.col, t.base, w, h, hazed(t.kind == kRock ? rock : greyRock),
+                        side, t.kind == kSnowRock, t.seed);
+            break;
+        }
+        case kSapling: {
+            double h = (90 + std::fmod(t.seed, 90.0)) * s;
+            if (h >= 2)
+                Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
+            break;
+        }
+        case kTuft:
+            Tuft(picture, t.col, t.base, 13 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), grass,
+                 t.seed);
+            break;
+        case kDryTuft:
+            Tuft(picture, t.col, t.base, 12 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), dry,
+                 t.seed);
+            break;
+        case kStalks:
+            Tuft(picture, t.col, t.base, 10 * s, stalks, t.seed);
+            break;
+        }
+    }
+
+    if (g.area == 5) {
+        // The backstop: an earth bank behind the targets, grassed on its
+        // crown, its face of bare earth scored by the rain.
+        double scale = 30 / kBackstopDistance;
+        double foot = g.horizon + (kGroundY - g.horizon) * scale;
+        for (int col = 0; col < W; ++col) {
+            double hb = BackstopHeight(BearingOf(col)) * scale;
+            if (hb < 0.5)
+                continue;
+            double side = sun.side(col);
+            for (int y = int(std::floor(foot - hb)); y < int(foot); ++y) {
+                double up = (foot - y) / hb; // 0 foot .. 1 crown
+                double grain = Patch(col, y * 3, 5, 77, 2);
+                double streak = Patch(col, y * 0.15, 3, 78, 2);
+                double lit =
+                    0.45 + side * 0.1 + up * 0.25 + (grain - 0.5) * 0.4 - 0.15 * (streak > 0.6);
+                Col c =
+                    Tone({84, 62, 42}, {132, 100, 66}, {184, 154, 110}, Posterise(lit, 4, grain));
+                if (up > 0.82 - (grain - 0.5) * 0.25)
+                    c = Tone({50, 78, 30}, {86, 118, 44}, {140, 160, 72}, Posterise(lit, 3, grain));
+                At(picture, col, y) = c;
+            }
+        }
+    }
+}
+
+} // namespace art::pano

@@ -1,0 +1,175 @@
+#include "tools/assetgen/art/panorama/ridges.h"
+
+namespace art::pano {
+
+namespace {
+
+double BearingOf(int col) {
+    return 2 * kPi * (W - col) / W;
+}
+
+// The faces of a range: two sets of spurs running down from the crest, one
+// slanting left and one right, so that ribs and gullies fall the way water
+// runs. High values are ribs standing out, low values gullies.
+double Spurs(const Ridge& r, double col, double above) {
+    double a = Patch(col + above * 0.7, above, r.grain * 1.6, r.seed, 2);
+    double b = Patch(col - above * 0.7, above, r.grain * 2, r.seed + 5, 2);
+    double ribs = std::max(1 - std::fabs(2 * a - 1), 1 - std::fabs(2 * b - 1));
+    if (r.rocky >= 1)
+        return ribs;
+    double rolls = Patch(col, above * 1.5, r.grain * 2.5, r.seed + 9, 2);
+    return ribs * r.rocky + rolls * (1 - r.rocky);
+}
+
+} // namespace
+
+double Sun::side(int col) const {
+    return std::sin(bearing - BearingOf(col));
+}
+double Sun::front(int col) const {
+    return -std::cos(bearing - BearingOf(col));
+}
+
+std::vector<double> Smoothed(const std::vector<double>& h, int half) {
+    std::vector<double> cur = h;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> out(W);
+        double sum = 0;
+        for (int k = -half; k <= half; ++k)
+            sum += cur[Wrap(k)];
+        for (int col = 0; col < W; ++col) {
+            out[col] = sum / (2 * half + 1);
+            sum += cur[Wrap(col + half + 1)] - cur[Wrap(col - half)];
+        }
+        cur = std::move(out);
+    }
+    return cur;
+}
+
+std::vector<double> WoodCrest(const std::vector<double>& base, double height, double density,
+                              double coniferShare, double seed) {
+    constexpr int kSlot = 4, kSlots = W / kSlot;
+    std::vector<double> out(W);
+    int s = int(seed * 97);
+    for (int col = 0; col < W; ++col) {
+        double best = 0;
+        for (int k = col / kSlot - 5; k <= col / kSlot + 5; ++k) {
+            int slot = ((k % kSlots) + kSlots) % kSlots;
+            double clump = RingFbm(slot * kSlot, 0, 14, 0, seed + 3, 2);
+            if (CellHash(slot, s, 1) > density * (0.3 + 1.2 * clump))
+                continue;
+            double h = height * (0.45 + 0.7 * CellHash(slot, s, 2)) * (0.6 + 0.6 * clump);
+            double centre = k * kSlot + 2 + (CellHash(slot, s, 3) - 0.5) * 3;
+            double dx = std::fabs(col - centre);
+            double top;
+            if (CellHash(slot, s, 4) < coniferShare) {
+                top = h - dx * 2.2; // a spire
+            } else {
+                double rad = h * 0.5;
+                top = dx < rad ? h - rad + std::sqrt(rad * rad - dx * dx) : -1; // a round crown
+            }
+            best = std::max(best, top);
+        }
+        out[col] = base[col] + best;
+    }
+    return out;
+}
+
+Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
+    const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
+    const double side = sun.side(col), front = sun.front(col);
+    const double z = Spurs(r, col, above);
+    const double gx = (Spurs(r, col + 1.5, above) - Spurs(r, col - 1.5, above)) / 3 * r.grain;
+    const double slope = (r.body[Wrap(col + 8)] - r.body[Wrap(col - 8)]) / 16;
+    const double depth = std::clamp((crest - above) / crest, 0.0, 1.0);
+    // Faces turned towards the sun are lit, the foot of a range lies in the
+    // shade of the one in front; looking into the sun every face is dark.
+    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * 0.45) + front * 0.16 -
+                 0.12 * depth + (z - 0.6) * 0.3;
+    const double jitter = Patch(col, above, 2.5, r.seed + 11, 1);
+    Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
+
+    const double wobble = Patch(col, above, 8, r.seed + 20, 2) - 0.5;
+    if (r.slopeCover > 0) {
+        double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + wobble * 10;
+        if (above < coverTop) {
+            c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
+                     Posterise(lit * 0.9 + 0.08, 4, jitter));
+            if (r.scrub > 0 && CellHash(col / 3, int(above / 2), int(r.seed) + 5) < r.scrub)
+                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
+        }
+    }
+    const bool inCrowns = !r.land.empty() && above > r.land[col];
+    if (r.timber > 0 || inCrowns) {
+        // Forest up to a ragged timberline that runs higher up the gullies.
+        double forestTop = r.timber >= 1 || inCrowns
+                               ? crest + 1
+                               : top * r.timber + (0.55 - z) * top * 0.35 + wobble * 12;
+        if (above < forestTop) {
+            // Crowns as a stipple of two-pixel trees, lit on the sun side.
+            int cx = int(std::floor(col / 2.0)), cy = int(std::floor(above / 2.0));
+            double crown = CellHash(cx, cy, int(r.seed));
+            double t = Posterise(lit * 0.75 + crown * 0.35 - 0.05, 3, jitter);
+            c = Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5), r.forestLit, t);
+            if (r.aspen > 0 && above < forestTop - 3) {
+                double belt = Patch(col, above * 4, 34, r.seed + 40, 2);
+                if (belt > 0.7 - r.aspen * 0.06)
+                    c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
+                             Posterise(lit * 0.7 + crown * 0.4, 3, jitter));
+            }
+        }
+    }
+    if (r.snowLine <= 1) {
+        // Snow above the snow line and down the gullies below it; the
+        // steepest ribs stay bare rock.
+        double gully = 1 - z;
+        double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
+        bool bareRib = z > 0.93 && std::fabs(gx) > 0.6 && above < crest - 2;
+        if (above > reach && !bareRib) {
+            double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
+            c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
+        }
+    }
+    double k = r.haze + r.baseHaze * depth * depth;
+    return Blend(c, haze, k);
+}
+
+Col HazeColour(const SkyLook& s, const Sun& sun, int col) {
+    double off = std::fabs(std::remainder(BearingOf(col) - sun.bearing, 2 * kPi));
+    double glow = std::pow(std::max(0.0, 1 - off / 1.2), 2);
+    return Blend(s.horizon, {252, 240, 214}, glow * 0.45);
+}
+
+Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
+    double t = std::pow(std::clamp(y / double(horizonY), 0.0, 1.0), 1.7);
+    Col c = Blend(s.zenith, HazeColour(s, sun, col), t);
+    double above = horizonY - y;
+    // Fair-weather clouds: flattened towards the horizon, lit on their tops,
+    // grey-blue under their bases.
+    double squash = 1.0 / (26 + 1.4 * std::max(0.0, above));
+    double n = RingFbm(col, y, 8, squash * 4, s.seed + 200, 5);
+    double below = RingFbm(col, y + 5, 8, squash * 4, s.seed + 200, 5);
+    double band = std::clamp(1 - std::fabs(above - horizonY * 0.5) / (horizonY * 0.5), 0.0, 1.0);
+    double height = y / double(horizonY);
+    double cover = n - (1 - s.cover * (0.55 + 0.65 * band));
+    if (height < s.cloudTop)
+        cover -= (s.cloudTop - height) * 2;
+    if (cover > 0) {
+        double k = std::clamp(cover * 9, 0.0, 1.0);
+        double shade = std::clamp((n - below) * 7 + 0.45 + (y / double(horizonY)) * 0.3, 0.0, 1.0);
+        double tone = Posterise(1 - shade, 3, Patch(col, y, 3, s.seed + 7, 1));
+        Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
+        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.35), k);
+    }
+    if (s.streaks > 0) {
+        // High thin cloud drawn out in long wisps by the wind aloft.
+        double wisp = RingFbm(col + y * 3, y, 5, 1 / 6.0, s.seed + 300, 4);
+        double mask = RingFbm(col, y, 3, 1 / 80.0, s.seed + 310, 2);
+        double k =
+            Smoothstep(0.6, 0.75, wisp) * Smoothstep(0.45, 0.65, mask) * s.streaks * (1 - t * 0.6);
+        c = Blend(c, s.cloudLit, k * 0.8);
+    }
+    return c;
+}
+
+} // namespace art::pano

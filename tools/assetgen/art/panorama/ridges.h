@@ -1,0 +1,71 @@
+// The land above the horizon: ranges of hills and mountains one behind the
+// other, each with its own crest line, rock, snow, forest and haze, and the
+// sky over them.
+#pragma once
+
+#include "tools/assetgen/art/panorama/paint.h"
+
+#include <vector>
+
+namespace art::pano {
+
+// Where the sun stands and how a column of the panorama faces it.
+struct Sun {
+    double bearing = 4.3; // radians anticlockwise from east: a little west of south
+    // For a column: > 0 when the sun is to the left of the view, < 0 to the
+    // right; and > 0 when it is behind the hunter, lighting the faces ahead.
+    double side(int col) const;
+    double front(int col) const;
+};
+
+// One range: how its faces are coloured and lit.
+struct Ridge {
+    std::vector<double> crest; // pixels above the horizon, per column
+    std::vector<double> body;  // the crest smoothed: the lie of the range
+    Col rockShade, rockMid, rockLit;
+    Col snowShade{150, 168, 206}, snowLit{248, 250, 252};
+    Col forestShade, forestLit;
+    Col slopeShade, slopeLit; // grass, sage or scree on the lower slopes
+    Col aspenShade{120, 128, 40}, aspenLit{206, 196, 84};
+    double snowLine = 2;   // share of the range's height where snow lies (above 1: none)
+    double couloirs = 0;   // share of the height snow runs down the gullies
+    double timber = 0;     // share of the height the forest reaches (0: none)
+    double slopeCover = 0; // share of the height the lower slopes' cover reaches
+    double aspen = 0;      // how much of the forest is aspen in belts
+    double haze = 0;       // share of the sky laid over the crest
+    double baseHaze = 0;   // more of it towards the range's foot
+    double grain = 24;     // size of the faces in pixels
+    double rocky = 1;      // 1 craggy faces, 0 rolling grassy hills
+    double seed = 0;
+    // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
+    double scrub = 0;
+    Col scrubColour{60, 72, 50};
+    // Where the land's own crest lies under the crowns of a wood standing
+    // on it (empty: no wood on the crest).
+    std::vector<double> land;
+};
+
+// The crest of a range of trees: a wood seen side on, as the height its
+// crowns reach above `base` in each column.
+std::vector<double> WoodCrest(const std::vector<double>& base, double height, double density,
+                              double coniferShare, double seed);
+
+// Averages a crest over 2 * half + 1 columns, twice (wrapping).
+std::vector<double> Smoothed(const std::vector<double>& h, int half);
+
+// A pixel of the range `above` pixels over the horizon in column `col`.
+Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze);
+
+struct SkyLook {
+    Col zenith, horizon, cloudLit, cloudShade;
+    double cover = 0.4;  // share of the sky under cloud
+    double streaks = 0;  // 1: thin high cloud drawn out by the wind
+    double cloudTop = 0; // share of the sky's height the clouds keep below
+    double seed = 0;
+};
+
+Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY);
+// The sky's colour low down in a column: what the haze takes its colour from.
+Col HazeColour(const SkyLook& s, const Sun& sun, int col);
+
+} // namespace art::pano

@@ -1,0 +1,137 @@
+// The compound bow from behind, held in the left hand: the riser, the limbs
+// to their cams, the pin sight on the aim point and the nocked arrow on its
+// rest, the string drawn back past the hunter's cheek.
+#include "tools/assetgen/art/weapons/guns.h"
+#include "tools/assetgen/art/weapons/weapon_draw.h"
+
+#include <cmath>
+
+namespace art::weapons {
+namespace {
+
+const Tones kLimb{{26, 30, 22}, {70, 78, 52}, {138, 146, 106}, {12, 14, 10}};
+const Tones kRiser{{18, 18, 20}, {52, 52, 56}, {124, 126, 132}, {6, 6, 8}};
+
+void Cam(cairo_t* cr, double cx, double cy) {
+    Ellipse(cr, cx, cy, 10, 11);
+    Solid(cr, {cx - 10, cy - 11}, {cx + 10, cy + 11}, kBlued);
+    // Lightening holes and the axle.
+    for (int k = 0; k < 3; ++k) {
+        double a = k * 2 * M_PI / 3 - 0.4;
+        Ellipse(cr, cx + std::cos(a) * 5.5, cy + std::sin(a) * 6, 2.2, 2.2);
+        assetgen::SetColour(cr, kBlued.line);
+        cairo_fill(cr);
+    }
+    Ellipse(cr, cx, cy, 2, 2);
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_fill(cr);
+}
+
+assetgen::RgbaImage BowFrame(bool drawn) {
+    assetgen::Canvas c(150, 470);
+    cairo_t* cr = c.cr();
+    const P aim{54, 295}; // where the arrow goes: the sight's pin
+    // The limbs: the upper one from the riser up to its cam, the lower one
+    // down past the bottom of the picture.
+    Blob(cr, {{63, 200}, {66, 120}, {76, 60}, {84, 26}, {90, 28}, {84, 64}, {76, 122}, {75, 200}});
+    Solid(cr, {63, 0}, {80, 0}, kLimb);
+    Blob(cr, {{62, 392}, {74, 392}, {82, 440}, {90, 474}, {80, 474}, {70, 440}});
+    Solid(cr, {62, 0}, {88, 0}, kLimb);
+    Cam(cr, 87, 20);
+    // Cables and string: the string runs from the cam back to the hunter's
+    // hand at his cheek, below the picture, or straight when released.
+    assetgen::SetColour(cr, {30, 30, 30});
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 82, 26);
+    cairo_line_to(cr, 80, 474);
+    cairo_stroke(cr);
+    assetgen::SetColour(cr, {236, 226, 196});
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, 95, 22);
+    cairo_line_to(cr, drawn ? 134 : 97, 474);
+    cairo_stroke(cr);
+    // The riser: a machined frame with a cut-out window above the grip.
+    Blob(cr, {{60, 186},
+              {78, 186},
+              {80, 250},
+              {77, 330},
+              {79, 400},
+              {74, 474},
+              {60, 474},
+              {58, 400},
+              {62, 330},
+              {58, 250}});
+    Solid(cr, {56, 0}, {82, 0}, kRiser, 1.2);
+    Blob(cr, {{65, 214}, {72, 214}, {72, 268}, {66, 268}});
+    assetgen::SetColour(cr, {8, 8, 10});
+    cairo_fill(cr);
+    // The sight: a bracket out to the left and the round pin guard centred
+    // on the aim point, the green pin's glowing tip exactly on it.
+    cairo_rectangle(cr, aim.x + 8, aim.y - 3, 62 - aim.x - 8, 3);
+    cairo_rectangle(cr, aim.x + 8, aim.y + 8, 62 - aim.x - 8, 3);
+    assetgen::SetColour(cr, {36, 36, 38});
+    cairo_fill(cr);
+    Ellipse(cr, aim.x, aim.y, 11, 11);
+    cairo_set_line_width(cr, 3);
+    assetgen::SetColour(cr, {30, 30, 32});
+    cairo_stroke(cr);
+    Ellipse(cr, aim.x, aim.y, 12.6, 12.6);
+    cairo_set_line_width(cr, 0.8);
+    assetgen::SetColour(cr, {120, 122, 128});
+    cairo_stroke(cr);
+    const Colour pins[3] = {{250, 214, 40}, {70, 236, 70}, {244, 64, 40}};
+    for (int i = 0; i < 3; ++i) {
+        double y = aim.y + (i - 1) * 5.5;
+        cairo_move_to(cr, aim.x + 10, y);
+        cairo_line_to(cr, aim.x + 1.5, y);
+        assetgen::SetColour(cr, {40, 40, 40});
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Ellipse(cr, aim.x, y, 1.7, 1.7);
+        assetgen::SetColour(cr, pins[i]);
+        cairo_fill(cr);
+    }
+    // The level bubble under the pins.
+    Ellipse(cr, aim.x, aim.y + 9, 2.5, 1.2);
+    assetgen::SetColour(cr, {120, 200, 120});
+    cairo_fill(cr);
+    if (drawn) {
+        // The arrow from its broadhead on the rest back to the nock at the
+        // string, foreshortened, the vanes near the hunter.
+        Poly(cr, {{60, 322}, {62.5, 321}, {128, 474}, {116, 474}});
+        Fill(cr, {60, 330}, {70, 326}, {{20, 20, 22}, {54, 54, 58}, {150, 152, 160}, {0, 0, 0}});
+        Poly(cr, {{56, 326}, {60, 314}, {65, 325}, {61, 329}});
+        Solid(cr, {56, 314}, {65, 329},
+              {{90, 94, 104}, {170, 176, 188}, {236, 240, 248}, {30, 30, 34}}, 0.8);
+        for (int k = 0; k < 3; ++k) {
+            double side = k - 1;
+            Blob(cr, {{110 + side * 2, 432},
+                      {118 + side * 14, 460},
+                      {122 + side * 18, 474},
+                      {122 + side * 3, 474}});
+            assetgen::SetColour(cr, k == 1 ? Colour{232, 64, 28} : Colour{244, 240, 226});
+            cairo_fill_preserve(cr);
+            assetgen::SetColour(cr, {80, 60, 50});
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    // The arrow rest under the broadhead.
+    Poly(cr, {{56, 328}, {63, 327}, {64, 333}, {57, 334}});
+    assetgen::SetColour(cr, {34, 34, 36});
+    cairo_fill(cr);
+    // The left hand round the grip, the bow arm reaching in from the left.
+    Sleeve(cr, {58, 384}, {-10, 474}, 15, 24);
+    Fist(cr, {70, 360}, 36, -0.25, 1);
+    return c.image();
+}
+
+} // namespace
+
+WeaponPicture Bow() {
+    WeaponPicture w = Layout(weapon_frames::Bow, "bow");
+    w.frames = {BowFrame(true), BowFrame(false)};
+    return w;
+}
+
+} // namespace art::weapons

@@ -1,0 +1,180 @@
+// The flintlock muzzle loader from behind: the long octagonal barrel on its
+// full stock, the lock on the right with its cock (the hammer) holding the
+// flint over the pan, the left hand on the fore-stock.
+#include "tools/assetgen/art/weapons/guns.h"
+#include "tools/assetgen/art/weapons/weapon_draw.h"
+
+#include <cmath>
+
+namespace art::weapons {
+namespace {
+
+const Tones kMaple{{96, 50, 20}, {158, 96, 46}, {214, 152, 88}, {56, 26, 8}};
+const Tones kBrown{{24, 22, 22}, {58, 52, 48}, {126, 118, 108}, {8, 8, 8}}; // browned steel
+const Tones kLock{{40, 40, 44}, {92, 92, 98}, {176, 178, 184}, {14, 14, 16}};
+
+enum class Cock { Back, Falling, Down };
+
+struct MuzzleLoaderPose {
+    Cock cock = Cock::Back;
+    double panFlash = 0; // 0 none .. 1 full burst of priming powder
+    double panSmoke = 0; // 0 none .. 1 a tall plume over the lock
+    bool shot = false;   // the charge goes off: recoil and the muzzle's flash
+};
+
+void PanSmoke(cairo_t* cr, double x, double y, double amount) {
+    const Colour greys[3] = {{150, 150, 146}, {196, 196, 190}, {230, 230, 224}};
+    for (int i = 0; i < 5; ++i) {
+        double r = 3 + amount * 5 + i * 1.3;
+        double px = x + std::sin(i * 1.7) * 3 + i * 2.5 * amount, py = y - amount * 10 - i * 7;
+        for (int k = 0; k < 3; ++k) {
+            Ellipse(cr, px - k * 0.8, py - k * 0.8, r * (1 - k * 0.25), r * 0.85 * (1 - k * 0.25));
+            assetgen::SetColour(cr, greys[k]);
+            cairo_fill(cr);
+        }
+    }
+}
+
+assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
+    assetgen::Canvas c(140, 240);
+    cairo_t* cr = c.cr();
+    if (pose.shot) {
+        // The kick pushes the gun back at the hunter, lower in the picture.
+        cairo_translate(cr, 70, 128);
+        cairo_rotate(cr, -0.05);
+        cairo_translate(cr, -70, -120);
+    }
+    // The stock: wood under the barrel nearly to the muzzle, swelling to
+    // the wrist and the butt at the hunter's shoulder.
+    Blob(cr, {{63, 26},
+              {75, 26},
+              {79, 60},
+              {84, 82},
+              {104, 84},
+              {110, 100},
+              {100, 124},
+              {98, 150},
+              {110, 244},
+              {30, 244},
+              {42, 150},
+              {55, 110},
+              {59, 60}});
+    Solid(cr, {30, 0}, {110, 0}, kMaple);
+    // Brass pipes holding the ramrod under the barrel.
+    for (int i = 0; i < 3; ++i) {
+        double y = 40 + i * 24, w = 4 + i * 1.5;
+        cairo_rectangle(cr, 63 - w * 0.4 - i, y, w, 3 + i * 0.5);
+        assetgen::SetColour(cr, i % 2 ? Colour{238, 212, 122} : kBrass);
+        cairo_fill(cr);
+    }
+    // The octagonal barrel: three facets in three lights.
+    const double top = 11, bottom = 122;
+    auto facet = [&](double a0, double a1, double b0, double b1, Colour colour) {
+        Poly(cr, {{a0, top}, {a1, top}, {b1, bottom}, {b0, bottom}});
+        assetgen::SetColour(cr, colour);
+        cairo_fill(cr);
+    };
+    facet(65.5, 67.8, 56, 64, kBrown.dark);
+    facet(67.8, 70.2, 64, 74, kBrown.light);
+    facet(70.2, 72.5, 74, 82, kBrown.mid);
+    Poly(cr, {{65.5, top}, {72.5, top}, {82, bottom}, {56, bottom}});
+    assetgen::SetColour(cr, kBrown.line);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // The silver blade at the muzzle and the notched rear sight.
+    Poly(cr, {{68.2, 5}, {69.8, 5}, {70.6, 12}, {67.4, 12}});
+    assetgen::SetColour(cr, {226, 226, 220});
+    cairo_fill(cr);
+    Poly(cr,
+         {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
+    Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
+    // The left hand under the fore-stock, thumb along its side.
+    Sleeve(cr, {61, 80}, {-8, 140}, 9, 17);
+    CuppingHand(cr, {69, 60}, 20);
+    cairo_save(cr);
+    cairo_translate(cr, -4, 2);
+    // The lock on the right of the breech: its plate, the brass pan, the
+    // frizzen standing over the pan (thrown open by the blow) and the cock.
+    Blob(cr, {{80, 90}, {92, 84}, {110, 82}, {118, 90}, {112, 100}, {94, 106}, {82, 104}});
+    Solid(cr, {80, 82}, {116, 106}, kLock);
+    assetgen::SetColour(cr, kLock.dark);
+    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, 96, 98);
+    cairo_curve_to(cr, 102, 94, 108, 96, 112, 92);
+    cairo_stroke(cr);
+    Ellipse(cr, 84, 92, 5, 3.2);
+    Solid(cr, {79, 89}, {89, 95}, {{90, 70, 20}, {170, 140, 60}, {236, 210, 120}, {50, 36, 8}},
+          0.8);
+    const bool open = pose.cock == Cock::Down;
+    if (open) // the frizzen tipped forward, the pan uncovered
+        Poly(cr, {{80, 86}, {85, 84}, {93, 72}, {89, 70}});
+    else // upright over the pan
+        Poly(cr, {{80, 92}, {87, 92}, {88, 74}, {82, 73}});
+    Solid(cr, {79, 70}, {93, 92}, kLock, 0.9);
+    // The cock turns about its screw; its jaws clamp the flint.
+    const double angle = pose.cock == Cock::Back ? 0.3 : pose.cock == Cock::Falling ? -0.25 : -0.7;
+    cairo_save(cr);
+    cairo_translate(cr, 104, 96);
+    cairo_rotate(cr, angle);
+    Blob(cr, {{-4, 3}, {5, 2}, {6, -8}, {3, -14}, {2, -18}, {-5, -18}, {-3, -12}, {-4, -6}});
+    Solid(cr, {-6, -16}, {6, 2}, kLock, 0.9);
+    Poly(cr, {{-9, -26}, {3, -26}, {3, -17}, {-9, -17}});
+    Solid(cr, {-9, -26}, {3, -17}, kLock, 0.9);
+    Poly(cr, {{-14, -23.5}, {-9, -24.5}, {-9, -19.5}, {-14, -20.5}});
+    Solid(cr, {-14, -24}, {-9, -20}, {{40, 38, 34}, {84, 80, 70}, {150, 146, 134}, {20, 18, 16}},
+          0.7);
+    Poly(cr, {{-4.5, -33}, {-1.5, -33}, {-1.5, -26}, {-4.5, -26}});
+    assetgen::SetColour(cr, kLock.mid);
+    cairo_fill(cr);
+    Ellipse(cr, -3, -33.5, 3, 1.6);
+    Solid(cr, {-6, -35}, {0, -32}, kLock, 0.7);
+    Ellipse(cr, 0, 0, 2.4, 2.4);
+    assetgen::SetColour(cr, kLock.light);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    if (pose.panSmoke > 0)
+        PanSmoke(cr, 85, 84, pose.panSmoke);
+    if (pose.panFlash > 0) {
+        Flash(cr, 84, 88, 6 + 10 * pose.panFlash, 0.8, 0.3);
+        // Sparks thrown up and out of the pan.
+        assetgen::SetColour(cr, {255, 236, 140});
+        for (int k = 0; k < 7; ++k) {
+            double a = -M_PI / 2 + (k - 3) * 0.38;
+            double d = 8 + 12 * pose.panFlash + (k % 3) * 3;
+            cairo_rectangle(cr, 84 + std::cos(a) * d, 88 + std::sin(a) * d, 1.5, 1.5);
+        }
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // The right hand at the wrist of the stock.
+    Sleeve(cr, {96, 196}, {130, 246}, 16, 24);
+    Fist(cr, {84, 168}, 38, -0.35, -1);
+    if (pose.shot)
+        Flash(cr, 69, 4, 16, 0.8);
+    return c.image();
+}
+
+} // namespace
+
+WeaponPicture MuzzleLoader() {
+    WeaponPicture w = Layout(weapon_frames::MuzzleLoader, "muzzle loader");
+    using C = Cock;
+    const MuzzleLoaderPose poses[12] = {
+        {C::Back, 0, 0, false},      // 0 at rest, cocked
+        {C::Falling, 0, 0, false},   // 1 the cock falls
+        {C::Down, 1.0, 0, false},    // 2 flash in the pan
+        {C::Down, 0.6, 0.5, false},  // 3 the priming burns
+        {C::Down, 0.3, 0.7, false},  // 4 (not shown by the game)
+        {C::Down, 0, 0.8, true},     // 5 the charge goes off
+        {C::Falling, 0, 0, false},   // 6 misfire: the cock falls
+        {C::Down, 0.7, 0, false},    // 7 the pan flashes
+        {C::Down, 0.35, 0.4, false}, // 8 ... but the charge does not catch
+        {C::Down, 0, 0.6, false},    {C::Down, 0, 0.8, false},
+        {C::Down, 0, 1.0, false}, // 11 the smoke drifts off
+    };
+    for (const MuzzleLoaderPose& p : poses)
+        w.frames.push_back(MuzzleLoaderFrame(p));
+    return w;
+}
+
+} // namespace art::weapons

@@ -1,0 +1,97 @@
+// The pump shotgun from behind: the hunter looks along the ventilated rib to
+// the bead; the left hand on the fore-end pulls it back to pump.
+#include "tools/assetgen/art/weapons/guns.h"
+#include "tools/assetgen/art/weapons/weapon_draw.h"
+
+#include <cmath>
+
+namespace art::weapons {
+namespace {
+
+// `pump` 0 forward (ready) to 1 pulled fully back; `recoil` kicks the gun up
+// with the flash at the muzzle.
+assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
+    assetgen::Canvas c(136, 200);
+    cairo_t* cr = c.cr();
+    if (recoil) {
+        // The kick pushes the gun back at the hunter: lower in the picture,
+        // leaving room for the flash above the muzzle.
+        cairo_translate(cr, 68, 112);
+        cairo_rotate(cr, -0.04);
+        cairo_translate(cr, -68, -100);
+    }
+    // Stock and the right hand at the grip, nearest the hunter.
+    Blob(cr, {{52, 124}, {84, 124}, {96, 160}, {108, 204}, {28, 204}, {40, 160}});
+    Solid(cr, {30, 0}, {108, 0}, kWalnutTones);
+    Sleeve(cr, {92, 178}, {128, 206}, 15, 22);
+    Fist(cr, {80, 150}, 36, -0.35, -1);
+    // The receiver, widening as it comes nearer; the ejection port on its
+    // right shows a red shell while the action is open.
+    Poly(cr, {{54, 40}, {82, 40}, {92, 128}, {44, 128}});
+    Solid(cr, {46, 0}, {92, 0}, kBlued);
+    Poly(cr, {{80, 62}, {86, 62}, {89, 98}, {82, 98}});
+    assetgen::SetColour(cr, {12, 14, 18});
+    cairo_fill(cr);
+    if (pump > 0.3) {
+        Poly(cr, {{81, 70}, {86, 70}, {87.5, 90}, {82, 90}});
+        assetgen::SetColour(cr, {196, 36, 24});
+        cairo_fill(cr);
+        cairo_rectangle(cr, 82, 90, 6, 4);
+        assetgen::SetColour(cr, kBrass);
+        cairo_fill(cr);
+    }
+    // The barrel with its ventilated rib running to the bead.
+    Poly(cr, {{64.5, 4}, {71.5, 4}, {80, 66}, {56, 66}});
+    Solid(cr, {58, 0}, {80, 0}, kBlued);
+    Poly(cr, {{66.5, 3}, {69.5, 3}, {72.5, 64}, {63.5, 64}});
+    Fill(cr, {63, 0}, {73, 0}, {{40, 46, 58}, {96, 106, 126}, {170, 180, 200}, {8, 10, 14}});
+    assetgen::SetColour(cr, {14, 16, 22});
+    cairo_set_line_width(cr, 1);
+    for (int i = 1; i < 9; ++i) {
+        double y = 4 + i * i * 0.85, half = 1.6 + y * 0.075;
+        cairo_move_to(cr, 68 - half, y);
+        cairo_line_to(cr, 68 + half, y);
+    }
+    cairo_stroke(cr);
+    Ellipse(cr, 68, 3, 2.4, 2.2);
+    Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
+          0.6);
+    // The fore-end slides back along the magazine: lower and larger as it
+    // nears the hunter, grooved round for the grip.
+    double s = pump * 22, g = 1 + pump * 0.25;
+    auto X = [g](double x) { return 68 + (x - 68) * g; };
+    Blob(cr, {{X(55), 24 + s},
+              {X(81), 24 + s},
+              {X(86), 40 + s},
+              {X(88), 60 + s},
+              {X(68), 66 + s},
+              {X(48), 60 + s},
+              {X(50), 40 + s}});
+    Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
+    assetgen::SetColour(cr, kWalnutTones.dark);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 6; ++i) {
+        double y = 30 + s + i * 5.4, w = 13 + i * 1.0;
+        cairo_move_to(cr, X(68 - w), y);
+        cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
+    }
+    cairo_stroke(cr);
+    // The left hand under the fore-end, thumb along its side, the arm
+    // coming in from the lower left.
+    Sleeve(cr, {X(56), 84 + s}, {-8, 140 + s}, 10 * g, 17);
+    CuppingHand(cr, {68, 58 + s}, 28 * g);
+    if (recoil)
+        Flash(cr, 68, 1, 15, 0.8);
+    return c.image();
+}
+
+} // namespace
+
+WeaponPicture Shotgun() {
+    WeaponPicture w = Layout(weapon_frames::Shotgun, "shotgun");
+    w.frames = {ShotgunFrame(0, false), ShotgunFrame(0.4, false), ShotgunFrame(0.8, false),
+                ShotgunFrame(1.0, false), ShotgunFrame(0, true)};
+    return w;
+}
+
+} // namespace art::weapons
