@@ -44,13 +44,13 @@ BodyPlan BearPlan() {
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
-    p.eyeRing = Rgb(86, 70, 58);
+    p.eyeRing = Rgb(74, 62, 54);
     p.nostrilAt = {0.375, -0.03, 0.03};
-    p.mouthFrom = {0.17, -0.085, 0.055};
-    p.mouthTo = {0.34, -0.08, 0.03};
+    p.mouthFrom = {0.18, -0.095, 0.045};
+    p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.085, 0.085, 0.035};
+    p.earSize = {0.068, 0.07, 0.03};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.72, 0};

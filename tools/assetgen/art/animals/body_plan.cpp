@@ -109,7 +109,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Neck: a chain from the chest towards the poll.
     Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
-    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 7,
+    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 2,
                      plan.neckFlatten);
     if (plan.mane > 0) {
         Vec3 along = Normalize(poll - plan.neckBase);

@@ -97,7 +97,7 @@ BodyPlan ElkPlan() {
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
-    p.eyeRing = Rgb(138, 110, 82);
+    p.eyeRing = Rgb(112, 86, 62);
     p.nostrilAt = {0.53, -0.035, 0.05};
     p.mouthFrom = {0.4, -0.11, 0.05};
     p.mouthTo = {0.54, -0.1, 0.04};

@@ -95,7 +95,7 @@ BodyPlan MoosePlan() {
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.15, 0.07, 0.1};
-    p.eyeRing = Rgb(104, 86, 68);
+    p.eyeRing = Rgb(94, 76, 60);
     p.nostrilAt = {0.72, -0.07, 0.08};
     p.mouthFrom = {0.52, -0.17, 0.07};
     p.mouthTo = {0.7, -0.17, 0.06};

@@ -72,7 +72,7 @@ BodyPlan RamPlan() {
     p.mouthTo = {0.31, -0.06, 0.03};
     p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
-    p.eyeRing = Rgb(168, 150, 126);
+    p.eyeRing = Rgb(150, 132, 110);
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
