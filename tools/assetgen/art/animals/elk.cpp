@@ -59,8 +59,8 @@ BodyPlan ElkPlan() {
     // The pale rump is the back of the hips' and haunches' own coat, so it
     // grows out of the body instead of sitting on it; a darker edge runs
     // down the back of the thighs.
-    Material rump = Shaded(kBody, kRump, {-1, 0.2, 0}, 0.5, 0.85, 0.07);
-    Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.35), {-1, 0.1, 0}, 0.55, 0.95, 0.08);
+    Material rump = Shaded(kBody, kRump, {-1, 0.2, 0}, 0.42, 0.78, 0.07);
+    Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.15), {-1, 0.1, 0}, 0.45, 0.9, 0.08);
     Material shoulder = Shaded(Mix(kNeck, kBody, 0.45), kBody, {-1, 0.3, 0}, -0.3, 0.6, 0.1);
     p.chest = {
         {0.42, 1.13, 0}, {0.44, 0.4, 0.27}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};

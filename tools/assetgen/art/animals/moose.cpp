@@ -10,7 +10,7 @@ namespace {
 
 const Colour kBody = Rgb(72, 54, 40);
 const Colour kHump = Rgb(52, 40, 31);
-const Colour kLegs = Rgb(150, 132, 108);
+const Colour kLegs = Rgb(152, 144, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalm = Rgb(172, 150, 114);
 const Colour kPalmEdge = Rgb(206, 190, 150);
