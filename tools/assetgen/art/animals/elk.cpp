@@ -63,8 +63,8 @@ BodyPlan ElkPlan() {
     Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.15), {-1, 0.1, 0}, 0.45, 0.9, 0.08);
     Material shoulder = Shaded(Mix(kNeck, kBody, 0.45), kBody, {-1, 0.3, 0}, -0.3, 0.6, 0.1);
     p.chest = {
-        {0.42, 1.13, 0}, {0.44, 0.4, 0.27}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
-    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.3}, body};
+        {0.42, 1.13, 0}, {0.44, 0.4, 0.29}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
+    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.34}, body};
     p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
     p.withers = {
         {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
@@ -72,7 +72,7 @@ BodyPlan ElkPlan() {
         // The brisket hangs low between the forelegs: a deep chest.
         {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
         // Shoulder blades sloping forward down to the point of the shoulder.
-        {{0.42, 1.2, 0.12}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
+        {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
         {{-0.62, 1.14, 0.12}, {0.3, 0.33, 0.15}, haunch, 0.25, true},
         // The croup falls away gently to the tail.

@@ -76,8 +76,8 @@ BodyPlan MoosePlan() {
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
     p.chest = {{0.45, 1.48, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.35}, body};
-    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.33}, body, 0.08};
+    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.4}, body};
+    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.37}, body, 0.08};
     p.withers = {{0.12, 1.76, 0}, {0.78, 0.2, 0.31}, Coat(kHump, 0.16), 0.1};
     p.masses = {
         {{0.7, 1.3, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
