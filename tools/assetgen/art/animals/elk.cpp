@@ -11,7 +11,7 @@ namespace {
 const Colour kBody = Rgb(170, 136, 96);
 const Colour kBelly = Rgb(110, 78, 50);
 const Colour kNeck = Rgb(78, 52, 32);
-const Colour kLegs = Rgb(62, 44, 30);
+const Colour kLegs = Rgb(80, 58, 40);
 const Colour kRump = Rgb(206, 184, 140);
 const Colour kAntler = Rgb(112, 86, 58);
 const Colour kTip = Rgb(236, 226, 200);
@@ -121,7 +121,7 @@ BodyPlan ElkPlan() {
     front.front = true;
     front.coat = Coat(kNeck, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
-    front.hoof = Glossy(Rgb(34, 28, 24), 0.25);
+    front.hoof = Glossy(Rgb(26, 24, 24), 0.3);
     LegBuild hind = front;
     hind.root = {-0.56, 1.22, 0.14};
     hind.upper = 0.4;
