@@ -41,7 +41,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         // turned half way between facing up and facing forward so that it
         // shows its breadth from the side, the front and behind.
         Vec3 w = Normalize(P(0.5, 0.62, 0.5));
-        Vec3 u0 = P(-0.3, 0.35, 0.9);
+        Vec3 u0 = P(-0.35, 0.6, 0.75);
         Vec3 u = Normalize(u0 - w * Dot(u0, w));
         Vec3 v = Cross(w, u);
         if (v.y < 0)
