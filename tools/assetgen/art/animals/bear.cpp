@@ -9,7 +9,7 @@ namespace {
 const Colour kFur = Rgb(36, 32, 32);
 const Colour kSheen = Rgb(66, 58, 54);
 const Colour kMuzzle = Rgb(150, 116, 80);
-const Colour kClaw = Rgb(70, 62, 56);
+const Colour kClaw = Rgb(150, 140, 124);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace {
 const Colour kBody = Rgb(170, 136, 96);
 const Colour kBelly = Rgb(110, 78, 50);
 const Colour kNeck = Rgb(78, 52, 32);
-const Colour kLegs = Rgb(80, 58, 40);
+const Colour kLegs = Rgb(76, 50, 30);
 const Colour kRump = Rgb(206, 184, 140);
 const Colour kAntler = Rgb(112, 86, 58);
 const Colour kTip = Rgb(236, 226, 200);
@@ -85,7 +85,7 @@ BodyPlan ElkPlan() {
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
     p.mane = 0.26;
-    p.maneCoat = Coat(Mix(kNeck, Rgb(40, 28, 18), 0.5), 0.3);
+    p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
     p.muzzle = {
         {0.37, -0.045, 0}, {0.2, 0.09, 0.074}, Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06), -0.1};
