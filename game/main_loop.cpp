@@ -83,12 +83,7 @@ void GTamberGame::DrawDueFrame() {
         EdgeScroll();
         subsystems->AddDirtyAfterNext(*this, screen_geometry::kWholeScreen);
         subsystems->RedrawDirty(*this);
-        if (snowfall) {
-            subsystems->DrawSnowfall(*this, *snowfall);
-        }
-        if (rainfall) {
-            subsystems->DrawRainfall(*this, *rainfall);
-        }
+        // The view draws the falling snow and rain first, then its own frame.
         if (huntingView) {
             huntingView->DrawFrame();
         }

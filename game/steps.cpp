@@ -96,6 +96,9 @@ void GTamberGame::StepInitialise() {
     stamp = plat::GetTickCount();
     state = gs::Lodge;
     framesEnabled = 1;
+    if (options.hunt) {
+        StartHuntAtOnce();
+    }
 }
 
 void GTamberGame::FailInitialise(const std::string& text) {

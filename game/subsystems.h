@@ -82,9 +82,6 @@ public:
     // ---- the hunting world ----
     virtual void SetHunterFacing(GTamberGame& game, int panoramaX) = 0;
     virtual void PauseHuntingClock(GTamberGame& game) = 0;
-    // Draws the three layers of flakes or drops, then moves them.
-    virtual void DrawSnowfall(GTamberGame& game, GSnowfall& snowfall) = 0;
-    virtual void DrawRainfall(GTamberGame& game, GRainfall& rainfall) = 0;
     // What the kill retrieval needs about game.pendingKill.
     virtual GKillSighting SightPendingKill(GTamberGame& game) = 0;
     // Releases the animals' shared sprite data. This and the next run also when
@@ -127,8 +124,6 @@ public:
     void ShiftFullViewport(GTamberGame&, int) override {}
     void SetHunterFacing(GTamberGame&, int) override {}
     void PauseHuntingClock(GTamberGame&) override {}
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override {}
-    void DrawRainfall(GTamberGame&, GRainfall&) override {}
     GKillSighting SightPendingKill(GTamberGame&) override { return {}; }
     void ReleaseAnimalSprites(GTamberGame&) override {}
     void EmptyBackgroundSprites(GTamberGame&) override {}

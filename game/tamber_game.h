@@ -280,6 +280,9 @@ private:
     void Quit(GameState);
     void ClearAndQuit(GameState);
     void StartHunt(GameState);
+    // The command line's hunt: a new hunt with the saved settings, in the
+    // area named or the one the hunter starts in, without the lodge or the map.
+    void StartHuntAtOnce();
 
     // Moves to a screen state with its entered flag cleared.
     void EnterScreenState(int screen);

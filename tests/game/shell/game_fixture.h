@@ -105,8 +105,6 @@ public:
     void ShiftFullViewport(GTamberGame&, int dx) override;
     void SetHunterFacing(GTamberGame&, int x) override;
     void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
-    void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
     GKillSighting SightPendingKill(GTamberGame& game) override;
     void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
     void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
