@@ -289,30 +289,6 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     return c.image();
 }
 
-assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
-    PaddedCanvas c(220, 170);
-    cairo_t* cr = c.cr();
-    Dice dice(s.seed + 306);
-    Colour stem{110, 60, 40};
-    SetColour(cr, stem);
-    for (int i = 0; i < 16; ++i) {
-        cairo_set_line_width(cr, dice.range(1.5, 3));
-        double x0 = 110 + dice.range(-20, 20);
-        cairo_move_to(cr, x0, 170);
-        cairo_curve_to(cr, x0, 120, x0 + dice.range(-80, 80), 60, x0 + dice.range(-100, 100),
-                       dice.range(10, 50));
-        cairo_stroke(cr);
-    }
-    Colour dark{50, 70, 30}, mid{104, 130, 60}, light{170, 186, 110};
-    if (s.snow > 0) {
-        dark = {90, 70, 50};
-        mid = {140, 110, 80};
-        light = {190, 160, 120};
-    }
-    Leaves(cr, 110, 80, 96, 70, 700, dark, mid, light, dice, 4.5);
-    return c.image();
-}
-
 assetgen::RgbaImage DrawBait(const AreaStyle& s) {
     // A rusty drum with logs laid over it and spilled scraps in front. The
     // game draws it with only a third of it above the ground point, so the
