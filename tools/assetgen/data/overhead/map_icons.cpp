@@ -35,11 +35,11 @@ constexpr Grid kBear = {
 // The bull elk: a tan body with dark neck and legs, the pale rump, and a
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
-    "....e..e.......", //
-    ".....e..e.e....", //
-    "......e..e.....", //
-    ".......eee.....", //
-    ".........ee....", //
+    "..e...e........", //
+    "...e..e..e.....", //
+    "....e.e..e.....", //
+    ".....eee.e.....", //
+    "........eee....", //
     ".........nnnn..", //
     "........nn..nn.", //
     "..ttttttnn.....", //
@@ -55,19 +55,19 @@ constexpr Grid kElk = {
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
-    "......p.p.p....", //
-    "......ppppp....", //
-    ".......pppp.pp.", //
-    "........p.ppp..", //
-    "......MMMMM....", //
-    "...MMMMMMMMMM..", //
+    ".......p.p.p.p.", //
+    ".......ppppppp.", //
+    "........pp.pp..", //
+    "..........MM...", //
+    "....MMM..MMMM..", //
     "..MMMMMMMMMMMMM", //
-    "..MMMMMMMM.MM.M", //
+    ".MMMMMMMMMMM.MM", //
+    ".MMMMMMMMM.M...", //
     "..MMMMMMM..M...", //
-    "...l.l..l.l....", //
-    "...l.l..l.l....", //
-    "...l.l..l.l....", //
-    "...l.l..l.l....", //
+    "..l.l..l.l.....", //
+    "..l.l..l.l.....", //
+    "..l.l..l.l.....", //
+    "..l.l..l.l.....", //
     "...............", //
 };
 // The bighorn ram: a compact grey-brown body, white rump, and the heavy
@@ -76,14 +76,14 @@ constexpr Grid kRam = {
     "...............", //
     "...............", //
     "...............", //
-    "..........hhh..", //
-    ".........h...h.", //
-    ".........h.gggg", //
-    "..........hhgg.", //
-    "...ggggggggg...", //
+    "........hhh....", //
+    ".......h...h...", //
+    ".......h.h..gg.", //
+    ".......h..hgggg", //
+    "........hhgggg.", //
     "..wggggggggg...", //
-    "..wgggggggg....", //
-    "...ggggggg.....", //
+    "..wggggggggg...", //
+    "..gggggggggg...", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...............", //
