@@ -102,6 +102,9 @@ std::string HelpText() {
            "\n"
            "  --seed N       seed the game's random generator with N (0 to 4294967295)\n"
            "                 instead of the clock, so that the same input plays the same\n"
+           "  --hunt         start straight into a hunt with the saved settings, in the\n"
+           "                 area the hunter stands in, skipping the lodge and the map\n"
+           "  --area N       with --hunt: hunt in area N (1 to 4; 5 is the target range)\n"
            "  --verbose      say on standard error how the picture is put on the screen\n"
            "  --help         print this help and exit\n"
            "  --version      print the version and exit\n"
@@ -121,12 +124,4 @@ std::string VersionText() {
 std::string RefusalText(const GCommandLine& refused) {
     return std::string(kProgram) + ": " + refused.error + "\nTry '" + kProgram +
            " --help' for more information.\n";
-}
-
-std::string RunRefusal(const GRunOptions& options) {
-    if (options.hunt) {
-        return "option '--hunt' is not available yet: the game cannot start straight into a "
-               "hunt";
-    }
-    return {};
 }

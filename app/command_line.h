@@ -29,6 +29,3 @@ std::string HelpText();
 std::string VersionText();
 // The lines printed for a refused command line.
 std::string RefusalText(const GCommandLine& refused);
-
-// Why this build cannot run with the options; empty when it can.
-std::string RunRefusal(const GRunOptions& options);

@@ -34,13 +34,7 @@ constexpr int kStartFailedStatus = 1;
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    GCommandLine line = ParseCommandLine(arguments);
-    if (line.action == GCommandLine::Action::Run) {
-        if (std::string why = RunRefusal(line.options); !why.empty()) {
-            line.action = GCommandLine::Action::Refuse;
-            line.error = std::move(why);
-        }
-    }
+    const GCommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
     case GCommandLine::Action::Help:
         std::fputs(HelpText().c_str(), stdout);

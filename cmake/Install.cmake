@@ -10,7 +10,26 @@ foreach(program kvrn roomsave)
     install(TARGETS ${program} RUNTIME DESTINATION bin)
   endif()
 endforeach()
-install(DIRECTORY ${KVRN_DATA_DIR}/ DESTINATION share/kvrn)
+# The data files the generators wrote, as their lists in the data directory's
+# "generated" folder name them (the set-up installs the same): previews or
+# stale files left in the folder stay out.
+install(CODE "set(kvrn_data_dir \"${KVRN_DATA_DIR}\")")
+install(CODE [[
+  file(GLOB kvrn_data_lists "${kvrn_data_dir}/generated/*.list")
+  if(NOT kvrn_data_lists)
+    message(FATAL_ERROR "${kvrn_data_dir} has no list of generated files (generated/*.list); build it again")
+  endif()
+  foreach(list ${kvrn_data_lists})
+    file(STRINGS "${list}" kvrn_data_files)
+    foreach(relative IN LISTS kvrn_data_files)
+      if(relative STREQUAL "" OR IS_ABSOLUTE "${relative}" OR relative MATCHES "(^|/)\\.\\.(/|$)")
+        message(FATAL_ERROR "${list} lists ${relative}, which is no file of the data directory")
+      endif()
+      get_filename_component(folder "${relative}" DIRECTORY)
+      file(INSTALL "${kvrn_data_dir}/${relative}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/kvrn/${folder}")
+    endforeach()
+  endforeach()
+]])
 
 # The manual pages: copied into the build tree's share/man/man6, where the
 # set-up finds them beside bin/ (as it finds the roomsave icon), and installed.
@@ -44,8 +63,9 @@ if(TARGET setup)
       message(STATUS "Installing: ${file}")
       set(icon "${CMAKE_INSTALL_PREFIX}/share/kvrn/icons/${program}.png")
       if(EXISTS "$ENV{DESTDIR}${icon}")
+        # file(INSTALL) puts DESTDIR before the destination itself.
         file(INSTALL "$ENV{DESTDIR}${icon}"
-             DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/48x48/apps")
+             DESTINATION "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/48x48/apps")
       endif()
     endforeach()
   ]])

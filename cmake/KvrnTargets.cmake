@@ -13,6 +13,11 @@ if(KVRN_WERROR)
 endif()
 
 if(KVRN_SANITIZE)
+  # -O1 with line tables only: the sanitizers find the same faults and name
+  # file and line, at a third of the compile time of -O2 with full debug
+  # information (the sanitizers' checks make the optimiser and the variable
+  # tracking slow). Folders that set their own optimisation keep it.
+  add_compile_options(-O1 -g1)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
@@ -47,6 +52,20 @@ function(kvrn_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# kvrn_tests builds every test program and what the tests outside the label
+# e2e run (the programs, the distribution folder), and nothing else: a build
+# that only runs those tests (the sanitizer stage of CI) builds this target.
+add_custom_target(kvrn_tests)
+
+# kvrn_test_needs(target...): the tests of this folder run these targets.
+function(kvrn_test_needs)
+  foreach(target ${ARGN})
+    if(TARGET ${target})
+      add_dependencies(kvrn_tests ${target})
+    endif()
+  endforeach()
+endfunction()
+
 # Tests write their temporary files below the build tree, so that test runs of
 # several build trees at once never meet in the system's temporary folder.
 set(KVRN_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
@@ -67,6 +86,7 @@ function(kvrn_test name)
   target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_dependencies(kvrn_tests ${name})
   # The tests' environment: CTest's ENVIRONMENT property cannot carry several
   # variables through test discovery, so every test runs under `cmake -E env`.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR

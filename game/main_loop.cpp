@@ -79,23 +79,18 @@ void GTamberGame::DispatchOneMessage() {
 
 void GTamberGame::DrawDueFrame() {
     if (state == gs::Hunting) {
-        subsystems->AmbientTurn(*this);
+        sounds->AmbientTurn();
         EdgeScroll();
         subsystems->AddDirtyAfterNext(*this, screen_geometry::kWholeScreen);
         subsystems->RedrawDirty(*this);
-        if (snowfall) {
-            subsystems->DrawSnowfall(*this, *snowfall);
-        }
-        if (rainfall) {
-            subsystems->DrawRainfall(*this, *rainfall);
-        }
+        // The view draws the falling snow and rain first, then its own frame.
         if (huntingView) {
             huntingView->DrawFrame();
         }
         huntSession->UpdateHuntingMap(false);
         subsystems->FlipPrimary(*this);
     } else if (state == gs::TargetRange) {
-        subsystems->AmbientTurn(*this);
+        sounds->AmbientTurn();
         EdgeScroll();
         subsystems->RedrawDirty(*this);
         if (targetRange) {

@@ -18,3 +18,15 @@ bool GMissingSubsystems::InitGraphics(GTamberGame&, int& errorCode) {
     errorCode = 1;
     return false;
 }
+
+std::unique_ptr<GGameSounds> GMissingSubsystems::CreateSounds(GTamberGame&) {
+    return std::make_unique<GSilentSounds>();
+}
+
+std::unique_ptr<GTypedCodesInput> GMissingSubsystems::CreateTypedCodes(GTamberGame&) {
+    return std::make_unique<GIgnoredTypedCodes>();
+}
+
+std::unique_ptr<GDesktopServices> GMissingSubsystems::CreateDesktopServices(GTamberGame&) {
+    return std::make_unique<GNoDesktopServices>();
+}

@@ -8,7 +8,9 @@
 #include "engine/ui/button.h"
 #include "game/credits/credits.h"
 #include "game/hunt_session/game_hunt_session.h"
+#include "game/hunting/game_hunting_view.h"
 #include "game/lodge/lodge.h"
+#include "game/map/game_map_view.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
@@ -22,8 +24,10 @@ void GStartupSubsystems::CreateScreens(GTamberGame& game) {
     game.lodgeScreen.reset(lodge);
     game.creditsScreen.reset(new GCredits(game));
     game.trophyRoom.reset(new GGameTrophyRoom(game));
+    game.huntingView.reset(new GGameHuntingView(game, Animals(game)));
     game.targetRange.reset(new GGameTargetRange(game));
     game.huntSession.reset(new GGameHuntSession(game));
+    game.mapView.reset(new GGameMapView(game));
 }
 
 GSprite* GStartupSubsystems::Chimney() const {
@@ -89,6 +93,10 @@ void GStartupSubsystems::ShiftFullViewport(GTamberGame& game, int dx) {
 }
 
 void GStartupSubsystems::EmptyBackgroundSprites(GTamberGame& game) {
+    // The lightning in the list belongs to the hunting view's weather.
+    if (auto* view = dynamic_cast<GHuntingWnd*>(game.huntingView.get())) {
+        view->WithdrawLightning();
+    }
     if (game.backgroundSprites) {
         game.backgroundSprites->DeleteAll();
     }

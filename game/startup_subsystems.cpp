@@ -19,6 +19,9 @@
 #include "engine/ui/game_cursor.h"
 #include "game/animal_host.h"
 #include "game/screen_geometry.h"
+#include "game/services/game_desktop_services.h"
+#include "game/services/game_typed_codes.h"
+#include "game/services/sound_system_sounds.h"
 #include "game/sound_table.h"
 #include "game/system_info.h"
 #include "game/tamber_game.h"
@@ -51,6 +54,18 @@ std::string CurrentDirectory() {
 
 GStartupSubsystems::GStartupSubsystems() : openDocument(plat::OpenWithDesktop) {}
 GStartupSubsystems::~GStartupSubsystems() = default;
+
+std::unique_ptr<GGameSounds> GStartupSubsystems::CreateSounds(GTamberGame& game) {
+    return std::make_unique<GSoundSystemSounds>(game);
+}
+
+std::unique_ptr<GTypedCodesInput> GStartupSubsystems::CreateTypedCodes(GTamberGame& game) {
+    return std::make_unique<GGameTypedCodes>(game);
+}
+
+std::unique_ptr<GDesktopServices> GStartupSubsystems::CreateDesktopServices(GTamberGame& game) {
+    return std::make_unique<GGameDesktopServices>(game, openDocument);
+}
 
 plat::Point GStartupSubsystems::SplashPosition(int clientWidth, int clientHeight, int imageWidth,
                                                int imageHeight) {

@@ -72,16 +72,11 @@ public:
     void ShiftFullViewport(GTamberGame& game, int dx) override;
     void EmptyBackgroundSprites(GTamberGame& game) override;
 
-    void StopSound(GTamberGame& game, int id) override;
-    void SetSoundPosition(GTamberGame& game, int id, int position) override;
-    void PlaySound(GTamberGame& game, int id) override;
-    void LoadSound(GTamberGame& game, int id) override;
-    void UnloadSound(GTamberGame& game, int id) override;
-    void EnableSound(GTamberGame& game, bool on) override;
-    void RestartSound(GTamberGame& game, int id) override;
-    void Speak(GTamberGame& game, int kind, int chance) override;
-    void AmbientTurn(GTamberGame& game) override;
-    bool PlayAmbient(GTamberGame& game, int id, int chance) override;
+    // The sounds on the sound system, the typed codes, screenshots and the
+    // help through openDocument (game/services).
+    std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) override;
+    std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) override;
+    std::unique_ptr<GDesktopServices> CreateDesktopServices(GTamberGame& game) override;
 
     // The hunting world (hunt_objects.cpp): the hunter, the hunting map and
     // the scene.
@@ -89,18 +84,8 @@ public:
     void PauseHuntingClock(GTamberGame& game) override;
     void SetHunterFacing(GTamberGame& game, int panoramaX) override;
 
-    void MatchKeyCode(GTamberGame& game, int key) override;
-    void MatchCreditsCode(GTamberGame& game, int character) override;
-    void TakeScreenshot(GTamberGame& game) override;
-    void OpenHelpViewer(GTamberGame& game) override;
-    void CloseHelpViewer(GTamberGame& game) override;
-
-    // Whether the current hunt's rain or snow is falling. The weather effects
-    // answer this; a hunt without them has none falling.
-    virtual bool RainFalling(GTamberGame& game);
-    virtual bool SnowFalling(GTamberGame& game);
-
-    // How the help document is opened: with the desktop's opener.
+    // How the help document is opened: with the desktop's opener. Set before
+    // the game object is made.
     std::function<bool(const std::filesystem::path&)> openDocument;
 
     // The lodge's smoke sprite; null before the first lodge entry.
@@ -112,8 +97,6 @@ public:
     void ReleaseAnimalSprites(GTamberGame& game) override;
 
 private:
-    void PlayLoop(GTamberGame& game, int id);
-
     // What the world asks of the game.
     std::unique_ptr<GGameWorldHost> worldHost;
     // What the animals ask of the game, and the animals' world.

@@ -96,6 +96,9 @@ void GTamberGame::StepInitialise() {
     stamp = plat::GetTickCount();
     state = gs::Lodge;
     framesEnabled = 1;
+    if (options.hunt) {
+        StartHuntAtOnce();
+    }
 }
 
 void GTamberGame::FailInitialise(const std::string& text) {
@@ -132,7 +135,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        subsystems->Speak(*this, remark::TrophyTaken, 100);
+        sounds->Speak(remark::TrophyTaken, 100);
         pendingKill = nullptr;
     } else {
         StopSound(sound_id::Nightingale3);

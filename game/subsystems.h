@@ -1,19 +1,23 @@
 #pragma once
 // GSubsystems: the calls the game object makes into the subsystems around it
-// (start-up, display device, sound system, dialogs, the hunting world, typed
-// codes, screenshots, help). The state machine, the main loop and the message
-// handler decide when each call happens; an implementation of this interface
+// (start-up, display device, dialogs, the hunting world), and the makers of
+// the game's services (game/services: sounds, typed codes, desktop). The state machine, the main
+// loop and the message handler decide when each call happens; an implementation of this interface
 // decides what it does, working on the game object's fields. The screens are
 // objects of their own (engine/screen/screen.h), made here once per game.
 //
 // GMissingSubsystems answers as a build without those subsystems does: the
-// display device cannot be created, every screen refuses to open, every other
-// call does nothing.
+// display device cannot be created, every screen refuses to open, the
+// services are silent, every other call does nothing.
 
 #include "engine/hunt/kill_sighting.h"
+#include "game/services/desktop_services.h"
+#include "game/services/game_sounds.h"
+#include "game/services/typed_codes_input.h"
 #include "plat/geometry.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace plat {
 class Window;
@@ -78,9 +82,6 @@ public:
     // ---- the hunting world ----
     virtual void SetHunterFacing(GTamberGame& game, int panoramaX) = 0;
     virtual void PauseHuntingClock(GTamberGame& game) = 0;
-    // Draws the three layers of flakes or drops, then moves them.
-    virtual void DrawSnowfall(GTamberGame& game, GSnowfall& snowfall) = 0;
-    virtual void DrawRainfall(GTamberGame& game, GRainfall& rainfall) = 0;
     // What the kill retrieval needs about game.pendingKill.
     virtual GKillSighting SightPendingKill(GTamberGame& game) = 0;
     // Releases the animals' shared sprite data. This and the next run also when
@@ -89,29 +90,11 @@ public:
     // Empties the background sprite list, deleting the sprites left in it.
     virtual void EmptyBackgroundSprites(GTamberGame& game) = 0;
 
-    // ---- sound (called only while the game has a sound system) ----
-    virtual void StopSound(GTamberGame& game, int id) = 0;
-    virtual void SetSoundPosition(GTamberGame& game, int id, int position) = 0;
-    virtual void PlaySound(GTamberGame& game, int id) = 0;
-    virtual void LoadSound(GTamberGame& game, int id) = 0;
-    virtual void UnloadSound(GTamberGame& game, int id) = 0;
-    virtual void EnableSound(GTamberGame& game, bool on) = 0;
-    // Stop, rewind and play once; nothing without a sound system.
-    virtual void RestartSound(GTamberGame& game, int id) = 0;
-    // A spoken remark of a kind with a chance in percent.
-    virtual void Speak(GTamberGame& game, int kind, int chance) = 0;
-    // One turn of the area's ambient sounds.
-    virtual void AmbientTurn(GTamberGame& game) = 0;
-    // One randomly placed ambient sound with a chance in percent; true when played.
-    virtual bool PlayAmbient(GTamberGame& game, int id, int chance) = 0;
-
-    // ---- typed codes, screenshots, help ----
-    virtual void MatchKeyCode(GTamberGame& game, int key) = 0;
-    virtual void MatchCreditsCode(GTamberGame& game, int character) = 0;
-    virtual void TakeScreenshot(GTamberGame& game) = 0;
-    // Opens the help document; CloseHelp tells the viewer it is no longer needed.
-    virtual void OpenHelpViewer(GTamberGame& game) = 0;
-    virtual void CloseHelpViewer(GTamberGame& game) = 0;
+    // ---- the game's services, each made once with the game object ----
+    // Its sounds, its typed codes and what it asks of the desktop.
+    virtual std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) = 0;
+    virtual std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) = 0;
+    virtual std::unique_ptr<GDesktopServices> CreateDesktopServices(GTamberGame& game) = 0;
 };
 
 // The subsystems of a build without the display device, the sound system and the
@@ -141,24 +124,10 @@ public:
     void ShiftFullViewport(GTamberGame&, int) override {}
     void SetHunterFacing(GTamberGame&, int) override {}
     void PauseHuntingClock(GTamberGame&) override {}
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override {}
-    void DrawRainfall(GTamberGame&, GRainfall&) override {}
     GKillSighting SightPendingKill(GTamberGame&) override { return {}; }
     void ReleaseAnimalSprites(GTamberGame&) override {}
     void EmptyBackgroundSprites(GTamberGame&) override {}
-    void StopSound(GTamberGame&, int) override {}
-    void SetSoundPosition(GTamberGame&, int, int) override {}
-    void PlaySound(GTamberGame&, int) override {}
-    void LoadSound(GTamberGame&, int) override {}
-    void UnloadSound(GTamberGame&, int) override {}
-    void EnableSound(GTamberGame&, bool) override {}
-    void RestartSound(GTamberGame&, int) override {}
-    void Speak(GTamberGame&, int, int) override {}
-    void AmbientTurn(GTamberGame&) override {}
-    bool PlayAmbient(GTamberGame&, int, int) override { return false; }
-    void MatchKeyCode(GTamberGame&, int) override {}
-    void MatchCreditsCode(GTamberGame&, int) override {}
-    void TakeScreenshot(GTamberGame&) override {}
-    void OpenHelpViewer(GTamberGame&) override {}
-    void CloseHelpViewer(GTamberGame&) override {}
+    std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) override;
+    std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) override;
+    std::unique_ptr<GDesktopServices> CreateDesktopServices(GTamberGame& game) override;
 };

@@ -17,6 +17,9 @@ GTamberGame::GTamberGame(std::unique_ptr<GSubsystems> gameSubsystems, plat::Rand
                                 : std::make_unique<GMissingSubsystems>()),
       random(runRandom), options(runOptions), timer(plat::TimeGetTime()) {
     ambientStamp = plat::GetTickCount();
+    sounds = subsystems->CreateSounds(*this);
+    typedCodes = subsystems->CreateTypedCodes(*this);
+    desktop = subsystems->CreateDesktopServices(*this);
     subsystems->CreateSpriteLists(*this);
     subsystems->CreateScreens(*this);
     random.Seed(options.seed ? *options.seed : static_cast<std::uint32_t>(plat::Time()));
@@ -107,41 +110,41 @@ void GTamberGame::OpenHelp() {
         subsystems->RestoreSystemColours(*this);
     }
     ShowMainWindow(plat::sw::Minimize);
-    subsystems->OpenHelpViewer(*this);
+    desktop->OpenHelp();
 }
 
 void GTamberGame::StopSound(int id) {
     if (sound) {
-        subsystems->StopSound(*this, id);
+        sounds->Stop(id);
     }
 }
 
 void GTamberGame::RewindSound(int id) {
     if (sound) {
-        subsystems->SetSoundPosition(*this, id, 0);
+        sounds->SetPosition(id, 0);
     }
 }
 
 void GTamberGame::PlaySound(int id) {
     if (sound) {
-        subsystems->PlaySound(*this, id);
+        sounds->Play(id);
     }
 }
 
 void GTamberGame::LoadSound(int id) {
     if (sound) {
-        subsystems->LoadSound(*this, id);
+        sounds->Load(id);
     }
 }
 
 void GTamberGame::UnloadSound(int id) {
     if (sound) {
-        subsystems->UnloadSound(*this, id);
+        sounds->Unload(id);
     }
 }
 
 void GTamberGame::EnableSound(bool on) {
     if (sound) {
-        subsystems->EnableSound(*this, on);
+        sounds->Enable(on);
     }
 }

@@ -58,6 +58,11 @@ class GGame : public GObject {};
 class GTamberGame : public GGame {
     // Declared first so that it outlives every object it may have made.
     std::unique_ptr<GSubsystems> subsystems;
+    // The game's services, made by the subsystems; they outlive every field
+    // below, whose release may still stop a sound.
+    std::unique_ptr<GGameSounds> sounds;
+    std::unique_ptr<GTypedCodesInput> typedCodes;
+    std::unique_ptr<GDesktopServices> desktop;
 
 public:
     // The lodge and the credits screens live as long as the game object; the
@@ -105,11 +110,13 @@ public:
     void OpenHelp();
 
     // Services the screens call on the game.
-    void Speak(int kind, int chance) { subsystems->Speak(*this, kind, chance); }
-    void RestartSound(int id) { subsystems->RestartSound(*this, id); }
-    bool PlayAmbient(int id, int chance) { return subsystems->PlayAmbient(*this, id, chance); }
+    void Speak(int kind, int chance) { sounds->Speak(kind, chance); }
+    void RestartSound(int id) { sounds->Restart(id); }
+    bool PlayAmbient(int id, int chance) { return sounds->PlayAmbient(id, chance); }
     void AdvanceLoading(int steps);
-    void TakeScreenshot() { subsystems->TakeScreenshot(*this); }
+    void TakeScreenshot() { desktop->TakeScreenshot(); }
+    // The game's sounds (also for the calls above).
+    GGameSounds& Sounds() { return *sounds; }
 
     // The game object published for code that is not handed it (the display
     // set-up publishes it); null before that and after the game is gone.
@@ -273,6 +280,9 @@ private:
     void Quit(GameState);
     void ClearAndQuit(GameState);
     void StartHunt(GameState);
+    // The command line's hunt: a new hunt with the saved settings, in the
+    // area named or the one the hunter starts in, without the lodge or the map.
+    void StartHuntAtOnce();
 
     // Moves to a screen state with its entered flag cleared.
     void EnterScreenState(int screen);

@@ -15,7 +15,7 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
                                    plat::LParam lParam) {
     switch (message) {
     case plat::msg::Destroy:
-        subsystems->CloseHelpViewer(*this);
+        desktop->CloseHelp();
         EnableSound(false);
         ReleaseObjects();
         plat::PostQuitMessage(0);
@@ -73,13 +73,13 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
 
     case plat::msg::Char:
         if (state == gs::Credits) {
-            subsystems->MatchCreditsCode(*this, static_cast<int>(wParam));
+            typedCodes->MatchCreditsCharacter(static_cast<int>(wParam));
         }
         break;
 
     case plat::msg::SysKeyDown:
         if (wParam == static_cast<plat::WParam>(plat::vk::F10)) {
-            subsystems->TakeScreenshot(*this);
+            desktop->TakeScreenshot();
             return 0;
         }
         break;
@@ -179,7 +179,7 @@ void GTamberGame::OnKeyDown(int key) {
             SetState(gs::Hunting);
         }
     } else {
-        subsystems->MatchKeyCode(*this, key);
+        typedCodes->MatchKey(key);
     }
     // Any key ends the start and the splash at once.
     if (state == gs::Start) {

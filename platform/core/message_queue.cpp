@@ -230,27 +230,27 @@ bool TranslateMessage(const Message& m) {
     if (m.message != msg::KeyDown && m.message != msg::SysKeyDown)
         return false;
     const std::uint32_t charMessage = m.message == msg::KeyDown ? msg::Char : msg::SysChar;
-    std::string text;
+    // The characters are Unicode code points: the desktop's text as it came,
+    // or the key's character on a US layout.
+    std::vector<std::uint32_t> text;
     const bool retrieved =
         wm.lastKeyMessage && wm.lastKeyMessage->window == m.window &&
         wm.lastKeyMessage->message == m.message && wm.lastKeyMessage->wParam == m.wParam &&
         wm.lastKeyMessage->lParam == m.lParam && wm.lastKeyMessage->time == m.time;
     if (retrieved && !wm.lastKeyText.empty()) {
-        unsigned char buffer[64];
-        const auto n = input::DecodeLatin1(wm.lastKeyText, buffer, sizeof buffer);
-        text.assign(reinterpret_cast<const char*>(buffer), n);
+        text = input::DecodeUtf8(wm.lastKeyText);
     } else {
         input::Modifiers mods = retrieved ? wm.lastKeyModifiers : wm.modifiers;
         if (m.message == msg::SysKeyDown)
             mods.alt = true;
         const int c = input::CharacterForKey(static_cast<int>(m.wParam), mods);
         if (c)
-            text.push_back(static_cast<char>(c));
+            text.push_back(static_cast<std::uint32_t>(c));
     }
     if (text.empty())
         return false;
-    for (char c : text)
-        wm.Post(m.window, charMessage, static_cast<unsigned char>(c), m.lParam);
+    for (std::uint32_t c : text)
+        wm.Post(m.window, charMessage, static_cast<WParam>(c), m.lParam);
     return true;
 }
 

@@ -13,18 +13,6 @@ namespace {
 
 constexpr int kTextInset = 1; // pixels between the left edge and the text
 
-// UTF-8 for one Latin-1 character code.
-std::string Latin1ToUtf8(unsigned code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
 std::uint8_t IndexFor(int element, const Palette* palette) {
     const std::uint32_t colour = GetSysColour(element); // 0x00BBGGRR
     if (!palette)
@@ -217,13 +205,14 @@ LResult EditControl::WindowProc(std::uint32_t message, WParam wParam, LParam lPa
         Invalidate(false);
         return 1;
     case msg::Char: {
-        const unsigned code = static_cast<unsigned>(wParam) & 0xFF;
+        const auto code = static_cast<std::uint32_t>(wParam);
         if (code == vk::Back) {
             if (anchor_ == caret_)
                 anchor_ = PreviousBoundary(caret_);
             DeleteSelection();
-        } else if (code >= 0x20 && code != 0x7F) {
-            Insert(Latin1ToUtf8(code));
+        } else if (code >= 0x20 && !(code >= 0x7F && code < 0xA0)) {
+            // Any printable character; control codes are not text.
+            Insert(input::EncodeUtf8(code));
         } else {
             return 0;
         }

@@ -1,6 +1,7 @@
 #include "plat/text.h"
 
 #include "plat/files.h"
+#include "plat/input.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -80,9 +81,28 @@ std::vector<std::string_view> SplitBreaks(std::string_view text) {
     return parts;
 }
 
+// The text as the font can show it: a character the font lacks, and a
+// malformed byte, become the replacement character (a question mark in a
+// font without that), so nothing is ever drawn as garbage.
+std::string Shown(TTF_Font* font, std::string_view text) {
+    bool plain = true;
+    for (char c : text)
+        plain = plain && static_cast<unsigned char>(c) < 0x80;
+    if (plain)
+        return std::string(text);
+    const std::uint32_t replacement = TTF_GlyphIsProvided32(font, input::kReplacementCharacter)
+                                          ? input::kReplacementCharacter
+                                          : '?';
+    std::string out;
+    for (std::uint32_t code : input::DecodeUtf8(text))
+        out += input::EncodeUtf8(code < 0x80 || TTF_GlyphIsProvided32(font, code) ? code
+                                                                                  : replacement);
+    return out;
+}
+
 int Width(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+    if (text.empty() || TTF_SizeUTF8(font, Shown(font, text).c_str(), &w, &h) != 0)
         return 0;
     return w;
 }
@@ -125,7 +145,7 @@ void DrawLine(const PixelTarget& target, TTF_Font* font, const Line& line, int x
               const TextRect& clip, bool clipped, std::uint8_t colour) {
     if (!line.text.empty()) {
         const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* glyphs = TTF_RenderUTF8_Solid(font, line.text.c_str(), white);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Solid(font, Shown(font, line.text).c_str(), white);
         if (glyphs) {
             // A solid rendering is 8-bit: index 0 is the background.
             for (int gy = 0; gy < glyphs->h; ++gy) {

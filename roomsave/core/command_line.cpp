@@ -122,6 +122,7 @@ void Show(const plat::ProfileStore& store, std::ostream& out) {
         << "  Fullscreen       " << display.fullscreen << "\n"
         << "  Integer Scaling  " << display.integerScaling << "\n"
         << "  Window Scale     " << display.windowScale << "\n"
+        << "  Presentation     " << display.presentation << "\n"
         << "Trophy room:\n";
     PrintSet(out, ReadTrophyRoom(store));
     out << "Trophy backup:";

@@ -1,8 +1,24 @@
 #include "roomsave/core/display_settings.h"
 
+#include <cctype>
 #include <vector>
 
 namespace roomsave {
+
+namespace {
+
+std::string_view PresentationWord(std::string_view stored) {
+    std::string lower(stored);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "accelerated" || lower == "gpu")
+        return kPresentations[1];
+    if (lower == "framebuffer" || lower == "software")
+        return kPresentations[2];
+    return kPresentationAuto;
+}
+
+} // namespace
 
 GDisplaySettings LoadDisplaySettings(const plat::ProfileStore& store) {
     GDisplaySettings settings;
@@ -12,6 +28,8 @@ GDisplaySettings LoadDisplaySettings(const plat::ProfileStore& store) {
     const int scale = store.GetProfileInt(kDisplaySection, "Window Scale", settings.windowScale);
     if (scale >= kMinWindowScale && scale <= kMaxWindowScale)
         settings.windowScale = scale;
+    settings.presentation = PresentationWord(
+        store.GetProfileString(kDisplaySection, "Presentation", std::string(kPresentationAuto)));
     return settings;
 }
 
@@ -25,6 +43,8 @@ bool SaveDisplaySettings(plat::ProfileStore& store, const GDisplaySettings& load
         writes.push_back({section, "Integer Scaling", chosen.integerScaling});
     if (chosen.windowScale != loaded.windowScale)
         writes.push_back({section, "Window Scale", chosen.windowScale});
+    if (chosen.presentation != loaded.presentation)
+        writes.push_back({section, "Presentation", chosen.presentation});
     return writes.empty() || store.WriteBatch(writes);
 }
 

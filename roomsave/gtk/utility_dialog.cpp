@@ -64,7 +64,8 @@ UtilityDialog::UtilityDialog(plat::ProfileStore& store, const GUtilitySettings& 
     columns_.pack_start(animalsGrid_);
     performance_.add(columns_);
 
-    // Display: full screen or a window of a chosen size.
+    // Display: full screen or a window of a chosen size, and the way the
+    // picture reaches the screen.
     displayGrid_.set_row_spacing(4);
     displayGrid_.set_column_spacing(12);
     displayGrid_.set_border_width(12);
@@ -83,6 +84,15 @@ UtilityDialog::UtilityDialog(plat::ProfileStore& store, const GUtilitySettings& 
     displayGrid_.attach(integerScaling_, 0, 1);
     displayGrid_.attach(scaleLabel_, 1, 0);
     displayGrid_.attach(scale_, 1, 1);
+    const char* const presentationNames[] = {"Automatic", "Accelerated (GPU)",
+                                             "Framebuffer (no OpenGL)"};
+    for (std::size_t i = 0; i < kPresentations.size(); ++i)
+        presentation_.append(std::string(kPresentations[i]), presentationNames[i]);
+    presentation_.set_active_id(loadedDisplay_.presentation);
+    presentationLabel_.set_mnemonic_widget(presentation_);
+    presentationLabel_.set_xalign(0);
+    displayGrid_.attach(presentationLabel_, 2, 0);
+    displayGrid_.attach(presentation_, 2, 1);
     display_.add(displayGrid_);
 
     // Trophy room buttons.
@@ -137,6 +147,9 @@ GDisplaySettings UtilityDialog::ReadDisplayControls() {
     settings.fullscreen = fullscreen_.get_active() ? 1 : 0;
     settings.integerScaling = integerScaling_.get_active() ? 1 : 0;
     settings.windowScale = scale_.get_value_as_int();
+    const Glib::ustring presentation = presentation_.get_active_id();
+    settings.presentation =
+        presentation.empty() ? std::string(kPresentationAuto) : presentation.raw();
     return settings;
 }
 

@@ -52,6 +52,8 @@ private:
     Gtk::CheckButton integerScaling_{"Inte_ger scaling", true};
     Gtk::Label scaleLabel_{"Window sca_le", true};
     Gtk::SpinButton scale_;
+    Gtk::Label presentationLabel_{"_Presentation", true};
+    Gtk::ComboBoxText presentation_;
     Gtk::Grid weatherGrid_;
     Gtk::Grid animalsGrid_;
     Gtk::Grid trophyGrid_;

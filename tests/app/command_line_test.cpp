@@ -81,13 +81,10 @@ TEST(KvrnCommandLine, RefusesWhatItDoesNotUnderstand) {
               "kvrn: unrecognized option '--bogus'\nTry 'kvrn --help' for more information.\n");
 }
 
-TEST(KvrnCommandLine, AHuntCannotBeStartedStraightAwayYet) {
-    GRunOptions options;
-    EXPECT_EQ(RunRefusal(options), "");
-    options.seed = 5;
-    EXPECT_EQ(RunRefusal(options), "");
-    options.hunt = true;
-    EXPECT_NE(RunRefusal(options), "");
+TEST(KvrnCommandLine, TheHelpNamesTheHuntSwitches) {
+    const std::string help = HelpText();
+    EXPECT_NE(help.find("--hunt"), std::string::npos);
+    EXPECT_NE(help.find("--area N"), std::string::npos);
 }
 
 } // namespace

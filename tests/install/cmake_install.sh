@@ -18,6 +18,17 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr >"$work/staged.t
 for page in kvrn roomsave setup; do
   [ -f "$work/stage/usr/share/man/man6/$page.6" ] || fail "no manual page $page.6"
 done
+[ -f "$work/stage/usr/share/icons/hicolor/48x48/apps/kvrn.png" ] ||
+  fail "the game's icon was not staged into the icon theme"
+[ ! -e "$work/stage$work" ] || fail "files were staged below the staging folder twice: $(cd "$work/stage$work" && find . -type f | head -3)"
+# The data directory holds what the generators listed, and nothing else that
+# lay in the build's data folder.
+data=$(grep -s '^KVRN_DATA_DIR:' "$build/CMakeCache.txt" | cut -d= -f2-)
+[ -d "$data/generated" ] || fail "no generated data directory at '$data'"
+listed=$(cat "$data"/generated/*.list | sed '/^$/d' | sort -u)
+installed=$(cd "$work/stage/usr/share/kvrn" && find . -type f | sed 's|^\./||' | sort)
+[ "$listed" = "$installed" ] ||
+  fail "the installed data differs from the generators' lists: $(diff <(echo "$listed") <(echo "$installed") | head -5)"
 registered=$(grep -rs "Path" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS")
 [ -z "$registered" ] || fail "a staging install registered the system: $registered"
 grep -q -- "--register-only" "$work/staged.txt" || fail "no word on how to register: $(tail -5 "$work/staged.txt")"

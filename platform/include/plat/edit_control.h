@@ -4,7 +4,7 @@
 // the system colours the program set (window, window text, highlight,
 // highlighted text), with a caret, a selection and horizontal scrolling, and
 // edits its text from character and key messages. Text is UTF-8; characters
-// arrive as Latin-1 codes from the message loop's translation.
+// arrive as Unicode code points from the message loop's translation.
 //
 // Requests: edit_msg::SetSelection (first, last; 0, -1 selects all; -1 clears),
 // edit_msg::ScrollCaret, msg::SetText / GetText through the window text.

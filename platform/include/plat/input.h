@@ -4,7 +4,10 @@
 
 #include "plat/geometry.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat::input {
 
@@ -44,5 +47,12 @@ int CharacterForKey(int vkCode, const Modifiers& modifiers);
 // 0xFF become '?'.
 std::string_view::size_type DecodeLatin1(std::string_view utf8, unsigned char* out,
                                          std::string_view::size_type capacity);
+
+// The character that stands for one that is malformed or cannot be shown.
+inline constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
+// UTF-8 to Unicode code points; each malformed byte becomes U+FFFD.
+std::vector<std::uint32_t> DecodeUtf8(std::string_view utf8);
+// One code point as UTF-8 (a surrogate or a value beyond U+10FFFF as U+FFFD).
+std::string EncodeUtf8(std::uint32_t code);
 
 } // namespace plat::input

@@ -214,12 +214,56 @@ void RecordingSubsystems::SetHunterFacing(GTamberGame&, int x) {
     LogId("SetHunterFacing", x);
 }
 
-void RecordingSubsystems::SetSoundPosition(GTamberGame&, int id, int position) {
-    Log("SetSoundPosition " + std::to_string(id) + " " + std::to_string(position));
+namespace {
+
+void LogCall(const std::string& what, int value) {
+    EventLog().push_back(what + " " + std::to_string(value));
 }
 
-void RecordingSubsystems::Speak(GTamberGame&, int kind, int chance) {
-    Log("Speak " + std::to_string(kind) + " " + std::to_string(chance));
+class RecordingSounds : public GGameSounds {
+public:
+    void Stop(int id) override { LogCall("StopSound", id); }
+    void SetPosition(int id, int position) override {
+        LogCall("SetSoundPosition " + std::to_string(id), position);
+    }
+    void Play(int id) override { LogCall("PlaySound", id); }
+    void Load(int id) override { LogCall("LoadSound", id); }
+    void Unload(int id) override { LogCall("UnloadSound", id); }
+    void Enable(bool on) override { LogCall("EnableSound", on ? 1 : 0); }
+    void Restart(int id) override { LogCall("RestartSound", id); }
+    void Speak(int kind, int chance) override { LogCall("Speak " + std::to_string(kind), chance); }
+    void AmbientTurn() override { EventLog().push_back("AmbientTurn"); }
+    bool PlayAmbient(int id, int chance) override {
+        LogCall("PlayAmbient " + std::to_string(id), chance);
+        return true;
+    }
+};
+
+class RecordingTypedCodes : public GTypedCodesInput {
+public:
+    void MatchKey(int key) override { LogCall("MatchKeyCode", key); }
+    void MatchCreditsCharacter(int c) override { LogCall("MatchCreditsCode", c); }
+};
+
+class RecordingDesktop : public GDesktopServices {
+public:
+    void TakeScreenshot() override { EventLog().push_back("TakeScreenshot"); }
+    void OpenHelp() override { EventLog().push_back("OpenHelpViewer"); }
+    void CloseHelp() override { EventLog().push_back("CloseHelpViewer"); }
+};
+
+} // namespace
+
+std::unique_ptr<GGameSounds> RecordingSubsystems::CreateSounds(GTamberGame&) {
+    return std::make_unique<RecordingSounds>();
+}
+
+std::unique_ptr<GTypedCodesInput> RecordingSubsystems::CreateTypedCodes(GTamberGame&) {
+    return std::make_unique<RecordingTypedCodes>();
+}
+
+std::unique_ptr<GDesktopServices> RecordingSubsystems::CreateDesktopServices(GTamberGame&) {
+    return std::make_unique<RecordingDesktop>();
 }
 
 void GameFixture::SetUp() {

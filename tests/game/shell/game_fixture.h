@@ -105,29 +105,13 @@ public:
     void ShiftFullViewport(GTamberGame&, int dx) override;
     void SetHunterFacing(GTamberGame&, int x) override;
     void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
-    void DrawSnowfall(GTamberGame&, GSnowfall&) override { Log("DrawSnowfall"); }
-    void DrawRainfall(GTamberGame&, GRainfall&) override { Log("DrawRainfall"); }
     GKillSighting SightPendingKill(GTamberGame& game) override;
     void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
     void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
-    void StopSound(GTamberGame&, int id) override { LogId("StopSound", id); }
-    void SetSoundPosition(GTamberGame&, int id, int position) override;
-    void PlaySound(GTamberGame&, int id) override { LogId("PlaySound", id); }
-    void LoadSound(GTamberGame&, int id) override { LogId("LoadSound", id); }
-    void UnloadSound(GTamberGame&, int id) override { LogId("UnloadSound", id); }
-    void EnableSound(GTamberGame&, bool on) override { LogId("EnableSound", on ? 1 : 0); }
-    void RestartSound(GTamberGame&, int id) override { LogId("RestartSound", id); }
-    void Speak(GTamberGame&, int kind, int chance) override;
-    void AmbientTurn(GTamberGame&) override { Log("AmbientTurn"); }
-    bool PlayAmbient(GTamberGame&, int id, int chance) override {
-        Log("PlayAmbient " + std::to_string(id) + " " + std::to_string(chance));
-        return true;
-    }
-    void MatchKeyCode(GTamberGame&, int key) override { LogId("MatchKeyCode", key); }
-    void MatchCreditsCode(GTamberGame&, int c) override { LogId("MatchCreditsCode", c); }
-    void TakeScreenshot(GTamberGame&) override { Log("TakeScreenshot"); }
-    void OpenHelpViewer(GTamberGame&) override { Log("OpenHelpViewer"); }
-    void CloseHelpViewer(GTamberGame&) override { Log("CloseHelpViewer"); }
+    // Services that log their calls under the names of the game's calls.
+    std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) override;
+    std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) override;
+    std::unique_ptr<GDesktopServices> CreateDesktopServices(GTamberGame& game) override;
 
     bool Entered(const std::string& what) {
         Log(what + (enterOk ? "" : " (fails)"));

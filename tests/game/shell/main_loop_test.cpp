@@ -53,8 +53,8 @@ TEST_F(GameFixture, HuntingFramesComeEveryPeriodAndTheLoopWaitsBetweenThem) {
     frame.assign(first, flip + 1);
     EXPECT_EQ(frame, (std::vector<std::string>{
                          "AmbientTurn", "ScrollFullViewport 0,0", "SetHunterFacing 320",
-                         "AddDirtyAfterNext 0,0,640,480", "RedrawDirty", "DrawSnowfall",
-                         "DrawHuntingView", "UpdateHuntingMap 0", "FlipPrimary"}));
+                         "AddDirtyAfterNext 0,0,640,480", "RedrawDirty", "DrawHuntingView",
+                         "UpdateHuntingMap 0", "FlipPrimary"}));
     g.pendingKill = nullptr;
 }
 

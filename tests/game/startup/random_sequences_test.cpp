@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         StartToLodge();
-        subsystems = &static_cast<GStartupSubsystems&>(game().Subsystems());
+        sounds = &game().Sounds();
         // The hunting screens load their sounds when they open; here all are.
         for (const GSoundTableRow& row : SoundTable()) {
             ids.push_back(row.id);
@@ -104,7 +104,7 @@ protected:
         std::vector<int> heard;
         for (int i = 0; i < calls; ++i) {
             StopAll();
-            subsystems->Speak(game(), kind, 100);
+            sounds->Speak(kind, 100);
             int played = 0;
             for (std::int32_t id : ids) {
                 if (SoundPlaying(id)) {
@@ -117,7 +117,7 @@ protected:
         return heard;
     }
 
-    GStartupSubsystems* subsystems = nullptr;
+    GGameSounds* sounds = nullptr;
     std::vector<std::int32_t> ids;
 };
 
@@ -187,7 +187,7 @@ TEST_F(RandomSequences, ThreeHundredAmbientTurnsOfEachArea) {
         std::vector<Play> plays;
         for (int turn = 0; turn < 300; ++turn) {
             backend->AdvanceClock(5001);
-            subsystems->AmbientTurn(game());
+            sounds->AmbientTurn();
             const std::vector<Play> now = TakePlays(turn, loop);
             plays.insert(plays.end(), now.begin(), now.end());
         }
@@ -214,18 +214,18 @@ TEST_F(RandomSequences, AnAmbientTurnWaitsMoreThanFiveSeconds) {
     game().ambientStamp = plat::GetTickCount();
     plat::Srand(23);
     backend->AdvanceClock(5000);
-    subsystems->AmbientTurn(game());
+    sounds->AmbientTurn();
     EXPECT_EQ(plat::RandState(), 23u) << "a turn at exactly 5000 ms";
     EXPECT_EQ(game().ambientLoopOn, 0);
     backend->AdvanceClock(1);
-    subsystems->AmbientTurn(game());
+    sounds->AmbientTurn();
     EXPECT_NE(plat::RandState(), 23u);
     EXPECT_EQ(game().ambientLoopOn, 1);
     EXPECT_EQ(game().ambientStamp, plat::GetTickCount());
     // The stamp moved: the next turn is again more than 5000 ms away.
     const std::uint32_t state = plat::RandState();
     backend->AdvanceClock(5000);
-    subsystems->AmbientTurn(game());
+    sounds->AmbientTurn();
     EXPECT_EQ(plat::RandState(), state);
 }
 

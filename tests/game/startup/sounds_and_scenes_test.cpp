@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         StartToLodge();
-        subsystems = &static_cast<GStartupSubsystems&>(game().Subsystems());
+        sounds = &game().Sounds();
         // The hunting screens load their sounds when they open; here all are.
         std::vector<std::int32_t> ids;
         for (const GSoundTableRow& row : SoundTable()) {
@@ -43,7 +43,7 @@ protected:
         }
         return ids;
     }
-    GStartupSubsystems* subsystems = nullptr;
+    GGameSounds* sounds = nullptr;
 };
 
 TEST_F(GameSounds, RemarksOfEachKindComeFromTheirOwnSounds) {
@@ -62,7 +62,7 @@ TEST_F(GameSounds, RemarksOfEachKindComeFromTheirOwnSounds) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             StopAll();
             plat::Srand(seed);
-            subsystems->Speak(game(), c.kind, 100);
+            sounds->Speak(c.kind, 100);
             const std::set<int> now = Playing();
             EXPECT_LE(now.size(), 1u);
             heard.insert(now.begin(), now.end());
@@ -72,7 +72,7 @@ TEST_F(GameSounds, RemarksOfEachKindComeFromTheirOwnSounds) {
     }
     for (int kind : {4, 5, 6, 9}) {
         StopAll();
-        subsystems->Speak(game(), kind, 100);
+        sounds->Speak(kind, 100);
         EXPECT_TRUE(Playing().empty()) << kind;
     }
 }
@@ -83,11 +83,11 @@ TEST_F(GameSounds, TheChanceOfARemarkIsTheFirstDraw) {
         plat::Srand(seed);
         const bool expected = plat::Rand() % 100 < 30;
         plat::Srand(seed);
-        subsystems->Speak(game(), 3, 30);
+        sounds->Speak(3, 30);
         EXPECT_EQ(!Playing().empty(), expected) << seed;
     }
     StopAll();
-    subsystems->Speak(game(), 2, 0);
+    sounds->Speak(2, 0);
     EXPECT_TRUE(Playing().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(GameSounds, AnAmbientSoundIsPlacedAtRandomOnceItsChanceComes) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         StopAll();
         plat::Srand(seed);
-        ASSERT_TRUE(subsystems->PlayAmbient(game(), 171, 100));
+        ASSERT_TRUE(sounds->PlayAmbient(171, 100));
         EXPECT_TRUE(SoundPlaying(171));
         std::int32_t volume = 1;
         game().sound->GetVolume(171, &volume);
@@ -103,7 +103,7 @@ TEST_F(GameSounds, AnAmbientSoundIsPlacedAtRandomOnceItsChanceComes) {
         EXPECT_GT(volume, -1000);
     }
     StopAll();
-    EXPECT_FALSE(subsystems->PlayAmbient(game(), 171, 0));
+    EXPECT_FALSE(sounds->PlayAmbient(171, 0));
     EXPECT_FALSE(SoundPlaying(171));
 }
 
@@ -126,12 +126,12 @@ TEST_F(GameSounds, AmbientTurnsComeEveryFiveSecondsWithTheAreasLoop) {
         game().area = c.area;
         game().ambientLoopOn = 0;
         game().ambientStamp = plat::GetTickCount();
-        subsystems->AmbientTurn(game());
+        sounds->AmbientTurn();
         EXPECT_TRUE(Playing().empty()) << "a turn before five seconds passed";
         std::set<int> heard;
         for (int turn = 0; turn < 30; ++turn) {
             backend->AdvanceClock(5001);
-            subsystems->AmbientTurn(game());
+            sounds->AmbientTurn();
             const std::set<int> now = Playing();
             heard.insert(now.begin(), now.end());
         }

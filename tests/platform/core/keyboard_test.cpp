@@ -92,12 +92,13 @@ TEST_F(KeyboardTest, ModifiersAtKeyTimeDecideTheCharacter) {
     EXPECT_THAT(Keys(), ElementsAre("main:keydown:81", "main:char:81", "main:keyup:81"));
 }
 
-TEST_F(KeyboardTest, TextFromTheSystemIsDeliveredAsLatin1) {
+TEST_F(KeyboardTest, TextFromTheSystemIsDeliveredAsUnicodeCharacters) {
     backend->KeyDown('E', false, "\xC3\xA9");  // e acute from the layout
     backend->TypeText("\xC3\xBC\xE2\x82\xAC"); // u umlaut, then a euro sign
+    backend->TypeText("\xF0\x9F\x98\x80\x80"); // beyond the BMP, then a stray byte
     Drain();
-    EXPECT_THAT(Keys(),
-                ElementsAre("main:keydown:69", "main:char:233", "main:char:252", "main:char:63"));
+    EXPECT_THAT(Keys(), ElementsAre("main:keydown:69", "main:char:233", "main:char:252",
+                                    "main:char:8364", "main:char:128512", "main:char:65533"));
 }
 
 TEST_F(KeyboardTest, F10AndAltKeysAreSystemKeys) {

@@ -87,6 +87,23 @@ TEST_F(EditControlTest, TextStopsAtTheLengthLimit) {
     EXPECT_EQ(edit.GetWindowText().size(), EditControl::kMaxLength);
 }
 
+// Characters from the desktop's input arrive as code points and are kept as
+// UTF-8, whatever their plane; C1 control codes are not text. A character
+// that would cross the length limit is left out whole.
+TEST_F(EditControlTest, AnyCharacterIsKeptAsUtf8AndNeverCutAtTheLimit) {
+    for (std::uint32_t code : {0x141u, 0x65E5u, 0x1F98Cu, 0x85u, 0x9Fu})
+        edit.SendMessage(msg::Char, code);
+    EXPECT_EQ(edit.GetWindowText(), "\xC5\x81\xE6\x97\xA5\xF0\x9F\xA6\x8C");
+    edit.SendMessage(msg::Char, vk::Back);
+    EXPECT_EQ(edit.GetWindowText(), "\xC5\x81\xE6\x97\xA5");
+    edit.SetWindowText("");
+    Type(std::string(EditControl::kMaxLength - 2, 'w'));
+    edit.SendMessage(msg::Char, 0x65E5u); // three bytes: one too many
+    EXPECT_EQ(edit.GetWindowText().size(), EditControl::kMaxLength - 2);
+    edit.SendMessage(msg::Char, 0x141u); // two bytes fit
+    EXPECT_EQ(edit.GetWindowText().size(), EditControl::kMaxLength);
+}
+
 TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
     Type("A hunter with a very long name that cannot possibly fit in the name field at all");
     EXPECT_GT(edit.ScrollOffset(), 0);

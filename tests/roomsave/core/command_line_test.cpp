@@ -75,13 +75,17 @@ TEST_F(CommandLine, ShowPrintsSettingsRoomAndBackup) {
     EXPECT_NE(text.find("check 77"), std::string::npos) << text;
     EXPECT_NE(text.find("Trophy backup: none"), std::string::npos) << text;
     EXPECT_NE(
-        text.find("Display:\n  Fullscreen       1\n  Integer Scaling  0\n  Window Scale     2\n"),
+        text.find("Display:\n  Fullscreen       1\n  Integer Scaling  0\n  Window Scale     2\n"
+                  "  Presentation     auto\n"),
         std::string::npos)
         << text;
 
-    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 0}, {"Display", "Window Scale", 3}}));
+    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 0},
+                                   {"Display", "Window Scale", 3},
+                                   {"Display", "Presentation", std::string("gpu")}}));
     EXPECT_EQ(Run({"--show"}), roomsave::kExitOk);
-    EXPECT_NE(out_.str().find("  Fullscreen       0\n  Integer Scaling  0\n  Window Scale     3\n"),
+    EXPECT_NE(out_.str().find("  Fullscreen       0\n  Integer Scaling  0\n  Window Scale     3\n"
+                              "  Presentation     accelerated\n"),
               std::string::npos)
         << out_.str();
 }

@@ -20,6 +20,11 @@ TEST_F(DisplaySettings, ReadAsTheGameReadsThem) {
         {"[Display]\nWindow Scale=9\n", {1, 0, 2}},
         {"[Display]\nWindow Scale=0\n", {1, 0, 2}},
         {"[Display]\nWindow Scale=big\nInteger Scaling=-1\n", {1, 1, 2}},
+        {"[Display]\nPresentation=Accelerated\n", {1, 0, 2, "accelerated"}},
+        {"[Display]\nPresentation=gpu\n", {1, 0, 2, "accelerated"}},
+        {"[Display]\nPresentation=framebuffer\n", {1, 0, 2, "framebuffer"}},
+        {"[Display]\nPresentation=software\n", {1, 0, 2, "framebuffer"}},
+        {"[Display]\nPresentation=vulkan\n", {1, 0, 2, "auto"}},
     };
     std::filesystem::create_directories(store_.Path().parent_path());
     for (const auto& c : cases) {
@@ -38,6 +43,14 @@ TEST_F(DisplaySettings, OnlyWhatWasChangedIsSaved) {
     ASSERT_TRUE(roomsave::SaveDisplaySettings(store_, loaded, chosen));
     EXPECT_EQ(roomsave::LoadDisplaySettings(store_), (GDisplaySettings{0, 0, 4}));
     EXPECT_EQ(store_.GetRaw("Display", "Integer Scaling"), std::nullopt);
+    EXPECT_EQ(store_.GetRaw("Display", "Presentation"), std::nullopt);
+
+    GDisplaySettings framebuffer = chosen;
+    framebuffer.presentation = "framebuffer";
+    ASSERT_TRUE(roomsave::SaveDisplaySettings(store_, chosen, framebuffer));
+    EXPECT_EQ(store_.GetProfileString("Display", "Presentation", ""), "framebuffer");
+    EXPECT_EQ(roomsave::LoadDisplaySettings(store_), (GDisplaySettings{0, 0, 4, "framebuffer"}));
+    chosen = framebuffer;
 
     const std::string before = FileText();
     ASSERT_TRUE(roomsave::SaveDisplaySettings(store_, chosen, chosen));

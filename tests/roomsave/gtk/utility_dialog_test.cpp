@@ -233,7 +233,9 @@ TEST_F(DialogTest, BackupAsksThenSaysItWasDone) {
 }
 
 TEST_F(DialogTest, TheDisplaySettingsAreShownAndOkSavesWhatChanged) {
-    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 1}, {"Display", "Window Scale", 3}}));
+    ASSERT_TRUE(store_.WriteBatch({{"Display", "Fullscreen", 1},
+                                   {"Display", "Window Scale", 3},
+                                   {"Display", "Presentation", std::string("framebuffer")}}));
     roomsave::gtk::UtilityDialog dialog(store_, roomsave::LoadUtilitySettings(store_), {});
     roomsave::GDisplaySettings shown;
     const bool ok = RunWith(dialog, [&](roomsave::gtk::UtilityDialog& d) {
@@ -244,8 +246,9 @@ TEST_F(DialogTest, TheDisplaySettingsAreShownAndOkSavesWhatChanged) {
         Glib::signal_timeout().connect_once([&d] { d.OkButton().clicked(); }, 600);
     });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(shown, (roomsave::GDisplaySettings{1, 0, 3}));
-    EXPECT_EQ(roomsave::LoadDisplaySettings(store_), (roomsave::GDisplaySettings{0, 1, 3}));
+    EXPECT_EQ(shown, (roomsave::GDisplaySettings{1, 0, 3, "framebuffer"}));
+    EXPECT_EQ(roomsave::LoadDisplaySettings(store_),
+              (roomsave::GDisplaySettings{0, 1, 3, "framebuffer"}));
 }
 
 } // namespace

@@ -207,6 +207,47 @@ std::vector<MapRecord> BuildColoradoMap(const Terrain& t) {
             records.push_back(
                 Point(Choose(high, {{kBoulder, 4}, {kOutcrop, 3}, {kShrub, 2}}), x, y));
         }
+
+    // Then every place up there still bare gets a rock, an outcrop or a
+    // stunted tree of its own: a hunt builds only what lies within 150, and
+    // from any point of a 75-unit lattice something stands within 90.
+    constexpr double kFill = 75, kReach = 90, kCell = 150;
+    std::vector<std::vector<MapPoint>> cells(std::size_t(kMapSize / kCell + 1) *
+                                             std::size_t(kMapSize / kCell + 1));
+    const int side = int(kMapSize / kCell) + 1;
+    auto cellOf = [&](double x, double y) {
+        int cx = std::clamp(int(x / kCell), 0, side - 1),
+            cy = std::clamp(int(y / kCell), 0, side - 1);
+        return std::size_t(cy) * std::size_t(side) + std::size_t(cx);
+    };
+    for (const MapRecord& r : records)
+        if (r.type >= kSpruce && r.type <= kWillow2)
+            cells[cellOf(r.a, r.b)].push_back({r.a, r.b});
+    auto covered = [&](double x, double y) {
+        int cx = int(x / kCell), cy = int(y / kCell);
+        for (int j = cy - 1; j <= cy + 1; ++j)
+            for (int i = cx - 1; i <= cx + 1; ++i) {
+                if (i < 0 || j < 0 || i >= side || j >= side)
+                    continue;
+                for (const MapPoint& p : cells[std::size_t(j) * std::size_t(side) + std::size_t(i)])
+                    if (std::hypot(p.x - x, p.y - y) <= kReach)
+                        return true;
+            }
+        return false;
+    };
+    Random fill(kSeed + 149);
+    for (double y = kFill / 2; y < kMapSize; y += kFill)
+        for (double x = kFill / 2; x < kMapSize; x += kFill) {
+            double jx = fill.uniform(-20, 20), jy = fill.uniform(-20, 20);
+            int type = Choose(fill, {{kBoulder, 4}, {kOutcrop, 3}, {kShrub, 2}, {kSnag, 1}});
+            if (t.band(x, y) != 49 || covered(x, y))
+                continue;
+            double px = x + jx, py = y + jy;
+            if (InWater(t, px, py) || std::hypot(px - range.x, py - range.y) < 250)
+                continue;
+            records.push_back(Point(type, px, py));
+            cells[cellOf(px, py)].push_back({px, py});
+        }
     return records;
 }
 

@@ -125,7 +125,7 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
         problems.push_back("too many terrain rectangles");
 
     // A hunt on the high ground builds only the scenery within 150 units:
-    // at most one place in twenty there may have none.
+    // every place there must have some.
     std::vector<const MapRecord*> scenery;
     for (const MapRecord& r : records)
         if (r.type >= 0 && r.type <= 12)
@@ -141,7 +141,7 @@ std::vector<std::string> MapProblems(const std::vector<MapRecord>& records) {
             });
             bare += !seen;
         }
-    if (high > 0 && bare * 20 > high)
+    if (bare > 0)
         problems.push_back("high ground with no scenery within 150: " + std::to_string(bare) +
                            " of " + std::to_string(high) + " places");
     return problems;

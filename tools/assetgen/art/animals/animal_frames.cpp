@@ -20,6 +20,7 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
     double t = spec.action == Action::Die ? double(frame) / std::max(1, spec.frames - 1)
                                           : double(frame) / spec.frames;
     Pose pose = PoseAt(plan.gait, spec.action, t);
+    pose.neck += spec.neckLift;
     Model m = BuildAnimal(plan, pose);
     Basis view = RotateY(-spec.heading).then(RotateX(spec.elevation));
     m.transform(view);
@@ -124,15 +125,15 @@ const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
         {0, Action::Die, 0.25, 8, "dying", 0.36},
         {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
-        {2, Action::Run, -kPi / 2, 6, "running away"},
+        {2, Action::Run, -kPi / 2, 6, "running away", 0.07, 0.25},
         {3, Action::Run, 0, 6, "running sideways"},
         {4, Action::RestAsleep, 0.35, 12, "resting, head down", 0.2},
         {5, Action::Stand, 0, 12, "standing sideways"},
         {6, Action::Walk, 0, 8, "walking sideways"},
-        {7, Action::Walk, -kPi / 2, 8, "walking away"},
+        {7, Action::Walk, -kPi / 2, 8, "walking away", 0.07, 0.35},
         // Turned three-quarters, the feet lie at very different depths: a
         // flatter look keeps them all on the ground line.
-        {8, Action::Walk, -kPi / 4, 8, "three-quarter rear", 0.035},
+        {8, Action::Walk, -kPi / 4, 8, "three-quarter rear", 0.035, 0.2},
         {9, Action::Walk, kPi / 2, 8, "walking towards"},
         {10, Action::Walk, kPi / 4, 8, "three-quarter front", 0.035},
     };

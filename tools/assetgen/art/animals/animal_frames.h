@@ -21,6 +21,9 @@ struct AnimalSetSpec {
     // How far the camera looks down on the animal: a little, except where a
     // lying animal's folded or stretched legs must show.
     double elevation = 0.07;
+    // Walking away, an animal carries its head a little higher, so that the
+    // head and ears show over the back.
+    double neckLift = 0;
 };
 
 // The sets in file order.

@@ -46,6 +46,24 @@ const char* NameOf(Species s) {
     return "";
 }
 
+namespace {
+
+// A point on the smooth curve through `p` (Catmull-Rom), u from 0 at the
+// first point to 1 at the last.
+Vec3 CurveAt(const std::vector<Vec3>& p, double u) {
+    double f = std::clamp(u, 0.0, 1.0) * double(p.size() - 1);
+    std::size_t i = std::min(p.size() - 2, std::size_t(f));
+    double t = f - double(i);
+    Vec3 p1 = p[i], p2 = p[i + 1];
+    Vec3 p0 = i > 0 ? p[i - 1] : p1 + (p1 - p2);
+    Vec3 p3 = i + 2 < p.size() ? p[i + 2] : p2 + (p2 - p1);
+    double t2 = t * t, t3 = t2 * t;
+    return 0.5 * ((2 * p1) + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
+                  (3 * p1 - p0 - 3 * p2 + p3) * t3);
+}
+
+} // namespace
+
 void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0, double r1,
              const Material& mat, double flatten) {
     if (points.size() < 2)
@@ -53,27 +71,23 @@ void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, d
     double total = 0;
     for (std::size_t i = 1; i < points.size(); ++i)
         total += Length(points[i] - points[i - 1]);
-    double run = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        double len = Length(points[i] - points[i - 1]);
-        double t = (run + len / 2) / total;
-        run += len;
-        Vec3 a = head.at(points[i - 1]), b = head.at(points[i]);
-        // Short pieces so that a curve stays smooth.
-        int pieces = std::max(1, int(len / (r0 * 2.5)));
-        for (int k = 0; k < pieces; ++k) {
-            double u0 = double(k) / pieces, u1 = double(k + 1) / pieces;
-            double tt = t + ((u0 + u1) / 2 - 0.5) * len / total;
-            Material piece = mat;
-            if (Length(mat.blendAxis) > 0) {
-                // The colour runs along the whole beam, not each piece.
-                double w = std::clamp((tt - mat.t0) / std::max(1e-6, mat.t1 - mat.t0), 0.0, 1.0);
-                piece.base = Mix(mat.base, mat.other, w * w * (3 - 2 * w));
-                piece.blendAxis = {};
-            }
-            m.addSegment(Lerp(a, b, u0), Lerp(a, b, u1), r0 + (r1 - r0) * tt, piece, flatten,
-                         {0, 1, 0}, 1.0);
+    // Short, well overlapping pieces along the smooth curve, so that the
+    // beam stays one round form through its bends.
+    int pieces = std::max(2, int(std::ceil(total / (std::min(r0, r1) * 1.6))));
+    pieces = std::min(pieces, 160);
+    Vec3 prev = head.at(CurveAt(points, 0));
+    for (int k = 0; k < pieces; ++k) {
+        double tt = (k + 0.5) / pieces;
+        Vec3 next = head.at(CurveAt(points, double(k + 1) / pieces));
+        Material piece = mat;
+        if (Length(mat.blendAxis) > 0) {
+            // The colour runs along the whole beam, not each piece.
+            double w = std::clamp((tt - mat.t0) / std::max(1e-6, mat.t1 - mat.t0), 0.0, 1.0);
+            piece.base = Mix(mat.base, mat.other, w * w * (3 - 2 * w));
+            piece.blendAxis = {};
         }
+        m.addSegment(prev, next, r0 + (r1 - r0) * tt, piece, flatten, {0, 1, 0}, 0.9);
+        prev = next;
     }
 }
 

@@ -34,8 +34,12 @@ BodyPlan BearPlan() {
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
+    p.nostrilAt = {0.375, -0.03, 0.03};
+    p.mouthFrom = {0.17, -0.085, 0.055};
+    p.mouthTo = {0.34, -0.08, 0.03};
+    p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.075, 0.075, 0.03};
+    p.earSize = {0.085, 0.085, 0.035};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.72, 0};

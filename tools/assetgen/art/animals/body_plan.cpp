@@ -44,7 +44,15 @@ void AddBlob(Model& m, const Blob& b, double swell = 0) {
     Vec3 r = b.radii;
     r.y *= 1 + swell;
     r.z *= 1 + swell;
-    m.addBall(b.centre, r, axes, b.material);
+    if (!b.paired) {
+        m.addBall(b.centre, r, axes, b.material);
+        return;
+    }
+    for (double side : {-1.0, 1.0}) {
+        Vec3 c = b.centre;
+        c.z = std::fabs(c.z) * side;
+        m.addBall(c, r, axes, b.material);
+    }
 }
 
 } // namespace
@@ -65,10 +73,12 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     AddBlob(trunk, plan.barrel, swell);
     AddBlob(trunk, plan.chest, swell);
     AddBlob(trunk, plan.withers);
+    for (const Blob& b : plan.masses)
+        AddBlob(trunk, b, swell * 0.5);
 
     // Neck: a chain from the chest towards the poll.
     Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
-    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 3,
+    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 7,
                      plan.neckFlatten);
     if (plan.mane > 0) {
         Vec3 along = Normalize(poll - plan.neckBase);
@@ -88,6 +98,8 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
         Model h;
         AddBlob(h, plan.skull);
         AddBlob(h, plan.muzzle);
+        for (const Blob& b : plan.headMasses)
+            AddBlob(h, b);
         Vec3 noseTip =
             plan.muzzle.centre + Vec3{plan.muzzle.radii.x * 0.82, -plan.muzzle.radii.y * 0.1, 0};
         h.addBall(noseTip, {0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8}, {},
@@ -96,12 +108,49 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             Vec3 eye = plan.eyeAt;
             eye.z *= side;
             h.addBall(eye, {plan.eyeSize, plan.eyeSize, plan.eyeSize}, {}, plan.eye);
+            // The eye, the nostril and the mouth as the pixels an artist
+            // would set; each shows only where its side faces the viewer.
+            Mark eyeMark;
+            eyeMark.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
+            eyeMark.radius = plan.eyeSize * 0.85;
+            eyeMark.colour = plan.eye.base;
+            eyeMark.minPixels = 1.6;
+            eyeMark.sink = plan.eyeSize * 2.5;
+            eyeMark.catchLightFrom = 4;
+            h.addMark(eyeMark);
+            Mark nostril;
+            nostril.at = plan.nostrilAt;
+            nostril.at.z *= side;
+            nostril.radius = plan.eyeSize * 0.9;
+            nostril.colour = plan.nostril;
+            nostril.minPixels = 1.2;
+            nostril.sink = plan.eyeSize * 2;
+            h.addMark(nostril);
+            Mark mouth;
+            mouth.line = true;
+            mouth.at = plan.mouthFrom;
+            mouth.to = plan.mouthTo;
+            mouth.at.z *= side;
+            mouth.to.z *= side;
+            mouth.radius = plan.eyeSize * 0.25;
+            mouth.colour = plan.mouth;
+            mouth.minPixels = 1;
+            mouth.sink = plan.eyeSize * 2;
+            h.addMark(mouth);
             Vec3 ear = plan.earAt;
             ear.z *= side;
             double flick = side > 0 ? pose.ears : -pose.ears * 0.5;
             Basis earAxes = RotateZ(1.35 + flick * 0.4).then(RotateX(side * plan.earSpread));
             Vec3 earCentre = ear + earAxes.apply({plan.earSize.x * 0.8, 0, 0});
             h.addBall(earCentre, plan.earSize, earAxes, plan.earCoat);
+            Material inside = plan.earCoat;
+            inside.base = plan.earInside;
+            inside.blend = false;
+            inside.rim = 0.3;
+            h.addBall(earCentre + earAxes.apply({plan.earSize.x * 0.1, -plan.earSize.y * 0.15,
+                                                 side * plan.earSize.z * 0.55}),
+                      {plan.earSize.x * 0.72, plan.earSize.y * 0.6, plan.earSize.z * 0.6}, earAxes,
+                      inside);
         }
         h.transform(head.axes, head.origin);
         trunk.append(h);
@@ -118,7 +167,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Legs in the trunk frame, then everything moved together.
     Model legs;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (pose.withLegs ? 4 : 0); ++i) {
         const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
         // The feet are given relative to the ground; in the trunk frame the
         // ground lies where the pose's drop and rotation put it.

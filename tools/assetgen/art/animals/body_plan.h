@@ -8,13 +8,15 @@
 #include "tools/assetgen/art/animals/quadruped.h"
 
 #include <functional>
+#include <vector>
 
 namespace art {
 
 struct Blob {
     Vec3 centre, radii;
     Material material;
-    double tilt = 0; // rotation about z (nose-up)
+    double tilt = 0;     // rotation about z (nose-up)
+    bool paired = false; // one on each side, at +z and -z
 };
 
 // The head's own frame, handed to the head hook: x towards the nose, y up
@@ -28,6 +30,9 @@ struct HeadFrame {
 
 struct BodyPlan {
     Blob chest, barrel, hips, withers;
+    // Further masses of the trunk that shape the outline: brisket, shoulder
+    // blades, loin, haunches, croup.
+    std::vector<Blob> masses;
     Vec3 neckBase; // where the neck leaves the chest
     double neckLength = 0.6, neckRadiusBase = 0.22, neckRadiusTop = 0.14;
     double neckFlatten = 0.8;
@@ -40,6 +45,16 @@ struct BodyPlan {
     Material nose, eye;
     Vec3 eyeAt{0.12, 0.04, 0.1};
     double eyeSize = 0.025;
+    // Features set as pixels (head frame): the nostril on the side of the
+    // nose and the pale or dark inside of the ear.
+    Vec3 nostrilAt{0.5, -0.02, 0.06};
+    Colour nostril = Rgb(20, 16, 14);
+    Colour eyeRing = Rgb(20, 16, 14);
+    Colour earInside = Rgb(60, 46, 36);
+    Colour mouth = Rgb(30, 24, 20);
+    Vec3 mouthFrom{0.4, -0.1, 0.05}, mouthTo{0.55, -0.09, 0.04};
+    // Extra shapes of the head in its frame (jaw, brow, cheek).
+    std::vector<Blob> headMasses;
     Vec3 earAt{-0.02, 0.1, 0.08};
     Vec3 earSize{0.1, 0.04, 0.025};
     double earSpread = 0.7; // ear angle outwards from upright

@@ -8,11 +8,11 @@ namespace art {
 
 namespace {
 
-const Colour kBody = Rgb(168, 128, 82);
+const Colour kBody = Rgb(170, 136, 96);
 const Colour kBelly = Rgb(110, 78, 50);
 const Colour kNeck = Rgb(78, 52, 32);
 const Colour kLegs = Rgb(62, 44, 30);
-const Colour kRump = Rgb(214, 190, 138);
+const Colour kRump = Rgb(206, 184, 140);
 const Colour kAntler = Rgb(112, 86, 58);
 const Colour kTip = Rgb(236, 226, 200);
 
@@ -25,9 +25,11 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
     Material beam = Shaded(kAntler, kTip, {1, 0, 0}, 0.35, 1.0, 0.05);
     beam.gloss = 0.15;
     beam.blend = false;
+    beam.keepWhole = true;
     Material tine = Shaded(kAntler, kTip, {1, 0, 0}, 0.0, 0.9, 0.05);
     tine.gloss = 0.15;
     tine.blend = false;
+    tine.keepWhole = true;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,
@@ -53,33 +55,55 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
 
 BodyPlan ElkPlan() {
     BodyPlan p;
-    Material body = Shaded(kBody, kBelly, {0, -1, 0}, 0.4, 0.98, 0.1);
-    // The pale rump is the back of the hips' own coat, so it grows out of
-    // the body instead of sitting on it.
-    Material rump = Shaded(kBody, kRump, {-1, 0.25, 0}, 0.2, 0.55, 0.08);
+    Material body = Shaded(kBody, kBelly, {0, -1, 0}, 0.45, 1.0, 0.1);
+    // The pale rump is the back of the hips' and haunches' own coat, so it
+    // grows out of the body instead of sitting on it; a darker edge runs
+    // down the back of the thighs.
+    Material rump = Shaded(kBody, kRump, {-1, 0.2, 0}, 0.5, 0.85, 0.07);
+    Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.35), {-1, 0.1, 0}, 0.55, 0.95, 0.08);
+    Material shoulder = Shaded(Mix(kNeck, kBody, 0.45), kBody, {-1, 0.3, 0}, -0.3, 0.6, 0.1);
     p.chest = {
-        {0.42, 1.2, 0}, {0.44, 0.38, 0.28}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
-    p.barrel = {{-0.08, 1.23, 0}, {0.6, 0.29, 0.3}, body};
-    p.hips = {{-0.56, 1.28, 0}, {0.35, 0.29, 0.29}, rump, 0.12};
+        {0.42, 1.13, 0}, {0.44, 0.4, 0.27}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
+    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.3}, body};
+    p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
     p.withers = {
-        {0.3, 1.46, 0}, {0.42, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), -0.12};
-    p.neckBase = {0.62, 1.4, 0};
+        {0.28, 1.44, 0}, {0.42, 0.12, 0.16}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), -0.12};
+    p.masses = {
+        // The brisket hangs low between the forelegs: a deep chest.
+        {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
+        // Shoulder blades sloping forward down to the point of the shoulder.
+        {{0.42, 1.2, 0.12}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
+        // Haunches: the round of the thigh behind the hind leg.
+        {{-0.62, 1.14, 0.12}, {0.3, 0.33, 0.15}, haunch, 0.25, true},
+        // The croup falls away gently to the tail.
+        {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
+    };
+    p.neckBase = {0.62, 1.38, 0};
     p.neckLength = 0.6;
-    p.neckRadiusBase = 0.23;
+    p.neckRadiusBase = 0.24;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
-    p.mane = 0.2;
+    p.mane = 0.22;
     p.maneCoat = Coat(Mix(kNeck, Rgb(40, 28, 18), 0.5), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
     p.muzzle = {
         {0.37, -0.045, 0}, {0.2, 0.09, 0.074}, Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06), -0.1};
-    p.nose = Glossy(Rgb(30, 24, 20), 0.3);
+    p.headMasses = {
+        // The cheek and the jaw under the eye.
+        {{0.16, -0.06, 0}, {0.15, 0.08, 0.088}, Coat(kNeck, 0.08), -0.1},
+    };
+    p.nose = Glossy(Rgb(30, 24, 20), 0.15);
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
-    p.eyeAt = {0.14, 0.05, 0.088};
+    p.eyeAt = {0.15, 0.05, 0.086};
+    p.eyeSize = 0.024;
+    p.nostrilAt = {0.53, -0.035, 0.05};
+    p.mouthFrom = {0.4, -0.11, 0.05};
+    p.mouthTo = {0.54, -0.1, 0.04};
     p.earAt = {-0.02, 0.08, 0.07};
-    p.earSize = {0.12, 0.05, 0.022};
-    p.earCoat = Coat(kBody, 0.06);
-    p.tailRoot = {-0.88, 1.36, 0};
+    p.earSize = {0.15, 0.06, 0.024};
+    p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);
+    p.earInside = Rgb(150, 128, 100);
+    p.tailRoot = {-0.9, 1.35, 0};
     p.tailLength = 0.1;
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kRump, 0.05);
@@ -89,9 +113,9 @@ BodyPlan ElkPlan() {
     front.lower = 0.42;
     front.cannon = 0.34;
     front.pastern = 0.1;
-    front.rUpper = 0.14;
-    front.rLower = 0.072;
-    front.rCannon = 0.05;
+    front.rUpper = 0.15;
+    front.rLower = 0.075;
+    front.rCannon = 0.048;
     front.front = true;
     front.coat = Coat(kNeck, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
@@ -102,11 +126,11 @@ BodyPlan ElkPlan() {
     hind.lower = 0.46;
     hind.cannon = 0.42;
     hind.rUpper = 0.2;
-    hind.rLower = 0.085;
+    hind.rLower = 0.09;
     hind.rCannon = 0.05;
     hind.front = false;
-    hind.coat = body;
-    hind.lowerCoat = Shaded(kBody, kLegs, {0, -1, 0}, -0.6, 0.4, 0.08);
+    hind.coat = Coat(kBody, 0.1);
+    hind.lowerCoat = Coat(kLegs, 0.08);
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.4, 1.1, 0};

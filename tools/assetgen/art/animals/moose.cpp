@@ -8,8 +8,8 @@ namespace art {
 
 namespace {
 
-const Colour kBody = Rgb(58, 42, 30);
-const Colour kHump = Rgb(44, 33, 25);
+const Colour kBody = Rgb(72, 54, 40);
+const Colour kHump = Rgb(52, 40, 31);
 const Colour kLegs = Rgb(150, 132, 108);
 const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalm = Rgb(150, 128, 94);
@@ -27,10 +27,13 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     Material palm = Glossy(kPalm, 0.1);
     palm.fur = 0.05;
     Material tip = Glossy(kPalmEdge, 0.1);
+    palm.keepWhole = true;
+    tip.keepWhole = true;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
-        Vec3 base = P(-0.04, 0.1, 0.26);
-        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.03, 0.06, 0.17), base}, 0.055, 0.05, palm);
+        // A short, thick beam: the palm starts right above the ear.
+        Vec3 base = P(-0.03, 0.07, 0.19);
+        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.02, 0.04, 0.13), base}, 0.06, 0.055, palm);
         // The palm: a broad blade reaching out and up from the short beam,
         // turned half way between facing up and facing forward so that it
         // shows its breadth from the side, the front and behind.
@@ -40,9 +43,14 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         if (v.y < 0)
             v = v * -1;
         Basis plate{upright.axes.apply(u), upright.axes.apply(v), upright.axes.apply(w)};
-        Vec3 centre = upright.at(base) + plate.x * 0.3 + plate.y * 0.05;
-        m.addBall(centre, {0.34, 0.2, 0.035}, plate, palm);
-        m.addBall(upright.at(base) + plate.x * 0.06 + plate.y * 0.1, {0.12, 0.1, 0.04}, plate,
+        Vec3 centre = upright.at(base) + plate.x * 0.27 + plate.y * 0.05;
+        // The palm is a shallow dish, not a flat card: a second, smaller
+        // blade bent along the palm's length keeps it broad from the side,
+        // and the root blade joins it to the beam.
+        m.addBall(centre, {0.34, 0.21, 0.05}, plate, palm);
+        Basis bent = RotateX(0.75).then(plate);
+        m.addBall(centre - plate.y * 0.06 - plate.x * 0.02, {0.28, 0.13, 0.05}, bent, palm);
+        m.addBall(upright.at(base) + plate.x * 0.08 + plate.y * 0.06, {0.14, 0.11, 0.07}, plate,
                   palm);
         // Points round the palm's upper and outer rim.
         for (int k = 0; k < 6; ++k) {
@@ -59,11 +67,19 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
 BodyPlan MoosePlan() {
     BodyPlan p;
     Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.12);
-    p.chest = {{0.5, 1.5, 0}, {0.5, 0.42, 0.33}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.05, 1.44, 0}, {0.62, 0.37, 0.35}, body};
-    p.hips = {{-0.62, 1.44, 0}, {0.4, 0.34, 0.29}, body, 0.05};
-    p.withers = {{0.36, 1.76, 0}, {0.5, 0.17, 0.2}, body, -0.22};
-    p.neckBase = {0.72, 1.66, 0};
+    // High withers over a deep chest, the back falling away to lower hips:
+    // the moose's slope from shoulder to rump.
+    p.chest = {{0.45, 1.48, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.35}, body};
+    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.29}, body, 0.08};
+    p.withers = {{0.22, 1.76, 0}, {0.66, 0.2, 0.24}, Coat(kHump, 0.16), -0.2};
+    p.masses = {
+        {{0.7, 1.3, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
+        {{0.45, 1.52, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
+        {{-0.68, 1.4, 0.13}, {0.32, 0.35, 0.16}, body, 0.2, true},
+        {{-0.66, 1.72, 0}, {0.34, 0.1, 0.2}, body, 0.1},
+    };
+    p.neckBase = {0.72, 1.7, 0};
     p.neckLength = 0.5;
     p.neckRadiusBase = 0.3;
     p.neckRadiusTop = 0.21;
@@ -73,6 +89,10 @@ BodyPlan MoosePlan() {
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.15, 0.07, 0.1};
+    p.nostrilAt = {0.72, -0.07, 0.08};
+    p.mouthFrom = {0.52, -0.17, 0.07};
+    p.mouthTo = {0.7, -0.17, 0.06};
+    p.earInside = Rgb(96, 80, 66);
     p.earAt = {-0.02, 0.1, 0.09};
     p.earSize = {0.16, 0.065, 0.025};
     p.earCoat = Coat(kHump, 0.08);
@@ -81,10 +101,10 @@ BodyPlan MoosePlan() {
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kBody, 0.08);
     LegBuild front;
-    front.root = {0.55, 1.4, 0.2};
+    front.root = {0.55, 1.42, 0.2};
     front.upper = 0.42;
-    front.lower = 0.52;
-    front.cannon = 0.38;
+    front.lower = 0.54;
+    front.cannon = 0.4;
     front.pastern = 0.12;
     front.rUpper = 0.17;
     front.rLower = 0.08;

@@ -52,16 +52,23 @@ Pose Bedded(const Gait& g, bool asleep) {
     p.feetOnBody = true;
     double floor = g.restDrop + 0.06; // body-frame height of the ground plus a little
     // Forelegs folded under the chest, hind legs tucked forward under the belly.
+    // The near foreleg (right, towards the viewer) reaches forward with its
+    // hoof on the ground in front of the chest; the far one is folded at the
+    // knee under the brisket. Both hind legs fold forward under the belly,
+    // the near one out to the side, so its hock and cannon show.
     for (int i : {FrontLeft, FrontRight}) {
-        p.legs[i].footX = g.plantigrade ? 0.3 : -0.05 + (i == FrontRight ? 0.25 : 0);
+        bool near = i == FrontRight;
+        p.legs[i].footX = g.plantigrade ? 0.3 + (near ? 0.06 : 0) : (near ? 0.32 : -0.08);
         p.legs[i].footY = floor;
-        p.legs[i].cannon = g.plantigrade ? 0.2 : (i == FrontRight ? -0.6 : -1.45);
+        p.legs[i].cannon = g.plantigrade ? 0.2 : (near ? 1.25 : -1.45);
+        p.legs[i].spread = near ? 0.07 : 0.03;
     }
     for (int i : {HindLeft, HindRight}) {
-        p.legs[i].footX = g.plantigrade ? 0.25 : 0.45 + (i == HindRight ? 0.05 : 0);
+        bool near = i == HindRight;
+        p.legs[i].footX = g.plantigrade ? 0.25 : 0.45 + (near ? 0.08 : 0);
         p.legs[i].footY = floor;
         p.legs[i].cannon = g.plantigrade ? 0.9 : 1.3;
-        p.legs[i].spread = 0.08;
+        p.legs[i].spread = near ? 0.17 : 0.06;
     }
     if (asleep) {
         p.neck = 0.05;
@@ -147,6 +154,10 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         }
         p.neck = g.neck - 0.08 + 0.04 * std::sin(2 * turn);
         p.head = g.head + 0.05;
+        // The body rises over each supporting leg and dips between: two bobs
+        // a stride, and the head nods with them.
+        p.drop = g.walkBob * (0.5 + 0.5 * std::cos(4 * kPi * t));
+        p.pitch = 0.012 * std::sin(2 * turn);
         p.sway = 0.025 * std::sin(turn);
         p.tail = 0.1;
         return p;
@@ -161,7 +172,10 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.04 * std::sin(turn + 1.2);
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.05 * std::sin(turn + 1.2);
+        // Lowest as the legs gather under the body, highest in the leap.
+        p.drop = g.runBob *
+                 (g.trot ? 0.5 + 0.5 * std::cos(4 * kPi * t) : 0.5 + 0.5 * std::cos(turn + 0.6));
         p.neck = g.runNeck + (g.trot ? 0.02 : 0.08) * std::sin(turn + 2.0);
         p.head = g.runHead;
         p.tail = 0.5;

@@ -42,13 +42,60 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     Vec3 mid = SolveKnee(rootInPlane, knee, leg.upper, leg.lower, !leg.front);
     mid.z = (root.z + knee.z) / 2;
 
-    // Muscle tapers from the body to the joint; the knee and fetlock are
-    // knobs, so the leg reads as bone and tendon rather than a stick.
-    model.addTapered(root, mid, leg.rUpper, leg.rUpper * 0.72, leg.coat, 3);
-    model.addTapered(mid, knee, leg.rUpper * 0.66, leg.rLower, leg.lowerCoat, 3);
-    model.addBall(knee, Vec3{1, 1, 1} * (leg.rLower * 1.08), {}, leg.lowerCoat);
-    model.addSegment(knee, fetlock, leg.rCannon, leg.lowerCoat);
-    model.addBall(fetlock, Vec3{1, 1, 1} * (leg.rCannon * 1.22), {}, leg.lowerCoat);
+    // The colour runs from the body's coat at the top to the lower leg's
+    // below the forearm or gaskin, with no seam at a joint.
+    const double total = leg.upper + leg.lower + leg.cannon + leg.pastern;
+    auto coatAt = [&](double along) {
+        Material m = leg.lowerCoat;
+        double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
+        m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
+        m.blendAxis = {};
+        m.fur = leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w;
+        return m;
+    };
+    // A bone from a to b, round seen from the side and narrower seen from
+    // the front (legs are deeper than they are wide).
+    auto bone = [&](Vec3 a, Vec3 b, double ra, double rb, double from, double to, int steps,
+                    double flatten) {
+        Vec3 d = b - a;
+        Vec3 up{-d.y, d.x, 0};
+        for (int i = 0; i < steps; ++i) {
+            double t0 = double(i) / steps, t1 = double(i + 1) / steps;
+            double r = ra + (rb - ra) * (t0 + t1) / 2;
+            model.addSegment(Lerp(a, b, t0), Lerp(a, b, t1), r,
+                             coatAt(from + (to - from) * (t0 + t1) / 2), flatten, up, 0.6);
+        }
+    };
+    auto knob = [&](Vec3 at, double r, double along, double flatten = 0.85) {
+        model.addBall(at, {r, r, r * flatten}, {}, coatAt(along));
+    };
+    const double a1 = leg.upper, a2 = a1 + leg.lower, a3 = a2 + leg.cannon;
+    Vec3 back{-1, 0, 0};
+    // Upper arm or thigh: muscle running from the body down to the elbow or
+    // stifle; then the forearm or gaskin, thick at the top, lean at the
+    // knee or hock.
+    bone(root, mid, leg.rUpper, leg.rUpper * 0.78, 0, a1, 3, 0.8);
+    bone(mid, knee, leg.rUpper * 0.7, leg.rLower * 0.95, a1, a2, 4, 0.78);
+    if (leg.front) {
+        // The point of the elbow behind the forearm's top.
+        knob(mid + back * (leg.rUpper * 0.35) + Vec3{0, leg.rUpper * 0.1, 0}, leg.rUpper * 0.5, a1);
+    } else {
+        // The point of the hock sticks up and back from the joint.
+        Vec3 gaskin = Normalize(mid - knee);
+        Vec3 behind = Normalize(Vec3{gaskin.y, -gaskin.x, 0});
+        if (behind.x > 0)
+            behind = behind * -1;
+        knob(knee + gaskin * (leg.rLower * 0.9) + behind * (leg.rLower * 0.75), leg.rLower * 0.55,
+             a2, 0.7);
+    }
+    knob(knee, leg.rLower * 1.02, a2, 0.8);
+    bone(knee, fetlock, leg.rCannon * 1.05, leg.rCannon * 0.95, a2, a3, 2, 0.72);
+    knob(fetlock, leg.rCannon * 1.22, a3, 0.8);
+    if (!leg.paw) {
+        // Dewclaws: two small dark points behind the fetlock.
+        Vec3 dew = fetlock + back * (leg.rCannon * 1.0) + Vec3{0, -leg.rCannon * 0.55, 0};
+        model.addBall(dew, Vec3{1, 0.8, 0.9} * (leg.rCannon * 0.42), {}, leg.hoof);
+    }
     if (leg.paw) {
         // A broad flat paw: the heel pad under the fetlock, toes and claws
         // reaching forward along the ground.
@@ -56,8 +103,8 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         paw.radii = {leg.rCannon * 1.55, leg.rCannon * 0.62, leg.rCannon * 1.25};
         paw.centre = sole + Vec3{leg.rCannon * 0.75, paw.radii.y, 0};
         paw.axes = RotateZ(-0.08);
-        paw.material = leg.lowerCoat;
-        model.addSegment(fetlock, paw.centre, leg.rCannon * 1.05, leg.lowerCoat);
+        paw.material = coatAt(total);
+        model.addSegment(fetlock, paw.centre, leg.rCannon * 1.05, coatAt(total));
         model.add(paw);
         for (double dz : {-0.6, 0.0, 0.6}) {
             Vec3 tip = sole + Vec3{leg.rCannon * 2.2, 0.012, dz * leg.rCannon};
@@ -65,14 +112,14 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
                              leg.hoof, 1.0, {0, 1, 0}, 0.3);
         }
     } else {
-        model.addSegment(fetlock, sole + Vec3{0, leg.rCannon * 1.1, 0}, leg.rCannon * 0.82,
-                         leg.lowerCoat);
+        model.addSegment(fetlock, sole + Vec3{0, leg.rCannon * 1.1, 0}, leg.rCannon * 0.85,
+                         coatAt(total), 0.8);
         // The hoof: a wedge whose front wall slopes down to the toe, its sole
         // flat on the ground.
         Ellipsoid hoof;
         double tilt = -0.7 - pose.cannon * 0.5;
         hoof.axes = RotateZ(tilt);
-        hoof.radii = {leg.rCannon * 1.3, leg.rCannon * 0.95, leg.rCannon * 1.1};
+        hoof.radii = {leg.rCannon * 1.4, leg.rCannon * 1.0, leg.rCannon * 1.05};
         double below = std::sqrt(std::pow(hoof.radii.x * std::sin(tilt), 2) +
                                  std::pow(hoof.radii.y * std::cos(tilt), 2));
         hoof.centre = sole + Vec3{leg.rCannon * 0.35, below - 0.004, 0};

@@ -45,6 +45,7 @@ struct Pose {
     double ears = 0;             // ear flick
     double breath = 0;           // chest swell, -1..1
     bool feetOnBody = false;     // feet given in the trunk's frame (lying animals)
+    bool withLegs = true;        // off for a trophy mount
 };
 
 // Left legs are on the -z side. Index constants for Pose::legs.

@@ -19,13 +19,14 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
     horn.gloss = 0.12;
     horn.blend = false;
+    horn.keepWhole = true;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,
                 {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.09), P(-0.2, 0.1, 0.13),
                  P(-0.26, -0.02, 0.16), P(-0.2, -0.16, 0.19), P(-0.06, -0.2, 0.21),
-                 P(0.06, -0.12, 0.22), P(0.1, -0.02, 0.23)},
+                 P(0.05, -0.13, 0.22), P(0.08, -0.06, 0.23)},
                 0.07, 0.022, horn);
     }
 }
@@ -36,12 +37,22 @@ BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
-    Material belly = Shaded(kCoat, kWhite, {0, -1, 0}, 0.45, 0.8, 0.08);
-    Material rump = Shaded(kCoat, kWhite, {-1, -0.2, 0}, 0.2, 0.6, 0.06);
-    p.chest = {{0.3, 0.76, 0}, {0.32, 0.26, 0.22}, Shaded(kDark, kCoat, {0, 1, 0}, -0.6, 0.4, 0.1)};
-    p.barrel = {{-0.05, 0.74, 0}, {0.42, 0.24, 0.24}, belly};
-    p.hips = {{-0.42, 0.77, 0}, {0.28, 0.24, 0.22}, rump};
-    p.withers = {{0.24, 0.92, 0}, {0.26, 0.1, 0.13}, Coat(kCoat, 0.1)};
+    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.25), {0, -1, 0}, 0.6, 0.95, 0.08);
+    // The white rump patch is the back of the hips' own coat, flat and matte.
+    Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
+    Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
+    Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
+    p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.22}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.barrel = {{-0.05, 0.77, 0}, {0.42, 0.23, 0.24}, belly};
+    p.hips = {{-0.4, 0.8, 0}, {0.27, 0.22, 0.22}, rump, 0.08};
+    p.withers = {{0.24, 0.93, 0}, {0.28, 0.09, 0.13}, Coat(kCoat, 0.1), -0.1};
+    p.masses = {
+        // A deep, heavy chest and brisket.
+        {{0.44, 0.66, 0}, {0.16, 0.2, 0.16}, Coat(kDark, 0.1)},
+        {{0.3, 0.8, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
+        {{-0.46, 0.74, 0.1}, {0.22, 0.24, 0.12}, haunch, 0.25, true},
+        {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
+    };
     p.neckBase = {0.46, 0.86, 0};
     p.neckLength = 0.32;
     p.neckRadiusBase = 0.18;
@@ -53,6 +64,10 @@ BodyPlan RamPlan() {
     p.nose = Coat(Rgb(60, 48, 40), 0.05);
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
     p.eyeAt = {0.1, 0.035, 0.07};
+    p.nostrilAt = {0.3, -0.015, 0.035};
+    p.mouthFrom = {0.22, -0.075, 0.04};
+    p.mouthTo = {0.31, -0.06, 0.03};
+    p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};

@@ -10,57 +10,78 @@ namespace art {
 
 namespace {
 
-// Where the mount is cut from the body (body-frame x: parts behind it are
-// left out) and how it is turned to the room.
-struct MountCut {
-    double behind;  // parts whose centre lies behind this x are dropped
-    double below;   // ... or whose centre lies below this height (the legs)
-    double heading; // turned towards the viewer
-    double neck, head;
+// How a taxidermist sets the species up: where the wall cuts the body
+// (body-frame x; everything behind it is in the wall), how the head is
+// carried and turned, and how the mount is turned to the room.
+struct MountPose {
+    double wall;     // body-frame x of the wall plane
+    double turn;     // the body turned from facing the room, to the viewer's left
+    double neck;     // neck angle above horizontal
+    double head;     // head angle below the neck line
+    double headTurn; // head turned towards the room's right
+    double tilt;     // head tilted about its own length
 };
 
-MountCut CutOf(Species s) {
+MountPose PoseOf(Species s) {
     switch (s) {
     case Species::Bear:
-        return {0.4, 0.3, 1.0, 0.7, -0.1};
+        return {0.62, 0.65, 0.9, -0.3, 0.3, 0.0};
     case Species::Ram:
-        return {0.38, 0.6, 0.9, 1.0, 0.55};
+        return {0.5, 0.75, 0.75, 0.45, 0.35, 0.0};
     case Species::Elk:
-        return {0.55, 1.0, 0.85, 0.95, 0.55};
+        return {0.3, 0.7, 1.1, 0.45, 0.35, 0.0};
     case Species::Moose:
-        return {0.62, 1.2, 0.85, 0.55, 0.15};
+        return {0.45, 0.9, 0.45, 0.15, 0.3, 0.0};
     }
-    return {0.3, 1.0, 0.6, 0.8, 0.5};
+    return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0};
 }
 
-Model MountModel(Species s) {
+struct MountModel {
+    Model model;
+    RenderSettings settings;
+};
+
+MountModel Build(Species s) {
     BodyPlan plan = PlanOf(s);
-    MountCut cut = CutOf(s);
+    MountPose mp = PoseOf(s);
     Pose pose;
-    pose.neck = cut.neck;
-    pose.head = cut.head;
-    Model whole = BuildAnimal(plan, pose);
-    Model mount;
-    for (const Ellipsoid& e : whole.parts())
-        if (e.centre.x >= cut.behind && e.centre.y >= cut.below)
-            mount.add(e);
-    mount.transform(RotateY(-cut.heading).then(RotateX(0.1)));
-    return mount;
+    pose.neck = mp.neck;
+    pose.head = mp.head;
+    pose.headTurn = mp.headTurn;
+    pose.ears = 0.2;
+    pose.withLegs = false;
+    MountModel out;
+    out.model = BuildAnimal(plan, pose);
+    // Facing the room, turned a little, seen from a little below (mounts
+    // hang above the eye).
+    Basis view = RotateY(-(kPi / 2 - mp.turn)).then(RotateX(-0.06));
+    out.model.transform(view);
+    out.settings.clip = true;
+    out.settings.clipNormal = view.apply({1, 0, 0});
+    out.settings.clipOffset = Dot(view.apply({mp.wall, 0, 0}), out.settings.clipNormal);
+    // Large pictures: the crease shading reaches further, the fur is finer.
+    out.settings.occlusionRadius = 6;
+    out.settings.depthCue = 0.12;
+    // The room's lamps light the mounts more evenly than the sun does.
+    out.settings.ambient = 0.44;
+    out.settings.rim = 0.6;
+    return out;
 }
 
 } // namespace
 
 assetgen::RgbaImage RenderMount(Species s, int maxWidth, int maxHeight) {
-    Model m = MountModel(s);
+    MountModel m = Build(s);
     // Render once to measure, then at the scale that fills the bounds.
-    RenderSettings settings;
-    settings.pixelsPerUnit = 100;
-    Rendering probe = RenderModel(m, settings);
+    m.settings.pixelsPerUnit = 60;
+    m.settings.supersample = 2;
+    Rendering probe = RenderModel(m.model, m.settings);
     PixelBox box = OpaqueBounds(probe.image);
     double k = std::min((maxWidth - 2) / double(std::max(1, box.right - box.left)),
                         (maxHeight - 2) / double(std::max(1, box.bottom - box.top)));
-    settings.pixelsPerUnit = 100 * k;
-    Rendering r = RenderModel(m, settings);
+    m.settings.pixelsPerUnit = 60 * k * 0.98;
+    m.settings.supersample = 3;
+    Rendering r = RenderModel(m.model, m.settings);
     box = OpaqueBounds(r.image);
     return ToCore(r.image.crop(box.left - 1, box.top - 1, box.right - box.left + 2,
                                box.bottom - box.top + 2));

@@ -2,12 +2,17 @@
 // point, blends, and noise that wraps round the 2560 columns of the picture.
 #pragma once
 
-#include "tools/assetgen/art/render/model_renderer.h"
+#include "tools/assetgen/art/render/vec.h"
 #include "tools/assetgen/core/image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+namespace art {
+// Smooth noise in [0, 1] (render/model_renderer.h).
+double ValueNoise(Vec3 p);
+} // namespace art
 
 namespace art::pano {
 

@@ -35,10 +35,15 @@ void Model::transform(const Basis& rotation, Vec3 offset) {
         e.centre = rotation.apply(e.centre) + offset;
         e.axes = e.axes.then(rotation);
     }
+    for (Mark& k : marks_) {
+        k.at = rotation.apply(k.at) + offset;
+        k.to = rotation.apply(k.to) + offset;
+    }
 }
 
 void Model::append(const Model& other) {
     parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+    marks_.insert(marks_.end(), other.marks_.begin(), other.marks_.end());
 }
 
 } // namespace art

@@ -25,10 +25,12 @@ struct Material {
     Colour other;
     Vec3 blendAxis{0, 0, 0}; // zero: no blend
     double t0 = 0, t1 = 1;
-    double fur = 0.08;    // strength of the fur noise
-    double gloss = 0.0;   // strength of the highlight (horn, hoof, eye, nose)
-    double furScale = 18; // noise cells per model unit
-    bool blend = true;    // blends with the parts it meets (off for eyes, horn, hoof)
+    double fur = 0.08;      // strength of the fur noise
+    double gloss = 0.0;     // strength of the highlight (horn, hoof, eye, nose)
+    double furScale = 18;   // noise cells per model unit
+    bool blend = true;      // blends with the parts it meets (off for eyes, horn, hoof)
+    double rim = 1.0;       // how much the back light catches its outline (hair: 1)
+    bool keepWhole = false; // never cut by the clip plane (antlers, horns)
 };
 
 struct Ellipsoid {
@@ -36,6 +38,26 @@ struct Ellipsoid {
     Basis axes;
     Vec3 radii;
     Material material;
+};
+
+// A small feature painted after the shading (an eye, a nostril, the inside
+// of an ear) where it is not hidden: at sprite size these are one or two
+// pixels that a smooth shape would average away, so the renderer sets them
+// the way a pixel artist would. `radius` is in model units; the mark is at
+// least `minPixels` across.
+struct Mark {
+    Vec3 at;
+    double radius = 0.02;
+    Colour colour;
+    double minPixels = 1;
+    // How far behind the nearest surface the mark may lie and still show.
+    double sink = 0.04;
+    // A light dot on the mark's upper left (the catch light of an eye),
+    // drawn when the mark is at least this many pixels across (0: never).
+    double catchLightFrom = 0;
+    // A line mark (a mouth) runs from `at` to `to`.
+    bool line = false;
+    Vec3 to;
 };
 
 class Model {
@@ -50,15 +72,19 @@ public:
     void addTapered(Vec3 a, Vec3 b, double ra, double rb, const Material& m, int steps = 3,
                     double flatten = 1.0);
     void addBall(Vec3 centre, Vec3 radii, const Basis& axes, const Material& m);
+    void addMark(const Mark& mark) { marks_.push_back(mark); }
 
     // Every part moved by `rotation` about the origin, then by `offset`.
     void transform(const Basis& rotation, Vec3 offset = {});
     void append(const Model& other);
 
     const std::vector<Ellipsoid>& parts() const { return parts_; }
+    std::vector<Ellipsoid>& parts() { return parts_; }
+    const std::vector<Mark>& marks() const { return marks_; }
 
 private:
     std::vector<Ellipsoid> parts_;
+    std::vector<Mark> marks_;
 };
 
 } // namespace art

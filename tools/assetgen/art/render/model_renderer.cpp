@@ -50,7 +50,7 @@ Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
 struct Surface {
     Colour colour;
     Vec3 normal;
-    double gloss = 0;
+    double gloss = 0, rim = 1;
 };
 
 Surface SurfaceAt(const Ellipsoid& e, Vec3 q, int partIndex) {
@@ -60,18 +60,24 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, int partIndex) {
     Surface out;
     out.normal = Normalize(e.axes.apply(grad));
     out.gloss = m.gloss;
+    out.rim = m.rim;
     Colour c = m.base;
     if (Length(m.blendAxis) > 0) {
-        double t = Dot(q, Normalize(m.blendAxis));
+        // The boundary wanders a little, as the edge of a coat patch does.
+        double wobble =
+            m.fur > 0 ? (ValueNoise(local * 9.0 + Vec3{partIndex * 3.3, 0, 0}) - 0.5) * 0.18 : 0;
+        double t = Dot(q, Normalize(m.blendAxis)) + wobble;
         double w = std::clamp((t - m.t0) / std::max(1e-6, m.t1 - m.t0), 0.0, 1.0);
         c = Mix(m.base, m.other, Smooth(w));
     }
     if (m.fur > 0) {
+        // Hair: fine streaks along the part's long axis over broad blotches
+        // of darker and lighter coat, both fixed to the body.
         Vec3 f = local * m.furScale + Vec3{partIndex * 17.31, partIndex * 5.7, 0};
-        // Streaks: stretched noise along the part's long axis reads as hair.
-        double grain = ValueNoise({f.x * 0.5, f.y * 2.2, f.z * 2.2});
-        double blotch = ValueNoise(local * (m.furScale * 0.2) + Vec3{3.1, 7.7, partIndex * 1.3});
-        double k = 1 + m.fur * ((grain - 0.5) * 1.6 + (blotch - 0.5) * 0.8);
+        double grain = ValueNoise({f.x * 0.45, f.y * 2.6, f.z * 2.6});
+        double fine = ValueNoise({f.x * 0.9, f.y * 5.5, f.z * 5.5});
+        double blotch = ValueNoise(local * (m.furScale * 0.18) + Vec3{3.1, 7.7, partIndex * 1.3});
+        double k = 1 + m.fur * ((grain - 0.5) * 1.4 + (fine - 0.5) * 0.8 + (blotch - 0.5) * 0.7);
         c = {c.r * k, c.g * k, c.b * k};
     }
     out.colour = c;
@@ -81,16 +87,24 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, int partIndex) {
 Colour Light(const Surface& sf, const RenderSettings& s) {
     Vec3 n = sf.normal;
     Vec3 light = Normalize(s.light);
-    // Wrapped diffuse light keeps the creases between parts soft; the sky
-    // lights what faces up, the ground bounces a little warm light back.
-    double diffuse = std::max(0.0, (Dot(n, light) + 0.35) / 1.35);
-    double sky = 0.12 * std::max(0.0, n.y);
-    double bounce = 0.06 * std::max(0.0, -n.y);
-    double lum = s.ambient + 0.78 * diffuse * diffuse + sky + bounce;
-    double edge = 1 - std::fabs(n.z);
-    lum *= 1 - 0.22 * edge * edge * edge;
+    // Soft matte light: a wide wrap keeps the turning edge from going black
+    // and the creases soft; the sky lights what faces up, the ground
+    // bounces a little warm light into the belly.
+    double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
+    double sky = 0.1 * std::max(0.0, n.y);
+    double bounce = 0.07 * std::max(0.0, -n.y);
+    double lum = s.ambient + 0.74 * diffuse * diffuse * (3 - 2 * diffuse) * 0.85 + sky + bounce;
     Colour c = sf.colour;
-    Colour out{c.r * lum, c.g * lum, c.b * lum};
+    Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
+    if (sf.rim > 0 && s.rim > 0) {
+        // The back light: only on the turning edge, strongest where the
+        // edge faces the light.
+        double edge = std::pow(1 - std::fabs(n.z), 3);
+        double facing = std::max(0.0, Dot(n, Normalize(s.rimLight)) + 0.15);
+        double r = s.rim * sf.rim * edge * facing;
+        out = {out.r + r * (c.r * 0.9 + 0.07), out.g + r * (c.g * 0.9 + 0.075),
+               out.b + r * (c.b * 0.9 + 0.085)};
+    }
     if (sf.gloss > 0) {
         Vec3 half = Normalize(light + Vec3{0, 0, 1});
         double spec = std::pow(std::max(0.0, Dot(n, half)), 24) * sf.gloss;
@@ -174,6 +188,14 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                 if (disc < 0)
                     continue;
                 double z = (-b + std::sqrt(disc)) / (2 * p.a);
+                if (settings.clip && !e.material.keepWhole &&
+                    Dot(Vec3{wx, wy, z}, settings.clipNormal) < settings.clipOffset) {
+                    // The near surface is cut away; what shows is the far
+                    // one, if it is on the kept side.
+                    z = (-b - std::sqrt(disc)) / (2 * p.a);
+                    if (Dot(Vec3{wx, wy, z}, settings.clipNormal) < settings.clipOffset)
+                        continue;
+                }
                 Sample& smp = samples[std::size_t(sy) * sw + sx];
                 if (z <= smp.behind.depth)
                     continue;
@@ -190,32 +212,72 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
     }
 
     out.image = Image(width, height);
-    std::vector<float> front(std::size_t(width) * height, -std::numeric_limits<float>::infinity());
+    const float none = -std::numeric_limits<float>::infinity();
+    std::vector<float> front(std::size_t(width) * height, none);
+    double zNear = -1e30, zFar = 1e30;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            // The pixel's depth: the mean of the samples that hit.
+            double sum = 0;
+            int n = 0;
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
-                    front[std::size_t(y) * width + x] =
-                        std::max(front[std::size_t(y) * width + x], smp.depth());
+                    if (smp.front.part >= 0) {
+                        sum += smp.depth();
+                        ++n;
+                    }
                 }
+            if (n * 2 >= ss * ss) {
+                float d = float(sum / n);
+                front[std::size_t(y) * width + x] = d;
+                zNear = std::max(zNear, double(d));
+                zFar = std::min(zFar, double(d));
+            }
+        }
+    auto depthAt = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return none;
+        return front[std::size_t(y) * width + x];
+    };
     // A pixel on the outline (next to the background or to a surface well
     // behind it) is darkened, which gives the sprites a drawn edge.
     auto outline = [&](int x, int y) {
-        float d = front[std::size_t(y) * width + x];
+        float d = depthAt(x, y);
         const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-        for (int i = 0; i < 4; ++i) {
-            int nx = x + dx[i], ny = y + dy[i];
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+        for (int i = 0; i < 4; ++i)
+            if (depthAt(x + dx[i], y + dy[i]) < d - settings.outlineDepth)
                 return true;
-            if (front[std::size_t(ny) * width + nx] < d - settings.outlineDepth)
-                return true;
-        }
         return false;
     };
+    // How much of the pixel's surroundings stands in front of it: creases,
+    // the body's underside above the legs, the far legs behind the near.
+    const double pixel = 1.0 / s;
+    auto occlusion = [&](int x, int y) {
+        float d = depthAt(x, y);
+        int r = settings.occlusionRadius;
+        double occ = 0, weight = 0;
+        for (int j = -r; j <= r; ++j)
+            for (int i = -r; i <= r; ++i) {
+                if (i == 0 && j == 0)
+                    continue;
+                double w = 1.0 / (i * i + j * j);
+                weight += w;
+                float dn = depthAt(x + i, y + j);
+                if (dn == none)
+                    continue;
+                double rise = (dn - d) / (pixel * std::sqrt(double(i * i + j * j)));
+                occ += w * std::clamp(rise - 0.4, 0.0, 1.2) / 1.2;
+            }
+        return weight > 0 ? occ / weight : 0;
+    };
+    double depthRange = std::max(1e-6, zNear - zFar);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            double r = 0, g = 0, bl = 0;
+            float d = depthAt(x, y);
+            if (d == none)
+                continue;
+            double r = 0, g = 0, bl = 0, up = 0;
             int hits = 0;
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
@@ -239,16 +301,60 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     r += c.r;
                     g += c.g;
                     bl += c.b;
+                    up += Dot(sf.normal, Normalize(settings.light));
                     ++hits;
                 }
-            if (hits * 2 < ss * ss)
-                continue;
-            double dim = outline(x, y) ? 0.62 : 1.0;
+            double far = (zNear - d) / depthRange;
+            double dim = 1 - settings.depthCue * far * far;
+            dim *= 1 - settings.occlusion * occlusion(x, y);
+            if (outline(x, y)) {
+                // Darker on the shadow side, softer where the light falls.
+                double lit = std::clamp(up / hits, 0.0, 1.0);
+                dim *= 0.58 + 0.22 * lit;
+            }
             auto to8 = [hits, dim](double v) {
                 return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));
             };
             out.image.at(x, y) = {to8(r), to8(g), to8(bl), 255};
         }
+
+    auto to8 = [](double v) { return std::uint8_t(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
+    // One disc of a mark, where the model is and the mark is not hidden.
+    auto dot = [&](const Mark& mark, Vec3 at, bool force) {
+        double px = (at.x * s - left), py = (-at.y * s - top);
+        double radius = std::max(mark.minPixels / 2, mark.radius * s);
+        int cx = int(std::floor(px)), cy = int(std::floor(py));
+        if (depthAt(cx, cy) == none || at.z < depthAt(cx, cy) - mark.sink)
+            return false;
+        Rgba c{to8(mark.colour.r), to8(mark.colour.g), to8(mark.colour.b), 255};
+        bool painted = false;
+        for (int y = int(std::floor(py - radius)); y <= int(std::ceil(py + radius)); ++y)
+            for (int x = int(std::floor(px - radius)); x <= int(std::ceil(px + radius)); ++x) {
+                double ddx = x + 0.5 - px, ddy = y + 0.5 - py;
+                if (ddx * ddx + ddy * ddy > radius * radius + 0.25 || depthAt(x, y) == none)
+                    continue;
+                out.image.at(x, y) = c;
+                painted = true;
+            }
+        if (!painted && force)
+            out.image.at(cx, cy) = c;
+        if (mark.catchLightFrom > 0 && radius * 2 >= mark.catchLightFrom) {
+            int hx = int(std::floor(px - radius * 0.45)), hy = int(std::floor(py - radius * 0.45));
+            if (depthAt(hx, hy) != none)
+                out.image.at(hx, hy) = {206, 204, 198, 255};
+        }
+        return true;
+    };
+    for (const Mark& mark : model.marks()) {
+        if (!mark.line) {
+            dot(mark, mark.at, true);
+            continue;
+        }
+        double pixels = Length(Vec3{mark.to.x - mark.at.x, mark.to.y - mark.at.y, 0}) * s;
+        int steps = std::max(1, int(std::ceil(pixels * 2)));
+        for (int i = 0; i <= steps; ++i)
+            dot(mark, Lerp(mark.at, mark.to, double(i) / steps), false);
+    }
     return out;
 }
 

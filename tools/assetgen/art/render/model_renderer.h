@@ -12,11 +12,26 @@ namespace art {
 
 struct RenderSettings {
     double pixelsPerUnit = 50;
-    int supersample = 3;
+    int supersample = 4;
     Vec3 light = {-0.45, 0.75, 0.5};
-    double ambient = 0.36;
+    double ambient = 0.34;
+    // A cool back light from the upper right behind the model that catches
+    // the outline of hair, so the shape stands off a dark ground.
+    Vec3 rimLight = {0.55, 0.75, -0.45};
+    double rim = 0.5;
+    // Parts far from the viewer (the far legs) are drawn this much darker.
+    double depthCue = 0.22;
+    // Darkening in creases and under overhangs, from the depth of the
+    // pixels round each one; `occlusionRadius` in pixels.
+    double occlusion = 0.45;
+    int occlusionRadius = 3;
     double outlineDepth = 0.12; // depth step (model units) drawn as an edge
     double seamBlend = 0.1;     // depth over which meeting parts blend colour and shape
+    // Keeps only what lies on the positive side of a plane (a trophy mount
+    // cut off at the wall): points p with Dot(p, clipNormal) >= clipOffset.
+    bool clip = false;
+    Vec3 clipNormal{0, 0, 1};
+    double clipOffset = 0;
 };
 
 struct Rendering {

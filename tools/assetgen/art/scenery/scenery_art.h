@@ -25,4 +25,7 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& style);
 assetgen::RgbaImage DrawBait(const AreaStyle& style);
 assetgen::RgbaImage DrawStandRail(const AreaStyle& style);
 
+// Lays snow on whatever in the picture has open air above it.
+void LaySnow(assetgen::RgbaImage& image, double amount, unsigned seed);
+
 } // namespace art

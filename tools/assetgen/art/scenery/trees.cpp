@@ -1,4 +1,5 @@
 #include "tools/assetgen/art/scenery/padded_canvas.h"
+#include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -82,30 +83,47 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
     }
 }
 
-void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, int dir, Dice& dice) {
-    // Clumps of snow caught along the top of the bough, heavier towards the
-    // trunk, with gaps where the needles show; blue-grey on their shaded side.
-    if (dice.next() < 0.25)
-        return;
-    int clumps = 2 + int(len / 22);
-    for (int i = 0; i < clumps; ++i) {
-        double t = (i + dice.range(0.1, 0.9)) / clumps * 0.9;
-        if (dice.next() < 0.3)
-            continue;
-        double px = x + dir * len * t, py = y + droop * t * t - 3;
-        double rx = dice.range(7, 12) * (1.1 - t * 0.5), ry = rx * dice.range(0.45, 0.65);
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, px + (pass ? -1 : 1), py + (pass ? -1 : 1));
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            SetColour(cr, pass ? Colour{240, 244, 250} : Colour{170, 184, 210});
-            cairo_fill(cr);
+} // namespace
+
+// Snow lying where the sky is above: on the top of every bough that shows
+// against the air or against the shadow of the tier above, in clumps of
+// uneven depth, white on top and blue-grey where it rounds over.
+void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width && y < img.height &&
+               img.at(x, y).a >= assetgen::kOpaqueAlpha;
+    };
+    auto lum = [&](int x, int y) {
+        const assetgen::Rgba& p = img.at(x, y);
+        return 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+    };
+    assetgen::RgbaImage out = img;
+    for (int x = 0; x < img.width; ++x) {
+        int depth = 99;
+        for (int y = 0; y < img.height; ++y) {
+            if (!solid(x, y)) {
+                depth = 99;
+                continue;
+            }
+            bool exposed = !solid(x, y - 1) || !solid(x, y - 2) ||
+                           (y > 1 && std::min(lum(x, y - 1), lum(x, y - 2)) < lum(x, y) * 0.8 &&
+                            lum(x, y) > 36);
+            depth = exposed && depth > 6 ? 0 : depth + 1;
+            double clump = ValueNoise({x / 11.0, y / 5.0, seed * 0.37});
+            double limit = (clump - 0.28) * 22 * amount;
+            if (depth < limit && y < img.height - 6) {
+                double k = depth / std::max(1.0, limit);
+                pano::Col c = k > 0.7    ? pano::Col{172, 186, 216}
+                              : k > 0.35 ? pano::Col{224, 230, 242}
+                                         : pano::Col{250, 251, 253};
+                out.at(x, y) = pano::ToRgba(c);
+            }
         }
     }
+    img = std::move(out);
 }
+
+namespace {
 
 assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
                             double tiers, unsigned seed) {
@@ -136,8 +154,6 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
                 Bough(cr, cx + dir * dice.range(0, 3), y0, len, droop * len * 0.35 + 4,
                       std::max(6.0, h * 0.035), dir, col, dice, s, light);
-                if (s.snow > 0 && layer == 2)
-                    SnowOnBough(cr, cx, y0, len, droop * len * 0.35 + 4, dir, dice);
             }
         }
     }
@@ -219,17 +235,54 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
             SetColour(cr, col);
             cairo_fill(cr);
         }
-        if (s.snow > 0) {
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, tx, ty - ry * 0.5);
-            cairo_scale(cr, rx * 0.8, ry * 0.4);
-            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-            cairo_restore(cr);
-            SetColour(cr, {236, 240, 248});
-            cairo_fill(cr);
-        }
     }
+    return c.image();
+}
+
+// Lodgepole pine of the timbered slopes: a tall straight pole, bare but for
+// dead branch stubs low down, under a short narrow crown.
+assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
+    PaddedCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    Dice dice(seed);
+    double cx = w / 2.0, crownBottom = h * 0.42;
+    Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
+    Trunk(cr, cx, h, 10, w * 0.12, 3, s, barkDark, barkMid, barkLight);
+    SetColour(cr, barkDark);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 18; ++i) {
+        double y = dice.range(crownBottom, h * 0.85);
+        int dir = i % 2 ? 1 : -1;
+        double len = dice.range(8, 22);
+        cairo_move_to(cr, cx + dir * 3, y);
+        cairo_line_to(cr, cx + dir * (3 + len), y + dice.range(-2, 8));
+        cairo_set_line_width(cr, dice.range(1.5, 2.5));
+        cairo_stroke(cr);
+    }
+    // Scaly bark: short dark marks across the pole.
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 60; ++i) {
+        double y = dice.range(crownBottom, h - 8);
+        double half = w * 0.05 * (0.5 + 0.5 * y / h);
+        double x = cx + dice.range(-half, half * 0.5);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + dice.range(2, 5), y + dice.range(-1, 1));
+    }
+    cairo_stroke(cr);
+    int rows = 16;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < rows; ++i) {
+            double t = (i + dice.next() * 0.6) / rows;
+            double y = 12 + (crownBottom - 12) * t;
+            double reach =
+                (w / 2.0 - 8) * (0.35 + 0.65 * std::sin(t * M_PI * 0.9)) * dice.range(0.7, 1.0);
+            for (int dir : {-1, 1}) {
+                double shade = layer == 0 ? 0.2 : 0.65;
+                Colour col = Mix(s.needleDark, s.needleLight, shade * (dir < 0 ? 1.0 : 0.8));
+                Bough(cr, cx, y + layer * 3, reach * (layer ? 0.8 : 1.0), 3 + reach * 0.15, 9, dir,
+                      col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
+            }
+        }
     return c.image();
 }
 
@@ -255,50 +308,91 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         cairo_fill(cr);
     }
     if (s.snow > 0) {
-        // Bare in the alpine cold: dark branches and twigs that stand out
-        // against the snow, thick where they leave the trunk.
-        const Colour twig{70, 62, 56};
+        // Bare in the alpine cold: limbs sweeping up from the trunk, forking
+        // into twigs, dark enough to stand out against the snow behind.
+        const Colour limb{58, 52, 48}, twig{86, 78, 70};
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (int i = 0; i < 16; ++i) {
-            double y = dice.range(h * 0.1, h * 0.5);
+        struct Branch {
+            double x, y, angle, len, width;
+            int depth;
+        };
+        std::vector<Branch> todo;
+        for (int i = 0; i < 14; ++i) {
+            double y = h * 0.12 + (h * 0.42) * i / 13.0 + dice.range(-6, 6);
             int dir = i % 2 ? 1 : -1;
-            double ex = cx + dir * dice.range(24, w / 2.0 - 6), ey = y - dice.range(14, 44);
-            cairo_new_path(cr);
-            cairo_move_to(cr, cx, y);
-            cairo_curve_to(cr, cx + dir * 8, y - 4, ex - dir * 10, ey + 8, ex, ey);
-            cairo_set_line_width(cr, dice.range(2.5, 3.5));
-            SetColour(cr, twig);
-            cairo_stroke(cr);
-            for (int k = 0; k < 3; ++k) {
-                double t = dice.range(0.4, 0.9);
-                double bx = cx + (ex - cx) * t, by = y + (ey - y) * t;
-                cairo_move_to(cr, bx, by);
-                cairo_line_to(cr, bx + dir * dice.range(6, 14), by - dice.range(6, 14));
-            }
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
+            double up = dice.range(0.5, 1.0); // radians above the horizontal
+            todo.push_back({cx, y, -M_PI / 2 + dir * (M_PI / 2 - up), dice.range(50, w / 2.0 - 4),
+                            dice.range(3.5, 5.0), 0});
         }
-        return c.image();
+        // The leader: the trunk's thin top with its own twigs.
+        todo.push_back({cx, h * 0.13, -M_PI / 2, h * 0.1, 3.5, 1});
+        while (!todo.empty()) {
+            Branch b = todo.back();
+            todo.pop_back();
+            double ex = b.x + std::cos(b.angle) * b.len, ey = b.y + std::sin(b.angle) * b.len;
+            double bend = dice.range(-0.25, 0.25);
+            cairo_new_path(cr);
+            cairo_move_to(cr, b.x, b.y);
+            cairo_curve_to(cr, b.x + std::cos(b.angle + bend) * b.len * 0.5,
+                           b.y + std::sin(b.angle + bend) * b.len * 0.5, ex, ey, ex, ey);
+            cairo_set_line_width(cr, b.width);
+            SetColour(cr, b.depth == 0 ? limb : twig);
+            cairo_stroke(cr);
+            if (b.depth < 2)
+                for (int k = 0; k < 3; ++k) {
+                    double t = dice.range(0.35, 1.0);
+                    double fx = b.x + (ex - b.x) * t, fy = b.y + (ey - b.y) * t;
+                    double turn = dice.range(0.3, 0.7) * (k % 2 ? 1 : -1);
+                    todo.push_back({fx, fy, b.angle + turn, b.len * dice.range(0.3, 0.5),
+                                    std::max(1.2, b.width * 0.55), b.depth + 1});
+                }
+        }
+        assetgen::RgbaImage img = c.image();
+        LaySnow(img, 0.35, seed);
+        return img;
     }
-    // Crown: many small round leaves, gold in the higher, later areas.
-    double crownCx = cx, crownCy = h * 0.3, rx = w * 0.45, ry = h * 0.26;
+    // Crown: clumps of small round leaves on the upper limbs, with gaps
+    // where the sky and the limbs show; gold in the higher, later areas.
+    double crownTop = h * 0.05, crownBottom = h * 0.58;
+    struct Clump {
+        double x, y, rx, ry;
+    };
+    std::vector<Clump> clumps;
+    for (int i = 0; i < 9; ++i) {
+        double t = (i + dice.range(0.1, 0.9)) / 9; // 0 top .. 1 bottom of the crown
+        double y = crownTop + (crownBottom - crownTop) * t;
+        double spread = w * 0.42 * std::sin(M_PI * (0.15 + 0.8 * t));
+        double x = cx + dice.range(-spread, spread) * 0.6;
+        clumps.push_back({x, y, spread * dice.range(0.45, 0.7) + 10, dice.range(26, 44)});
+    }
+    // Limbs out to the clumps.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const Clump& k : clumps) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, k.y + k.ry * 0.9);
+        cairo_curve_to(cr, cx, k.y + k.ry * 0.4, k.x, k.y + k.ry * 0.5, k.x, k.y);
+        cairo_set_line_width(cr, 3);
+        SetColour(cr, grey);
+        cairo_stroke(cr);
+    }
     for (int layer = 0; layer < 3; ++layer)
-        for (int i = 0; i < 420; ++i) {
-            double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
-            double x = crownCx + std::cos(a) * rx * r, y = crownCy + std::sin(a) * ry * r;
-            double lit = std::clamp(0.5 - (x - crownCx) / rx * 0.3 - (y - crownCy) / ry * 0.35 +
-                                        layer * 0.25 - 0.25,
-                                    0.0, 1.0);
-            bool gold = dice.next() < s.leafGold;
-            Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
-            Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
-            Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
-            Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, dice.range(3.5, 6.5), 0, 2 * M_PI);
-            SetColour(cr, col);
-            cairo_fill(cr);
-        }
+        for (const Clump& k : clumps)
+            for (int i = 0; i < 70; ++i) {
+                double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
+                double x = k.x + std::cos(a) * k.rx * r, y = k.y + std::sin(a) * k.ry * r;
+                double lit = std::clamp(0.5 - (x - k.x) / k.rx * 0.3 - (y - k.y) / k.ry * 0.35 +
+                                            layer * 0.25 - 0.25,
+                                        0.0, 1.0);
+                bool gold = dice.next() < s.leafGold;
+                Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
+                Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
+                Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
+                Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y, dice.range(3, 5.5), 0, 2 * M_PI);
+                SetColour(cr, col);
+                cairo_fill(cr);
+            }
     return c.image();
 }
 
@@ -341,11 +435,6 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
         cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(30, 90));
     }
     cairo_stroke(cr);
-    if (s.snow > 0) {
-        cairo_rectangle(cr, cx - w * 0.03, top + 2, w * 0.06, 5);
-        SetColour(cr, {236, 240, 248});
-        cairo_fill(cr);
-    }
     return c.image();
 }
 
@@ -354,21 +443,39 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
 assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     double k = s.treeSize;
     unsigned seed = s.seed + unsigned(kind) * 131u;
+    const bool timber = s.area == 3; // the mid-slopes grow their own, slimmer trees
+    assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        return Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4, seed);
+        img = timber ? Conifer(s, 190, int(760 * k), 0.8, 0.75, 30, seed)
+                     : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
+                               seed);
+        break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
-            return Conifer(s, int(300 * k + 40), int(560 * k), 1.0, 0.2, 12, seed);
-        return Pine(s, int(300 * k), int(780 * k), seed);
+            img = Conifer(s, int(300 * k + 40), int(560 * k), 1.0, 0.2, 12, seed);
+        else if (timber) // lodgepole: a tall bare pole with a narrow crown on top
+            img = Lodgepole(s, 150, int(800 * k), seed);
+        else
+            img = Pine(s, int(300 * k), int(780 * k), seed);
+        break;
     case TreeKind::Fir:
-        return Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4, seed);
+        img = timber ? Conifer(s, 120, int(700 * k), 0.75, 0.2, 34, seed)
+                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
+                               seed);
+        break;
     case TreeKind::Aspen:
-        return Aspen(s, int(230 * std::max(0.8, k)), int(600 * std::max(0.75, k)), seed);
+        img = timber ? Aspen(s, 170, 700, seed)
+                     : Aspen(s, int(230 * std::max(0.8, k)), int(600 * std::max(0.75, k)), seed);
+        break;
     case TreeKind::Snag:
-        return Snag(s, int(150 * std::max(0.8, k)), int(560 * std::max(0.8, k)), seed);
+        img = Snag(s, int(150 * std::max(0.8, k)), int(560 * std::max(0.8, k)), seed);
+        break;
     }
-    return {};
+    if (s.snow > 0 && kind != TreeKind::Aspen)
+        LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
+    FinishEdges(img, 0.72, 1.1);
+    return img;
 }
 
 assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {

@@ -2,6 +2,7 @@
 // root crown like a vase, clothed to the ground in narrow leaves, silvery
 // where the light catches them, the red-brown stems showing between.
 #include "tools/assetgen/art/scenery/padded_canvas.h"
+#include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -109,15 +110,11 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
             cairo_stroke(cr);
         }
     }
-    if (winter) { // snow caught in the root crown
-        for (int i = 0; i < 7; ++i) {
-            double x = w / 2.0 + dice.range(-26, 26);
-            cairo_arc(cr, x, h - 3 - dice.range(0, 4), dice.range(4, 8), M_PI, 2 * M_PI);
-            SetColour(cr, Mix({214, 222, 236}, {255, 255, 255}, dice.next()));
-            cairo_fill(cr);
-        }
-    }
-    return c.image();
+    assetgen::RgbaImage img = c.image();
+    if (winter)
+        LaySnow(img, 0.45, s.seed + 306);
+    FinishEdges(img);
+    return img;
 }
 
 } // namespace art

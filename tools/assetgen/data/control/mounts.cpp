@@ -6,6 +6,7 @@
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/style.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -277,15 +278,28 @@ RgbaImage Ram() {
 #endif
 
 #ifdef KVRN_HAVE_ART_ANIMALS
-// A mount rendered from the animal's own model, on a wooden shield that
-// shows below the cut of its neck.
-RgbaImage Rendered(art::Species s, int w, int h, double shieldW, double shieldH) {
+// A mount rendered from the animal's own model, set on a wooden shield that
+// shows round and below the cut of its neck and shoulders.
+RgbaImage Rendered(art::Species s, int w, int h) {
+    const int room = int(h * 0.9);
+    RgbaImage animal = art::RenderMount(s, w, room);
+    // Where the neck and shoulders meet the wall: the lowest quarter of the
+    // animal's rows.
+    int lo = animal.width, hi = -1;
+    for (int y = animal.height * 3 / 4; y < animal.height; ++y)
+        for (int x = 0; x < animal.width; ++x)
+            if (animal.at(x, y).a >= kOpaqueAlpha) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+    const double left = std::floor((w - animal.width) / 2.0);
+    const double cx = hi >= lo ? left + (lo + hi) / 2.0 : w / 2.0;
+    const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * 1.15 + 8.0);
+    const double shieldTop = animal.height * 0.55;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
-    Shield(cr, w / 2.0, h - shieldH - 1, shieldW, shieldH);
-    int room = int(h - shieldH * 0.3);
-    RgbaImage animal = art::RenderMount(s, w, room);
-    canvas.paint(animal, std::floor((w - animal.width) / 2.0), room - animal.height);
+    Shield(cr, cx, shieldTop, shieldW, h - 2 - shieldTop);
+    canvas.paint(animal, left, 0);
     return canvas.image();
 }
 #endif
@@ -297,13 +311,13 @@ void AddMountSet(SpriteFileBuilder& b) {
 #ifdef KVRN_HAVE_ART_ANIMALS
     // Sizes keep each mount inside the screen, off the text cards and clear
     // of the leave and clear buttons along the bottom.
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 170, 214, 90, 100), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 206, 226), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Elk, 212, 196, 90, 90), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Elk, 212, 198), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 1, 4), {}, "elk mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Moose, 232, 132, 80, 70), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Moose, 234, 134), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 2, 4), {}, "moose mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Ram, 180, 90, 60, 50), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Ram, 180, 94), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 3, 4), {}, "ram mount");
 #else
     b.add(control_set::TrophyMounts, Bear(), sprite,

@@ -2,8 +2,9 @@
 // areas and the spoken remarks. Every call does nothing without a sound
 // system.
 
+#include "game/services/sound_system_sounds.h"
+
 #include "engine/sound/dx_sound.h"
-#include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
 #include "ids/areas.h"
 #include "ids/remarks.h"
@@ -29,45 +30,45 @@ constexpr std::uint32_t kAmbientTurnInterval = 5000;
 constexpr int kPoemChance = 10;
 } // namespace
 
-void GStartupSubsystems::StopSound(GTamberGame& game, int id) {
+void GSoundSystemSounds::Stop(int id) {
     if (game.sound) {
         game.sound->Stop(id);
     }
 }
 
-void GStartupSubsystems::SetSoundPosition(GTamberGame& game, int id, int position) {
+void GSoundSystemSounds::SetPosition(int id, int position) {
     if (game.sound) {
         game.sound->SetPosition(id, static_cast<std::uint32_t>(position));
     }
 }
 
-void GStartupSubsystems::PlaySound(GTamberGame& game, int id) {
+void GSoundSystemSounds::Play(int id) {
     if (game.sound) {
         game.sound->Play(id, 0);
     }
 }
 
-void GStartupSubsystems::LoadSound(GTamberGame& game, int id) {
+void GSoundSystemSounds::Load(int id) {
     if (game.sound) {
         const std::int32_t ids[1] = {id};
         game.sound->LoadSounds(ids, 1);
     }
 }
 
-void GStartupSubsystems::UnloadSound(GTamberGame& game, int id) {
+void GSoundSystemSounds::Unload(int id) {
     if (game.sound) {
         const std::int32_t ids[1] = {id};
         game.sound->UnloadSounds(ids, 1);
     }
 }
 
-void GStartupSubsystems::EnableSound(GTamberGame& game, bool on) {
+void GSoundSystemSounds::Enable(bool on) {
     if (game.sound) {
         game.sound->Enable(on);
     }
 }
 
-void GStartupSubsystems::RestartSound(GTamberGame& game, int id) {
+void GSoundSystemSounds::Restart(int id) {
     if (!game.sound) {
         return;
     }
@@ -76,7 +77,7 @@ void GStartupSubsystems::RestartSound(GTamberGame& game, int id) {
     game.sound->Play(id, 0);
 }
 
-bool GStartupSubsystems::PlayAmbient(GTamberGame& game, int id, int chance) {
+bool GSoundSystemSounds::PlayAmbient(int id, int chance) {
     if (!game.sound) {
         return false;
     }
@@ -97,7 +98,7 @@ bool GStartupSubsystems::PlayAmbient(GTamberGame& game, int id, int chance) {
     return true;
 }
 
-void GStartupSubsystems::PlayLoop(GTamberGame& game, int id) {
+void GSoundSystemSounds::PlayLoop(int id) {
     if (game.ambientLoopOn) {
         return;
     }
@@ -108,17 +109,17 @@ void GStartupSubsystems::PlayLoop(GTamberGame& game, int id) {
     }
 }
 
-bool GStartupSubsystems::RainFalling(GTamberGame&) {
+bool GSoundSystemSounds::RainFalling() {
     // No weather effect reports falling rain yet: only the effects of the
     // hunting view make it fall.
     return false;
 }
 
-bool GStartupSubsystems::SnowFalling(GTamberGame&) {
+bool GSoundSystemSounds::SnowFalling() {
     return false;
 }
 
-void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
+void GSoundSystemSounds::AmbientTurn() {
     const std::uint32_t now = plat::GetTickCount();
     if (now - game.ambientStamp <= kAmbientTurnInterval) {
         return;
@@ -128,16 +129,16 @@ void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
     // Birds and animals are quiet while rain falls; distant shots and thunder
     // are not.
     auto birdsThenWeather = [&](const Chances& birds, int loop) {
-        if (!game.rainfall || !RainFalling(game)) {
+        if (!game.rainfall || !RainFalling()) {
             for (const auto& [id, chance] : birds) {
-                PlayAmbient(game, id, chance);
+                PlayAmbient(id, chance);
             }
         }
-        PlayAmbient(game, sound_id::DistantRifleFire, 1);
+        PlayAmbient(sound_id::DistantRifleFire, 1);
         if (game.rainfall) {
-            PlayAmbient(game, sound_id::ThunderClap1, 2);
+            PlayAmbient(sound_id::ThunderClap1, 2);
         }
-        PlayLoop(game, loop);
+        PlayLoop(loop);
     };
     switch (game.area) {
     case area_id::Valley:
@@ -165,7 +166,7 @@ void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
                          sound_id::Wind1);
         break;
     case area_id::HighCountry:
-        PlayLoop(game, sound_id::Wind2);
+        PlayLoop(sound_id::Wind2);
         break;
     case area_id::TargetRange:
         for (const auto& [id, chance] : Chances{{sound_id::BlackBird1, 15},
@@ -176,16 +177,16 @@ void GStartupSubsystems::AmbientTurn(GTamberGame& game) {
                                                 {sound_id::Robin5, 15},
                                                 {sound_id::Skylark2, 15},
                                                 {sound_id::DistantRifleFire, 1}}) {
-            PlayAmbient(game, id, chance);
+            PlayAmbient(id, chance);
         }
-        PlayLoop(game, sound_id::Stream1);
+        PlayLoop(sound_id::Stream1);
         break;
     default:
         break;
     }
 }
 
-void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
+void GSoundSystemSounds::Speak(int kind, int chance) {
     if (!game.sound) {
         return;
     }
@@ -198,52 +199,51 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
         constexpr std::array<SoundId, 4> greetings = {
             sound_id::LetsGoFindSomeBigGame, sound_id::ColoradoGreatPlaceForHunting,
             sound_id::GreatDayForHunting, sound_id::SoManyGameAnimals};
-        RestartSound(game, greetings[static_cast<std::size_t>(game.random.Next() % 4)]);
+        Restart(greetings[static_cast<std::size_t>(game.random.Next() % 4)]);
         break;
     }
     case remark::NothingFound:
         switch (game.random.Next() % 6) {
         case 0:
-            RestartSound(game, sound_id::CantFindAThing);
+            Restart(sound_id::CantFindAThing);
             break;
         case 1:
-            RestartSound(game, sound_id::NotMyLuckyDay);
+            Restart(sound_id::NotMyLuckyDay);
             break;
         case 2:
-            RestartSound(game, sound_id::WhereAreTheyAt);
+            Restart(sound_id::WhereAreTheyAt);
             break;
         case 3:
-            RestartSound(game, sound_id::IfATreeFallsDown);
+            Restart(sound_id::IfATreeFallsDown);
             break;
         case 4:
             if (game.random.Next() % 100 < kPoemChance) {
-                RestartSound(game, game.snowfall && SnowFalling(game)
-                                       ? sound_id::SnowSoLovelyAndLight
-                                       : sound_id::TheWoodsAreLovely);
+                Restart(game.snowfall && SnowFalling() ? sound_id::SnowSoLovelyAndLight
+                                                       : sound_id::TheWoodsAreLovely);
             }
             break;
         default:
-            RestartSound(game, sound_id::IfYouCallThem);
+            Restart(sound_id::IfYouCallThem);
             break;
         }
         break;
     case remark::Miss: {
         constexpr std::array<SoundId, 3> misses = {sound_id::OhNo, sound_id::ICantBelieveIt,
                                                    sound_id::NiceShootinTex};
-        RestartSound(game, misses[static_cast<std::size_t>(game.random.Next() % 3)]);
+        Restart(misses[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
     case remark::Hit: {
         constexpr std::array<SoundId, 3> hits = {sound_id::TheresAHit, sound_id::IGotHim,
                                                  sound_id::WhatAShot};
-        RestartSound(game, hits[static_cast<std::size_t>(game.random.Next() % 3)]);
+        Restart(hits[static_cast<std::size_t>(game.random.Next() % 3)]);
         break;
     }
     case remark::TrophyTaken: {
         const std::int32_t id = game.random.Next() % 2 == 0 ? sound_id::GreatLookingTrophy
                                                             : sound_id::NotABadLookingAnimal;
         sound.LoadSounds(&id, 1);
-        RestartSound(game, id);
+        Restart(id);
         break;
     }
     case remark::CheatUsed: {
@@ -251,7 +251,7 @@ void GStartupSubsystems::Speak(GTamberGame& game, int kind, int chance) {
             sound_id::RealHunterWouldntCheat, sound_id::IHopeYoureHappy, sound_id::OhYouWimp};
         const std::int32_t id = scoldings[static_cast<std::size_t>(game.random.Next() % 3)];
         sound.LoadSounds(&id, 1);
-        RestartSound(game, id);
+        Restart(id);
         break;
     }
     default:

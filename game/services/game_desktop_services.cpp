@@ -1,11 +1,8 @@
-// Typed codes, screenshots and help.
+#include "game/services/game_desktop_services.h"
 
 #include "engine/graphics/bmp_writer.h"
-#include "engine/hunt/hunt_settings.h"
 #include "game/screenshot.h"
-#include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
-#include "game/typed_codes.h"
 #include "plat/display_present.h"
 #include "plat/files.h"
 #include "plat/message_box.h"
@@ -13,22 +10,7 @@
 
 #include <filesystem>
 
-void GStartupSubsystems::MatchKeyCode(GTamberGame&, int key) {
-    const int code = KeyCodeMatcher().Feed(key);
-    if (code >= 0) {
-        ApplyKeyCode(code, GHuntSettings::Get());
-    }
-}
-
-void GStartupSubsystems::MatchCreditsCode(GTamberGame& game, int character) {
-    if (FeedCreditsCode(game.creditsCodeIndex, character)) {
-        // The next step shows the credits again, with the other picture.
-        game.altCredits = 1;
-        game.creditsEntered = 0;
-    }
-}
-
-void GStartupSubsystems::TakeScreenshot(GTamberGame&) {
+void GGameDesktopServices::TakeScreenshot() {
     // The visible page with the palette it is shown with, faded or not.
     const auto capture = plat::CaptureScreen();
     if (!capture || capture->width <= 0 || capture->height <= 0) {
@@ -41,7 +23,7 @@ void GStartupSubsystems::TakeScreenshot(GTamberGame&) {
     WriteScreenshot(ScreenshotFolder(), bytes);
 }
 
-void GStartupSubsystems::OpenHelpViewer(GTamberGame& game) {
+void GGameDesktopServices::OpenHelp() {
     // The help document lies in the data directory, the current directory.
     std::error_code error;
     const std::filesystem::path help =
@@ -60,7 +42,7 @@ void GStartupSubsystems::OpenHelpViewer(GTamberGame& game) {
     }
 }
 
-void GStartupSubsystems::CloseHelpViewer(GTamberGame&) {
+void GGameDesktopServices::CloseHelp() {
     // The desktop's viewer is a program of its own: the player may keep
     // reading after the game ends, so there is nothing to close.
 }

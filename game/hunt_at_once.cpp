@@ -1,0 +1,21 @@
+// The command line's straight start into a hunt.
+
+#include "game/tamber_game.h"
+#include "ids/areas.h"
+#include "ids/map_items.h"
+#include "world/hunter/hunter.h"
+#include "world/map/hunting_map.h"
+
+void GTamberGame::StartHuntAtOnce() {
+    huntSession->PrepareHunter();
+    if (options.area) {
+        area = *options.area;
+    } else if (huntingMap && hunter) {
+        // The terrain types of the four hunting areas follow one another.
+        area = huntingMap->TerrainAt(hunter->position) - map_item::LowGround + area_id::First;
+    }
+    if (area < area_id::First || area > area_id::Last) {
+        area = area_id::Valley;
+    }
+    StartHunt(game_state::EnterHunt);
+}

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# End to end: the real game under a private X server, started straight into
+# a seeded hunt in the valley. Raise the rifle (the picture shows it, its
+# button checked), fire (a loud shot reaches the sound output, and the
+# picture changes), lower it, look through the binoculars (their frame is
+# drawn), put them down, go to the map with Escape and on to the lodge; the
+# program must then quit with Escape, exit 0 and leave nothing running. The
+# sound goes to SDL's disk driver, a file of 16-bit stereo samples that the
+# test reads. Run under with-xvfb.sh.
+# usage: hunting_view.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+game=""
+cleanup() {
+  # The game must be gone before the X server is.
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null
+    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+    kill -9 "$game" 2>/dev/null
+  fi
+  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+unset XDG_DATA_HOME
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Brindlewick"
+# The saved settings: the rifle, the elk cow call and the binoculars.
+printf '[Settings]\nWeapon=0\nOptions=1032\nAnimals=2\nName=Tester\n' \
+  >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=5
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$build/bin/kvrn" --seed 5 --hunt --area 1 >"$work/kvrn.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+bw=$WIDTH; bh=$((WIDTH * 480 / 640))
+if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
+ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
+sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
+grab() {
+  import -window root "$work/root.png" &&
+    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
+}
+differ() { # a b geometry
+  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
+    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
+}
+within() {
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The loudest sample written to the sound file from byte offset $1 (to $2).
+peak_after() {
+  python3 - "$work/audio.raw" "$1" "${2:-}" <<'EOF'
+import sys, array
+data = open(sys.argv[1], 'rb').read()
+data = data[int(sys.argv[2]):int(sys.argv[3])] if sys.argv[3] else data[int(sys.argv[2]):]
+samples = array.array('h', data[:len(data) // 2 * 2])
+print(max((abs(s) for s in samples), default=0))
+EOF
+}
+audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
+
+# The hunt: the control bar's picture (program picture 157, as the data
+# generator draws it) along the bottom, left of its first button; the splash
+# and the loading come first.
+"$build/bin/assetgen" --preview-bitmaps "$work/expected" 157 132 >/dev/null 2>&1 ||
+  fail "the data generator could not draw the control bar and the lodge"
+bar=$(ls "$work/expected"/*157*.png | head -1)
+lodge=$(ls "$work/expected"/*132*.png | head -1)
+convert "$bar" -crop 16x73+0+0 +repage "$work/bar-edge.png"
+bar_shown() {
+  grab "$work/now.png" &&
+    convert "$work/now.png" -crop 16x73+0+407 +repage "$work/now-edge.png" &&
+    [ "$(compare -metric AE "$work/bar-edge.png" "$work/now-edge.png" null: 2>&1 | cut -d' ' -f1)" -lt 50 ]
+}
+within 30 bar_shown || fail "the hunting view did not appear"
+sleep 1
+grab "$work/free.png"
+
+# Raise the rifle with its button.
+xdotool mousemove "$(sx 320)" "$(sy 440)"; sleep 0.3; xdotool click 1
+raised() {
+  grab "$work/aim.png" && [ "$(differ "$work/free.png" "$work/aim.png" 200x180+220+227)" -gt 2000 ]
+}
+within 10 raised || fail "raising the rifle did not show it"
+[ "$(differ "$work/free.png" "$work/aim.png" 150x60+245+415)" -gt 100 ] ||
+  fail "the weapon button did not show as checked"
+sleep 2 # ready, and the sound of raising it over
+
+# Fire: the rifle's report is far louder than the second of birds and
+# wind before it (48000 frames of two 16-bit samples a second).
+before=$(audio_size)
+start=$((before > 192000 ? before - 192000 : 0))
+quiet=$(peak_after "$start" "$before")
+grab "$work/before-shot.png"
+xdotool click 1
+sleep 0.15
+grab "$work/shot.png"
+sleep 1.5
+peak=$(peak_after "$before")
+[ "$peak" -gt 12000 ] && [ "$peak" -gt $((quiet * 2)) ] ||
+  fail "no shot was heard (peak $peak after $quiet)"
+[ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ] ||
+  fail "firing did not change the picture"
+sleep 2
+
+# Lower it again, then the binoculars (the second item button).
+xdotool key Escape
+sleep 2
+grab "$work/lowered.png"
+xdotool mousemove "$(sx 100)" "$(sy 446)"; sleep 0.3; xdotool click 1
+glassing() {
+  grab "$work/glass.png" && [ "$(differ "$work/lowered.png" "$work/glass.png" 640x300+0+100)" -gt 20000 ]
+}
+within 10 glassing || fail "the binoculars did not show"
+xdotool key Escape
+sleep 1
+
+# Escape: to the map, and from there to the lodge (a build whose map
+# cannot be shown goes back to the lodge at once; its next Escape quits).
+xdotool mousemove "$(sx 600)" "$(sy 100)"
+xdotool key Escape
+sleep 2
+grab "$work/map.png"
+[ "$(differ "$work/glass.png" "$work/map.png" 640x480+0+0)" -gt 50000 ] ||
+  fail "Escape did not leave the hunting view"
+shows_lodge() { # the lodge itself, away from the signs and the smoke
+  [ "$(differ "$lodge" "$1" 250x300+300+180)" -lt 100 ]
+}
+if shows_lodge "$work/map.png"; then
+  at_lodge=1
+else
+  at_lodge=""
+  xdotool key Escape
+  sleep 2
+  grab "$work/lodge.png"
+  shows_lodge "$work/lodge.png" || fail "Escape on the map did not lead to the lodge"
+fi
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$game" 2>/dev/null && fail "the game did not quit from the lodge"
+wait "$game"
+status=$?
+game=""
+[ "$status" = 0 ] || fail "the game exited with $status"
+echo "quiet $quiet, shot $peak"
+echo PASS

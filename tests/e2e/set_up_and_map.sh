@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End to end: the real game under a private X server, from the lodge through
+# the hunt set-up to the overhead map and back. Go hunting opens the set-up;
+# a name is typed (with letters beyond ASCII), the bow and two items are
+# chosen, OK shows the map (its frame compared with the map screen picture)
+# and saves the choices; a route is set on the map by two clicks and the
+# hunter's marker walks it; Escape goes back to the lodge and quits there.
+# The program must exit 0 and leave nothing running. Run under
+# with-xvfb.sh.
+# usage: set_up_and_map.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+game=""
+cleanup() {
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null
+    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+    kill -9 "$game" 2>/dev/null
+  fi
+  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+unset XDG_DATA_HOME
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 144 159 >/dev/null 2>&1 ||
+  fail "the data generator could not draw the expected pictures"
+
+"$build/bin/kvrn" --seed 11 >"$work/kvrn.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+bw=$WIDTH; bh=$((WIDTH * 480 / 640))
+if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
+ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
+sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
+grab() {
+  import -window root "$work/root.png" &&
+    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
+}
+differ() { # a b geometry
+  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
+    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
+}
+within() {
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+screen_shows() { # expected geometry
+  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" = 0 ]
+}
+# Points at a pixel of the picture and clicks it.
+click_at() {
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")"
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+}
+
+xdotool key --window "$window" space
+sleep 0.6
+xdotool key --window "$window" space
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+  fail "the lodge picture is not on the screen: $(cat "$work/kvrn.log")"
+
+# Go hunting: the set-up screen.
+click_at 150 250
+within 10 screen_shows "$work/expected/kvrn_bitmap159.png" 300x28+170+0 ||
+  fail "Go hunting did not open the set-up"
+# The name field takes the focus under the mouse, its text selected.
+xdotool mousemove "$(sx 405)" "$(sy 47)"
+sleep 0.4
+xdotool type --delay 60 "Ana Łoś"
+sleep 0.3
+click_at 280 240 # the bow
+click_at 47 179  # the bear call
+click_at 106 179 # the elk scent
+grab "$work/setup.png"
+click_at 250 452 # OK
+
+# The map: its screen picture around the map and the notes.
+within 10 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
+  fail "OK did not lead to the overhead map"
+settings="$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+grep -q '^Name=Ana Łoś$' "$settings" || fail "the name was not saved: $(cat "$settings")"
+grep -q '^Weapon=2$' "$settings" || fail "the bow was not saved: $(cat "$settings")"
+grab "$work/map.png"
+# The hunter starts in the middle of the area: (5000, 5000) is (216, 215).
+# A click on the map sets the route's end there; a second click walks it.
+click_at 300 150
+click_at 300 150
+# The marker has left its start and stands at the end.
+marker_moved() {
+  grab "$work/walked.png" &&
+    [ "$(differ "$work/map.png" "$work/walked.png" 20x20+290+140)" != 0 ] &&
+    [ "$(differ "$work/map.png" "$work/walked.png" 20x20+206+205)" != 0 ]
+}
+within 30 marker_moved || fail "the marker did not walk to the route's end"
+
+# Escape: back to the lodge; Escape there quits.
+xdotool key --window "$window" Escape
+within 10 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+  fail "Escape on the map did not lead back to the lodge"
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "the game is still running after Escape"
+game_pid=$game
+wait "$game"
+code=$?
+game=""
+[ "$code" = 0 ] || fail "the game exited with $code"
+left=$(pgrep -P "$$" -f "$build/bin/kvrn")
+[ -z "$left" ] || fail "a game process was left behind: $left"
+[ -e "/proc/$game_pid" ] && fail "the game's process is still there"
+echo "PASS"

@@ -1,0 +1,377 @@
+// The hunting view in the real game on the headless backend with the test
+// clock and a seeded generator, started straight into a hunt as the command
+// line's --hunt does.
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_list.h"
+#include "engine/graphics/viewport.h"
+#include "engine/hunt/hunt_settings.h"
+#include "engine/sound/dx_sound.h"
+#include "engine/sound/dx_sound_buffer.h"
+#include "engine/ui/push_button.h"
+#include "hunt/dialogs/hunt_control_bar.h"
+#include "hunt/instruments/zoom.h"
+#include "hunt/view/hunting_wnd.h"
+#include "hunt/weather/precipitation.h"
+#include "hunt/weather/weather.h"
+#include "ids/items.h"
+#include "ids/sounds.h"
+#include "ids/weapons.h"
+#include "plat/cursor.h"
+#include "plat/input.h"
+#include "plat/keys.h"
+#include "plat/message_loop.h"
+#include "plat/messages.h"
+#include "tests/game/startup/startup_fixture.h"
+#include "weapons/hunting_weapon.h"
+#include "world/hunter/hunter.h"
+
+namespace startup_test {
+namespace {
+
+namespace gs = game_state;
+
+class HuntingViewTest : public StartupFixture {
+protected:
+    // Starts the game straight into a hunt in the area with the weapon and
+    // the items given, as "--seed 5 --hunt --area N" does.
+    void StartHunt(int area, std::int32_t weapon = weapon_id::Rifle,
+                   std::array<std::int32_t, 4> items = {item_id::Binoculars, 0, 0, 0}) {
+        GHuntSettings& settings = GHuntSettings::Get();
+        settings.chosenWeapon = weapon;
+        settings.carriedItems = items;
+        GRunOptions options;
+        options.seed = 5;
+        options.hunt = true;
+        options.area = area;
+        MakeApp({}, options);
+        // The saved settings were read at start: keep the test's.
+        GHuntSettings::Get().chosenWeapon = weapon;
+        GHuntSettings::Get().carriedItems = items;
+        ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+        backend->PressKey(plat::vk::Space);
+        ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+        backend->PressKey(plat::vk::Space);
+        ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Hunting; }, 400))
+            << "state " << game().state;
+        Settle(5);
+    }
+    GHuntingWnd& View() { return dynamic_cast<GHuntingWnd&>(*game().huntingView); }
+    GHuntControlBar& Bar() { return *View().ControlBar(); }
+
+    bool Loaded(std::int32_t id) {
+        GDXSoundBuffer* buffer = game().sound ? game().sound->Find(id) : nullptr;
+        return buffer != nullptr && buffer->Buffer() != nullptr;
+    }
+    // Delivers every waiting message.
+    static void Drain() {
+        plat::Message m;
+        while (plat::PeekMessage(&m)) {
+            plat::TranslateMessage(m);
+            plat::DispatchMessage(m);
+        }
+    }
+    // A click on a button of the control bar, the mouse coming over it first.
+    void ClickBar(GButton& button) {
+        const plat::Rect r = button.GetWindowRect();
+        backend->MoveMouse(r.left + r.Width() / 2, r.top + r.Height() / 2);
+        Drain();
+        backend->Click(r.left + r.Width() / 2, r.top + r.Height() / 2);
+        Drain();
+    }
+    void RaiseWeapon() {
+        ClickBar(*Bar().WeaponButton());
+        ASSERT_TRUE(View().Aiming());
+        ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponReady() != 0; }, 500));
+    }
+    void LookThroughBinoculars() {
+        ClickBar(*Bar().ItemButton(0));
+        ASSERT_TRUE(View().BinocularsUp());
+    }
+    // Moves the mouse and lets the view take the move (no frame drawn, so
+    // the scroll it asks for is still pending).
+    void MoveMouse(int x, int y) {
+        game().pendingScrollX = game().pendingScrollY = 0;
+        backend->MoveMouse(x, y);
+        Drain();
+    }
+    plat::Point Cursor() {
+        plat::Point p;
+        plat::GetCursorPos(&p);
+        return p;
+    }
+    void Type(const std::string& text) {
+        for (char c : text) {
+            View().SendMessage(plat::msg::Char, static_cast<plat::WParam>(c), 0);
+        }
+    }
+};
+
+TEST_F(HuntingViewTest, EachAreaOpensWithItsWrappingPanoramaAndItsSounds) {
+    struct Case {
+        int area;
+        std::int32_t areaSound;
+    };
+    for (const Case c : {Case{1, sound_id::Stream1}, Case{2, sound_id::Skylark2},
+                         Case{3, sound_id::Hawk1}, Case{4, sound_id::Wind2}}) {
+        SCOPED_TRACE(c.area);
+        app.reset();
+        plat::ResetWindowSystem();
+        backend = &plat::InstallHeadlessBackend();
+        backend->SetClock(100000);
+        StartHunt(c.area);
+        ASSERT_TRUE(View().Active());
+        GViewport& viewport = *game().fullViewport;
+        EXPECT_EQ(viewport.Source(), View().BackgroundSurface());
+        // The hunter can turn across east: the panorama wraps.
+        EXPECT_TRUE(viewport.WrapX());
+        EXPECT_TRUE(Loaded(c.areaSound));
+        EXPECT_TRUE(Loaded(sound_id::ElkBullCall));
+        EXPECT_TRUE(Loaded(sound_id::ThunderClap1));
+        // Escape in free mode goes to the map; the view is left.
+        backend->PressKey(plat::vk::Escape);
+        Drain();
+        EXPECT_EQ(game().state, gs::Map);
+        EXPECT_FALSE(View().Active());
+        EXPECT_EQ(View().BackgroundSurface(), nullptr);
+        EXPECT_FALSE(Loaded(c.areaSound));
+        // The lodge's nightingale stays for the run, also after area 2.
+        EXPECT_TRUE(Loaded(sound_id::Nightingale3));
+    }
+}
+
+TEST_F(HuntingViewTest, TheMouseScrollsByItsOffsetWhileAimingOrGlassing) {
+    StartHunt(1);
+    // Free mode: the mouse alone does not scroll or re-centre.
+    MoveMouse(400, 100);
+    EXPECT_EQ(game().pendingScrollX, 0);
+    EXPECT_EQ(Cursor().x, 400);
+
+    RaiseWeapon();
+    EXPECT_FALSE(backend->CursorVisible());
+    MoveMouse(350, 200);
+    EXPECT_EQ(game().pendingScrollX, 30);
+    EXPECT_EQ(game().pendingScrollY, -10);
+    EXPECT_EQ(Cursor().x, 320);
+    EXPECT_EQ(Cursor().y, 210);
+    // The next frame turns the view by the pending scroll.
+    const int left = game().fullViewport->ScrollX();
+    MoveMouse(340, 210);
+    ASSERT_TRUE(TurnUntil([&] { return game().pendingScrollX == 0; }));
+    EXPECT_EQ(game().fullViewport->ScrollX(), (left + 20) % 2560);
+
+    // Lowered again with the right button, then the binoculars at 4: a
+    // quarter as far.
+    backend->Click(320, 210, plat::input::MouseButton::Right);
+    Settle(2);
+    EXPECT_FALSE(View().Aiming());
+    EXPECT_TRUE(backend->CursorVisible());
+    LookThroughBinoculars();
+    View().SendMessage(plat::msg::KeyDown, plat::vk::Prior, 0);
+    View().SendMessage(plat::msg::KeyDown, plat::vk::Prior, 0);
+    ASSERT_EQ(View().Magnification(), 4.0);
+    MoveMouse(360, 250);
+    EXPECT_EQ(game().pendingScrollX, 10);
+    EXPECT_EQ(game().pendingScrollY, 10);
+    // Each quarter is rounded by adding a half and truncating.
+    MoveMouse(300, 204);
+    EXPECT_EQ(game().pendingScrollX, -4);
+    EXPECT_EQ(game().pendingScrollY, -1);
+    EXPECT_EQ(Cursor().x, 320);
+}
+
+TEST_F(HuntingViewTest, EscapeAndTheRightButtonActByMode) {
+    StartHunt(1);
+    // Still rising: Escape does nothing.
+    ClickBar(*Bar().WeaponButton());
+    ASSERT_TRUE(View().Aiming());
+    ASSERT_FALSE(game().hunter->WeaponReady());
+    backend->PressKey(plat::vk::Escape);
+    Settle(1);
+    EXPECT_TRUE(View().Aiming());
+    EXPECT_EQ(game().state, gs::Hunting);
+    // Ready: Escape lowers it and the view stays.
+    ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponReady() != 0; }, 500));
+    backend->PressKey(plat::vk::Escape);
+    Settle(1);
+    EXPECT_FALSE(View().Aiming());
+    EXPECT_EQ(game().state, gs::Hunting);
+    ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponLowered() != 0; }, 500));
+    // The binoculars: Escape puts them down.
+    LookThroughBinoculars();
+    backend->PressKey(plat::vk::Escape);
+    Settle(1);
+    EXPECT_FALSE(View().BinocularsUp());
+    EXPECT_EQ(game().state, gs::Hunting);
+    // Free: a right click does nothing, Escape goes to the map.
+    backend->Click(320, 210, plat::input::MouseButton::Right);
+    Drain();
+    EXPECT_EQ(game().state, gs::Hunting);
+    backend->PressKey(plat::vk::Escape);
+    Drain();
+    EXPECT_EQ(game().state, gs::Map);
+}
+
+TEST_F(HuntingViewTest, TheMagnificationKeysStepBetweenTwoAndFour) {
+    StartHunt(1);
+    LookThroughBinoculars();
+    ASSERT_EQ(View().Magnification(), 2.0);
+    auto press = [&](int key) {
+        View().SendMessage(plat::msg::KeyDown, static_cast<plat::WParam>(key), 0);
+        return View().Magnification();
+    };
+    EXPECT_EQ(press(plat::vk::Prior), 3.0);
+    EXPECT_EQ(press(plat::vk::Prior), 4.0);
+    EXPECT_EQ(press(plat::vk::Prior), 4.0);
+    EXPECT_EQ(press(plat::vk::Next), 3.0);
+    EXPECT_EQ(press(plat::vk::Next), 2.0);
+    EXPECT_EQ(press(plat::vk::Next), 2.0);
+    EXPECT_DOUBLE_EQ(press(plat::vk::Add), 2.2);
+    EXPECT_DOUBLE_EQ(press(plat::vk::Subtract), 2.0);
+    EXPECT_DOUBLE_EQ(press(plat::vk::Subtract), 2.0);
+    // The zoom takes the middle 1 / m of its window.
+    EXPECT_DOUBLE_EQ(View().BinocularView()->Inset(), 0.5 - 0.5 / 2.0);
+}
+
+TEST_F(HuntingViewTest, AClickFiresOnlyAReadyWeapon) {
+    StartHunt(1);
+    ClickBar(*Bar().WeaponButton());
+    ASSERT_FALSE(game().hunter->WeaponReady());
+    backend->Click(320, 210);
+    Drain();
+    EXPECT_FALSE(View().ShotPending());
+    ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponReady() != 0; }, 500));
+    backend->Click(320, 210);
+    Drain();
+    EXPECT_TRUE(View().ShotPending());
+    const auto* weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_NE(weapon->State(), GHuntingWeapon::Ready);
+    // The shot ends (a miss here, into the open) and the view forgets it.
+    ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 500));
+}
+
+TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
+    StartHunt(1, weapon_id::Bow);
+    RaiseWeapon();
+    Type("qztimpanis");
+    EXPECT_EQ(GHuntSettings::Get().currentWeapon, weapon_id::Bow);
+    EXPECT_EQ(GHuntSettings::Get().cheated, 0);
+    backend->PressKey(plat::vk::Escape);
+    Settle(1);
+    ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponLowered() != 0; }, 500));
+    Type("QZTIMPANIS");
+    EXPECT_EQ(GHuntSettings::Get().currentWeapon, weapon_id::RocketLauncher);
+    EXPECT_EQ(GHuntSettings::Get().cheated, 1);
+    const auto* weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->WeaponId(), weapon_id::RocketLauncher);
+    // The next hunt starts with the chosen weapon again.
+    backend->PressKey(plat::vk::Escape);
+    Drain();
+    ASSERT_EQ(game().state, gs::Map);
+    ASSERT_TRUE(View().Enter());
+    EXPECT_EQ(GHuntSettings::Get().currentWeapon, weapon_id::Bow);
+    weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->WeaponId(), weapon_id::Bow);
+    View().Leave();
+}
+
+} // namespace
+} // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+class HuntingWeatherTest : public HuntingViewTest {
+protected:
+    GWeather& Weather() { return *View().Weather(); }
+    // Frames of the view, the clock moving ms after each.
+    void Frames(int count, std::uint32_t ms = 28) {
+        for (int i = 0; i < count; ++i) {
+            game().Turn();
+            backend->AdvanceClock(ms);
+        }
+    }
+    // Starts rain at once with the weather code and waits for it.
+    void StartRain() {
+        Type("QZCOBBLER");
+        ASSERT_TRUE(Weather().weatherStarting);
+        ASSERT_TRUE(TurnUntil([&] { return game().rainfall.get() != nullptr; }, 400, 28));
+    }
+    void Reenter(int area) {
+        View().Leave();
+        game().area = area;
+        ASSERT_TRUE(View().Enter());
+    }
+};
+
+TEST_F(HuntingWeatherTest, WithBothSettingsOffTheWeatherNeverSteps) {
+    StartHunt(1);
+    game().raining = 0;
+    game().snowing = 0;
+    Weather().weatherWait = 0;
+    Weather().weatherChance = 100;
+    const std::uint32_t check = Weather().weatherCheckStart;
+    Frames(50, 60000);
+    EXPECT_EQ(Weather().weatherCheckStart, check);
+    EXPECT_FALSE(Weather().weatherStarting);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+    EXPECT_EQ(game().snowfall.get(), nullptr);
+}
+
+TEST_F(HuntingWeatherTest, TheWeatherCodeBringsRainWhoseDropsReachTheScreen) {
+    StartHunt(1);
+    StartRain();
+    EXPECT_TRUE(SoundPlaying(sound_id::Rain1));
+    EXPECT_FALSE(game().rainfall->particles.empty());
+    EXPECT_EQ(GHuntSettings::Get().cheated, 0);
+    // The drops change the picture from one frame to the next while the view
+    // stands still.
+    Frames(3);
+    ASSERT_TRUE(backend->LastFrame().has_value());
+    const auto before = backend->LastFrame()->pixels;
+    Frames(3);
+    EXPECT_NE(backend->LastFrame()->pixels, before);
+}
+
+TEST_F(HuntingWeatherTest, RainLeftInOneAreaGoesWithTheHighCountryAndResumesInTheValley) {
+    StartHunt(2);
+    StartRain();
+    Reenter(4);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+
+    Reenter(2);
+    StartRain();
+    // Falling (a strength of 0 would be rain that has died down).
+    game().rainfall->maxParticles = 100;
+    View().Leave();
+    EXPECT_FALSE(SoundPlaying(sound_id::Rain1));
+    game().area = 1;
+    ASSERT_TRUE(View().Enter());
+    ASSERT_NE(game().rainfall.get(), nullptr);
+    EXPECT_TRUE(SoundPlaying(sound_id::Rain1));
+}
+
+TEST_F(HuntingWeatherTest, LeavingDuringAFlashKeepsTheLightningForTheNextHunt) {
+    StartHunt(1);
+    StartRain();
+    // Half a minute between the chances of a flash; the seeded run gets one.
+    ASSERT_TRUE(TurnUntil([&] { return Weather().lightningOn; }, 400, 30000 / 4));
+    GSprite* lightning = Weather().LightningSprite();
+    ASSERT_TRUE(game().backgroundSprites->Contains(lightning));
+    View().Leave();
+    EXPECT_FALSE(game().backgroundSprites->Contains(lightning));
+    // The same sprite flashes again in the next hunt, and the game's end
+    // deletes it once.
+    ASSERT_TRUE(View().Enter());
+    Weather().lightningOn = false;
+    ASSERT_TRUE(TurnUntil([&] { return Weather().lightningOn; }, 400, 30000 / 4));
+    EXPECT_EQ(Weather().LightningSprite(), lightning);
+    EXPECT_TRUE(game().backgroundSprites->Contains(lightning));
+}
+
+} // namespace
+} // namespace startup_test

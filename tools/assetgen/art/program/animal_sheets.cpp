@@ -1,0 +1,175 @@
+// assetgen_animal_sheets: the animals and trophy mounts alone, quickly, for
+// judging the art while it is drawn.
+//
+//   assetgen_animal_sheets --sheets DIR
+//       NAME_plain.png of the four animal files (2x, no writing) and
+//       mounts.png (the four trophy mounts, 2x)
+//   assetgen_animal_sheets --review DIR KEYFILE [SEED]
+//       single frames of all species and poses, 3x, shuffled and numbered,
+//       with the key (which picture shows what) written to KEYFILE
+#include "tools/assetgen/art/animals/animal_frames.h"
+#include "tools/assetgen/art/animals/trophy_mount.h"
+#include "tools/assetgen/art/output/animal_file.h"
+#include "tools/assetgen/art/output/plain_sheet.h"
+#include "tools/assetgen/core/contact_sheet.h"
+#include "tools/assetgen/core/palette.h"
+#include "tools/assetgen/core/sprite_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+const art::Species kAll[] = {art::Species::Bear, art::Species::Ram, art::Species::Elk,
+                             art::Species::Moose};
+const assetgen::Rgba kGround{112, 124, 84, 255};
+
+std::vector<assetgen::DecodedSpriteFile> RenderAll() {
+    std::vector<assetgen::DecodedSpriteFile> files(4);
+    std::vector<std::thread> pool;
+    for (int i = 0; i < 4; ++i)
+        pool.emplace_back([i, &files] {
+            auto t0 = std::chrono::steady_clock::now();
+            auto bytes = art::EncodeAnimalFile(art::RenderAnimal(kAll[i]));
+            files[std::size_t(i)] = *assetgen::CheckSpriteFile(bytes);
+            double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            std::fprintf(stderr, "%s: %.2f s\n", art::NameOf(kAll[i]), s);
+        });
+    for (auto& t : pool)
+        t.join();
+    return files;
+}
+
+assetgen::RgbaImage Zoomed(const assetgen::IndexedImage& img, int key, int zoom,
+                           assetgen::Rgba ground) {
+    assetgen::RgbaImage out(img.width * zoom, img.height * zoom, ground);
+    const auto& pal = assetgen::MasterPalette();
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            std::uint8_t v = img.at(x / zoom, y / zoom);
+            if (v != key)
+                out.at(x, y) = {pal[v].r, pal[v].g, pal[v].b, 255};
+        }
+    return out;
+}
+
+assetgen::RgbaImage MountSheet() {
+    struct Box {
+        art::Species s;
+        int w, h;
+    };
+    const Box boxes[] = {{art::Species::Bear, 170, 214},
+                         {art::Species::Elk, 212, 196},
+                         {art::Species::Moose, 232, 132},
+                         {art::Species::Ram, 180, 140}};
+    std::vector<assetgen::RgbaImage> mounts;
+    int width = 8, height = 0;
+    for (const Box& b : boxes) {
+        mounts.push_back(art::RenderMount(b.s, b.w, b.h));
+        width += mounts.back().width * 2 + 8;
+        height = std::max(height, mounts.back().height * 2 + 16);
+    }
+    assetgen::RgbaImage sheet(width, height, {150, 120, 84, 255});
+    int x = 8;
+    for (const auto& m : mounts) {
+        for (int y = 0; y < m.height * 2; ++y)
+            for (int xx = 0; xx < m.width * 2; ++xx) {
+                assetgen::Rgba c = m.at(xx / 2, y / 2);
+                if (c.a >= 128)
+                    sheet.at(x + xx, 8 + y) = {c.r, c.g, c.b, 255};
+            }
+        x += m.width * 2 + 8;
+    }
+    return sheet;
+}
+
+int Sheets(const fs::path& dir) {
+    fs::create_directories(dir);
+    auto files = RenderAll();
+    const char* stems[] = {"bear", "sheep", "elk", "moose"};
+    for (int i = 0; i < 4; ++i)
+        assetgen::WritePng(art::PlainSheet(files[std::size_t(i)], 2, kGround),
+                           dir / (std::string(stems[i]) + "_plain.png"));
+    assetgen::WritePng(MountSheet(), dir / "mounts.png");
+    return 0;
+}
+
+int Review(const fs::path& dir, const fs::path& keyFile, unsigned seed) {
+    fs::create_directories(dir);
+    auto files = RenderAll();
+    struct Pick {
+        int species, set, frame;
+    };
+    std::vector<Pick> picks;
+    std::mt19937 rng(seed);
+    for (int i = 0; i < 4; ++i)
+        for (const auto& spec : art::AnimalSets()) {
+            auto frames = files[std::size_t(i)].set(spec.set);
+            if (frames.empty())
+                continue;
+            // The dying set's last frame (lying dead) and one in its fall;
+            // any one frame of the others.
+            if (spec.set == 0) {
+                picks.push_back({i, spec.set, int(frames.size()) - 1});
+                picks.push_back({i, spec.set, int(frames.size()) / 2});
+            } else {
+                picks.push_back({i, spec.set, int(rng() % frames.size())});
+            }
+        }
+    std::shuffle(picks.begin(), picks.end(), rng);
+    std::ofstream key(keyFile);
+    int n = 0;
+    for (const Pick& p : picks) {
+        const auto& file = files[std::size_t(p.species)];
+        const auto* f = file.set(p.set)[std::size_t(p.frame)];
+        char name[32];
+        std::snprintf(name, sizeof name, "%03d.png", ++n);
+        assetgen::WritePng(Zoomed(f->image, file.keyIndex, 3, kGround), dir / name);
+        const char* setName = "";
+        for (const auto& spec : art::AnimalSets())
+            if (spec.set == p.set)
+                setName = spec.name;
+        key << name << "  " << art::NameOf(kAll[p.species]) << "  set " << p.set << " (" << setName
+            << ") frame " << p.frame << "\n";
+    }
+    // The mounts, as the trophy room shows them.
+    const art::Species mounts[] = {art::Species::Bear, art::Species::Elk, art::Species::Moose,
+                                   art::Species::Ram};
+    const int sizes[][2] = {{170, 214}, {212, 196}, {232, 132}, {180, 140}};
+    for (int i = 0; i < 4; ++i) {
+        auto m = art::RenderMount(mounts[i], sizes[i][0], sizes[i][1]);
+        assetgen::RgbaImage out(m.width * 2, m.height * 2, {150, 120, 84, 255});
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                assetgen::Rgba c = m.at(x / 2, y / 2);
+                if (c.a >= 128)
+                    out.at(x, y) = {c.r, c.g, c.b, 255};
+            }
+        char name[32];
+        std::snprintf(name, sizeof name, "mount%d.png", i + 1);
+        assetgen::WritePng(out, dir / name);
+        key << name << "  " << art::NameOf(mounts[i]) << " trophy mount\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--sheets")
+        return Sheets(args[1]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "--review")
+        return Review(args[1], args[2], args.size() == 4 ? unsigned(std::stoul(args[3])) : 7u);
+    std::fprintf(stderr, "usage: assetgen_animal_sheets --sheets DIR | --review DIR KEYFILE "
+                         "[SEED]\n");
+    return 2;
+}

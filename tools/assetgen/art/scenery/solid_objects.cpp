@@ -1,0 +1,419 @@
+// The solid things of the scenery, painted pixel by pixel as lit forms:
+// rocks, the outcrop, the stump, the fallen log and the bear bait.
+#include "tools/assetgen/art/scenery/pixel_sprite.h"
+#include "tools/assetgen/art/scenery/scenery_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+using pano::Blend;
+using pano::CellHash;
+using pano::Posterise;
+using pano::Scale;
+using pano::Smoothstep;
+using pano::Tone;
+
+namespace {
+
+Col C(assetgen::Colour c) {
+    return {double(c.r), double(c.g), double(c.b)};
+}
+
+// Light from the upper left and a little in front.
+struct Light {
+    double x = -0.55, y = -0.62, z = 0.56;
+};
+double Lambert(double nx, double ny, double nz) {
+    Light l;
+    double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    return std::max(0.0, (nx * l.x + ny * l.y + nz * l.z) / std::max(1e-6, len));
+}
+
+const Col kSnowShade{164, 180, 212}, kSnowMid{222, 228, 240}, kSnowLit{250, 251, 253};
+Col Snow(double lit) {
+    return Tone(kSnowShade, kSnowMid, kSnowLit, Posterise(lit, 4, 0.5));
+}
+
+// Grass tufts or a little drifted snow along the foot of a thing, so that
+// it stands in the ground rather than on it.
+void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s, double seed) {
+    Col dark = C(s.groundDark), light = C(s.groundLight);
+    int n = int((x1 - x0) / 5);
+    for (int i = 0; i < n; ++i) {
+        double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;
+        if (s.snow > 0) {
+            double w = 5 + 6 * CellHash(i, int(seed), 2), h = 2 + 3 * CellHash(i, int(seed), 3);
+            for (int px = int(x - w); px <= int(x + w); ++px)
+                for (int py = int(base - h); py < int(base); ++py) {
+                    double u = (px - x) / w, v = (base - py) / h;
+                    if (u * u + v * v < 1)
+                        sp.set(px, py, Snow(0.6 + v * 0.3 - u * 0.2));
+                }
+            continue;
+        }
+        int blades = 3 + int(CellHash(i, int(seed), 4) * 4);
+        for (int b = 0; b < blades; ++b) {
+            double lean = (b - blades / 2.0) * 0.35 + (CellHash(i, b, int(seed) + 5) - 0.5) * 0.6;
+            double len = 5 + 9 * CellHash(i, b, int(seed) + 6);
+            for (int k = 0; k <= int(len); ++k) {
+                double t = k / len;
+                sp.set(int(std::floor(x + lean * k * 0.6 * t + lean)), int(base - 1 - k),
+                       Blend(dark, light, t * 0.9));
+            }
+        }
+    }
+}
+
+// A rock: a dome of facets lit from the upper left, with cracks and
+// lichen; snow lies on its upturned faces in the high country.
+void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, const AreaStyle& s,
+               double seed, double jag) {
+    Col dark = C(s.rockDark), mid = C(s.rock), light = C(s.rockLight);
+    Col lichen = s.area == 2   ? Col{196, 150, 70}
+                 : s.area == 3 ? Col{96, 120, 60}
+                               : Col{170, 176, 120};
+    for (int y = int(base - ry * 1.35); y < int(base); ++y)
+        for (int x = int(cx - rx * 1.3); x <= int(cx + rx * 1.3); ++x) {
+            double u = (x + 0.5 - cx) / rx, v = (base - (y + 0.5)) / ry;
+            double a = std::atan2(v, u);
+            double edge =
+                1 + jag * (ValueNoise({std::cos(a) * 2 + seed, std::sin(a) * 2, seed}) - 0.5) * 2;
+            double p = 2.4 + jag * 6;
+            double d = std::pow(std::pow(std::fabs(u), p) + std::pow(std::fabs(v), p), 1 / p);
+            if (d > edge)
+                continue;
+            double q = std::min(0.98, d / edge);
+            double nx = u * 0.8, ny = -v * 0.8, nz = std::sqrt(1 - q * q) + 0.25;
+            // Flat facets: the nearest of a scatter of points picks a plane,
+            // and the seams between planes are the rock's joints.
+            constexpr double kCell = 0.5;
+            int ci = int(std::floor(u / kCell)), cj = int(std::floor(v / kCell));
+            double best = 9, second = 9;
+            int bi = 0, bj = 0;
+            for (int j = cj - 1; j <= cj + 1; ++j)
+                for (int i = ci - 1; i <= ci + 1; ++i) {
+                    double px = (i + CellHash(i, j, int(seed * 10))) * kCell;
+                    double py = (j + CellHash(i, j, int(seed * 10) + 1)) * kCell;
+                    double dd = std::hypot(u - px, (v - py) * 1.2);
+                    if (dd < best) {
+                        second = best;
+                        best = dd;
+                        bi = i;
+                        bj = j;
+                    } else if (dd < second) {
+                        second = dd;
+                    }
+                }
+            nx += (CellHash(bi, bj, int(seed * 10) + 2) - 0.5) * 0.8;
+            ny += (CellHash(bi, bj, int(seed * 10) + 3) - 0.5) * 0.6;
+            double lit = 0.1 + 0.95 * Lambert(nx, ny, nz);
+            lit *= 0.62 + 0.38 * Smoothstep(0.0, 0.22, v); // dark where it meets the ground
+            double jitter = ValueNoise({x * 0.7, y * 0.7, seed + 9});
+            lit += (ValueNoise({x * 0.5, y * 0.5, seed + 10}) - 0.5) * 0.12; // grain
+            Col c = Tone(dark, mid, light, Posterise(lit, 5, jitter));
+            if (second - best < 0.014 && CellHash(bi + bj * 7, 3, int(seed)) < 0.3)
+                c = Scale(c, 0.58); // a joint between two faces
+            if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
+                c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
+            if (s.snow > 0 && ny < -0.5 && v > 0.62 + (jitter - 0.5) * 0.3)
+                c = Snow(lit * 0.75 + 0.2);
+            sp.set(x, y, c);
+        }
+}
+
+Col BarkTone(const AreaStyle& s, double lit, double furrow) {
+    Col dark = C(s.barkDark), mid = C(s.bark), light = C(s.barkLight);
+    if (s.area == 4) { // weathered silver-grey
+        dark = {64, 60, 58};
+        mid = {128, 122, 114};
+        light = {190, 184, 172};
+    }
+    Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
+    return furrow > 0 ? Blend(c, Scale(dark, 0.7), furrow) : c;
+}
+
+// The end of a sawn trunk: pale wood in rings, darker heart, cracks.
+Col EndGrain(double r, double a, const AreaStyle& s, double lit) {
+    Col pale = s.area == 4 ? Col{176, 166, 148} : Col{200, 166, 116};
+    Col ring = s.area == 4 ? Col{130, 120, 106} : Col{150, 112, 70};
+    double rings = std::fabs(std::sin(r * 16 + std::sin(a * 3) * 0.6));
+    Col c = Blend(pale, ring, rings > 0.85 ? 0.7 : 0.1);
+    if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.06 && r > 0.25)
+        c = Scale(ring, 0.7); // a drying crack
+    if (r > 0.86)
+        c = C(s.barkDark);
+    return Scale(c, 0.8 + 0.3 * lit);
+}
+
+} // namespace
+
+assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
+    PixelSprite sp(170, 112);
+    double jag = s.area == 1 ? 0.06 : s.area == 3 ? 0.1 : 0.16;
+    PaintRock(sp, 85, 112, 74, 70, s, s.seed * 0.01 + 3, jag);
+    if (s.area == 3) // a smaller stone against it
+        PaintRock(sp, 142, 112, 22, 20, s, s.seed * 0.01 + 5, 0.1);
+    Foot(sp, 8, 162, 112, s, 11);
+    assetgen::RgbaImage img = sp.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
+    PixelSprite sp(330, 230);
+    double k = s.seed * 0.01;
+    // Blocks of a ledge, the back ones first, each standing higher.
+    PaintRock(sp, 120, 230, 96, 196, s, k + 1, 0.22);
+    PaintRock(sp, 232, 230, 82, 140, s, k + 2, 0.25);
+    PaintRock(sp, 60, 230, 48, 70, s, k + 3, 0.18);
+    PaintRock(sp, 176, 230, 58, 56, s, k + 4, 0.15);
+    Foot(sp, 10, 320, 230, s, 12);
+    assetgen::RgbaImage img = sp.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage DrawStump(const AreaStyle& s) {
+    // A sawn stump: the trunk flaring into its roots, furrowed bark, the cut
+    // face seen from a little above, pale with rings.
+    constexpr int kW = 150, kH = 104;
+    PixelSprite sp(kW, kH);
+    const bool broken = s.area == 3; // the forest's stumps are trees snapped by the wind
+    const double cx = kW / 2.0, base = kH, R = broken ? 28 : 25, topY = broken ? 10 : 34,
+                 faceRy = 8;
+    auto jagged = [&](double x) { // the splintered top of a broken trunk
+        double u = (x - cx) / R;
+        return topY + 16 * std::fabs(std::sin(u * 5.3 + 1)) * (0.6 + 0.4 * u) + 10 * (u + 1);
+    };
+    auto halfWidth = [&](double y) {
+        double down = std::clamp((y - (base - 34)) / 34, 0.0, 1.0);
+        return R + 18 * down * down;
+    };
+    // Roots: lobes running out along the ground on both sides.
+    const double roots[][3] = {{-1, 50, 24}, {1, 46, 22}, {-1, 26, 32}, {1, 30, 30}, {1, 58, 12}};
+    for (const auto& r : roots) {
+        double reach = r[1], height = r[2];
+        for (int x = 0; x < kW; ++x) {
+            double t = (x + 0.5 - cx) * r[0] / (R + reach); // 0 at the trunk's axis, 1 at the tip
+            if (t < 0.2 || t > 1)
+                continue;
+            double h = height * std::pow(1 - (t - 0.2) / 0.8, 1.4);
+            for (int y = int(base - h); y < int(base); ++y) {
+                double v = (base - y) / std::max(1.0, h); // 0 ground .. 1 top of the root
+                double lit = 0.2 + 0.8 * Lambert(-r[0] * 0.3, -(v - 0.3), 0.7);
+                double furrow =
+                    std::fabs(ValueNoise({x * 0.12, y * 0.5, r[1]}) - 0.5) < 0.05 ? 0.6 : 0;
+                sp.set(x, y, BarkTone(s, lit, furrow));
+            }
+        }
+    }
+    // The trunk.
+    for (int y = int(topY); y < int(base); ++y) {
+        double hw = halfWidth(y);
+        for (int x = int(cx - hw); x <= int(cx + hw); ++x) {
+            double u = (x + 0.5 - cx) / hw;
+            if (std::fabs(u) > 1 || (broken && y < jagged(x)))
+                continue;
+            if (broken && y < jagged(x) + 4) { // pale splintered wood along the break
+                sp.set(x, y, Scale(Col{196, 168, 122}, 0.7 + 0.4 * (1 - std::fabs(u))));
+                continue;
+            }
+            double lit = 0.1 + 0.95 * Lambert(u, 0, std::sqrt(1 - u * u));
+            double grain = ValueNoise({(x - cx) * 0.32 + u * 3, y * 0.05, 7.7});
+            double furrow = std::fabs(grain - 0.5) < 0.07 ? 0.75 : 0;
+            double plate = ValueNoise({x * 0.2, y * 0.12, 3.3});
+            sp.set(x, y, BarkTone(s, lit * (0.8 + 0.4 * plate), furrow));
+        }
+    }
+    // Moss on the shaded side in the damp areas.
+    if (s.area == 1 || s.area == 3)
+        for (int y = int(topY + 8); y < int(base); ++y)
+            for (int x = int(cx); x <= int(cx + halfWidth(y)); ++x)
+                if (sp.opaque(x, y) && ValueNoise({x / 4.0, y / 4.0, 5.5}) > 0.64)
+                    sp.set(x, y,
+                           Tone({34, 56, 20}, {70, 100, 36}, {122, 146, 60},
+                                ValueNoise({x / 1.5, y / 1.5, 5.6})));
+    // The cut face, with a lip of bark round it.
+    if (!broken)
+        for (int y = int(topY - faceRy); y <= int(topY + faceRy); ++y)
+            for (int x = int(cx - R); x <= int(cx + R); ++x) {
+                double u = (x + 0.5 - cx) / R, v = (y + 0.5 - topY) / faceRy;
+                double r = std::sqrt(u * u + v * v);
+                if (r > 1)
+                    continue;
+                double a = std::atan2(v, u);
+                Col c = EndGrain(r, a, s, 0.7 - u * 0.2);
+                if (s.snow > 0 && r < 0.92)
+                    c = Snow(0.75 - v * 0.25 - u * 0.1);
+                sp.set(x, y, c);
+            }
+    if (s.snow > 0) // a cap of snow heaped on the face
+        for (int y = int(topY - faceRy - 7); y < int(topY); ++y)
+            for (int x = int(cx - R + 3); x <= int(cx + R - 3); ++x) {
+                double u = (x + 0.5 - cx) / (R - 3), v = (topY - faceRy * 0.3 - y) / 9;
+                if (u * u + v * v < 1)
+                    sp.set(x, y, Snow(0.8 - u * 0.3 - v * 0.1));
+            }
+    Foot(sp, 20, kW - 20, base, s, 13);
+    assetgen::RgbaImage img = sp.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage DrawLog(const AreaStyle& s) {
+    // A fallen trunk lying on the ground, its sawn end towards the left,
+    // broken off at the right, with a few snapped branch stubs.
+    constexpr int kW = 360, kH = 84;
+    PixelSprite sp(kW, kH);
+    const double base = kH - 2, xL = 22, xR = 336;
+    auto radius = [&](double x) { return 25 - 9 * (x - xL) / (xR - xL); };
+    auto axis = [&](double x) { return base - radius(x) - (x - xL) * 0.025; };
+    // Branch stubs behind and above the trunk.
+    const double stubs[][3] = {{96, -0.9, 26}, {170, -2.3, 20}, {236, -1.1, 30}, {298, -2.0, 16}};
+    for (const auto& st : stubs) {
+        double x0 = st[0], y0 = axis(x0) - radius(x0) * 0.6, a = st[1], len = st[2];
+        for (double t = 0; t <= len; t += 0.5) {
+            double w = 4.5 - 2 * t / len;
+            double px = x0 + std::cos(a) * t, py = y0 + std::sin(a) * t;
+            for (double o = -w; o <= w; o += 0.5) {
+                double qx = px - std::sin(a) * o, qy = py + std::cos(a) * o;
+                double lit = 0.25 + 0.7 * Lambert(-std::sin(a) * o / w, std::cos(a) * o / w, 0.6);
+                sp.set(int(qx), int(qy), BarkTone(s, lit, 0));
+            }
+        }
+    }
+    for (int x = int(xL); x < int(xR) + 14; ++x) {
+        double r = radius(std::min<double>(x, xR)), yc = axis(std::min<double>(x, xR));
+        for (int y = int(yc - r); y <= int(yc + r); ++y) {
+            double v = (y + 0.5 - yc) / r;
+            if (std::fabs(v) > 1)
+                continue;
+            // The broken end: splinters of different lengths.
+            double splinter = xR + 12 * ValueNoise({v * 4, 2.2, 1.1}) - 6;
+            if (x > splinter)
+                continue;
+            double lit = 0.08 + 0.95 * Lambert(0, v, std::sqrt(1 - v * v));
+            double grain = ValueNoise({x * 0.045, (y - yc) * 0.3 + v * 2, 9.9});
+            double furrow = std::fabs(grain - 0.5) < 0.06 ? 0.7 : 0;
+            Col c = BarkTone(s, lit, furrow);
+            if (x > splinter - 4) // bare wood where the bark tore away
+                c = Scale(Col{188, 156, 110}, 0.6 + 0.5 * lit);
+            if ((s.area == 1 || s.area == 3) && v < -0.35 &&
+                ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
+                c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
+            if (s.snow > 0 && v < -0.3 + (ValueNoise({x / 5.0, 1.0, 6.6}) - 0.5) * 0.4)
+                c = Snow(0.65 - v * 0.2);
+            sp.set(x, y, c);
+        }
+    }
+    // The sawn end, an ellipse of end grain facing the viewer's left.
+    {
+        double r = radius(xL), yc = axis(xL), rx = r * 0.42;
+        for (int y = int(yc - r); y <= int(yc + r); ++y)
+            for (int x = int(xL - rx); x <= int(xL + rx); ++x) {
+                double u = (x + 0.5 - xL) / rx, v = (y + 0.5 - yc) / r;
+                double rr = std::sqrt(u * u + v * v);
+                if (rr <= 1)
+                    sp.set(x, y, EndGrain(rr, std::atan2(v, u), s, 0.8 - v * 0.2));
+            }
+    }
+    Foot(sp, 14, kW - 16, kH, s, 14);
+    assetgen::RgbaImage img = sp.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage DrawBait(const AreaStyle& s) {
+    // A steel drum chained upright, logs laid across its lid, and spilled
+    // bait on trodden ground in front. The game shows only a third of the
+    // picture above the ground point, so the drum stands in the upper part.
+    constexpr int kW = 124, kH = 124;
+    PixelSprite sp(kW, kH);
+    const double cx = kW / 2.0, R = 26, top = 22, bottom = 80, lidRy = 6;
+    // The trodden patch and the spill.
+    for (int y = 70; y < kH; ++y)
+        for (int x = 2; x < kW - 2; ++x) {
+            double u = (x + 0.5 - cx) / 56, v = (y + 0.5 - 100) / 22;
+            double a = std::atan2(v, u);
+            double edge = 1 + 0.25 * (ValueNoise({std::cos(a) * 2, std::sin(a) * 2, 8.1}) - 0.5);
+            if (u * u + v * v > edge * edge)
+                continue;
+            double n = ValueNoise({x / 2.5, y / 2.5, 8.2});
+            Col c = s.snow > 0 ? Tone({150, 160, 186}, {196, 204, 222}, {232, 236, 246}, n)
+                               : Tone({54, 40, 26}, {92, 70, 46}, {132, 104, 70}, n);
+            sp.set(x, y, c);
+        }
+    const Col scraps[4] = {{226, 196, 130}, {120, 74, 40}, {190, 190, 184}, {170, 120, 60}};
+    for (int i = 0; i < 34; ++i) {
+        double x = cx + (CellHash(i, 1, 77) - 0.5) * 96, y = 86 + CellHash(i, 2, 77) * 30;
+        double r = 1.5 + 2.5 * CellHash(i, 3, 77);
+        Col c = scraps[i % 4];
+        for (int py = int(y - r); py <= int(y + r); ++py)
+            for (int px = int(x - r * 1.4); px <= int(x + r * 1.4); ++px) {
+                double u = (px + 0.5 - x) / (r * 1.4), v = (py + 0.5 - y) / r;
+                if (u * u + v * v <= 1)
+                    sp.set(px, py, Scale(c, 0.7 + 0.45 * Lambert(u, v, 0.8)));
+            }
+    }
+    // The drum: painted steel gone to rust, two rolling hoops.
+    const Col paint{52, 76, 110}, rust{142, 74, 34};
+    for (int y = int(top); y <= int(bottom + lidRy); ++y)
+        for (int x = int(cx - R); x <= int(cx + R); ++x) {
+            double u = (x + 0.5 - cx) / R;
+            if (std::fabs(u) > 1)
+                continue;
+            double curve = lidRy * std::sqrt(1 - u * u); // rings bow down towards us
+            if (y > bottom + curve)
+                continue;
+            double lit = 0.1 + 0.95 * Lambert(u, 0, std::sqrt(1 - u * u));
+            double rusty = ValueNoise({x / 5.0, y / 9.0, 2.7}) + (y - top) / (bottom - top) * 0.25;
+            Col c = Blend(paint, rust, Smoothstep(0.55, 0.7, rusty));
+            double ry = y - curve;
+            for (double hoop : {top + 18.0, top + 38.0}) {
+                if (std::fabs(ry - hoop) < 1.5)
+                    c = Scale(c, 1.3);
+                else if (std::fabs(ry - hoop - 2.5) < 1)
+                    c = Scale(c, 0.6);
+            }
+            double spec = std::pow(std::max(0.0, 1 - std::fabs(u + 0.45) * 5), 2) * 0.35;
+            sp.set(x, y, Blend(Scale(c, 0.35 + 0.9 * lit), {230, 230, 230}, spec));
+        }
+    // The lid seen from a little above, with its rim and bung.
+    for (int y = int(top - lidRy); y <= int(top + lidRy); ++y)
+        for (int x = int(cx - R); x <= int(cx + R); ++x) {
+            double u = (x + 0.5 - cx) / R, v = (y + 0.5 - top) / lidRy;
+            double r = std::sqrt(u * u + v * v);
+            if (r > 1)
+                continue;
+            Col c = r > 0.86 ? Col{120, 130, 140} : Scale(paint, 0.75 - v * 0.1);
+            if (std::hypot(u - 0.45, v + 0.1) < 0.12)
+                c = {30, 30, 34};
+            if (s.snow > 0 && r < 0.9)
+                c = Snow(0.8 - v * 0.2);
+            sp.set(x, y, c);
+        }
+    // Two logs across the lid to keep the lid on.
+    const double logs[][4] = {{14, 20, 110, 12}, {20, 10, 106, 24}};
+    for (const auto& l : logs) {
+        double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
+        for (double t = 0; t <= len; t += 0.5) {
+            double px = l[0] + dx * t / len, py = l[1] + dy * t / len;
+            for (double o = -5; o <= 5; o += 0.5) {
+                double lit =
+                    0.15 + 0.85 * Lambert(0, o / 5, std::sqrt(std::max(0.0, 1 - o * o / 25)));
+                Col c = BarkTone(
+                    s, lit, std::fabs(ValueNoise({t * 0.1, o * 0.4, 3.9}) - 0.5) < 0.06 ? 0.6 : 0);
+                if (s.snow > 0 && o < -2.5)
+                    c = Snow(0.8);
+                sp.set(int(px), int(py + o), c);
+            }
+        }
+    }
+    assetgen::RgbaImage img = sp.image();
+    FinishEdges(img);
+    return img;
+}
+
+} // namespace art

@@ -1,0 +1,164 @@
+// What the hunter sitting in a tree stand has in front of him: the padded
+// shooting rail across the bottom of the view on its two steel arms, and a
+// bough of the stand's own tree hanging into the view from the upper left.
+#include "tools/assetgen/art/scenery/pixel_sprite.h"
+#include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/core/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+using pano::Blend;
+using pano::Posterise;
+using pano::Scale;
+using pano::Tone;
+
+Col C(assetgen::Colour c) {
+    return {double(c.r), double(c.g), double(c.b)};
+}
+
+constexpr int kW = 640, kH = 190;
+
+struct Painter {
+    assetgen::RgbaImage img{kW, kH};
+    void set(double x, double y, Col c) {
+        int px = int(std::floor(x)), py = int(std::floor(y));
+        if (px >= 0 && py >= 0 && px < kW && py < kH)
+            img.at(px, py) = pano::ToRgba(c);
+    }
+};
+
+// Light from the upper left.
+double Lit(double nx, double ny, double nz) {
+    double l = (-0.5 * nx - 0.7 * ny + 0.5 * nz) / std::sqrt(nx * nx + ny * ny + nz * nz);
+    return std::max(0.0, l);
+}
+
+// A spruce twig with its needles: a woody line from (x0, y0) at `angle`,
+// needles on both sides pointing forward along it, lit on top.
+void Spray(Painter& p, double x0, double y0, double angle, double len, const AreaStyle& s,
+           unsigned seed) {
+    Col dark = C(s.needleDark), mid = C(s.needle), light = C(s.needleLight);
+    double dx = std::cos(angle), dy = std::sin(angle);
+    for (double t = 0; t < len; t += 0.5)
+        p.set(x0 + dx * t, y0 + dy * t, C(s.barkDark));
+    for (double t = 1.5; t < len; t += 1.5) {
+        double bx = x0 + dx * t, by = y0 + dy * t;
+        double needle = 5 * (1 - 0.4 * t / len);
+        for (int side : {-1, 1}) {
+            double a = angle + side * 0.85;
+            double nx = std::cos(a), ny = std::sin(a);
+            double h = pano::CellHash(int(t * 3), side, int(seed));
+            for (double k = 0; k < needle * (0.8 + 0.4 * h); k += 0.5) {
+                double lit =
+                    0.35 + (side * ny < 0 ? 0.35 : -0.1) + (k / needle) * 0.3 + (h - 0.5) * 0.3;
+                p.set(bx + nx * k, by + ny * k, Tone(dark, mid, light, Posterise(lit, 4, h)));
+            }
+        }
+    }
+}
+
+} // namespace
+
+assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
+    Painter p;
+    // The bough: a limb from beyond the left edge, sagging under its sprays.
+    auto limbY = [](double x) { return 8 + 0.0012 * x * x + 0.12 * x; };
+    const double limbEnd = 330;
+    for (double x = -4; x < limbEnd; x += 0.5) {
+        double y = limbY(x), w = 7 - 4.5 * x / limbEnd;
+        for (double o = -w; o <= w; o += 0.5) {
+            double v = o / w;
+            Col c = Tone(C(s.barkDark), C(s.bark), C(s.barkLight),
+                         Posterise(0.15 + 0.8 * Lit(0, v, std::sqrt(1 - v * v)), 4, 0.5));
+            p.set(x, y + o, c);
+        }
+    }
+    // Sprays crowding the limb, hanging down and forward, longer near the
+    // trunk: a dark mass behind, lit sprays in front.
+    for (int layer = 0; layer < 3; ++layer)
+        for (double x = 0; x < limbEnd; x += 4) {
+            unsigned seed = unsigned(x * 7 + layer * 1000);
+            double h = pano::CellHash(int(x), layer, 31), h2 = pano::CellHash(int(x), layer, 32);
+            double len = (70 - 44 * x / limbEnd) * (0.5 + 0.7 * h);
+            double angle = 0.2 + 2.3 * h2; // from forward to hanging back
+            AreaStyle shaded = s;
+            if (layer == 0) {
+                shaded.needle = assetgen::Mix(s.needleDark, s.needle, 0.3);
+                shaded.needleLight = assetgen::Mix(s.needleDark, s.needle, 0.8);
+            }
+            double y0 = limbY(x) + (layer - 1) * 2;
+            Spray(p, x + layer * 2, y0, angle, len, shaded, seed);
+            // Twigs branching off the spray.
+            double bx = x + std::cos(angle) * len * 0.45, by = y0 + std::sin(angle) * len * 0.45;
+            Spray(p, bx, by, angle + (h > 0.5 ? 0.7 : -0.7), len * 0.45, shaded, seed + 3);
+            if (layer == 2 && h > 0.55) // and a few standing up off the top of the limb
+                Spray(p, x + 2, limbY(x) - 3, -0.5 - 0.9 * h2, len * 0.55, s, seed + 7);
+        }
+    if (s.snow > 0)
+        LaySnow(p.img, 0.8, s.seed + 308);
+
+    // The two steel arms coming up from below to carry the rail.
+    auto railY = [](double x) {
+        double t = (x - kW / 2.0) / (kW / 2.0);
+        return 150 - 14 * (1 - t * t);
+    };
+    auto railR = [](double x) {
+        double t = (x - kW / 2.0) / (kW / 2.0);
+        return 13 + 7 * t * t;
+    };
+    for (double ax : {96.0, 544.0})
+        for (int y = int(railY(ax)); y < kH; ++y)
+            for (double x = ax - 7; x <= ax + 7; x += 1) {
+                double u = (x - ax) / 7;
+                double lit = 0.1 + 0.9 * Lit(u, 0, std::sqrt(std::max(0.0, 1 - u * u)));
+                p.set(x, y,
+                      Tone({22, 24, 24}, {70, 74, 74}, {150, 156, 156}, Posterise(lit, 4, 0.5)));
+            }
+    // The rail: a steel bar in olive foam padding, lit along its top.
+    for (int x = 0; x < kW; ++x) {
+        double yc = railY(x), r = railR(x);
+        for (int y = int(yc - r); y <= int(yc + r); ++y) {
+            double v = (y + 0.5 - yc) / r;
+            if (std::fabs(v) > 1)
+                continue;
+            double grain = ValueNoise({x / 2.0, y / 2.0, 1.3});
+            double lit = 0.12 + 0.95 * Lit(0, v, std::sqrt(1 - v * v)) + (grain - 0.5) * 0.12;
+            Col c = Tone({18, 20, 16}, {50, 54, 42}, {128, 132, 112}, Posterise(lit, 5, grain));
+            if (std::fabs(v + 0.3) < 0.05 && (x / 3) % 2 == 0)
+                c = Scale(c, 0.6); // the stitched seam of the cover
+            p.set(x, y, c);
+        }
+    }
+    // Straps binding the padding on.
+    for (double sx : {150.0, 490.0}) {
+        double yc = railY(sx), r = railR(sx);
+        for (int y = int(yc - r - 1); y <= int(yc + r + 1); ++y)
+            for (double x = sx - 5; x <= sx + 5; x += 1) {
+                double v = (y + 0.5 - yc) / (r + 1);
+                if (std::fabs(v) > 1)
+                    continue;
+                double lit = 0.15 + 0.9 * Lit(0, v, std::sqrt(1 - v * v));
+                p.set(x, y, Tone({14, 14, 14}, {40, 40, 38}, {90, 90, 84}, Posterise(lit, 3, 0.5)));
+            }
+    }
+    if (s.snow > 0) // snow lying along the top of the rail
+        for (int x = 0; x < kW; ++x) {
+            double top = railY(x) - railR(x);
+            double depth = 2 + 5 * ValueNoise({x / 14.0, 0.5, 7.7});
+            for (int y = int(top - depth); y < int(top + railR(x) * 0.35); ++y) {
+                double k = (y - (top - depth)) / (depth + railR(x) * 0.35);
+                p.set(x, y,
+                      k > 0.8    ? Col{172, 186, 216}
+                      : k > 0.45 ? Col{224, 230, 242}
+                                 : Col{250, 251, 253});
+            }
+        }
+    return p.img;
+}
+
+} // namespace art
