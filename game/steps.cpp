@@ -135,7 +135,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        sounds->Speak(remark::TrophyTaken, 100);
+        sounds->Speak(remark::TrophyTaken, remark::kAlwaysSpoken);
         pendingKill = nullptr;
     } else {
         StopSound(sound_id::Nightingale3);

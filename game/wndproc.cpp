@@ -30,6 +30,10 @@ plat::LResult GTamberGame::WndProc(plat::Window* window, std::uint32_t message, 
         if (state == gs::Quit) {
             return 0;
         }
+        // The state ends as any change out of it ends it: the screen shown
+        // leaves, giving back what it lent to the objects released next
+        // (the trophy room's mounts in the sprite list, the range's weapon).
+        LeaveState(state);
         ClearScreen();
         QuitAction();
         return 0;

@@ -231,6 +231,9 @@ bool GTargetRangeWnd::BuildRange() {
             target->SetHotspot(0, 0);
             target->MoveTo(x, y);
             target->SetSpriteKind(0);
+            // A target lives in the panorama, as scenery does: drawn into it
+            // once, nearer targets over farther ones.
+            target->Draw(nullptr, devices.graphics->Scratch(), false);
             target->SetViaViewport(true);
             targets[static_cast<std::size_t>(i)] = target.get();
             devices.backgroundSprites->Add(target.release());
@@ -245,6 +248,9 @@ bool GTargetRangeWnd::BuildRange() {
 }
 
 void GTargetRangeWnd::Leave() {
+    if (!active && !weaponMaker) {
+        return; // left already
+    }
     ShowWindow(plat::sw::Hide);
     active = false;
     if (devices.hunter != nullptr) {

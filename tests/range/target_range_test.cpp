@@ -1,6 +1,7 @@
 // The target range screen: its targets, the marks shots leave, the spoken
 // results, the binoculars, the keys and the clearing of holes.
 
+#include "engine/graphics/image.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/sounds.h"
 #include "ids/weapons.h"
@@ -38,6 +39,25 @@ TEST_F(RangeFixture, EnterStandsTheSixTargetsAtTheirBearingsAndDistances) {
         }
         EXPECT_EQ(s->Left(), x);
         EXPECT_EQ(s->Top(), p.y - static_cast<int>(h * p.scale) + (i == 2 || i == 3 ? 10 : 0));
+    }
+    // The targets stand in the panorama itself, as scenery does.
+    GImage picture;
+    ASSERT_TRUE(picture.Load("Images\\BG05.bmp"));
+    GSurface bare;
+    ASSERT_TRUE(bare.CreateFromImage(&graphics, &picture, false));
+    ASSERT_NE(full.Source(), nullptr);
+    for (const GScaledSprite* s : range->Targets()) {
+        plat::Rect r{};
+        s->GetRect(&r);
+        int differs = 0, all = 0;
+        for (int y = r.top; y < r.bottom; y += 3) {
+            for (int x = r.left; x < r.right; x += 3) {
+                const int px = x % 2560;
+                ++all;
+                differs += full.Source()->Raw()->PixelAt(px, y) != bare.Raw()->PixelAt(px, y);
+            }
+        }
+        EXPECT_GT(differs, all / 4) << s->Left();
     }
     EXPECT_EQ(scene.area, 5);
     EXPECT_EQ(full.ScrollY(), 250);

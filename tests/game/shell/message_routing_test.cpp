@@ -307,6 +307,32 @@ TEST_F(GameFixture, ClosingTheWindowQuitsFromAnyState) {
     EXPECT_EQ(game().graphics, nullptr);
 }
 
+struct CloseCase {
+    GameState from;
+    const char* leave;
+};
+
+class ClosingInAScreen : public GameFixture, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingInAScreen, LeavesTheScreenShownBeforeReleasingAnything) {
+    StartUpTo(GetParam().from);
+    EventLog().clear();
+    backend->RequestClose();
+    EXPECT_EQ(game().Run(), 0);
+    const auto& log = EventLog();
+    const auto left = std::find(log.begin(), log.end(), GetParam().leave);
+    const auto released = std::find(log.begin(), log.end(), "EmptyBackgroundSprites");
+    ASSERT_NE(left, log.end());
+    ASSERT_NE(released, log.end());
+    EXPECT_LT(left - log.begin(), released - log.begin());
+}
+
+INSTANTIATE_TEST_SUITE_P(GTamberGame, ClosingInAScreen,
+                         ::testing::Values(CloseCase{gs::TrophyRoom, "LeaveTrophyRoom"},
+                                           CloseCase{gs::TargetRange, "LeaveTargetRange"},
+                                           CloseCase{gs::Map, "LeaveMapView"}),
+                         [](const auto& info) { return std::string(info.param.leave); });
+
 TEST_F(GameFixture, AltF4QuitsThroughTheDefaultProcessingOfSystemKeys) {
     StartUpTo(gs::Credits); // a state that ignores quit requests
     plat::input::Modifiers alt;

@@ -1,14 +1,21 @@
 // The game's target range: a hunt started on the range's spot opens it, its
 // frames are drawn, and its map button and Escape lead where they should.
 
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_list.h"
+#include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
-#include "engine/ui/button.h"
+#include "engine/ui/push_button.h"
+#include "hunt/instruments/zoom.h"
 #include "ids/areas.h"
 #include "plat/keys.h"
 #include "range/target_control_bar_dlg.h"
 #include "range/target_range_wnd.h"
 #include "startup_fixture.h"
+#include "weapons/hunting_weapon.h"
+#include "world/hunter/hunter.h"
+#include "world/map/hunting_map.h"
 
 namespace startup_test {
 namespace {
@@ -21,7 +28,7 @@ protected:
     void StartRange() {
         StartToLodge();
         GTamberGame& g = game();
-        g.state = gs::Map;
+        g.SetState(gs::Map);
         g.area = area_id::TargetRange;
         g.SetState(gs::EnterHunt);
         ASSERT_EQ(g.state, gs::TargetRange);
@@ -66,6 +73,35 @@ TEST_F(RangeEntry, EscapeLeavesForTheLodgeAndTheMapButtonForTheMap) {
     // asked for the map and, failing, went back to the lodge.
     EXPECT_TRUE(game().state == gs::Map || game().state == gs::Lodge);
     EXPECT_FALSE(Range()->Active());
+}
+
+TEST_F(RangeEntry, TheWeaponButtonTakesUpTheWeaponWithTheMouseHeldInTheView) {
+    StartRange();
+    GPushButton* weapon = Range()->ControlBar()->WeaponButton();
+    const plat::Rect r = weapon->GetWindowRect();
+    backend->MoveMouse(r.left + 20, r.top + 20);
+    Settle(2);
+    backend->Click(r.left + 20, r.top + 20);
+    ASSERT_TRUE(TurnUntil([&] { return game().hunter->WeaponReady() != 0; }, 400));
+    EXPECT_TRUE(Range()->ControlBar()->Aiming());
+    EXPECT_FALSE(backend->CursorVisible());
+    EXPECT_EQ(backend->CursorClip(), (std::optional<plat::Rect>{{0, 0, 640, 407}}));
+    // The rifle's scope is drawn over the view: the page no longer shows the
+    // panorama alone where the picture stands.
+    Settle(5);
+    const plat::Rect picture = Range()->Weapon()->Picture()->ScreenRect();
+    GViewport* view = game().fullViewport.get();
+    const auto& frame = *backend->LastFrame();
+    int differs = 0, all = 0;
+    for (int y = std::max(picture.top, 0); y < std::min(picture.bottom, 407); y += 2) {
+        for (int x = std::max(picture.left, 0); x < std::min(picture.right, 640); x += 2) {
+            ++all;
+            differs += frame.At(x, y) !=
+                       view->Source()->Raw()->PixelAt(x + view->ScrollX(), y + view->ScrollY());
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(differs, all / 4);
 }
 
 } // namespace

@@ -161,17 +161,16 @@ TEST_P(AnimalFile, StandingAndWalkingFeetReachTheGroundLine) {
 }
 
 TEST_P(AnimalFile, TheAnimalKeepsItsHeightThroughACycle) {
-    // An animal that walks, runs, stands or rests bobs a little; it does
-    // not grow or shrink from one frame to the next.
+    // An animal that walks, runs, stands or rests bobs a few pixels; it does
+    // not grow or shrink from one frame to the next, seen from any side.
     for (int set : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        int lo = 1 << 20, hi = 0, height = 0;
+        int lo = 1 << 20, hi = 0;
         for (const auto* f : file->set(set)) {
             int top = TopRow(f->image);
             lo = std::min(lo, top);
             hi = std::max(hi, top);
-            height = std::max(height, f->height - top);
         }
-        EXPECT_LE(hi - lo, std::max(3, height / 8)) << "set " << set;
+        EXPECT_LE(hi - lo, 4) << "set " << set;
     }
 }
 

@@ -125,7 +125,9 @@ const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
         {0, Action::Die, 0.25, 8, "dying", 0.36},
         {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
-        {2, Action::Run, -kPi / 2, 6, "running away", 0.07, 0.25},
+        // Running away, the feet spread far in depth: a flatter look keeps
+        // the animal from bobbing in its frame as they land.
+        {2, Action::Run, -kPi / 2, 6, "running away", 0.03, 0.25},
         {3, Action::Run, 0, 6, "running sideways"},
         {4, Action::RestAsleep, 0.35, 12, "resting, head down", 0.2},
         {5, Action::Stand, 0, 12, "standing sideways"},

@@ -65,7 +65,7 @@ Vec3 CurveAt(const std::vector<Vec3>& p, double u) {
 } // namespace
 
 void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0, double r1,
-             const Material& mat, double flatten) {
+             const Material& mat, double flatten, double ridges) {
     if (points.size() < 2)
         return;
     double total = 0;
@@ -73,7 +73,10 @@ void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, d
         total += Length(points[i] - points[i - 1]);
     // Short, well overlapping pieces along the smooth curve, so that the
     // beam stays one round form through its bends.
-    int pieces = std::max(2, int(std::ceil(total / (std::min(r0, r1) * 1.6))));
+    double step = std::min(r0, r1) * 1.6;
+    if (ridges > 0)
+        step = std::min(step, ridges / 2);
+    int pieces = std::max(2, int(std::ceil(total / step)));
     pieces = std::min(pieces, 160);
     Vec3 prev = head.at(CurveAt(points, 0));
     for (int k = 0; k < pieces; ++k) {
@@ -86,6 +89,8 @@ void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, d
             piece.base = Mix(mat.base, mat.other, w * w * (3 - 2 * w));
             piece.blendAxis = {};
         }
+        if (ridges > 0 && int(std::floor(tt * total / ridges * 2)) % 2 == 1)
+            piece.base = Mix(piece.base, Colour{}, 0.16);
         m.addSegment(prev, next, r0 + (r1 - r0) * tt, piece, flatten, {0, 1, 0}, 0.9);
         prev = next;
     }

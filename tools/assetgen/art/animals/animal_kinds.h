@@ -23,7 +23,9 @@ const char* NameOf(Species s);
 // Adds a curving horn or antler beam through `points` whose radius goes from
 // r0 at the first point to r1 at the last, in the head's frame.
 struct HeadFrame;
+// `ridges` > 0 rings the beam with darker bands that far apart (a ram's
+// growth rings).
 void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0, double r1,
-             const Material& mat, double flatten = 1.0);
+             const Material& mat, double flatten = 1.0, double ridges = 0);
 
 } // namespace art

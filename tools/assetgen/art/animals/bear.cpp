@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kFur = Rgb(34, 30, 30);
-const Colour kSheen = Rgb(58, 48, 42);
+const Colour kFur = Rgb(36, 32, 32);
+const Colour kSheen = Rgb(66, 58, 54);
 const Colour kMuzzle = Rgb(150, 116, 80);
 const Colour kClaw = Rgb(70, 62, 56);
 
@@ -17,9 +17,10 @@ BodyPlan BearPlan() {
     BodyPlan p;
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
     fur.furScale = 26;
-    p.chest = {{0.3, 0.64, 0}, {0.38, 0.3, 0.28}, fur};
-    p.barrel = {{-0.1, 0.63, 0}, {0.46, 0.32, 0.32}, fur};
-    p.hips = {{-0.5, 0.66, 0}, {0.34, 0.32, 0.3}, fur};
+    fur.sheen = 0.1;
+    p.chest = {{0.3, 0.67, 0}, {0.38, 0.28, 0.28}, fur};
+    p.barrel = {{-0.1, 0.67, 0}, {0.46, 0.29, 0.32}, fur};
+    p.hips = {{-0.5, 0.69, 0}, {0.34, 0.3, 0.3}, fur};
     p.withers = {{0.2, 0.8, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     p.neckBase = {0.52, 0.74, 0};
     p.neckLength = 0.24;
@@ -29,11 +30,21 @@ BodyPlan BearPlan() {
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
     p.muzzle = {
-        {0.24, -0.03, 0}, {0.14, 0.075, 0.08}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.3, 0.06)};
-    p.nose = Glossy(Rgb(20, 18, 18), 0.5);
+        {0.25, -0.035, 0}, {0.15, 0.07, 0.07}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.3, 0.06)};
+    Material tan = Coat(kMuzzle, 0.06);
+    p.headMasses = {
+        // The brow over the eyes, the broad cheeks, the tan bridge of the
+        // straight face.
+        {{0.07, 0.07, 0}, {0.12, 0.08, 0.13}, fur},
+        {{0.02, -0.04, 0.09}, {0.13, 0.1, 0.07}, fur, 0, true},
+        {{0.28, -0.005, 0}, {0.11, 0.055, 0.06}, tan, -0.08},
+    };
+    p.nose = Glossy(Rgb(20, 18, 18), 0.3);
+    p.noseScale = 0.72;
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
+    p.eyeRing = Rgb(86, 70, 58);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.17, -0.085, 0.055};
     p.mouthTo = {0.34, -0.08, 0.03};
@@ -47,9 +58,9 @@ BodyPlan BearPlan() {
     p.tailRadius = 0.045;
     p.tailCoat = fur;
     LegBuild front;
-    front.root = {0.33, 0.58, 0.17};
-    front.upper = 0.26;
-    front.lower = 0.25;
+    front.root = {0.33, 0.6, 0.17};
+    front.upper = 0.27;
+    front.lower = 0.28;
     front.cannon = 0.07;
     front.pastern = 0.12;
     front.rUpper = 0.14;

@@ -55,7 +55,38 @@ void AddBlob(Model& m, const Blob& b, double swell = 0) {
     }
 }
 
+// Leg i's pose in the trunk's frame: the feet are given relative to the
+// ground, which in the trunk frame lies where the pose's drop and rotation
+// put it (unless the pose gives them on the body already).
+LegPose LegInTrunk(const BodyPlan& plan, const Pose& pose, int i) {
+    const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
+    LegPose lp = pose.legs[std::size_t(i)];
+    if (pose.feetOnBody)
+        return lp;
+    Vec3 root = build.root;
+    root.z *= (i % 2) == 0 ? -1 : 1;
+    Vec3 groundFoot{root.x + lp.footX, lp.footY, root.z};
+    Vec3 pivot{0, 1.0, 0};
+    Vec3 local =
+        TrunkRotation(pose).applyInverse(groundFoot + Vec3{0, pose.drop, 0} - pivot) + pivot;
+    lp.footX = local.x - root.x;
+    lp.footY = local.y;
+    return lp;
+}
+
 } // namespace
+
+std::array<LegJoints, 4> PosedLegs(const BodyPlan& plan, const Pose& pose) {
+    std::array<LegJoints, 4> out;
+    for (int i = 0; i < 4; ++i) {
+        LegJoints j =
+            SolveLeg(i < 2 ? plan.frontLeg : plan.hindLeg, LegInTrunk(plan, pose, i), i % 2 == 0);
+        for (Vec3* p : {&j.root, &j.mid, &j.knee, &j.fetlock, &j.sole})
+            *p = PosedTrunkPoint(pose, *p);
+        out[std::size_t(i)] = j;
+    }
+    return out;
+}
 
 Vec3 PosedTrunkPoint(const Pose& pose, Vec3 p) {
     Vec3 pivot{0, 1.0, 0};
@@ -92,7 +123,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     HeadFrame head;
     head.origin = poll;
     double headAngle = pose.neck - pose.head - 1.1; // head points down from the neck line
-    head.axes = RotateZ(headAngle).then(RotateY(-pose.headTurn));
+    head.axes = RotateX(pose.headRoll).then(RotateZ(headAngle)).then(RotateY(-pose.headTurn));
     // re-centre the turn on the poll
     {
         Model h;
@@ -102,21 +133,33 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             AddBlob(h, b);
         Vec3 noseTip =
             plan.muzzle.centre + Vec3{plan.muzzle.radii.x * 0.82, -plan.muzzle.radii.y * 0.1, 0};
-        h.addBall(noseTip, {0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8}, {},
-                  plan.nose);
+        h.addBall(noseTip,
+                  Vec3{0.05, plan.muzzle.radii.y * 0.55, plan.muzzle.radii.z * 0.8} *
+                      plan.noseScale,
+                  {}, plan.nose);
         for (double side : {-1.0, 1.0}) {
             Vec3 eye = plan.eyeAt;
             eye.z *= side;
             h.addBall(eye, {plan.eyeSize, plan.eyeSize, plan.eyeSize}, {}, plan.eye);
             // The eye, the nostril and the mouth as the pixels an artist
             // would set; each shows only where its side faces the viewer.
+            // A lighter ring of bare skin and short hair round the eye,
+            // so that the dark eye reads on a dark face.
+            Mark ring;
+            ring.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
+            ring.radius = plan.eyeSize * 0.85;
+            ring.colour = plan.eyeRing;
+            ring.minPixels = 1.8;
+            ring.grow = 0.9;
+            ring.sink = plan.eyeSize * 2.5;
+            h.addMark(ring);
             Mark eyeMark;
             eyeMark.at = eye + Vec3{0, 0, side * plan.eyeSize * 0.8};
             eyeMark.radius = plan.eyeSize * 0.85;
             eyeMark.colour = plan.eye.base;
-            eyeMark.minPixels = 1.6;
+            eyeMark.minPixels = 1.8;
             eyeMark.sink = plan.eyeSize * 2.5;
-            eyeMark.catchLightFrom = 4;
+            eyeMark.catchLightFrom = 3;
             h.addMark(eyeMark);
             Mark nostril;
             nostril.at = plan.nostrilAt;
@@ -166,28 +209,8 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
         plan.bodyExtras(trunk, pose);
 
     // Legs in the trunk frame, then everything moved together.
-    Model legs;
-    for (int i = 0; i < (pose.withLegs ? 4 : 0); ++i) {
-        const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
-        // The feet are given relative to the ground; in the trunk frame the
-        // ground lies where the pose's drop and rotation put it.
-        LegPose lp = pose.legs[i];
-        Vec3 root = build.root;
-        bool left = (i % 2) == 0;
-        root.z *= left ? -1 : 1;
-        // Express the foot target in the trunk frame.
-        Vec3 groundFoot{root.x + lp.footX, lp.footY, root.z};
-        Basis inv = TrunkRotation(pose);
-        Vec3 pivot{0, 1.0, 0};
-        Vec3 local = inv.applyInverse(groundFoot + Vec3{0, pose.drop, 0} - pivot) + pivot;
-        LegPose solved = lp;
-        if (!pose.feetOnBody) {
-            solved.footX = local.x - root.x;
-            solved.footY = local.y;
-        }
-        AddLeg(legs, build, solved, left);
-    }
-    trunk.append(legs);
+    for (int i = 0; i < (pose.withLegs ? 4 : 0); ++i)
+        AddLeg(trunk, i < 2 ? plan.frontLeg : plan.hindLeg, LegInTrunk(plan, pose, i), i % 2 == 0);
 
     Basis rot = TrunkRotation(pose);
     Vec3 pivot{0, 1.0, 0};

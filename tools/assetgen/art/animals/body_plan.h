@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/animals/motion.h"
 #include "tools/assetgen/art/animals/quadruped.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -43,13 +44,14 @@ struct BodyPlan {
     Material maneCoat;
     Blob skull, muzzle; // in the head frame
     Material nose, eye;
+    double noseScale = 1;
     Vec3 eyeAt{0.12, 0.04, 0.1};
     double eyeSize = 0.025;
     // Features set as pixels (head frame): the nostril on the side of the
     // nose and the pale or dark inside of the ear.
     Vec3 nostrilAt{0.5, -0.02, 0.06};
     Colour nostril = Rgb(20, 16, 14);
-    Colour eyeRing = Rgb(20, 16, 14);
+    Colour eyeRing = Rgb(120, 100, 80);
     Colour earInside = Rgb(60, 46, 36);
     Colour mouth = Rgb(30, 24, 20);
     Vec3 mouthFrom{0.4, -0.1, 0.05}, mouthTo{0.55, -0.09, 0.04};
@@ -77,6 +79,9 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose);
 // Where a body-frame point of the trunk (such as the vital point) lies after
 // the pose moves the trunk.
 Vec3 PosedTrunkPoint(const Pose& pose, Vec3 p);
+// The joints of the four legs (Pose::legs order) where BuildAnimal puts
+// them, in the body frame.
+std::array<LegJoints, 4> PosedLegs(const BodyPlan& plan, const Pose& pose);
 
 Material Coat(Colour c, double fur = 0.1);
 Material Shaded(Colour top, Colour bottom, Vec3 axis, double t0, double t1, double fur = 0.1);

@@ -67,7 +67,7 @@ BodyPlan ElkPlan() {
     p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.3}, body};
     p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
     p.withers = {
-        {0.28, 1.44, 0}, {0.42, 0.12, 0.16}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), -0.12};
+        {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
     p.masses = {
         // The brisket hangs low between the forelegs: a deep chest.
         {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
@@ -80,10 +80,11 @@ BodyPlan ElkPlan() {
     };
     p.neckBase = {0.62, 1.38, 0};
     p.neckLength = 0.6;
-    p.neckRadiusBase = 0.24;
+    p.neckRadiusBase = 0.26;
+    p.neckFlatten = 0.95;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
-    p.mane = 0.22;
+    p.mane = 0.26;
     p.maneCoat = Coat(Mix(kNeck, Rgb(40, 28, 18), 0.5), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
     p.muzzle = {
@@ -96,6 +97,7 @@ BodyPlan ElkPlan() {
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
+    p.eyeRing = Rgb(138, 110, 82);
     p.nostrilAt = {0.53, -0.035, 0.05};
     p.mouthFrom = {0.4, -0.11, 0.05};
     p.mouthTo = {0.54, -0.1, 0.04};
@@ -137,6 +139,8 @@ BodyPlan ElkPlan() {
     p.gait.walkStride = 0.55;
     p.gait.runStride = 1.15;
     p.gait.runLift = 0.26;
+    // The rack spreads over the fallen head instead of standing edge-on.
+    p.gait.deadHeadRoll = -0.75;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;

@@ -39,10 +39,12 @@ Pose Standing(const Gait& g) {
     Pose p;
     p.neck = g.neck;
     p.head = g.head;
-    p.legs[FrontLeft].footX = 0.0;
-    p.legs[FrontRight].footX = 0.08;
-    p.legs[HindLeft].footX = 0.06;
-    p.legs[HindRight].footX = -0.02;
+    // The near legs a little apart from the far ones, so that all four show
+    // from the side.
+    p.legs[FrontLeft].footX = -0.05;
+    p.legs[FrontRight].footX = 0.12;
+    p.legs[HindLeft].footX = 0.1;
+    p.legs[HindRight].footX = -0.07;
     return p;
 }
 
@@ -71,8 +73,11 @@ Pose Bedded(const Gait& g, bool asleep) {
         p.legs[i].spread = near ? 0.17 : 0.06;
     }
     if (asleep) {
-        p.neck = 0.05;
-        p.head = 0.75;
+        // Dozing: the neck low, the muzzle resting forward on the ground and
+        // turned a little towards the viewer, so that the face still shows.
+        p.neck = 0.2;
+        p.head = 0.45;
+        p.headTurn = 0.35;
     } else {
         p.neck = g.neck + 0.1;
         p.head = g.head;
@@ -95,6 +100,9 @@ Pose DeadPose(const Gait& g) {
     p.legs[HindRight] = {-0.06 * k, 0.4 * k, 0.1, 0.24};
     p.neck = -0.1;
     p.head = 0.1;
+    // The head lies on its cheek less far than the body has rolled, so the
+    // antlers or horns still spread over it rather than stand edge-on.
+    p.headRoll = g.deadHeadRoll;
     p.tail = -0.2;
     return p;
 }
@@ -108,6 +116,7 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
     p.neck = mix(a.neck, b.neck);
     p.head = mix(a.head, b.head);
     p.headTurn = mix(a.headTurn, b.headTurn);
+    p.headRoll = mix(a.headRoll, b.headRoll);
     p.tail = mix(a.tail, b.tail);
     for (int i = 0; i < 4; ++i) {
         p.legs[i].footX = mix(a.legs[i].footX, b.legs[i].footX);
@@ -172,11 +181,11 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.05 * std::sin(turn + 1.2);
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
         // Lowest as the legs gather under the body, highest in the leap.
         p.drop = g.runBob *
                  (g.trot ? 0.5 + 0.5 * std::cos(4 * kPi * t) : 0.5 + 0.5 * std::cos(turn + 0.6));
-        p.neck = g.runNeck + (g.trot ? 0.02 : 0.08) * std::sin(turn + 2.0);
+        p.neck = g.runNeck + (g.trot ? 0.02 : 0.03) * std::sin(turn + 2.0);
         p.head = g.runHead;
         p.tail = 0.5;
         p.ears = -0.8;

@@ -11,14 +11,15 @@ enum class Action { Stand, Walk, Run, RestAlert, RestAsleep, Die };
 struct Gait {
     double walkStride = 0.5, walkLift = 0.1;
     double runStride = 1.0, runLift = 0.22;
-    double walkBob = 0.025, runBob = 0.06; // how far the body dips in a stride
-    bool trot = false;                     // runs at a trot (moose) instead of a gallop
-    double neck = 0.75, head = 0.5;        // usual carriage
+    double walkBob = 0.025, runBob = 0.025; // how far the body dips in a stride
+    bool trot = false;                      // runs at a trot (moose) instead of a gallop
+    double neck = 0.75, head = 0.5;         // usual carriage
     double runNeck = 0.35, runHead = 0.3;
     double restDrop = 0.7;  // body sinks this far when bedded
     double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
     double deadDrop = 0.75, deadRoll = -1.35; // lying on its side, legs to the viewer
+    double deadHeadRoll = 0.75;               // the head rolled back from the body's roll
     bool plantigrade = false;                 // bears: flat paws, less fold
 };
 

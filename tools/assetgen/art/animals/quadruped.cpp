@@ -25,7 +25,7 @@ Vec3 SolveKnee(Vec3 root, Vec3 target, double upper, double lower, bool bendForw
     return {root.x + upper * std::cos(t), root.y + upper * std::sin(t), root.z};
 }
 
-Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSide) {
+LegJoints SolveLeg(const LegBuild& leg, const LegPose& pose, bool leftSide) {
     double side = leftSide ? -1 : 1;
     Vec3 root = leg.root;
     root.z *= side;
@@ -41,6 +41,12 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     Vec3 rootInPlane{root.x, root.y, knee.z};
     Vec3 mid = SolveKnee(rootInPlane, knee, leg.upper, leg.lower, !leg.front);
     mid.z = (root.z + knee.z) / 2;
+    return {root, mid, knee, fetlock, sole};
+}
+
+Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSide) {
+    const LegJoints j = SolveLeg(leg, pose, leftSide);
+    const Vec3 root = j.root, mid = j.mid, knee = j.knee, fetlock = j.fetlock, sole = j.sole;
 
     // The colour runs from the body's coat at the top to the lower leg's
     // below the forearm or gaskin, with no seam at a joint.
@@ -50,7 +56,8 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
         m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
         m.blendAxis = {};
-        m.fur = leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w;
+        // Less grain on the legs, whose short pieces would show it as bands.
+        m.fur = 0.5 * (leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w);
         return m;
     };
     // A bone from a to b, round seen from the side and narrower seen from

@@ -41,6 +41,7 @@ struct Pose {
     double neck = 0.7;           // neck angle above horizontal
     double head = 0.5;           // head angle below the neck line
     double headTurn = 0;         // head turned towards the viewer (+) or away
+    double headRoll = 0;         // head rolled about its length, against the body's roll
     double tail = 0;             // tail raised
     double ears = 0;             // ear flick
     double breath = 0;           // chest swell, -1..1
@@ -50,6 +51,13 @@ struct Pose {
 
 // Left legs are on the -z side. Index constants for Pose::legs.
 enum LegIndex { FrontLeft = 0, FrontRight = 1, HindLeft = 2, HindRight = 3 };
+
+// The joints of one leg in its pose: shoulder or hip, elbow or stifle,
+// knee or hock, fetlock, and the sole on the ground.
+struct LegJoints {
+    Vec3 root, mid, knee, fetlock, sole;
+};
+LegJoints SolveLeg(const LegBuild& leg, const LegPose& pose, bool leftSide);
 
 // Adds one leg in its pose to `model`; returns the hoof's ground point.
 Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSide);

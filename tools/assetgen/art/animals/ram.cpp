@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(126, 112, 98);
-const Colour kDark = Rgb(82, 72, 64);
+const Colour kCoat = Rgb(132, 110, 88);
+const Colour kDark = Rgb(88, 72, 58);
 const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
@@ -16,18 +16,21 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     HeadFrame upright = head;
     upright.axes = RotateZ(0.9).then(head.axes);
     upright.origin = head.at({0.02, 0.07, 0});
-    Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.5, 1.0, 0.06);
+    Material horn = Shaded(kHorn, kHornTip, {1, 0, 0}, 0.6, 1.4, 0.06);
     horn.gloss = 0.12;
     horn.blend = false;
     horn.keepWhole = true;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
+        // Back over the ear, down behind the jaw and forward again, flaring
+        // out from the head as it turns so that the curls stand beside the
+        // face seen from in front or behind; the tip turns up and out.
         AddBeam(m, upright,
-                {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.09), P(-0.2, 0.1, 0.13),
-                 P(-0.26, -0.02, 0.16), P(-0.2, -0.16, 0.19), P(-0.06, -0.2, 0.21),
-                 P(0.05, -0.13, 0.22), P(0.08, -0.06, 0.23)},
-                0.07, 0.022, horn);
+                {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
+                 P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.07, -0.2, 0.2),
+                 P(0.01, -0.16, 0.22), P(0.04, -0.11, 0.26)},
+                0.088, 0.05, horn, 1.0, 0.045);
     }
 }
 
@@ -37,18 +40,18 @@ BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
-    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.25), {0, -1, 0}, 0.6, 0.95, 0.08);
+    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.5), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
     p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.22}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.05, 0.77, 0}, {0.42, 0.23, 0.24}, belly};
+    p.barrel = {{-0.05, 0.79, 0}, {0.42, 0.21, 0.24}, belly};
     p.hips = {{-0.4, 0.8, 0}, {0.27, 0.22, 0.22}, rump, 0.08};
-    p.withers = {{0.24, 0.93, 0}, {0.28, 0.09, 0.13}, Coat(kCoat, 0.1), -0.1};
+    p.withers = {{0.22, 0.93, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
-        {{0.44, 0.66, 0}, {0.16, 0.2, 0.16}, Coat(kDark, 0.1)},
+        {{0.42, 0.62, 0}, {0.17, 0.19, 0.16}, Coat(kDark, 0.1)},
         {{0.3, 0.8, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
         {{-0.46, 0.74, 0.1}, {0.22, 0.24, 0.12}, haunch, 0.25, true},
         {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
@@ -69,6 +72,7 @@ BodyPlan RamPlan() {
     p.mouthTo = {0.31, -0.06, 0.03};
     p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
+    p.eyeRing = Rgb(168, 150, 126);
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
@@ -82,9 +86,9 @@ BodyPlan RamPlan() {
     front.lower = 0.26;
     front.cannon = 0.2;
     front.pastern = 0.07;
-    front.rUpper = 0.1;
-    front.rLower = 0.045;
-    front.rCannon = 0.038;
+    front.rUpper = 0.11;
+    front.rLower = 0.055;
+    front.rCannon = 0.042;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
@@ -94,9 +98,9 @@ BodyPlan RamPlan() {
     hind.upper = 0.28;
     hind.lower = 0.3;
     hind.cannon = 0.24;
-    hind.rUpper = 0.13;
-    hind.rLower = 0.05;
-    hind.rCannon = 0.04;
+    hind.rUpper = 0.14;
+    hind.rLower = 0.06;
+    hind.rCannon = 0.043;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;

@@ -4,9 +4,10 @@
 //   assetgen_animal_sheets --sheets DIR
 //       NAME_plain.png of the four animal files (2x, no writing) and
 //       mounts.png (the four trophy mounts, 2x)
-//   assetgen_animal_sheets --review DIR KEYFILE [SEED]
+//   assetgen_animal_sheets --review DIR KEYFILE [DATA_DIR]
 //       single frames of all species and poses, 3x, shuffled and numbered,
-//       with the key (which picture shows what) written to KEYFILE
+//       and the trophy mounts (from DATA_DIR/control.spf when given), with
+//       the key (which picture shows what) written to KEYFILE
 #include "tools/assetgen/art/animals/animal_frames.h"
 #include "tools/assetgen/art/animals/trophy_mount.h"
 #include "tools/assetgen/art/output/animal_file.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -102,13 +105,17 @@ int Sheets(const fs::path& dir) {
     return 0;
 }
 
-int Review(const fs::path& dir, const fs::path& keyFile, unsigned seed) {
+int Review(const fs::path& dir, const fs::path& keyFile, const fs::path& dataDir) {
     fs::create_directories(dir);
     auto files = RenderAll();
     struct Pick {
         int species, set, frame;
     };
     std::vector<Pick> picks;
+    // Each round of review gets its own order.
+    unsigned seed = 7;
+    for (char c : dir.filename().string())
+        seed = seed * 31 + unsigned(c);
     std::mt19937 rng(seed);
     for (int i = 0; i < 4; ++i)
         for (const auto& spec : art::AnimalSets()) {
@@ -140,12 +147,30 @@ int Review(const fs::path& dir, const fs::path& keyFile, unsigned seed) {
         key << name << "  " << art::NameOf(kAll[p.species]) << "  set " << p.set << " (" << setName
             << ") frame " << p.frame << "\n";
     }
-    // The mounts, as the trophy room shows them.
+    // The mounts, as the trophy room shows them (control set 59 of the
+    // data directory), or rendered bare when there is none.
+    const char* mountNames[] = {"bear", "elk", "moose", "ram"};
+    std::optional<assetgen::DecodedSpriteFile> control;
+    if (!dataDir.empty()) {
+        std::ifstream in(dataDir / "control.spf", std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        control = assetgen::CheckSpriteFile(bytes);
+    }
     const art::Species mounts[] = {art::Species::Bear, art::Species::Elk, art::Species::Moose,
                                    art::Species::Ram};
-    const int sizes[][2] = {{170, 214}, {212, 196}, {232, 132}, {180, 140}};
-    for (int i = 0; i < 4; ++i) {
-        auto m = art::RenderMount(mounts[i], sizes[i][0], sizes[i][1]);
+    const int sizes[][2] = {{206, 226}, {212, 198}, {234, 134}, {180, 94}};
+    std::vector<int> order = {0, 1, 2, 3};
+    std::shuffle(order.begin(), order.end(), rng);
+    for (int k = 0; k < 4; ++k) {
+        int i = order[std::size_t(k)];
+        assetgen::RgbaImage m;
+        if (control && control->set(59).size() == 4) {
+            const auto* f = control->set(59)[std::size_t(i)];
+            m = assetgen::ToRgba(f->image, assetgen::MasterPalette(), control->keyIndex);
+        } else {
+            m = art::RenderMount(mounts[i], sizes[i][0], sizes[i][1]);
+        }
         assetgen::RgbaImage out(m.width * 2, m.height * 2, {150, 120, 84, 255});
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x) {
@@ -154,9 +179,9 @@ int Review(const fs::path& dir, const fs::path& keyFile, unsigned seed) {
                     out.at(x, y) = {c.r, c.g, c.b, 255};
             }
         char name[32];
-        std::snprintf(name, sizeof name, "mount%d.png", i + 1);
+        std::snprintf(name, sizeof name, "mount%d.png", k + 1);
         assetgen::WritePng(out, dir / name);
-        key << name << "  " << art::NameOf(mounts[i]) << " trophy mount\n";
+        key << name << "  " << mountNames[i] << " trophy mount\n";
     }
     return 0;
 }
@@ -168,8 +193,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "--sheets")
         return Sheets(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == "--review")
-        return Review(args[1], args[2], args.size() == 4 ? unsigned(std::stoul(args[3])) : 7u);
+        return Review(args[1], args[2], args.size() == 4 ? fs::path(args[3]) : fs::path());
     std::fprintf(stderr, "usage: assetgen_animal_sheets --sheets DIR | --review DIR KEYFILE "
-                         "[SEED]\n");
+                         "[DATA_DIR]\n");
     return 2;
 }

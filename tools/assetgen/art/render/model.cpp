@@ -27,13 +27,20 @@ void Model::addTapered(Vec3 a, Vec3 b, double ra, double rb, const Material& m, 
 }
 
 void Model::addBall(Vec3 centre, Vec3 radii, const Basis& axes, const Material& m) {
-    parts_.push_back({centre, axes, radii, m});
+    Ellipsoid e;
+    e.centre = centre;
+    e.axes = axes;
+    e.radii = radii;
+    e.material = m;
+    parts_.push_back(e);
 }
 
 void Model::transform(const Basis& rotation, Vec3 offset) {
     for (Ellipsoid& e : parts_) {
         e.centre = rotation.apply(e.centre) + offset;
         e.axes = e.axes.then(rotation);
+        e.grainOrigin = rotation.apply(e.grainOrigin) + offset;
+        e.grainAxes = e.grainAxes.then(rotation);
     }
     for (Mark& k : marks_) {
         k.at = rotation.apply(k.at) + offset;

@@ -30,6 +30,7 @@ struct Material {
     double furScale = 18;   // noise cells per model unit
     bool blend = true;      // blends with the parts it meets (off for eyes, horn, hoof)
     double rim = 1.0;       // how much the back light catches its outline (hair: 1)
+    double sheen = 0.0;     // a broad soft highlight where dark hair catches the sun
     bool keepWhole = false; // never cut by the clip plane (antlers, horns)
 };
 
@@ -38,6 +39,10 @@ struct Ellipsoid {
     Basis axes;
     Vec3 radii;
     Material material;
+    // The frame the model was built in, moved along with the part: the fur's
+    // grain is laid in it, so it runs on unbroken from one part to the next.
+    Vec3 grainOrigin;
+    Basis grainAxes;
 };
 
 // A small feature painted after the shading (an eye, a nostril, the inside
@@ -55,6 +60,8 @@ struct Mark {
     // A light dot on the mark's upper left (the catch light of an eye),
     // drawn when the mark is at least this many pixels across (0: never).
     double catchLightFrom = 0;
+    // Pixels added round the mark's radius (a ring drawn under another mark).
+    double grow = 0;
     // A line mark (a mouth) runs from `at` to `to`.
     bool line = false;
     Vec3 to;

@@ -50,33 +50,35 @@ Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
 struct Surface {
     Colour colour;
     Vec3 normal;
-    double gloss = 0, rim = 1;
+    double gloss = 0, rim = 1, sheen = 0;
 };
 
-Surface SurfaceAt(const Ellipsoid& e, Vec3 q, int partIndex) {
+Surface SurfaceAt(const Ellipsoid& e, Vec3 q) {
     const Material& m = e.material;
     Vec3 local{q.x * e.radii.x, q.y * e.radii.y, q.z * e.radii.z};
+    Vec3 body = e.grainAxes.applyInverse(e.centre + e.axes.apply(local) - e.grainOrigin);
     Vec3 grad{q.x / e.radii.x, q.y / e.radii.y, q.z / e.radii.z};
     Surface out;
     out.normal = Normalize(e.axes.apply(grad));
     out.gloss = m.gloss;
     out.rim = m.rim;
+    out.sheen = m.sheen;
     Colour c = m.base;
     if (Length(m.blendAxis) > 0) {
         // The boundary wanders a little, as the edge of a coat patch does.
-        double wobble =
-            m.fur > 0 ? (ValueNoise(local * 9.0 + Vec3{partIndex * 3.3, 0, 0}) - 0.5) * 0.18 : 0;
+        double wobble = m.fur > 0 ? (ValueNoise(body * 9.0 + Vec3{3.3, 0, 0}) - 0.5) * 0.18 : 0;
         double t = Dot(q, Normalize(m.blendAxis)) + wobble;
         double w = std::clamp((t - m.t0) / std::max(1e-6, m.t1 - m.t0), 0.0, 1.0);
         c = Mix(m.base, m.other, Smooth(w));
     }
     if (m.fur > 0) {
-        // Hair: fine streaks along the part's long axis over broad blotches
-        // of darker and lighter coat, both fixed to the body.
-        Vec3 f = local * m.furScale + Vec3{partIndex * 17.31, partIndex * 5.7, 0};
+        // Hair: fine streaks running back along the body over broad blotches
+        // of darker and lighter coat, laid in the frame the model was built
+        // in, so that they run on across the parts.
+        Vec3 f = body * m.furScale;
         double grain = ValueNoise({f.x * 0.45, f.y * 2.6, f.z * 2.6});
         double fine = ValueNoise({f.x * 0.9, f.y * 5.5, f.z * 5.5});
-        double blotch = ValueNoise(local * (m.furScale * 0.18) + Vec3{3.1, 7.7, partIndex * 1.3});
+        double blotch = ValueNoise(body * (m.furScale * 0.18) + Vec3{3.1, 7.7, 1.3});
         double k = 1 + m.fur * ((grain - 0.5) * 1.4 + (fine - 0.5) * 0.8 + (blotch - 0.5) * 0.7);
         c = {c.r * k, c.g * k, c.b * k};
     }
@@ -93,7 +95,7 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
     double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
     double sky = 0.1 * std::max(0.0, n.y);
     double bounce = 0.07 * std::max(0.0, -n.y);
-    double lum = s.ambient + 0.74 * diffuse * diffuse * (3 - 2 * diffuse) * 0.85 + sky + bounce;
+    double lum = s.ambient + 0.7 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
     Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
     if (sf.rim > 0 && s.rim > 0) {
@@ -102,8 +104,17 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
         double edge = std::pow(1 - std::fabs(n.z), 3);
         double facing = std::max(0.0, Dot(n, Normalize(s.rimLight)) + 0.15);
         double r = s.rim * sf.rim * edge * facing;
-        out = {out.r + r * (c.r * 0.9 + 0.07), out.g + r * (c.g * 0.9 + 0.075),
-               out.b + r * (c.b * 0.9 + 0.085)};
+        // Dark hair turns grey where the light grazes it, as a black
+        // bear's coat does; pale hair just brightens.
+        double dark = 1 - std::clamp(0.3 * c.r + 0.55 * c.g + 0.15 * c.b, 0.0, 1.0);
+        double grey = 0.16 * dark * dark;
+        out = {out.r + r * (c.r * 0.8 + grey), out.g + r * (c.g * 0.8 + grey * 1.03),
+               out.b + r * (c.b * 0.8 + grey * 1.12)};
+    }
+    if (sf.sheen > 0) {
+        Vec3 half = Normalize(light + Vec3{0, 0, 1});
+        double k = std::pow(std::max(0.0, Dot(n, half)), 5) * sf.sheen;
+        out = {out.r + k * (0.5 + c.r), out.g + k * (0.48 + c.g), out.b + k * (0.46 + c.b)};
     }
     if (sf.gloss > 0) {
         Vec3 half = Normalize(light + Vec3{0, 0, 1});
@@ -285,7 +296,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     const Hit& a = smp.front;
                     if (a.part < 0)
                         continue;
-                    Surface sf = SurfaceAt(parts[a.part], {a.qx, a.qy, a.qz}, a.part);
+                    Surface sf = SurfaceAt(parts[a.part], {a.qx, a.qy, a.qz});
                     const Hit& b = smp.behind;
                     double gap = a.depth - b.depth;
                     if (b.part >= 0 && gap < settings.seamBlend && parts[a.part].material.blend &&
@@ -293,7 +304,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                         // Where two parts meet, colour and normal run smoothly
                         // from one to the other, so the crease reads as one form.
                         double w = 0.5 * Smooth(1 - gap / settings.seamBlend);
-                        Surface other = SurfaceAt(parts[b.part], {b.qx, b.qy, b.qz}, b.part);
+                        Surface other = SurfaceAt(parts[b.part], {b.qx, b.qy, b.qz});
                         sf.colour = Mix(sf.colour, other.colour, w);
                         sf.normal = Normalize(Lerp(sf.normal, other.normal, w));
                     }
@@ -322,7 +333,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
     // One disc of a mark, where the model is and the mark is not hidden.
     auto dot = [&](const Mark& mark, Vec3 at, bool force) {
         double px = (at.x * s - left), py = (-at.y * s - top);
-        double radius = std::max(mark.minPixels / 2, mark.radius * s);
+        double radius = std::max(mark.minPixels / 2, mark.radius * s) + mark.grow;
         int cx = int(std::floor(px)), cy = int(std::floor(py));
         if (depthAt(cx, cy) == none || at.z < depthAt(cx, cy) - mark.sink)
             return false;

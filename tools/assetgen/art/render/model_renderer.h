@@ -14,13 +14,13 @@ struct RenderSettings {
     double pixelsPerUnit = 50;
     int supersample = 4;
     Vec3 light = {-0.45, 0.75, 0.5};
-    double ambient = 0.34;
+    double ambient = 0.3;
     // A cool back light from the upper right behind the model that catches
     // the outline of hair, so the shape stands off a dark ground.
     Vec3 rimLight = {0.55, 0.75, -0.45};
     double rim = 0.5;
     // Parts far from the viewer (the far legs) are drawn this much darker.
-    double depthCue = 0.22;
+    double depthCue = 0.34;
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;

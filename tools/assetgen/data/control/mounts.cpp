@@ -311,7 +311,7 @@ void AddMountSet(SpriteFileBuilder& b) {
 #ifdef KVRN_HAVE_ART_ANIMALS
     // Sizes keep each mount inside the screen, off the text cards and clear
     // of the leave and clear buttons along the bottom.
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 206, 226), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 190, 206), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");
     b.add(control_set::TrophyMounts, Rendered(art::Species::Elk, 212, 198), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 1, 4), {}, "elk mount");
