@@ -167,7 +167,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     }
     // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 400) / 6000, 0.0, 0.55));
+    return Blend(c, haze, std::clamp((p.d - 400) / 6000, 0.0, 0.3));
 }
 
 namespace {

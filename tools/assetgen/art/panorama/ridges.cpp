@@ -84,7 +84,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double depth = std::clamp((crest - above) / crest, 0.0, 1.0);
     // Faces turned towards the sun are lit, the foot of a range lies in the
     // shade of the one in front; looking into the sun every face is dark.
-    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * 0.45) + front * 0.16 -
+    const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
+    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.16 -
                  0.12 * depth + (z - 0.6) * 0.3;
     const double jitter = Patch(col, above, 2.5, r.seed + 11, 1);
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
@@ -95,8 +96,11 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
                      Posterise(lit * 0.9 + 0.08, 4, jitter));
-            if (r.scrub > 0 && CellHash(col / 3, int(above / 2), int(r.seed) + 5) < r.scrub)
-                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
+            // Scrub gathers in the draws, where the water runs.
+            double draw = 1 - z;
+            if (r.scrub > 0 &&
+                CellHash(col, int(above), int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
+                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.3 : 0.0);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
@@ -124,12 +128,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // steepest ribs stay bare rock.
         double gully = 1 - z;
         double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
-        bool bareRib = z > 0.93 && std::fabs(gx) > 0.6 && above < crest - 2;
+        bool bareRib = z > 0.72 && std::fabs(gx) > 0.42 && above < crest - 2;
         if (above > reach && !bareRib) {
             double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
         }
     }
+    // The sunlit lip of the crest, where the grass or rock meets the sky.
+    if (crest - above < 1.2 && r.crest[Wrap(col - 1)] <= crest + 1 && lit > 0.35)
+        c = Scale(c, 1.12);
     double k = r.haze + r.baseHaze * depth * depth;
     return Blend(c, haze, k);
 }

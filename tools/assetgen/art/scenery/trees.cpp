@@ -85,6 +85,35 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
 
 } // namespace
 
+// Needles at the scale of the pixel: every green pixel is recoloured from
+// the area's needle tones by its own light and a grain of short strokes
+// slanting down and out from the trunk, so boughs read as needles rather
+// than smooth blobs.
+void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) {
+    const pano::Col dark{double(s.needleDark.r), double(s.needleDark.g), double(s.needleDark.b)};
+    const pano::Col mid{double(s.needle.r), double(s.needle.g), double(s.needle.b)};
+    const pano::Col light{double(s.needleLight.r), double(s.needleLight.g),
+                          double(s.needleLight.b)};
+    const double lo = 0.3 * dark.r + 0.59 * dark.g + 0.11 * dark.b;
+    const double hi = 0.3 * light.r + 0.59 * light.g + 0.11 * light.b;
+    const double cx = img.width / 2.0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            assetgen::Rgba& p = img.at(x, y);
+            if (p.a < assetgen::kOpaqueAlpha || !(p.g > p.r + 4 && p.g + 8 >= p.b))
+                continue;
+            double lum = (0.3 * p.r + 0.59 * p.g + 0.11 * p.b - lo) / std::max(1.0, hi - lo);
+            double out = x < cx ? -1 : 1;
+            double stroke = ValueNoise({(x - out * y * 0.6) * 0.7, y * 0.28, seed * 0.13});
+            double t = std::clamp(lum, 0.0, 1.0) * 0.55 + (stroke - 0.5) * 0.65 +
+                       (cx - x) / img.width * 0.3 + 0.14;
+            pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
+            assetgen::Rgba q = pano::ToRgba(c);
+            q.a = p.a;
+            p = q;
+        }
+}
+
 // Snow lying where the sky is above: on the top of every bough that shows
 // against the air or against the shadow of the tier above, in clumps of
 // uneven depth, white on top and blue-grey where it rounds over.
@@ -472,8 +501,12 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         img = Snag(s, int(150 * std::max(0.8, k)), int(560 * std::max(0.8, k)), seed);
         break;
     }
+    // Snow first, while the boughs are still smooth: the needles' grain
+    // would read as ledges to it.
     if (s.snow > 0 && kind != TreeKind::Aspen)
         LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
+    if (kind != TreeKind::Aspen && kind != TreeKind::Snag)
+        NeedleTexture(img, s, seed);
     FinishEdges(img, 0.72, 1.1);
     return img;
 }
