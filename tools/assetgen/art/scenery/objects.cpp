@@ -100,36 +100,4 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
     return img;
 }
 
-assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
-    PaddedCanvas c(220, 170);
-    cairo_t* cr = c.cr();
-    Dice dice(s.seed + 306);
-    Colour stem{110, 60, 40};
-    SetColour(cr, stem);
-    for (int i = 0; i < 16; ++i) {
-        cairo_set_line_width(cr, dice.range(1.5, 3));
-        double x0 = 110 + dice.range(-20, 20);
-        cairo_move_to(cr, x0, 170);
-        cairo_curve_to(cr, x0, 120, x0 + dice.range(-80, 80), 60, x0 + dice.range(-100, 100),
-                       dice.range(10, 50));
-        cairo_stroke(cr);
-    }
-    Colour dark{50, 70, 30}, mid{104, 130, 60}, light{170, 186, 110};
-    if (s.snow > 0) {
-        dark = {90, 70, 50};
-        mid = {140, 110, 80};
-        light = {190, 160, 120};
-    }
-    // Clumps of narrow leaves along the upright stems.
-    for (int k = 0; k < 7; ++k) {
-        double x = 110 + (k - 3) * 24 + dice.range(-8, 8), y = 60 + std::fabs(k - 3) * 12;
-        Leaves(cr, x, y, dice.range(20, 30), dice.range(30, 50), 120, dark, mid, light, dice, 3.5);
-    }
-    assetgen::RgbaImage img = c.image();
-    if (s.snow > 0)
-        LaySnow(img, 0.8, s.seed + 306);
-    FinishEdges(img);
-    return img;
-}
-
 } // namespace art

@@ -65,8 +65,8 @@ assetgen::RgbaImage RifleFrame() {
     assetgen::SetColour(cr, {210, 220, 236});
     cairo_fill(cr);
     // The right hand round the wrist of the stock, thumb over the top.
-    Sleeve(cr, {80, 190}, {118, 236}, 17, 24);
-    Fist(cr, {66, 158}, 40, -0.45, -1);
+    Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
+    GripHand(cr, {52, 152}, 30, 1, -0.12);
     // The eyepiece: lens window (9, 9)-(92, 93) round the aim point (51, 52).
     Eyepiece(cr, 50.5, 51.0, 50.0, 41.5, 41.5);
     return c.image();
