@@ -441,6 +441,39 @@ TEST_F(HuntingViewTest, F10TakesAScreenshotFromTheView) {
     EXPECT_FALSE(std::filesystem::is_empty(folder));
 }
 
+TEST_F(HuntingViewTest, AMissingPanoramaSendsTheGameBackToTheLodge) {
+    // The data directory without the valley's picture.
+    const std::filesystem::path data = home / "data";
+    std::filesystem::create_directories(data / "Images");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename() != "Images") {
+            std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Images")) {
+        if (entry.path().filename() != "BG01.bmp") {
+            std::filesystem::create_symlink(entry.path(),
+                                            data / "Images" / entry.path().filename());
+        }
+    }
+    GRunOptions options;
+    options.seed = 5;
+    options.hunt = true;
+    options.area = 1;
+    MakeApp(data, options);
+    ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Lodge && game().lodgeEntered; }, 400));
+    // The view was made and asked to open, and refused.
+    EXPECT_TRUE(View().Created());
+    EXPECT_FALSE(View().Active());
+    EXPECT_EQ(View().BackgroundSurface(), nullptr);
+    EXPECT_EQ(game().loadingShown, 0);
+    EXPECT_EQ(game().hunter->Weapon(), nullptr);
+}
+
 TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     StartHunt(1, weapon_id::Bow);
     RaiseWeapon();
