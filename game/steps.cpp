@@ -1,6 +1,7 @@
 // The state steps: each screen state runs its entry actions once after every
 // change into it (its entered flag), and some states do work on every turn.
 
+#include "engine/screen/hunting_screen.h"
 #include "engine/screen/trophy_room_screen.h"
 #include "engine/ui/button_states.h"
 #include "game/data_file_text.h"
@@ -185,7 +186,10 @@ void GTamberGame::CheckKillRetrieval() {
     if (pendingKill == nullptr) {
         return;
     }
-    const GKillSighting sighting = subsystems->SightPendingKill(*this);
+    if (!huntingView) {
+        return;
+    }
+    const GKillSighting sighting = huntingView->SightPendingKill(pendingKill);
     if (!KillFound(sighting)) {
         return;
     }

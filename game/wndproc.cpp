@@ -3,6 +3,7 @@
 // for every message the game ignores.
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/hunting_screen.h"
 #include "game/tamber_game.h"
 #include "ids/control_sets.h"
 #include "plat/keys.h"
@@ -204,7 +205,9 @@ void GTamberGame::GoHunting() {
     }
     huntSession->PrepareHunter();
     inSetupDialog = 0;
-    subsystems->RefreshControlBar(*this);
+    if (huntingView) {
+        huntingView->RefreshControlBar();
+    }
     SaveSettings();
     GHuntSettings::Get().cheated = 0;
     SetState(gs::Map);

@@ -293,6 +293,19 @@ void GHuntingWnd::WithdrawLightning() {
     }
 }
 
+void GHuntingWnd::RefreshControlBar() {
+    if (controlBar) {
+        controlBar->RefreshButtons();
+    }
+}
+
+void GHuntingWnd::EmptyBackgroundSprites(GSpriteList* list) {
+    WithdrawLightning();
+    if (list != nullptr) {
+        list->DeleteAll();
+    }
+}
+
 void GHuntingWnd::DrawFrame() {
     if (!active) {
         return;

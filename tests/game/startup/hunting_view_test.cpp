@@ -2,7 +2,11 @@
 // clock and a seeded generator, started straight into a hunt as the command
 // line's --hunt does.
 
+#include "animals/animal.h"
+#include "animals/animal_world.h"
+#include "engine/graphics/frame.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/scaled_sprite.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_list.h"
 #include "engine/graphics/viewport.h"
@@ -25,7 +29,9 @@
 #include "plat/messages.h"
 #include "tests/game/startup/startup_fixture.h"
 #include "weapons/hunting_weapon.h"
+#include "world/geometry/angles.h"
 #include "world/hunter/hunter.h"
+#include "world/map/hunting_map.h"
 
 namespace startup_test {
 namespace {
@@ -252,6 +258,99 @@ TEST_F(HuntingViewTest, AClickFiresOnlyAReadyWeapon) {
     ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 500));
 }
 
+// The result of the shot just fired, as the weapon's trace would leave it,
+// for the view to handle on the next frame.
+void Strike(GHuntingWeapon& weapon, int kind, GSprite* sprite, int x, int y, int distance) {
+    ShotResult& r = weapon.Result();
+    r.kind = kind;
+    r.sprite = sprite;
+    r.x = x;
+    r.y = y;
+    r.distance = distance;
+}
+
+TEST_F(HuntingViewTest, AShotIntoAnAnimalsVitalsKillsItAndTheHunterFindsItFacingIt) {
+    StartHunt(1);
+    RaiseWeapon();
+    // The nearest animal of a loaded species, put 100 units in front of the
+    // hunter, standing still and calm, until its picture is in the scene.
+    GHunter& hunter = *game().hunter;
+    GAnimalWorld& world = *dynamic_cast<GStartupSubsystems&>(game().Subsystems()).Animals(game());
+    GAnimal* animal = nullptr;
+    for (const auto& a : game().huntingMap->Animals()) {
+        if (auto* candidate = dynamic_cast<GAnimal*>(a.get());
+            candidate != nullptr && world.Sprites().Loaded(candidate->SpeciesOf())) {
+            animal = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(animal, nullptr);
+    const GVector ahead = OctantVector(hunter.facingOctant).Scaled(100);
+    animal->position = GPoint{hunter.position.x + ahead.x, hunter.position.y + ahead.y};
+    ASSERT_TRUE(TurnUntil(
+        [&] {
+            return animal->sprite != nullptr &&
+                   game().backgroundSprites->Contains(animal->sprite) &&
+                   animal->VitalZone(animal->action, animal->view, animal->animKind);
+        },
+        200, 28));
+    // Fired, and the trace ends in the heart-lung rectangle of the picture.
+    backend->Click(320, 210);
+    Drain();
+    ASSERT_TRUE(View().ShotPending());
+    GScaledSprite& picture = *animal->sprite;
+    const vital_zone::Zone zone =
+        *animal->VitalZone(animal->action, animal->view, animal->animKind);
+    plat::Rect r{};
+    picture.GetRect(&r);
+    const int width = picture.CurrentFrame()->rect.Width();
+    const int u = picture.MirrorX() ? width - 1 - zone.CentreX() : zone.CentreX();
+    auto& weapon = dynamic_cast<GHuntingWeapon&>(*hunter.Weapon());
+    Strike(weapon, picture.SpriteKind(), &picture,
+           r.left + static_cast<int>((u + 0.5) * picture.Scale()),
+           r.top + static_cast<int>((zone.CentreY() + 0.5) * picture.Scale()), 1);
+    ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 20, 28));
+    // The result is used up; a hit in the vitals leaves at most a seventh of
+    // the animal's health, and it goes down until the animal falls.
+    EXPECT_FALSE(weapon.Result().IsHit());
+    EXPECT_LT(animal->health, 15u);
+    EXPECT_TRUE(TurnUntil(
+        [&] {
+            return animal->action == animal_action::Dead ||
+                   animal->nextAction == animal_action::Dead;
+        },
+        3000, 28));
+    EXPECT_EQ(game().pendingKill, animal);
+
+    // Turned away, the hunter does not find it; facing it again (within 300
+    // units), the game goes to the trophy room.
+    game().pendingScrollX += 1280;
+    ASSERT_TRUE(TurnUntil([&] { return animal->IsDeadAndSettled(); }, 3000, 28));
+    Settle(3);
+    EXPECT_EQ(game().state, gs::Hunting);
+    game().pendingScrollX += 1280;
+    EXPECT_TRUE(TurnUntil([&] { return game().state == gs::TrophyRoom; }, 20, 28));
+}
+
+TEST_F(HuntingViewTest, AnArrowInATreeIsHeardOnlyFromTheBow) {
+    for (const std::int32_t kind : {weapon_id::Bow, weapon_id::Rifle}) {
+        SCOPED_TRACE(kind);
+        app.reset();
+        plat::ResetWindowSystem();
+        backend = &plat::InstallHeadlessBackend();
+        backend->SetClock(100000);
+        StartHunt(1, kind);
+        RaiseWeapon();
+        backend->Click(320, 210);
+        Drain();
+        ASSERT_TRUE(View().ShotPending());
+        auto& weapon = dynamic_cast<GHuntingWeapon&>(*game().hunter->Weapon());
+        Strike(weapon, 0, nullptr, 1900, 400, 3);
+        ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 20, 28));
+        EXPECT_EQ(SoundPlaying(sound_id::ArrowHitsTree), kind == weapon_id::Bow);
+    }
+}
+
 TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     StartHunt(1, weapon_id::Bow);
     RaiseWeapon();
@@ -267,6 +366,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     const auto* weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::RocketLauncher);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::RocketLauncher);
     // The next hunt starts with the chosen weapon again.
     backend->PressKey(plat::vk::Escape);
     Drain();
@@ -276,6 +376,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::Bow);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::Bow);
     View().Leave();
 }
 
