@@ -366,6 +366,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     const auto* weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::RocketLauncher);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::RocketLauncher);
     // The next hunt starts with the chosen weapon again.
     backend->PressKey(plat::vk::Escape);
     Drain();
@@ -375,6 +376,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::Bow);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::Bow);
     View().Leave();
 }
 
