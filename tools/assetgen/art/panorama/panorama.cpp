@@ -86,7 +86,7 @@ Look LookOf(int area, const Relief& relief) {
     near.seed = seed + 600;
     switch (area) {
     case 1: { // the valley: blue snowy ranges far off, wooded benches, the meadow
-        SetCrest(far, FarCrest(relief, area, 2200, 110, seed), 32);
+        SetCrest(far, FarCrest(relief, area, 1600, 80, seed), 32);
         Rock(far, {66, 78, 112}, {116, 128, 160}, {190, 196, 212});
         far.snowLine = 0.72;
         far.couloirs = 0.45;
@@ -216,7 +216,7 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.cloudShade = {168, 180, 204};
         l.sky.cover = 0.22;
         l.sky.streaks = 0.45;
-        SetCrest(far, FarCrest(relief, area, 1800, 170, seed), 32);
+        SetCrest(far, FarCrest(relief, area, 1300, 110, seed), 32);
         Rock(far, {82, 90, 116}, {126, 134, 158}, {184, 190, 208});
         far.snowLine = 0.46;
         far.couloirs = 0.5;
@@ -225,7 +225,7 @@ Look LookOf(int area, const Relief& relief) {
         far.grain = 34;
         std::vector<double> m = Craggy(40, 80, 14, seed + 40, 1.6);
         SetCrest(mid, m, 20);
-        Rock(mid, {58, 58, 66}, {106, 104, 108}, {166, 162, 160});
+        Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.42;
         mid.couloirs = 0.45;
         mid.haze = 0.06;

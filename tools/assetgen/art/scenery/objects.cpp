@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -48,6 +49,39 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
         cairo_line_to(cr, 75 + dice.range(-55, 55), dice.range(30, 60));
     }
     cairo_stroke(cr);
+    if (s.snow > 0) {
+        // Bare in the winter: a tangle of dark red-brown stems forking up
+        // from the root, snow caught along them.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        struct Stem {
+            double x, y, angle, len, width;
+            int depth;
+        };
+        std::vector<Stem> todo;
+        for (int i = 0; i < 9; ++i)
+            todo.push_back({75 + dice.range(-8, 8), 96, -M_PI / 2 + dice.range(-0.9, 0.9),
+                            dice.range(34, 56), 3, 0});
+        while (!todo.empty()) {
+            Stem st = todo.back();
+            todo.pop_back();
+            double ex = st.x + std::cos(st.angle) * st.len, ey = st.y + std::sin(st.angle) * st.len;
+            cairo_new_path(cr);
+            cairo_move_to(cr, st.x, st.y);
+            cairo_line_to(cr, ex, ey);
+            cairo_set_line_width(cr, st.width);
+            SetColour(cr, st.depth == 0 ? Colour{70, 40, 30} : Colour{110, 62, 44});
+            cairo_stroke(cr);
+            if (st.depth < 2)
+                for (int k = 0; k < 2; ++k)
+                    todo.push_back({st.x + (ex - st.x) * 0.6, st.y + (ey - st.y) * 0.6,
+                                    st.angle + (k ? 0.5 : -0.5) + dice.range(-0.2, 0.2),
+                                    st.len * 0.55, std::max(1.2, st.width * 0.6), st.depth + 1});
+        }
+        assetgen::RgbaImage img = c.image();
+        LaySnow(img, 0.9, s.seed + 303);
+        FinishEdges(img);
+        return img;
+    }
     Colour dark = s.area == 2 ? Colour{70, 80, 60} : s.needleDark;
     Colour mid = s.area == 2 ? Colour{130, 140, 110} : s.leaf;
     Colour light = s.area == 2 ? Colour{186, 194, 164} : s.leafLight;
@@ -62,8 +96,6 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
                s.area == 2 ? 3.5 : 4.5);
     }
     assetgen::RgbaImage img = c.image();
-    if (s.snow > 0)
-        LaySnow(img, 1.2, s.seed + 303);
     FinishEdges(img);
     return img;
 }

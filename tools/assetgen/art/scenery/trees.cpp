@@ -404,24 +404,42 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         SetColour(cr, grey);
         cairo_stroke(cr);
     }
+    // Leaves over one ragged crown: thick on the clumps, thin between, with
+    // holes where the limbs and the sky show through.
+    auto halfWidth = [&](double y) {
+        double t = std::clamp((y - crownTop) / (crownBottom - crownTop), 0.0, 1.0);
+        return w * 0.44 * std::pow(std::sin(M_PI * (0.08 + 0.9 * t)), 0.7);
+    };
     for (int layer = 0; layer < 3; ++layer)
-        for (const Clump& k : clumps)
-            for (int i = 0; i < 70; ++i) {
-                double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
-                double x = k.x + std::cos(a) * k.rx * r, y = k.y + std::sin(a) * k.ry * r;
-                double lit = std::clamp(0.5 - (x - k.x) / k.rx * 0.3 - (y - k.y) / k.ry * 0.35 +
-                                            layer * 0.25 - 0.25,
-                                        0.0, 1.0);
-                bool gold = dice.next() < s.leafGold;
-                Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
-                Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
-                Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
-                Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y, dice.range(3, 5.5), 0, 2 * M_PI);
-                SetColour(cr, col);
-                cairo_fill(cr);
-            }
+        for (int i = 0; i < 1500; ++i) {
+            double y = dice.range(crownTop, crownBottom);
+            double hw = halfWidth(y);
+            double x = cx + dice.range(-1, 1) * hw;
+            // Leaves gather round the clumps' centres.
+            double near = 0;
+            for (const Clump& k : clumps)
+                near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
+            double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
+            if (near + gaps * 0.7 < 0.55)
+                continue;
+            double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
+                                        layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
+                                    0.0, 1.0);
+            bool gold = dice.next() < s.leafGold;
+            Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
+            Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
+            Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
+            Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, dice.range(-0.8, 0.8));
+            cairo_scale(cr, dice.range(2.5, 4.2), dice.range(1.8, 2.8));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, col);
+            cairo_fill(cr);
+        }
     return c.image();
 }
 
@@ -430,41 +448,69 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0;
-    Colour dark{72, 70, 66}, mid{150, 146, 136}, light{206, 202, 190};
-    double top = h * 0.06;
-    // Bare branches first, then the weathered trunk over them.
-    for (int i = 0; i < 9; ++i) {
-        double y = dice.range(top + 30, h * 0.6);
-        int dir = i % 2 ? 1 : -1;
-        double len = dice.range(20, w / 2.0 - 8) * (1 - y / h * 0.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, y);
-        cairo_line_to(cr, cx + dir * len, y - dice.range(-6, 22));
-        cairo_set_line_width(cr, dice.range(2, 4));
-        SetColour(cr, dark);
-        cairo_stroke(cr);
+    Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
+    // A dead tree snapped off high up: its trunk tapers hard to the break.
+    double top = h * 0.18;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Dead limbs: crooked, drooping low down, a few still reaching up, each
+    // bent once or twice and forked at its end.
+    for (int i = 0; i < 11; ++i) {
+        double t = dice.range(0.05, 0.62);
+        double y = top + (h - top) * t;
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        double len = dice.range(26, w / 2.0 - 4) * (1 - t * 0.5);
+        double a = dir > 0 ? dice.range(-0.6, 0.5) : M_PI - dice.range(-0.6, 0.5);
+        double x0 = cx, y0 = y, width = dice.range(4, 6.5);
+        for (int seg = 0; seg < 3 && len > 3; ++seg) {
+            double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            cairo_set_line_width(cr, width);
+            SetColour(cr, dark);
+            cairo_stroke(cr);
+            if (seg == 2 || dice.next() < 0.3) { // a short fork
+                cairo_move_to(cr, x1, y1);
+                cairo_line_to(cr, x1 + std::cos(a - 0.7 * dir) * len * 0.25,
+                              y1 + std::sin(a - 0.7 * dir) * len * 0.25);
+                cairo_set_line_width(cr, std::max(1.0, width * 0.5));
+                cairo_stroke(cr);
+            }
+            x0 = x1;
+            y0 = y1;
+            a += dice.range(-0.5, 0.5);
+            width *= 0.65;
+            len *= 0.7;
+        }
     }
-    Trunk(cr, cx, h, top, w * 0.16, w * 0.06, s, dark, mid, light);
-    // Broken, splintered top.
+    Trunk(cr, cx, h, top, w * 0.2, w * 0.05, s, dark, mid, light);
+    // The break: long splinters of pale wood standing up from it.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.04, top + 2);
-    cairo_line_to(cr, cx - w * 0.01, top - 4);
-    cairo_line_to(cr, cx + w * 0.01, top + 6);
-    cairo_line_to(cr, cx + w * 0.035, top - 2);
-    cairo_line_to(cr, cx + w * 0.04, top + 8);
+    double half = w * 0.035;
+    cairo_move_to(cr, cx - half, top + 6);
+    cairo_line_to(cr, cx - half * 0.6, top - 18);
+    cairo_line_to(cr, cx - half * 0.1, top - 2);
+    cairo_line_to(cr, cx + half * 0.3, top - 30);
+    cairo_line_to(cr, cx + half * 0.7, top - 6);
+    cairo_line_to(cr, cx + half * 1.1, top + 8);
     cairo_close_path(cr);
-    SetColour(cr, mid);
+    SetColour(cr, light);
     cairo_fill(cr);
-    // Cracks along the grain.
-    SetColour(cr, dark);
-    cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 10; ++i) {
-        double x = cx + dice.range(-w * 0.05, w * 0.05), y = dice.range(top + 10, h - 40);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(30, 90));
-    }
-    cairo_stroke(cr);
-    return c.image();
+    assetgen::RgbaImage img = c.image();
+    // Weathered grain: long cracks running up the trunk, twisting a little.
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            assetgen::Rgba& p = img.at(x, y);
+            if (p.a < assetgen::kOpaqueAlpha || std::fabs(x - img.width / 2.0) > w * 0.11)
+                continue;
+            double grain = ValueNoise({(x + y * 0.05) * 0.55, y * 0.03, seed * 0.01});
+            double k = std::fabs(grain - 0.5) < 0.06 ? 0.6 : 0.95 + grain * 0.12;
+            p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
+            p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
+            p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));
+        }
+    return img;
 }
 
 } // namespace
