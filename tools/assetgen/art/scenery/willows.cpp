@@ -45,32 +45,42 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         mid = {150, 120, 76};
         light = {200, 176, 128};
     }
-    // The wands: the outer ones lean out further and are shorter.
+    // The wands grow in a few tufts of their own heights, so the clump's
+    // outline is ragged rather than a fan; the outer ones lean out and arch.
     std::vector<Wand> wands;
     const int count = 34;
+    const double tuft[4] = {dice.range(0.62, 0.8), dice.range(0.9, 1.0), dice.range(0.8, 0.95),
+                            dice.range(0.58, 0.75)};
     for (int i = 0; i < count; ++i) {
         double t = (i + dice.next()) / count * 2 - 1; // -1 left .. 1 right
-        double lean = t * 1.05 + dice.range(-0.12, 0.12);
-        double len = dice.range(120, 160) * (1 - 0.22 * t * t);
-        double x0 = w / 2.0 + t * 14 + dice.range(-4, 4), y0 = h + 1.0;
-        wands.push_back({x0, y0, x0 + std::sin(lean) * len, y0 - std::cos(lean) * len,
-                         t * dice.range(6, 16), dice.next()});
+        double lean = t * 0.95 + dice.range(-0.25, 0.25);
+        double len = 160 * tuft[std::min(3, int((t + 1) * 2))] * dice.range(0.72, 1.0);
+        double x0 = w / 2.0 + t * 20 + dice.range(-5, 5), y0 = h + 1.0;
+        double arch = std::abs(t) * len * 0.16; // the tip sags back down
+        wands.push_back({x0, y0, x0 + std::sin(lean) * len, y0 - std::cos(lean) * len + arch,
+                         t * dice.range(10, 26) + dice.range(-8, 8), dice.next()});
     }
     // The shaded heart of the clump, so it is not see-through between the
-    // wands: short dark leaves filling the vase.
+    // wands: short dark leaves along the lower part of every wand.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (!winter)
-        for (int i = 0; i < 700; ++i) {
-            double u = std::pow(dice.next(), 0.8);
-            double y = h - 6 - u * 118, half = 14 + u * 66;
-            double x = w / 2.0 + (dice.next() * 2 - 1) * half * 0.85;
-            double a = -M_PI / 2 + (x - w / 2.0) / 90 + dice.range(-0.7, 0.7);
-            double len = dice.range(4, 7);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
-            SetColour(cr, Mix(Mix(dark, {0, 0, 0}, 0.25), mid, dice.range(0, 0.55)));
-            cairo_set_line_width(cr, 2.2);
-            cairo_stroke(cr);
+        for (const Wand& wd : wands) {
+            double mx = (wd.x0 + wd.x1) / 2 + wd.bend, my = (wd.y0 + wd.y1) / 2;
+            for (int k = 0; k < 22; ++k) {
+                double u = dice.range(0.12, 0.8);
+                double x = Bezier(wd.x0, mx, wd.x1, u) + dice.range(-6, 6);
+                double y = Bezier(wd.y0, my, wd.y1, u) + dice.range(-4, 4);
+                double a = -M_PI / 2 + (x - w / 2.0) / 90 + dice.range(-0.7, 0.7);
+                double len = dice.range(4, 7);
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
+                // Deepest in shade low down, where the wands crowd.
+                double low = std::clamp((y - (h - 60.0)) / 60.0, 0.0, 1.0);
+                SetColour(cr, Mix(Mix(dark, {0, 0, 0}, 0.2 + 0.3 * low), mid,
+                                  dice.range(0, 0.5) * (1 - low)));
+                cairo_set_line_width(cr, 2.2);
+                cairo_stroke(cr);
+            }
         }
     std::sort(wands.begin(), wands.end(),
               [](const Wand& a, const Wand& b) { return a.depth < b.depth; });

@@ -12,17 +12,22 @@ namespace {
 const Tones kLimb{{26, 30, 22}, {70, 78, 52}, {138, 146, 106}, {12, 14, 10}};
 const Tones kRiser{{22, 24, 22}, {66, 70, 62}, {150, 156, 140}, {8, 8, 8}};
 
-void Cam(cairo_t* cr, double cx, double cy) {
-    Ellipse(cr, cx, cy, 10, 11);
-    Solid(cr, {cx - 10, cy - 11}, {cx + 10, cy + 11}, kBlued);
-    // Lightening holes and the axle.
-    for (int k = 0; k < 3; ++k) {
-        double a = k * 2 * M_PI / 3 - 0.4;
-        Ellipse(cr, cx + std::cos(a) * 5.5, cy + std::sin(a) * 6, 2.2, 2.2);
-        assetgen::SetColour(cr, kBlued.line);
-        cairo_fill(cr);
-    }
-    Ellipse(cr, cx, cy, 2, 2);
+// The cam at a limb's tip, seen edge on from behind: a narrow wheel on its
+// axle between the limb's forks, the string's groove round it. Drawing the
+// bow turns it, so it shows taller.
+void Cam(cairo_t* cr, double cx, double cy, double turn) {
+    double h = 11 + 4 * turn;
+    cairo_rectangle(cr, cx - 8, cy - 1.2, 16, 2.4); // the axle through the forks
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_fill(cr);
+    Ellipse(cr, cx, cy, 5.5, h);
+    Solid(cr, {cx - 5.5, cy - h}, {cx + 5.5, cy + h}, kBlued);
+    cairo_move_to(cr, cx, cy - h + 1);
+    cairo_line_to(cr, cx, cy + h - 1);
+    assetgen::SetColour(cr, {236, 226, 196});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, 1.6, 1.6);
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
 }
@@ -33,19 +38,29 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     const P aim{54, 295}; // where the arrow goes: the sight's pin
     // The limbs: the upper one from the riser up to its cam, the lower one
     // down past the bottom of the picture.
-    Blob(cr, {{62, 200}, {65, 120}, {75, 60}, {83, 26}, {91, 28}, {85, 64}, {77, 122}, {76, 200}});
+    // Drawn, the limbs bend further and their tips come back.
+    const double flex = drawn ? 1 : 0;
+    const P cam{87 + 5 * flex, 20 + 8 * flex};
+    Blob(cr, {{62, 200},
+              {65, 120},
+              {75 + 3 * flex, 60 + 4 * flex},
+              {cam.x - 4, cam.y + 6},
+              {cam.x + 4, cam.y + 8},
+              {85 + 3 * flex, 64 + 4 * flex},
+              {77, 122},
+              {76, 200}});
     Solid(cr, {62, 0}, {80, 0}, kLimb);
     // Split limbs: a clear slot down the middle of the upper one.
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_move_to(cr, 69.5, 186);
-    cairo_curve_to(cr, 70.5, 120, 78, 64, 86, 34);
+    cairo_curve_to(cr, 70.5, 120, 78 + 3 * flex, 64 + 4 * flex, cam.x - 1, cam.y + 14);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     cairo_restore(cr);
     Blob(cr, {{62, 392}, {74, 392}, {82, 440}, {90, 474}, {80, 474}, {70, 440}});
     Solid(cr, {62, 0}, {88, 0}, kLimb);
-    Cam(cr, 87, 20);
+    Cam(cr, cam.x, cam.y, flex);
     // Cables and string: the string runs from the cam back to the nock of
     // the arrow in the hunter's hand below the picture, or straight down to
     // the lower cam when released. Drawn as crisp single lines.
@@ -53,16 +68,16 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {30, 30, 30});
     cairo_set_line_width(cr, 1.0);
-    cairo_move_to(cr, 82.5, 26.5);
+    cairo_move_to(cr, cam.x - 4.5, cam.y + 6.5);
     cairo_line_to(cr, 80.5, 474);
     cairo_stroke(cr);
     assetgen::SetColour(cr, {236, 226, 196});
     cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, 95.5, 22.5);
+    cairo_move_to(cr, cam.x + 0.5, cam.y + 0.5);
     if (drawn)
         cairo_line_to(cr, nock.x, nock.y);
     else
-        cairo_line_to(cr, 96.5, 474);
+        cairo_line_to(cr, cam.x + 0.5, 474);
     cairo_stroke(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // The riser: a machined frame with a cut-out window above the grip.

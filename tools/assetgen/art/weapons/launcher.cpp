@@ -22,7 +22,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     // The tube's axis from the muzzle, far off near the line of sight, back
     // to its open rear end over the hunter's shoulder.
     const P muzzle{130, 26}, rear{174, 148};
-    const double rFar = 11, rNear = 29;
+    const double rFar = 14, rNear = 25;
     const double len = std::hypot(rear.x - muzzle.x, rear.y - muzzle.y);
     const P along{(rear.x - muzzle.x) / len, (rear.y - muzzle.y) / len};
     const P across{-along.y, along.x}; // towards the lower left
@@ -31,8 +31,19 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         return P{muzzle.x + (rear.x - muzzle.x) * t + across.x * r * side,
                  muzzle.y + (rear.y - muzzle.y) * t + across.y * r * side};
     };
-    if (fired)
-        Flash(cr, muzzle.x, muzzle.y - 2, 24, 0.8);
+    if (fired) {
+        // The rocket's motor lights: fire and smoke from the muzzle.
+        const Colour greys[2] = {{170, 170, 164}, {220, 220, 214}};
+        const double puffs[5][3] = {
+            {102, 22, 10}, {156, 20, 11}, {116, 8, 9}, {146, 6, 9}, {130, 0, 8}};
+        for (int k = 0; k < 2; ++k)
+            for (const auto& q : puffs) {
+                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * 0.85 * (1 - k * 0.3));
+                assetgen::SetColour(cr, greys[k]);
+                cairo_fill(cr);
+            }
+        Flash(cr, muzzle.x, muzzle.y - 4, 30, 0.8);
+    }
     // The shoulder of the hunter's jacket under the tube.
     Blob(cr, {{104, 156}, {146, 128}, {196, 120}, {218, 126}, {218, 178}, {96, 178}});
     Solid(cr, {120, 120}, {200, 176}, kBlaze);
@@ -73,6 +84,10 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     Ellipse(cr, 0, 1, rNear - 6, rNear * 0.36);
     Solid(cr, {rNear, rNear * 0.4}, {-rNear, -rNear * 0.4}, kRubber, 1);
     cairo_restore(cr);
+    if (fired) {
+        // The back-blast out of the open rear end, past the shoulder.
+        Flash(cr, rear.x + 8, rear.y + 10, 34, 0.7, 0.2);
+    }
     // The muzzle's reinforcing ring at the far end.
     band(0.0, 3.5, kOlive.line);
     // The sight: an arm from the tube's left side to a ring with its post,

@@ -14,12 +14,21 @@ namespace {
 assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     assetgen::Canvas c(70, 120);
     cairo_t* cr = c.cr();
-    // The kick throws gun and hands back at the eye, a little lower in the
-    // picture; the eyepiece stays on its lens window.
+    // The eyepiece stays on its lens window in every frame.
     cairo_save(cr);
     if (recoil) {
-        cairo_translate(cr, 0, 3);
-        Flash(cr, 34, 46, 34, 0.62);
+        // The flash bursts round the whole gun from the muzzle beyond it,
+        // with the first of the smoke.
+        const Colour greys[2] = {{176, 176, 170}, {222, 222, 216}};
+        const double puffs[4][3] = {{10, 30, 7}, {58, 28, 7}, {14, 44, 6}, {56, 44, 6}};
+        for (int k = 0; k < 2; ++k)
+            for (const auto& q : puffs) {
+                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * (1 - k * 0.3));
+                assetgen::SetColour(cr, greys[k]);
+                cairo_fill(cr);
+            }
+        Flash(cr, 34, 34, 38, 0.75);
+        cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
     Sleeve(cr, {56, 96}, {82, 128}, 8, 13);
@@ -56,26 +65,27 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
          {{30, 33}, {38, 33}, {38, 37}, {35.5, 37}, {35.5, 35}, {32.5, 35}, {32.5, 37}, {30, 37}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_fill(cr);
-    // The hammer: down against the frame, or drawn back towards the eye,
-    // lower and larger, its chequered spur showing.
-    double y = 44 + cock * 14, w = 5 + cock * 4;
+    // Two hands on the grip: the right closed round it, the left wrapped
+    // over the right's fingers.
+    GripHand(cr, {36, 74}, 17, 1, 0.05);
+    GripHand(cr, {31, 86}, 19, -1, -0.1, {{44, 28, 14}, {96, 64, 36}, {160, 120, 78}, {24, 14, 6}});
+    // The hammer, over the web of the right hand: down against the frame,
+    // or drawn back towards the eye, lower and larger, its chequered spur
+    // showing.
+    double y = 44 + cock * 20, w = 5 + cock * 7;
     Blob(cr, {{34 - w / 2, 37},
               {34 + w / 2, 37},
               {34 + w / 2 + 1, y},
               {34, y + 2},
               {34 - w / 2 - 1, y}});
-    Solid(cr, {34 - w, 37}, {34 + w, y}, kBlued);
-    assetgen::SetColour(cr, kStainless.mid);
+    Solid(cr, {34 - w, 37}, {34 + w, y}, kStainless);
+    assetgen::SetColour(cr, kStainless.dark);
     cairo_set_line_width(cr, 0.8);
     for (int k = 0; k < int(2 + cock * 3); ++k) {
         cairo_move_to(cr, 34 - w / 2 + 0.5, y - 1.5 - k * 2.2);
         cairo_line_to(cr, 34 + w / 2 - 0.5, y - 1.5 - k * 2.2);
     }
     cairo_stroke(cr);
-    // Two hands on the grip: the right closed round it, the left wrapped
-    // over the right's fingers.
-    GripHand(cr, {36, 74}, 17, 1, 0.05);
-    GripHand(cr, {31, 86}, 19, -1, -0.1);
     // The scope's rear ring and mount, then its eyepiece with the lens
     // window (18, 2)-(49, 31) round the aim point (33, 17).
     Poly(cr, {{25, 26}, {43, 26}, {45, 36}, {23, 36}});

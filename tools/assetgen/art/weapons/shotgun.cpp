@@ -60,18 +60,19 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         assetgen::SetColour(cr, kBrass);
         cairo_fill(cr);
     }
-    // The barrel with its ventilated rib running to the bead.
-    Poly(cr, {{64.5, 4}, {71.5, 4}, {80, 66}, {56, 66}});
-    Solid(cr, {58, 0}, {80, 0}, kBlued);
-    Poly(cr, {{66.5, 3}, {69.5, 3}, {72.5, 64}, {63.5, 64}});
-    Fill(cr, {63, 0}, {73, 0}, {{40, 46, 58}, {96, 106, 126}, {170, 180, 200}, {8, 10, 14}});
-    assetgen::SetColour(cr, {14, 16, 22});
-    cairo_set_line_width(cr, 1);
-    for (int i = 1; i < 9; ++i) {
-        double y = 4 + i * i * 0.85, half = 1.6 + y * 0.075;
-        cairo_move_to(cr, 68 - half, y);
-        cairo_line_to(cr, 68 + half, y);
-    }
+    // The barrel, a tube running away to the bead, the magazine tube's end
+    // under it, and the ventilated rib along its top: a bright flat strip on
+    // little posts.
+    Poly(cr, {{64, 4}, {72, 4}, {77, 66}, {59, 66}});
+    Solid(cr, {59, 0}, {77, 0}, kBlued);
+    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 64}, {65, 64}});
+    Fill(cr, {65, 0}, {71, 0}, {{60, 68, 84}, {120, 130, 150}, {196, 204, 220}, {8, 10, 14}});
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, 66.2, 3);
+    cairo_line_to(cr, 64.6, 64);
+    cairo_move_to(cr, 69.8, 3);
+    cairo_line_to(cr, 71.4, 64);
     cairo_stroke(cr);
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
@@ -98,8 +99,8 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     cairo_stroke(cr);
     // The left hand under the fore-end, thumb along its side, the arm
     // coming in from the lower left.
-    Sleeve(cr, {X(56), 84 + s}, {-8, 140 + s}, 10 * g, 17);
-    CuppingHand(cr, {68, 58 + s}, 28 * g);
+    Sleeve(cr, {X(58), 80 + s}, {-8, 140 + s}, 8 * g, 16);
+    CuppingHand(cr, {68, 58 + s}, 24 * g);
     if (recoil) {
         Flash(cr, 68, 0, 24, 0.75);
         Flash(cr, 68, 2, 12, 1.0, 0.4);

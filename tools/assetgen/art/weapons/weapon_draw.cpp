@@ -254,34 +254,45 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
                  from.y + (to.y - from.y) * f + across.y * r * s};
     };
     // Light from the upper left: which side of the arm faces it.
-    const double litSide = across.x + across.y < 0 ? 1 : -1;
+    const double lit = across.x + across.y < 0 ? 1 : -1;
+    // Cloth in three flat tones, as a painter lays them: a lit edge, the
+    // body of the sleeve and its shadowed side.
     Capsule(cr, from, to, r0, r1);
-    Solid(cr, at(0.5, -litSide), at(0.5, litSide), t);
-    // Folds where the sleeve bunches: a dark crease and a lit ridge beside it.
-    cairo_save(cr);
-    Capsule(cr, from, to, r0, r1);
-    cairo_clip(cr);
-    const int folds = std::clamp(int(len / 34), 1, 2);
+    P a = at(0.5, -lit), b = at(0.5, lit);
+    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    auto stop = [p](double s, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, s, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, t.mid);
+    stop(0.08, t.mid);
+    stop(0.08, t.light);
+    stop(0.3, t.light);
+    stop(0.3, t.mid);
+    stop(0.68, t.mid);
+    stop(0.68, t.dark);
+    stop(1, t.dark);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    assetgen::SetColour(cr, t.line);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // A crease or two where the sleeve bunches, running in from the
+    // shadowed side.
+    const int folds = len > 50 ? 2 : 1;
     for (int k = 0; k < folds; ++k) {
-        double f = 0.36 + k * 0.5 / folds;
-        P a = at(f, -0.9), m = at(f + 0.05, 0.1), b = at(f - 0.02, 0.8);
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, m.x, m.y, m.x, m.y, b.x, b.y);
+        double f = 0.4 + k * 0.28;
+        P s0 = at(f, lit * 0.95), s1 = at(f + 0.06, lit * 0.1), s2 = at(f + 0.02, -lit * 0.25);
+        cairo_move_to(cr, s0.x, s0.y);
+        cairo_curve_to(cr, s1.x, s1.y, s1.x, s1.y, s2.x, s2.y);
         assetgen::SetColour(cr, t.dark);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
-        P a2 = at(f + 0.035, -0.8), m2 = at(f + 0.085, 0.1), b2 = at(f + 0.015, 0.7);
-        cairo_move_to(cr, a2.x, a2.y);
-        cairo_curve_to(cr, m2.x, m2.y, m2.x, m2.y, b2.x, b2.y);
-        assetgen::SetColour(cr, assetgen::Mix(t.mid, t.light, 0.6));
-        cairo_set_line_width(cr, 1.0);
+        cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     }
-    cairo_restore(cr);
     // The knitted cuff at the wrist, a darker band.
     double cuff = std::min(0.16, 6.0 / len);
     Poly(cr, {at(0, -1), at(cuff, -1), at(cuff, 1), at(0, 1)});
-    Solid(cr, at(cuff / 2, -litSide), at(cuff / 2, litSide), {t.line, t.dark, t.mid, t.line}, 0.8);
+    Solid(cr, at(cuff / 2, -lit), at(cuff / 2, lit), {t.line, t.dark, t.mid, t.line}, 0.8);
 }
 
 void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 namespace assetgen {
@@ -19,26 +20,26 @@ constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
-    "...............", //
-    "..........d.d..", //
-    "....ddddd.dddd.", //
-    "..dddddddddddmm", //
-    ".ddddddddddddmm", //
+    "...........d.d.", //
+    "...ddddd...ddd.", //
+    "..ddddddddddddm", //
+    ".dddddddddddddm", //
+    ".ddddddddddddd.", //
     ".dddddddddddd..", //
     ".ddddddddddd...", //
-    ".dddddddddd....", //
-    "..dd.dd.dd.dd..", //
-    "..dd.dd.dd.dd..", //
+    ".dd.dd...dd.dd.", //
+    ".dd.dd...dd.dd.", //
+    ".dd.dd...dd.dd.", //
     "...............", //
     "...............", //
 };
 // The bull elk: a tan body with dark neck and legs, the pale rump, and a
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
-    "..e...e........", //
+    "...e..e........", //
     "...e..e..e.....", //
     "....e.e..e.....", //
-    ".....eee.e.....", //
+    "....eeeeee.....", //
     "........eee....", //
     ".........nnnn..", //
     "........nn..nn.", //
@@ -61,11 +62,11 @@ constexpr Grid kMoose = {
     "..........MM...", //
     "....MMM..MMMM..", //
     "..MMMMMMMMMMMMM", //
-    ".MMMMMMMMMMM.MM", //
-    ".MMMMMMMMM.M...", //
+    ".MMMMMMMMMMMMMM", //
+    ".MMMMMMMMM.M.MM", //
     "..MMMMMMM..M...", //
-    "..l.l..l.l.....", //
-    "..l.l..l.l.....", //
+    "..L.L..L.L.....", //
+    "..L.L..L.L.....", //
     "..l.l..l.l.....", //
     "..l.l..l.l.....", //
     "...............", //
@@ -77,9 +78,9 @@ constexpr Grid kRam = {
     "...............", //
     "...............", //
     "........hhh....", //
-    ".......h...h...", //
-    ".......h.h..gg.", //
-    ".......h..hgggg", //
+    ".......hHHHh...", //
+    ".......hH.Hgg..", //
+    ".......hHhHgggg", //
     "........hhgggg.", //
     "..wggggggggg...", //
     "..wggggggggg...", //
@@ -94,49 +95,49 @@ constexpr Grid kRam = {
 // Bear bait: the rusty drum with its dark bands and open top.
 constexpr std::string_view kBait[] = {
     ".............", //
-    ".............", //
-    "...kkkkkkk...", //
+    "...KKKKKKK...", //
+    "..KkkkkkkkK..", //
     "..kKKKKKKKk..", //
-    "..rorrrrrrr..", //
+    "..oRrrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..rorrrrrrr..", //
-    "..rorrrrrrr..", //
+    "..oRrrrrrrr..", //
+    "..oRrrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..rorrrrrrr..", //
+    "..oRrrrrrrr..", //
     "...rrrrrrr...", //
     ".............", //
     ".............", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    "..........GG.", //
-    ".........GGGG", //
-    ".qqqqqqq.GGGG", //
-    ".q.....q..bG.", //
-    ".qqqqqqqb.b..", //
+    "........GGG..", //
+    ".......GGGGG.", //
+    "......GGGGGGG", //
+    ".qqqqqqqGGGGG", //
+    ".q.....q.GbG.", //
+    ".qqqqqqq..b..", //
     "..i...i...b..", //
     "..iiiii...b..", //
     "..i...i...b..", //
     "..iiiii...b..", //
     "..i...i...b..", //
     "..iiiii...b..", //
-    "..i...i...b..", //
-    ".............", //
+    "..i...i..bbb.", //
 };
 // A blood trail: split-hoof prints in red, one after another.
 constexpr std::string_view kTrack[] = {
     ".........X.X.", //
-    ".........X.X.", //
+    "........XX.XX", //
+    "........XX.XX", //
     ".........x.x.", //
-    ".............", //
-    "......X.X....", //
-    "......X.X....", //
-    "......x.x....", //
-    ".............", //
-    "..X.X........", //
-    "..X.X........", //
-    "..x.x........", //
-    ".............", //
+    ".....X.X.....", //
+    "....XX.XX....", //
+    "....XX.XX....", //
+    ".....x.x.....", //
+    ".X.X.........", //
+    "XX.XX........", //
+    "XX.XX........", //
+    ".x.x.........", //
     ".............", //
 };
 // The target range: a bullseye.
@@ -146,9 +147,9 @@ constexpr std::string_view kTarget[] = {
     "...RWWWWWR...", //
     "..RWRRRRRWR..", //
     ".RWRWWWWWRWR.", //
+    ".RWRWWRWWRWR.", //
     ".RWRWRRRWRWR.", //
-    ".RWRWRRRWRWR.", //
-    ".RWRWRRRWRWR.", //
+    ".RWRWWRWWRWR.", //
     ".RWRWWWWWRWR.", //
     "..RWRRRRRWR..", //
     "...RWWWWWR...", //
@@ -194,8 +195,10 @@ const Ink kInks[] = {
     {'w', {246, 236, 206, 255}}, // rump, aspen bark
     {'M', {48, 34, 26, 255}},    // moose body, near black
     {'p', {206, 176, 124, 255}}, // moose palms
-    {'l', {128, 110, 92, 255}},  // moose legs
-    {'h', {232, 212, 160, 255}}, // ram horn
+    {'l', {128, 110, 92, 255}},  // moose legs, pale below
+    {'L', {72, 56, 44, 255}},    // moose legs, dark above
+    {'h', {150, 120, 78, 255}},  // ram horn, its dark edge
+    {'H', {210, 184, 128, 255}}, // ram horn
     {'g', {120, 98, 74, 255}},   // ram body
     {'k', {60, 26, 12, 255}},    // drum bands and top
     {'K', {36, 18, 8, 255}},     // the dark inside of the drum
@@ -232,6 +235,9 @@ Rgba ColourOf(char c) {
 // gaps must stay open).
 RgbaImage Paint(Rows rows, std::string_view bare = {}) {
     const int h = int(rows.size()), w = int(rows[0].size());
+    for (std::string_view row : rows)
+        if (int(row.size()) != w)
+            throw std::logic_error("map icon rows differ in length");
     RgbaImage out(w, h);
     auto drawn = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < w && y < h && ColourOf(rows[y][x]).a != 0;
