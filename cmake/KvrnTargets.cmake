@@ -14,9 +14,9 @@ endif()
 
 if(KVRN_SANITIZE)
   # -O1 with line tables only: the sanitizers find the same faults and name
-  # file and line, at a third of the compile time of -O2 with full debug
-  # information (the sanitizers' checks make the optimiser and the variable
-  # tracking slow). Folders that set their own optimisation keep it.
+  # file and line, in about two thirds of the compile time of -O2 with full
+  # debug information (the sanitizers' checks make the optimiser and the
+  # variable tracking slow). Folders that set their own optimisation keep it.
   add_compile_options(-O1 -g1)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -84,6 +84,11 @@ function(kvrn_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${KVRN_WARNINGS})
+  if(KVRN_SANITIZE)
+    # The test programs' own code unoptimised: the sanitizers check it all the
+    # same, and the code under test keeps its optimisation.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   add_dependencies(kvrn_tests ${name})

@@ -58,10 +58,6 @@ GAnimalWorld* GStartupSubsystems::Animals(GTamberGame& game) {
     return animalWorld.get();
 }
 
-GKillSighting GStartupSubsystems::SightPendingKill(GTamberGame& game) {
-    return game.pendingKill != nullptr ? game.pendingKill->Sighting() : GKillSighting{};
-}
-
 void GStartupSubsystems::ReleaseAnimalSprites(GTamberGame&) {
     if (animalWorld)
         animalWorld->Sprites().ReleaseAll();

@@ -41,13 +41,3 @@ void GStartupSubsystems::CreateHuntObjects(GTamberGame& game) {
     map->SetWildlife(Animals(game));
     game.scene.reset(new GScene(game.backgroundSprites.get(), map));
 }
-
-void GStartupSubsystems::PauseHuntingClock(GTamberGame& game) {
-    if (game.huntingMap)
-        game.huntingMap->PauseClock();
-}
-
-void GStartupSubsystems::SetHunterFacing(GTamberGame& game, int panoramaX) {
-    if (game.hunter)
-        game.hunter->SetHeading(panoramaX);
-}

@@ -3,6 +3,7 @@
 // message or the next time something is due, never longer: no frame, stamp or
 // animation step comes later than it would in a loop that spins.
 
+#include "engine/screen/hunting_screen.h"
 #include "engine/screen/screen.h"
 #include "game/screen_geometry.h"
 #include "game/screens/lodge_screen.h"
@@ -119,7 +120,7 @@ void GTamberGame::LodgeAnimation() {
         lodgeScreen->AdvanceSmoke()) {
         chimneyFrameTick = now;
         advanced = true;
-        lodgePassesToShow = 2;
+        lodgePassesToShow = screen_geometry::kDisplayPages;
     }
     if (lodgePassesToShow == 0 && !advanced) {
         return;

@@ -7,7 +7,7 @@ void GMissingSubsystems::CreateScreens(GTamberGame& game) {
     game.lodgeScreen.reset(new GUnavailableLodge);
     game.creditsScreen.reset(new GUnavailableScreen);
     game.mapView.reset(new GUnavailableScreen);
-    game.huntingView.reset(new GUnavailableScreen);
+    game.huntingView.reset(new GUnavailableHuntingScreen);
     game.targetRange.reset(new GUnavailableScreen);
     game.trophyRoom.reset(new GUnavailableTrophyRoom);
     game.huntSession.reset(new GNoHuntSession);

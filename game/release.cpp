@@ -3,6 +3,8 @@
 // the sprites and the screens before the surfaces and viewports they draw
 // on, and the display device last.
 
+#include "engine/graphics/sprite_list.h"
+#include "engine/screen/hunting_screen.h"
 #include "game/tamber_game.h"
 
 void GTamberGame::ReleaseObjects() {
@@ -21,7 +23,10 @@ void GTamberGame::DeleteGameObjects() {
     pendingKill = nullptr;
     hunter.reset();
     scene.reset();
-    subsystems->EmptyBackgroundSprites(*this);
+    // The hunting view keeps its own sprites (the lightning) out of it.
+    if (huntingView) {
+        huntingView->EmptyBackgroundSprites(backgroundSprites.get());
+    }
     for (GOwned<GButton>* button :
          {&huntButton, &creditsSignButton, &trophyButton, &helpButton, &quitButton}) {
         button->reset();

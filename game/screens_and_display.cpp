@@ -91,13 +91,3 @@ int GStartupSubsystems::ScrollFullViewport(GTamberGame& game, int dx, int dy) {
 void GStartupSubsystems::ShiftFullViewport(GTamberGame& game, int dx) {
     game.fullViewport->Scroll(dx, 0);
 }
-
-void GStartupSubsystems::EmptyBackgroundSprites(GTamberGame& game) {
-    // The lightning in the list belongs to the hunting view's weather.
-    if (auto* view = dynamic_cast<GHuntingWnd*>(game.huntingView.get())) {
-        view->WithdrawLightning();
-    }
-    if (game.backgroundSprites) {
-        game.backgroundSprites->DeleteAll();
-    }
-}

@@ -70,7 +70,6 @@ public:
     void FlipPrimary(GTamberGame& game) override;
     int ScrollFullViewport(GTamberGame& game, int dx, int dy) override;
     void ShiftFullViewport(GTamberGame& game, int dx) override;
-    void EmptyBackgroundSprites(GTamberGame& game) override;
 
     // The sounds on the sound system, the typed codes, screenshots and the
     // help through openDocument (game/services).
@@ -81,8 +80,6 @@ public:
     // The hunting world (hunt_objects.cpp): the hunter, the hunting map and
     // the scene.
     void CreateHuntObjects(GTamberGame& game) override;
-    void PauseHuntingClock(GTamberGame& game) override;
-    void SetHunterFacing(GTamberGame& game, int panoramaX) override;
 
     // How the help document is opened: with the desktop's opener. Set before
     // the game object is made.
@@ -93,7 +90,6 @@ public:
 
     // The animals' world, made with the hunt objects and kept for the run.
     GAnimalWorld* Animals(GTamberGame& game);
-    GKillSighting SightPendingKill(GTamberGame& game) override;
     void ReleaseAnimalSprites(GTamberGame& game) override;
 
 private:

@@ -1,10 +1,12 @@
 // The state steps: each screen state runs its entry actions once after every
 // change into it (its entered flag), and some states do work on every turn.
 
+#include "engine/screen/hunting_screen.h"
 #include "engine/screen/trophy_room_screen.h"
 #include "engine/ui/button_states.h"
 #include "game/data_file_text.h"
 #include "game/kill_retrieval.h"
+#include "game/screen_geometry.h"
 #include "game/screens/lodge_screen.h"
 #include "game/shell_timings.h"
 #include "game/tamber_game.h"
@@ -116,7 +118,7 @@ void GTamberGame::StepLodge() {
         EnterScreen(lodgeScreen.get());
         lodgeEntered = 1;
         // The picture just shown reaches the other page in the next passes.
-        lodgePassesToShow = 2;
+        lodgePassesToShow = screen_geometry::kDisplayPages;
     }
 }
 
@@ -135,7 +137,7 @@ void GTamberGame::EnterTrophyRoomSequence() {
         return;
     }
     if (taken) {
-        sounds->Speak(remark::TrophyTaken, 100);
+        sounds->Speak(remark::TrophyTaken, remark::kAlwaysSpoken);
         pendingKill = nullptr;
     } else {
         StopSound(sound_id::Nightingale3);
@@ -185,7 +187,10 @@ void GTamberGame::CheckKillRetrieval() {
     if (pendingKill == nullptr) {
         return;
     }
-    const GKillSighting sighting = subsystems->SightPendingKill(*this);
+    if (!huntingView) {
+        return;
+    }
+    const GKillSighting sighting = huntingView->SightPendingKill(pendingKill);
     if (!KillFound(sighting)) {
         return;
     }

@@ -10,7 +10,6 @@
 // display device cannot be created, every screen refuses to open, the
 // services are silent, every other call does nothing.
 
-#include "engine/hunt/kill_sighting.h"
 #include "game/services/desktop_services.h"
 #include "game/services/game_sounds.h"
 #include "game/services/typed_codes_input.h"
@@ -62,8 +61,6 @@ public:
     virtual plat::Window* ButtonWindow(GButton& button) = 0;
 
     // ---- dialogs ----
-    // Rebuilds the control bar's equipment buttons if the hunting view has one.
-    virtual void RefreshControlBar(GTamberGame& game) = 0;
 
     // ---- display device ----
     virtual void SuspendDisplay(GTamberGame& game) = 0;
@@ -80,15 +77,9 @@ public:
     virtual void ShiftFullViewport(GTamberGame& game, int dx) = 0;
 
     // ---- the hunting world ----
-    virtual void SetHunterFacing(GTamberGame& game, int panoramaX) = 0;
-    virtual void PauseHuntingClock(GTamberGame& game) = 0;
-    // What the kill retrieval needs about game.pendingKill.
-    virtual GKillSighting SightPendingKill(GTamberGame& game) = 0;
-    // Releases the animals' shared sprite data. This and the next run also when
-    // the game ends without ever having made those objects.
+    // Releases the animals' shared sprite data. This also runs when the game
+    // ends without ever having made those objects.
     virtual void ReleaseAnimalSprites(GTamberGame& game) = 0;
-    // Empties the background sprite list, deleting the sprites left in it.
-    virtual void EmptyBackgroundSprites(GTamberGame& game) = 0;
 
     // ---- the game's services, each made once with the game object ----
     // Its sounds, its typed codes and what it asks of the desktop.
@@ -112,7 +103,6 @@ public:
     void SetButtonState(GButton&, int) override {}
     void ShowButton(GButton&, bool) override {}
     plat::Window* ButtonWindow(GButton&) override { return nullptr; }
-    void RefreshControlBar(GTamberGame&) override {}
     void SuspendDisplay(GTamberGame&) override {}
     void ResumeDisplay(GTamberGame&) override {}
     void RestoreSystemColours(GTamberGame&) override {}
@@ -122,11 +112,7 @@ public:
     void FlipPrimary(GTamberGame&) override {}
     int ScrollFullViewport(GTamberGame&, int, int) override { return 0; }
     void ShiftFullViewport(GTamberGame&, int) override {}
-    void SetHunterFacing(GTamberGame&, int) override {}
-    void PauseHuntingClock(GTamberGame&) override {}
-    GKillSighting SightPendingKill(GTamberGame&) override { return {}; }
     void ReleaseAnimalSprites(GTamberGame&) override {}
-    void EmptyBackgroundSprites(GTamberGame&) override {}
     std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) override;
     std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) override;
     std::unique_ptr<GDesktopServices> CreateDesktopServices(GTamberGame& game) override;

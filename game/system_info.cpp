@@ -40,6 +40,8 @@ std::uint16_t GSystem::ArchitectureOf(const std::string& machine) {
 }
 
 GSystem::MemoryStatus GSystem::ParseMemInfo(const std::string& text) {
+    // /proc/meminfo counts in kibibytes ("kB").
+    constexpr std::uint64_t kBytesPerKilobyte = 1024;
     MemoryStatus status;
     std::istringstream lines(text);
     std::string key;
@@ -48,9 +50,9 @@ GSystem::MemoryStatus GSystem::ParseMemInfo(const std::string& text) {
     while (lines >> key >> kilobytes) {
         std::getline(lines, unit);
         if (key == "MemTotal:") {
-            status.totalBytes = kilobytes * 1024;
+            status.totalBytes = kilobytes * kBytesPerKilobyte;
         } else if (key == "MemAvailable:") {
-            status.availableBytes = kilobytes * 1024;
+            status.availableBytes = kilobytes * kBytesPerKilobyte;
         }
     }
     return status;
@@ -62,8 +64,9 @@ void GSystem::Gather() {
     std::error_code error;
     currentDirectory = std::filesystem::current_path(error).string();
     // The buffer the directory is read into holds 255 characters and the end.
-    if (currentDirectory.size() > 255) {
-        currentDirectory.resize(255);
+    constexpr std::size_t kDirectoryBufferLength = 255;
+    if (currentDirectory.size() > kDirectoryBufferLength) {
+        currentDirectory.resize(kDirectoryBufferLength);
     }
     versionInfo.systemName = facts.kernelName;
     versionInfo.release = facts.kernelRelease;

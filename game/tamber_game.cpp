@@ -1,6 +1,7 @@
 #include "game/tamber_game.h"
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/hunting_screen.h"
 #include "engine/ui/button_states.h"
 #include "game/edge_scroll_step.h"
 #include "game/screen_geometry.h"
@@ -97,7 +98,9 @@ void GTamberGame::EdgeScroll() {
         subsystems->ShiftFullViewport(*this, -kPanorama);
         left -= kPanorama;
     }
-    subsystems->SetHunterFacing(*this, left + screen_geometry::kCentreX);
+    if (huntingView) {
+        huntingView->SetHunterFacing(left + screen_geometry::kCentreX);
+    }
     pendingScrollX = 0;
     pendingScrollY = 0;
 }

@@ -34,6 +34,7 @@ class GHunter;
 class GScene;
 class GAnimal;
 class GScreen;
+class GHuntingScreen;
 class GLodgeScreen;
 class GTrophyRoomScreen;
 class GKillReportDlg;
@@ -181,7 +182,7 @@ public:
     std::int32_t targetRangeEntered = 0;
     std::int32_t greetPending = 1;
     plat::Window* focusedControl = nullptr;
-    GOwned<GScreen> huntingView;
+    GOwned<GHuntingScreen> huntingView;
     GOwned<GScreen> targetRange;
     GOwned<GScreen> mapView;
     // The main window (the application's GTamberWnd), linked by the application.

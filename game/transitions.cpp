@@ -5,6 +5,7 @@
 // (a quit request while hunting, for example, is ignored).
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/hunting_screen.h"
 #include "engine/screen/trophy_room_screen.h"
 #include "game/screens/lodge_screen.h"
 #include "game/tamber_game.h"
@@ -318,7 +319,9 @@ void GTamberGame::StartHunt(GameState) {
         framesEnabled = 1;
         EnterScreenState(gs::TargetRange);
     } else {
-        subsystems->PauseHuntingClock(*this);
+        if (huntingView) {
+            huntingView->PauseHuntingClock();
+        }
         state = gs::EnterHunt;
     }
 }

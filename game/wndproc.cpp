@@ -3,6 +3,7 @@
 // for every message the game ignores.
 
 #include "engine/hunt/hunt_settings.h"
+#include "engine/screen/hunting_screen.h"
 #include "game/tamber_game.h"
 #include "ids/control_sets.h"
 #include "plat/keys.h"
@@ -202,9 +203,18 @@ void GTamberGame::GoHunting() {
         lodgeEntered = 0;
         return;
     }
+    // The new hunt is prepared (the map read, the animals placed) under the
+    // loading window, which goes before the map is shown.
+    huntSession->ShowLoading();
+    loadingShown = 1;
+    huntSession->AdvanceLoading(1);
     huntSession->PrepareHunter();
+    huntSession->AdvanceLoading(1);
+    CloseLoading();
     inSetupDialog = 0;
-    subsystems->RefreshControlBar(*this);
+    if (huntingView) {
+        huntingView->RefreshControlBar();
+    }
     SaveSettings();
     GHuntSettings::Get().cheated = 0;
     SetState(gs::Map);

@@ -11,4 +11,6 @@ inline constexpr std::int32_t Miss = 2;
 inline constexpr std::int32_t Hit = 3;
 inline constexpr std::int32_t TrophyTaken = 7;
 inline constexpr std::int32_t CheatUsed = 8;
+// The chance (percent) of a remark that is always spoken.
+inline constexpr int kAlwaysSpoken = 100;
 } // namespace remark

@@ -1,13 +1,34 @@
 #include "game/hunting/game_hunting_view.h"
 
+#include "animals/animal.h"
 #include "engine/graphics/graphics.h"
 #include "game/game_state.h"
 #include "game/tamber_game.h"
 #include "plat/clock.h"
 #include "plat/messages.h"
+#include "world/hunter/hunter.h"
+#include "world/map/hunting_map.h"
 
 GGameHuntingView::GGameHuntingView(GTamberGame& owner, GAnimalWorld* world)
     : GHuntingWnd(static_cast<GHuntingHost&>(*this)), game(owner), animals(world) {}
+
+// These work on the game's objects, not the view's: the target range turns
+// the hunter too, also before the hunting view was first made.
+void GGameHuntingView::SetHunterFacing(int panoramaX) {
+    if (game.hunter) {
+        game.hunter->SetHeading(panoramaX);
+    }
+}
+
+void GGameHuntingView::PauseHuntingClock() {
+    if (game.huntingMap) {
+        game.huntingMap->PauseClock();
+    }
+}
+
+GKillSighting GGameHuntingView::SightPendingKill(GAnimal* kill) {
+    return kill != nullptr ? kill->Sighting() : GKillSighting{};
+}
 
 GHuntingDevices GGameHuntingView::HuntDevices() {
     GHuntingDevices d;

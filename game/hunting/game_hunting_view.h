@@ -15,6 +15,10 @@ public:
     GGameHuntingView(GTamberGame& game, GAnimalWorld* animals);
 
 private:
+    void SetHunterFacing(int panoramaX) override;
+    void PauseHuntingClock() override;
+    GKillSighting SightPendingKill(GAnimal* kill) override;
+
     GHuntingDevices HuntDevices() override;
     int Area() const override;
     void RequestMap() override;

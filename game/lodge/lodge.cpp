@@ -51,7 +51,7 @@ bool GLodge::Enter() {
     }
     if (game.greetPending) {
         game.greetPending = 0;
-        game.Speak(remark::Greeting, 100);
+        game.Speak(remark::Greeting, remark::kAlwaysSpoken);
     }
     game.RestartSound(sound_id::Nightingale3);
     return true;

@@ -213,6 +213,8 @@ void GHuntingWnd::OnCharacter(int character) {
         if (devices.hunter != nullptr) {
             devices.hunter->CreateWeapon();
         }
+        // The weapon button shows the weapon in hand.
+        RefreshControlBar();
         settings.cheated = 1;
         SoundOnce(kEvilLaugh);
         break;

@@ -18,7 +18,7 @@
 // game for what it does not own through its host.
 
 #include "engine/base/wnd.h"
-#include "engine/screen/screen.h"
+#include "engine/screen/hunting_screen.h"
 #include "hunt/view/hunt_codes.h"
 #include "hunt/weather/weather.h"
 #include "weapons/blast_world.h"
@@ -89,7 +89,7 @@ public:
     virtual bool ScrollPending() const = 0;
 };
 
-class GHuntingWnd : public GWnd, public GScreen, private GBlastWorld {
+class GHuntingWnd : public GWnd, public GHuntingScreen, private GBlastWorld {
 public:
     static constexpr int kCentreX = 320;
     static constexpr int kCentreY = 210;
@@ -112,6 +112,8 @@ public:
     // Takes the weather's lightning out of the background list, before the
     // list is emptied (which would delete it).
     void WithdrawLightning();
+    void RefreshControlBar() override;
+    void EmptyBackgroundSprites(GSpriteList* list) override;
 
     void ShowControlBar();
     void HideControlBar();

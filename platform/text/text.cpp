@@ -81,18 +81,23 @@ std::vector<std::string_view> SplitBreaks(std::string_view text) {
     return parts;
 }
 
+constexpr std::uint32_t kWhiteSquare = 0x25A1;
+
 // The text as the font can show it: a character the font lacks, and a
-// malformed byte, become the replacement character (a question mark in a
-// font without that), so nothing is ever drawn as garbage.
+// malformed byte, become one replacement glyph, so nothing is ever drawn as
+// garbage.
 std::string Shown(TTF_Font* font, std::string_view text) {
     bool plain = true;
     for (char c : text)
         plain = plain && static_cast<unsigned char>(c) < 0x80;
     if (plain)
         return std::string(text);
-    const std::uint32_t replacement = TTF_GlyphIsProvided32(font, input::kReplacementCharacter)
-                                          ? input::kReplacementCharacter
-                                          : '?';
+    // The replacement character, else a white square (which the bundled
+    // fonts have), else a question mark.
+    std::uint32_t replacement = '?';
+    for (std::uint32_t candidate : {input::kReplacementCharacter, kWhiteSquare})
+        if (replacement == '?' && TTF_GlyphIsProvided32(font, candidate))
+            replacement = candidate;
     std::string out;
     for (std::uint32_t code : input::DecodeUtf8(text))
         out += input::EncodeUtf8(code < 0x80 || TTF_GlyphIsProvided32(font, code) ? code

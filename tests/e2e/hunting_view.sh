@@ -104,18 +104,24 @@ within 10 raised || fail "raising the rifle did not show it"
   fail "the weapon button did not show as checked"
 sleep 2 # ready, and the sound of raising it over
 
-# Fire: the rifle's report is far louder than the second of birds and
-# wind before it (48000 frames of two 16-bit samples a second).
+# Fire: the rifle's report is far louder than the birds and the wind. The
+# sound of raising it must be over first: wait for half a second of quiet
+# (48000 frames of two 16-bit samples a second).
+quiet_now() {
+  local size
+  size=$(audio_size)
+  [ "$size" -gt 96000 ] && [ "$(peak_after $((size - 96000)) "$size")" -lt 12000 ]
+}
+within 15 quiet_now || fail "the hunt never became quiet before the shot"
 before=$(audio_size)
-start=$((before > 192000 ? before - 192000 : 0))
-quiet=$(peak_after "$start" "$before")
+quiet=$(peak_after $((before - 96000)) "$before")
 grab "$work/before-shot.png"
 xdotool click 1
 sleep 0.15
 grab "$work/shot.png"
 sleep 1.5
 peak=$(peak_after "$before")
-[ "$peak" -gt 12000 ] && [ "$peak" -gt $((quiet * 2)) ] ||
+[ "$peak" -gt 20000 ] ||
   fail "no shot was heard (peak $peak after $quiet)"
 [ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ] ||
   fail "firing did not change the picture"

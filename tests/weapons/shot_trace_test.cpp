@@ -13,12 +13,12 @@
 
 namespace {
 
-using fixtures::FrameSpec;
+using fixtures::FixtureFrame;
 
 enum Sets { solidSet = 1, holedSet = 2 };
 
 // 4 x 4 frames: one opaque all over, one with a transparent middle column.
-std::vector<FrameSpec> Frames() {
+std::vector<FixtureFrame> Frames() {
     return {
         {1, solidSet, 0, 0, {"SSSS", "SSSS", "SSSS", "SSSS"}},
         {2, holedSet, 4, 0, {"H.HH", "H.HH", "H.HH", "H.HH"}},

@@ -113,9 +113,10 @@ TEST(SceneProjection, FrameSetsOfTheSceneryTypes) {
 }
 
 // Frames of the small scene file: ids are 100 + frame set.
-std::vector<fixtures::FrameSpec> SceneFrames() {
+std::vector<fixtures::FixtureFrame> SceneFrames() {
     auto block = [](int id, int set, int x, int w, int h, char c) {
-        return fixtures::FrameSpec{id, set, x, 0, std::vector<std::string>(h, std::string(w, c))};
+        return fixtures::FixtureFrame{id, set, x, 0,
+                                      std::vector<std::string>(h, std::string(w, c))};
     };
     return {block(114, 14, 0, 10, 40, 'T'), block(107, 7, 10, 12, 8, 'S'),
             block(100, 0, 22, 8, 4, 'R'), block(106, 6, 30, 6, 6, 'B'),

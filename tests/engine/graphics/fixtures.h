@@ -29,7 +29,9 @@ inline void Put16(std::vector<std::uint8_t>& out, std::size_t at, int v) {
     out[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
-struct FrameSpec {
+// One frame of a fixture sprite file: its frameId and frame set, its place on
+// the file's surface, its pixels as rows of palette indices, and its hot spot.
+struct FixtureFrame {
     int id;
     int set;
     int x;
@@ -41,7 +43,7 @@ struct FrameSpec {
 
 // A sprite file: the frames' pixels are stored bottom row first, padded to 4.
 inline std::vector<std::uint8_t> SpriteFile(int surfaceWidth, int surfaceHeight,
-                                            const std::vector<FrameSpec>& frames,
+                                            const std::vector<FixtureFrame>& frames,
                                             int paletteSize = 1024, int key = kKey) {
     std::vector<std::uint8_t> out(48, 0);
     Put32(out, 12, static_cast<int>(frames.size()));
@@ -51,7 +53,7 @@ inline std::vector<std::uint8_t> SpriteFile(int surfaceWidth, int surfaceHeight,
     Put32(out, 36, surfaceHeight);
     Put32(out, 44, key);
     std::vector<std::uint8_t> pixels;
-    for (const FrameSpec& f : frames) {
+    for (const FixtureFrame& f : frames) {
         const std::size_t at = out.size();
         out.resize(at + 272, 0);
         const int width = f.rows.empty() ? 0 : static_cast<int>(f.rows[0].size());
@@ -81,7 +83,9 @@ inline std::vector<std::uint8_t> SpriteFile(int surfaceWidth, int surfaceHeight,
     return out;
 }
 
-struct BmpSpec {
+// The picture of a fixture BMP file and how its headers are laid out, with
+// the faults a test may put in them (sizes off, the file cut short).
+struct FixtureBmp {
     std::vector<std::string> rows; // top-down, one character per pixel
     int headerSize = 40;
     int bitCount = 8;
@@ -93,7 +97,7 @@ struct BmpSpec {
 };
 
 // A BMP file; colour i of the table is (red i, green 255 - i, blue i / 2).
-inline std::vector<std::uint8_t> Bmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> Bmp(const FixtureBmp& s) {
     const int width = s.rows.empty() ? 0 : static_cast<int>(s.rows[0].size());
     const int height = static_cast<int>(s.rows.size());
     std::vector<std::uint8_t> out(14, 0);

@@ -10,7 +10,7 @@
 namespace {
 
 using fixtures::Bmp;
-using fixtures::BmpSpec;
+using fixtures::FixtureBmp;
 
 const std::vector<std::string> kRows = {"abcde", "fghij", "klmno"};
 
@@ -38,7 +38,7 @@ TEST(Bmp, AGoodPictureLoadsWithItsPixelsAndColours) {
 
 TEST(Bmp, CoreHeaderWithSixteenColoursConvertsItsEntries) {
     GDIB dib;
-    BmpSpec s{{"ab", "cd"}};
+    FixtureBmp s{{"ab", "cd"}};
     s.headerSize = 12;
     s.bitCount = 4;
     s.colours = 16;
@@ -53,7 +53,7 @@ TEST(Bmp, CoreHeaderWithSixteenColoursConvertsItsEntries) {
 
 TEST(Bmp, ColoursUsedShrinksThePalette) {
     GDIB dib;
-    BmpSpec s{kRows};
+    FixtureBmp s{kRows};
     s.clrUsed = 40;
     ASSERT_TRUE(dib.ReadFromBytes(Bmp(s)));
     EXPECT_EQ(dib.ColourCount(), 40);
@@ -61,7 +61,7 @@ TEST(Bmp, ColoursUsedShrinksThePalette) {
 
 TEST(Bmp, FilesThatDoNotHoldTogetherAreRefusedAndThePictureKept) {
     auto with = [](auto change) {
-        BmpSpec s{kRows};
+        FixtureBmp s{kRows};
         change(s);
         return Bmp(s);
     };
@@ -73,17 +73,18 @@ TEST(Bmp, FilesThatDoNotHoldTogetherAreRefusedAndThePictureKept) {
     } cases[] = {
         {"not BM", notBm},
         {"empty", {}},
-        {"only the file header", with([](BmpSpec& s) { s.cutTo = 14; })},
-        {"cut in the colour table", with([](BmpSpec& s) { s.cutTo = 14 + 40 + 100; })},
-        {"cut in the pixels", with([](BmpSpec& s) { s.cutTo = 14 + 40 + 1024 + 10; })},
-        {"file size beyond the file", with([](BmpSpec& s) { s.fileSizeDelta = 1; })},
-        {"pixel offset beyond the file size", with([](BmpSpec& s) { s.pixelOffsetDelta = 100; })},
-        {"pixel offset inside the header", with([](BmpSpec& s) { s.pixelOffsetDelta = -1060; })},
-        {"fewer pixel bytes than rows", with([](BmpSpec& s) { s.fileSizeDelta = -1; })},
-        {"more colours used than the bit count has", with([](BmpSpec& s) { s.clrUsed = 300; })},
-        {"unknown header size", with([](BmpSpec& s) { s.headerSize = 20; })},
-        {"no colour table (24 bits)", with([](BmpSpec& s) { s.bitCount = 24; })},
-        {"no pixels", with([](BmpSpec& s) { s.rows = {}; })},
+        {"only the file header", with([](FixtureBmp& s) { s.cutTo = 14; })},
+        {"cut in the colour table", with([](FixtureBmp& s) { s.cutTo = 14 + 40 + 100; })},
+        {"cut in the pixels", with([](FixtureBmp& s) { s.cutTo = 14 + 40 + 1024 + 10; })},
+        {"file size beyond the file", with([](FixtureBmp& s) { s.fileSizeDelta = 1; })},
+        {"pixel offset beyond the file size",
+         with([](FixtureBmp& s) { s.pixelOffsetDelta = 100; })},
+        {"pixel offset inside the header", with([](FixtureBmp& s) { s.pixelOffsetDelta = -1060; })},
+        {"fewer pixel bytes than rows", with([](FixtureBmp& s) { s.fileSizeDelta = -1; })},
+        {"more colours used than the bit count has", with([](FixtureBmp& s) { s.clrUsed = 300; })},
+        {"unknown header size", with([](FixtureBmp& s) { s.headerSize = 20; })},
+        {"no colour table (24 bits)", with([](FixtureBmp& s) { s.bitCount = 24; })},
+        {"no pixels", with([](FixtureBmp& s) { s.rows = {}; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,7 @@ namespace fixtures {
 
 enum Sets { animalSet = 1, treeSet = 2, twoFrameSet = 3, arrowSet = 4 };
 
-inline std::vector<FrameSpec> SceneFrames() {
+inline std::vector<FixtureFrame> SceneFrames() {
     return {
         {1, animalSet, 0, 0, {"A.AA", "AAAA", ".AA."}},
         {2, treeSet, 4, 0, {".T.", "TTT", "TTT", ".T."}},

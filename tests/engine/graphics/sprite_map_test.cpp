@@ -8,10 +8,10 @@
 
 namespace {
 
-using fixtures::FrameSpec;
+using fixtures::FixtureFrame;
 using fixtures::SpriteFile;
 
-const std::vector<FrameSpec> kFrames = {
+const std::vector<FixtureFrame> kFrames = {
     {101, 7, 0, 0, {"ab.", "cde"}, 1, 2},
     {102, 8, 4, 0, {"f"}},
     {300, 7, 0, 2, {"ghij", "klmn"}},

@@ -48,7 +48,7 @@ inline std::vector<std::string> Diamond(char c) {
             t + t + c + c + t + t};
 }
 
-inline std::vector<fixtures::FrameSpec> ButtonFrames() {
+inline std::vector<fixtures::FixtureFrame> ButtonFrames() {
     return {
         {1, allStates, 0, 0, Solid(kDisabled)},     {2, allStates, 6, 0, Solid(kFocused)},
         {3, allStates, 12, 0, Solid(kNormal)},      {4, allStates, 18, 0, Solid(kPressed)},

@@ -57,11 +57,18 @@ public:
     }
 };
 
-class RecordingHuntingView : public RecordingScreen<GScreen> {
+// The hunting view logs the game's calls into it under their names.
+class RecordingHuntingView : public RecordingScreen<GHuntingScreen> {
 public:
     RecordingHuntingView(RecordingSubsystems& owner, GTamberGame& game)
         : RecordingScreen(owner, {"", "EnterHuntingView", "LeaveHuntingView", "DrawHuntingView"}),
           game(game) {}
+    ~RecordingHuntingView() override { subsystems.Log("delete huntingView"); }
+    void SetHunterFacing(int x) override { subsystems.Log("SetHunterFacing " + std::to_string(x)); }
+    void PauseHuntingClock() override { subsystems.Log("PauseHuntingClock"); }
+    GKillSighting SightPendingKill(GAnimal*) override { return subsystems.SightPendingKill(game); }
+    void RefreshControlBar() override { subsystems.Log("RefreshControlBar"); }
+    void EmptyBackgroundSprites(GSpriteList*) override { subsystems.Log("EmptyBackgroundSprites"); }
     void DrawFrame() override {
         subsystems.Log("DrawHuntingView");
         if (subsystems.onHuntingFrame) {
@@ -208,10 +215,6 @@ int RecordingSubsystems::ScrollFullViewport(GTamberGame&, int dx, int dy) {
 void RecordingSubsystems::ShiftFullViewport(GTamberGame&, int dx) {
     LogId("ShiftFullViewport", dx);
     viewportLeft += dx;
-}
-
-void RecordingSubsystems::SetHunterFacing(GTamberGame&, int x) {
-    LogId("SetHunterFacing", x);
 }
 
 namespace {

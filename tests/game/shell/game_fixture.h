@@ -7,6 +7,8 @@
 
 #include "app/tamber_app.h"
 #include "engine/hunt/hunt_settings.h"
+#include "engine/hunt/kill_sighting.h"
+#include "engine/screen/hunting_screen.h"
 #include "engine/screen/trophy_room_screen.h"
 #include "game/screens/lodge_screen.h"
 #include "game/subsystems.h"
@@ -93,7 +95,6 @@ public:
     void SetButtonState(GButton&, int state) override;
     void ShowButton(GButton&, bool show) override;
     plat::Window* ButtonWindow(GButton&) override { return creditsButtonWindow; }
-    void RefreshControlBar(GTamberGame&) override { Log("RefreshControlBar"); }
     void SuspendDisplay(GTamberGame&) override { Log("SuspendDisplay"); }
     void ResumeDisplay(GTamberGame&) override { Log("ResumeDisplay"); }
     void RestoreSystemColours(GTamberGame&) override { Log("RestoreSystemColours"); }
@@ -103,11 +104,9 @@ public:
     void FlipPrimary(GTamberGame&) override { Log("FlipPrimary"); }
     int ScrollFullViewport(GTamberGame&, int dx, int dy) override;
     void ShiftFullViewport(GTamberGame&, int dx) override;
-    void SetHunterFacing(GTamberGame&, int x) override;
-    void PauseHuntingClock(GTamberGame&) override { Log("PauseHuntingClock"); }
-    GKillSighting SightPendingKill(GTamberGame& game) override;
+    // What the hunting view answers to the kill retrieval check.
+    GKillSighting SightPendingKill(GTamberGame& game);
     void ReleaseAnimalSprites(GTamberGame&) override { Log("ReleaseAnimalSprites"); }
-    void EmptyBackgroundSprites(GTamberGame&) override { Log("EmptyBackgroundSprites"); }
     // Services that log their calls under the names of the game's calls.
     std::unique_ptr<GGameSounds> CreateSounds(GTamberGame& game) override;
     std::unique_ptr<GTypedCodesInput> CreateTypedCodes(GTamberGame& game) override;

@@ -16,7 +16,7 @@ TEST_F(GameFixture, DestroyReleasesEverythingInOrder) {
     GTamberGame& g = game();
     PutFake(g.creditsButton, "creditsButton");
     PutFake(g.sceneSurface, "sceneSurface");
-    PutFake(g.huntingView, "huntingView");
+    // The hunting view is the recording one: it logs its own deletion.
     PutFake(g.targetRange, "targetRange");
     PutFake(g.mapView, "mapView");
     PutFake(g.trophyRoom, "trophyRoom");

@@ -3,6 +3,7 @@
 
 #include "animals/animal.h"
 #include "engine/hunt/kill_sighting.h"
+#include "engine/screen/hunting_screen.h"
 #include "startup_fixture.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
@@ -20,12 +21,12 @@ TEST_F(StartupFixture, TheHuntingMapHasItsAnimalsAndTheirKillIsSighted) {
     auto* animal = dynamic_cast<GAnimal*>(animals.front().get());
     ASSERT_NE(animal, nullptr);
 
-    EXPECT_EQ(game().Subsystems().SightPendingKill(game()).deathFinished, false);
+    EXPECT_EQ(game().huntingView->SightPendingKill(game().pendingKill).deathFinished, false);
     animal->Die();
     EXPECT_EQ(game().pendingKill, animal);
     for (int i = 0; i < 10; ++i)
         game().huntingMap->Update(0);
-    const GKillSighting s = game().Subsystems().SightPendingKill(game());
+    const GKillSighting s = game().huntingView->SightPendingKill(game().pendingKill);
     EXPECT_TRUE(s.deathFinished) << "dead out of sight: nothing left to play";
     EXPECT_FALSE(s.seenDying) << "the lodge is not the hunting view";
     EXPECT_EQ(s.animalX, animal->position.x);

@@ -4,6 +4,7 @@
 // heading reach them.
 
 #include "engine/graphics/sprite_list.h"
+#include "engine/screen/hunting_screen.h"
 #include "startup_fixture.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
@@ -36,9 +37,9 @@ TEST_F(StartupFixture, StartUpMakesTheHuntingWorldAndPreparingAHuntLoadsTheMap) 
     backend->AdvanceClock(27);
     g.huntSession->UpdateHuntingMap(true);
     EXPECT_EQ(g.huntingMap->clock, 30000u + 27 * 100);
-    g.Subsystems().PauseHuntingClock(g);
+    g.huntingView->PauseHuntingClock();
     EXPECT_TRUE(g.huntingMap->paused);
-    g.Subsystems().SetHunterFacing(g, 161);
+    g.huntingView->SetHunterFacing(161);
     EXPECT_EQ(g.hunter->facingOctant, 7);
 }
 

@@ -1,17 +1,22 @@
 // Going hunting from the lodge: the set-up dialog opens over the lodge; OK
-// keeps what the player chose, writes it to the profile store and prepares a
-// new hunt on the generated map; Cancel goes back to the lodge with nothing
-// prepared. Until the overhead map can be shown the game ends up at the lodge
-// either way.
+// keeps what the player chose, writes it to the profile store, prepares a
+// new hunt on the generated map and shows the overhead map; Cancel goes back
+// to the lodge with nothing prepared. From the map a hunt starts in the area
+// of the hunter's spot, and Escape goes back to the lodge.
 
+#include "engine/graphics/sprite.h"
 #include "engine/hunt/hunt_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit.h"
 #include "game/game_state.h"
 #include "hunt/dialogs/hunt_setup_dlg.h"
+#include "hunt/map/map_layers.h"
+#include "hunt/map/map_rules.h"
+#include "hunt/map/map_view_wnd.h"
 #include "plat/keys.h"
 #include "plat/profile.h"
 #include "startup_fixture.h"
+#include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
 
 namespace startup_test {
@@ -108,6 +113,59 @@ TEST_F(HuntSetupWiring, OkKeepsTheChoicesSavesThemAndPreparesANewHunt) {
     EXPECT_FALSE(game().huntingMap->Scenery().empty());
     EXPECT_FALSE(game().huntingMap->Animals().empty());
     EXPECT_EQ(game().huntingMap->clock, GHuntingMap::kLoadClock);
+    EXPECT_FALSE(game().loadingWindow) << "the loading window is gone before the map";
+    EXPECT_FALSE(game().loadingShown);
+}
+
+TEST_F(HuntSetupWiring, TheMapShowsTheNewHuntAndStartsItInTheAreaOfTheHuntersSpot) {
+    StartToLodge();
+    GHuntSettings::Get().cheated = 1;
+    std::vector<Step> steps;
+    ClickOn(steps, Ok);
+    GoHunting(std::move(steps));
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Map && game().mapEntered; }));
+    auto* map = dynamic_cast<GMapViewWnd*>(game().mapView.get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->Active());
+    EXPECT_TRUE(map->IsWindowVisible());
+    EXPECT_EQ(game().hunter->position, GPoint(5000, 5000));
+    const plat::Point marker = map_view::MapToScreen(game().hunter->position);
+    EXPECT_EQ(map->Marker()->AnchorX(), marker.x);
+    EXPECT_EQ(map->Marker()->AnchorY(), marker.y);
+    // The map's frames run the world.
+    const std::uint32_t clock = game().huntingMap->clock;
+    Settle(100);
+    EXPECT_GT(game().huntingMap->clock, clock);
+    EXPECT_EQ(game().hunter->position, GPoint(5000, 5000)) << "the hunter stays where he is";
+
+    // Enter before any hunt-here: the spot decides the area.
+    const std::int32_t area = map_view::AreaAtHunter(*game().huntingMap);
+    backend->PressKey(plat::vk::Return);
+    ASSERT_TRUE(TurnUntil([&] { return game().state != gs::Map; }));
+    Settle(10);
+    EXPECT_EQ(game().area, area);
+    EXPECT_EQ(game().loadedArea, area);
+    EXPECT_FALSE(map->Active());
+    EXPECT_FALSE(game().loadingShown);
+    EXPECT_FALSE(game().loadingWindow);
+    EXPECT_TRUE(game().sceneSprites) << "the area's scene was loaded";
+    EXPECT_EQ(game().state, gs::Hunting);
+}
+
+TEST_F(HuntSetupWiring, EscapeOnTheMapGoesBackToTheLodgeAndClearsTheCheats) {
+    StartToLodge();
+    std::vector<Step> steps;
+    ClickOn(steps, Ok);
+    GoHunting(std::move(steps));
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Map && game().mapEntered; }));
+    backend->TypeText("QZPLUM");
+    Settle(10); // one message a turn
+    EXPECT_TRUE(game().huntingMap->showAllAnimals);
+    EXPECT_EQ(GHuntSettings::Get().cheated, 1);
+    backend->PressKey(plat::vk::Escape);
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Lodge && game().lodgeEntered; }));
+    EXPECT_EQ(GHuntSettings::Get().cheated, 0);
+    EXPECT_FALSE(game().mapView->Window()->IsWindowVisible());
 }
 
 TEST_F(HuntSetupWiring, CancelGoesBackToTheLodgeWithNothingPrepared) {

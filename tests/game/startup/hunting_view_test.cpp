@@ -2,7 +2,12 @@
 // clock and a seeded generator, started straight into a hunt as the command
 // line's --hunt does.
 
+#include "animals/animal.h"
+#include "animals/animal_world.h"
+#include "animals/moods/moods.h"
+#include "engine/graphics/frame.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/scaled_sprite.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_list.h"
 #include "engine/graphics/viewport.h"
@@ -25,7 +30,9 @@
 #include "plat/messages.h"
 #include "tests/game/startup/startup_fixture.h"
 #include "weapons/hunting_weapon.h"
+#include "world/geometry/angles.h"
 #include "world/hunter/hunter.h"
+#include "world/map/hunting_map.h"
 
 namespace startup_test {
 namespace {
@@ -252,6 +259,221 @@ TEST_F(HuntingViewTest, AClickFiresOnlyAReadyWeapon) {
     ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 500));
 }
 
+// The result of the shot just fired, as the weapon's trace would leave it,
+// for the view to handle on the next frame.
+void Strike(GHuntingWeapon& weapon, int kind, GSprite* sprite, int x, int y, int distance) {
+    ShotResult& r = weapon.Result();
+    r.kind = kind;
+    r.sprite = sprite;
+    r.x = x;
+    r.y = y;
+    r.distance = distance;
+}
+
+TEST_F(HuntingViewTest, AShotIntoAnAnimalsVitalsKillsItAndTheHunterFindsItFacingIt) {
+    StartHunt(1);
+    RaiseWeapon();
+    // The nearest animal of a loaded species, put 100 units in front of the
+    // hunter, standing still and calm, until its picture is in the scene.
+    GHunter& hunter = *game().hunter;
+    GAnimalWorld& world = *dynamic_cast<GStartupSubsystems&>(game().Subsystems()).Animals(game());
+    GAnimal* animal = nullptr;
+    for (const auto& a : game().huntingMap->Animals()) {
+        if (auto* candidate = dynamic_cast<GAnimal*>(a.get());
+            candidate != nullptr && world.Sprites().Loaded(candidate->SpeciesOf())) {
+            animal = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(animal, nullptr);
+    const GVector ahead = OctantVector(hunter.facingOctant).Scaled(100);
+    animal->position = GPoint{hunter.position.x + ahead.x, hunter.position.y + ahead.y};
+    ASSERT_TRUE(TurnUntil(
+        [&] {
+            return animal->sprite != nullptr &&
+                   game().backgroundSprites->Contains(animal->sprite) &&
+                   animal->VitalZone(animal->action, animal->view, animal->animKind);
+        },
+        200, 28));
+    // Fired, and the trace ends in the heart-lung rectangle of the picture.
+    backend->Click(320, 210);
+    Drain();
+    ASSERT_TRUE(View().ShotPending());
+    GScaledSprite& picture = *animal->sprite;
+    const vital_zone::Zone zone =
+        *animal->VitalZone(animal->action, animal->view, animal->animKind);
+    plat::Rect r{};
+    picture.GetRect(&r);
+    const int width = picture.CurrentFrame()->rect.Width();
+    const int u = picture.MirrorX() ? width - 1 - zone.CentreX() : zone.CentreX();
+    auto& weapon = dynamic_cast<GHuntingWeapon&>(*hunter.Weapon());
+    Strike(weapon, picture.SpriteKind(), &picture,
+           r.left + static_cast<int>((u + 0.5) * picture.Scale()),
+           r.top + static_cast<int>((zone.CentreY() + 0.5) * picture.Scale()), 1);
+    ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 20, 28));
+    // The result is used up; a hit in the vitals leaves at most a seventh of
+    // the animal's health, and it goes down until the animal falls.
+    EXPECT_FALSE(weapon.Result().IsHit());
+    EXPECT_LT(animal->health, 15u);
+    EXPECT_TRUE(TurnUntil(
+        [&] {
+            return animal->action == animal_action::Dead ||
+                   animal->nextAction == animal_action::Dead;
+        },
+        3000, 28));
+    EXPECT_EQ(game().pendingKill, animal);
+
+    // Turned away, the hunter does not find it; facing it again (within 300
+    // units), the game goes to the trophy room.
+    game().pendingScrollX += 1280;
+    ASSERT_TRUE(TurnUntil([&] { return animal->IsDeadAndSettled(); }, 3000, 28));
+    Settle(3);
+    EXPECT_EQ(game().state, gs::Hunting);
+    game().pendingScrollX += 1280;
+    EXPECT_TRUE(TurnUntil([&] { return game().state == gs::TrophyRoom; }, 20, 28));
+}
+
+TEST_F(HuntingViewTest, AnArrowInATreeIsHeardOnlyFromTheBow) {
+    for (const std::int32_t kind : {weapon_id::Bow, weapon_id::Rifle}) {
+        SCOPED_TRACE(kind);
+        app.reset();
+        plat::ResetWindowSystem();
+        backend = &plat::InstallHeadlessBackend();
+        backend->SetClock(100000);
+        StartHunt(1, kind);
+        RaiseWeapon();
+        backend->Click(320, 210);
+        Drain();
+        ASSERT_TRUE(View().ShotPending());
+        auto& weapon = dynamic_cast<GHuntingWeapon&>(*game().hunter->Weapon());
+        Strike(weapon, 0, nullptr, 1900, 400, 3);
+        ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 20, 28));
+        EXPECT_EQ(SoundPlaying(sound_id::ArrowHitsTree), kind == weapon_id::Bow);
+    }
+}
+
+TEST_F(HuntingViewTest, CallsScentsAndTheBarsOtherCommandsReachTheGame) {
+    StartHunt(1, weapon_id::Rifle,
+              {item_id::ElkCowCall, item_id::ElkScent, item_id::CoverScent, item_id::MooseCall});
+    GAnimalWorld& world = *dynamic_cast<GStartupSubsystems&>(game().Subsystems()).Animals(game());
+    GMoods& moods = world.Moods();
+    const std::int32_t cows = moods.Counter(GCall::ElkCow);
+    std::uint32_t own = 0;
+    ASSERT_TRUE(game().sound->SetFrequency(sound_id::ElkCowCall, 0) >= 0);
+    game().sound->GetFrequency(sound_id::ElkCowCall, &own);
+    ASSERT_GT(own, 0u);
+    ClickBar(*Bar().ItemButton(0));
+    EXPECT_TRUE(SoundPlaying(sound_id::ElkCowCall));
+    EXPECT_EQ(moods.Counter(GCall::ElkCow), cows + GMoods::kCallUse);
+    // Played at a random pitch within 2000 of its own.
+    std::uint32_t pitch = 0;
+    game().sound->GetFrequency(sound_id::ElkCowCall, &pitch);
+    EXPECT_NE(pitch, own) << "a pitch of its own is one draw in 4000";
+    EXPECT_LT(static_cast<int>(pitch) - static_cast<int>(own), 2000);
+    EXPECT_GT(static_cast<int>(pitch) - static_cast<int>(own), -2000);
+
+    ClickBar(*Bar().ItemButton(1));
+    EXPECT_EQ(moods.ElkScent(), GMoods::kFreshScent);
+    EXPECT_TRUE(SoundPlaying(280));
+    ClickBar(*Bar().ItemButton(2));
+    EXPECT_EQ(game().hunter->CoverStrength(), GHunter::kFreshCoverScent);
+    const std::int32_t moose = moods.Counter(GCall::Moose);
+    ClickBar(*Bar().ItemButton(3));
+    EXPECT_EQ(moods.Counter(GCall::Moose), moose + GMoods::kCallUse);
+    EXPECT_TRUE(SoundPlaying(sound_id::MooseCowCall));
+    EXPECT_EQ(game().state, gs::Hunting);
+
+    // The map button goes to the map.
+    ClickBar(*Bar().MapButton());
+    EXPECT_EQ(game().state, gs::Map);
+}
+
+TEST_F(HuntingViewTest, QuittingTheHuntLeavesItsWeatherBehindAndHelpOpens) {
+    auto click = [&](int id) {
+        plat::NotifyHeader header{&View(), static_cast<std::uintptr_t>(id), plat::notify::Click};
+        View().SendMessage(plat::msg::Notify, static_cast<plat::WParam>(id),
+                           reinterpret_cast<plat::LParam>(&header));
+    };
+    StartHunt(1);
+    click(31);
+    EXPECT_EQ(game().state, gs::Inactive);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].filename(), "kvrn.html");
+
+    app.reset();
+    plat::ResetWindowSystem();
+    backend = &plat::InstallHeadlessBackend();
+    backend->SetClock(100000);
+    StartHunt(1);
+    Type("QZCOBBLER");
+    ASSERT_TRUE(TurnUntil([&] { return game().rainfall.get() != nullptr; }, 400, 28));
+    click(26);
+    EXPECT_EQ(game().state, gs::Lodge);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+    EXPECT_FALSE(View().Active());
+}
+
+TEST_F(HuntingViewTest, AClickThroughTheBinocularsJudgesTheCentredAnimal) {
+    StartHunt(1);
+    GHunter& hunter = *game().hunter;
+    auto* animal = dynamic_cast<GAnimal*>(game().huntingMap->Animals().front().get());
+    ASSERT_NE(animal, nullptr);
+    const GVector ahead = OctantVector(hunter.facingOctant).Scaled(120);
+    animal->position = GPoint{hunter.position.x + ahead.x, hunter.position.y + ahead.y};
+    Settle(2);
+    ASSERT_EQ(game().huntingMap->MostCentredAnimal(), animal);
+    LookThroughBinoculars();
+    EXPECT_TRUE(Loaded(sound_id::ThatsARealMonsterThere));
+    backend->Click(320, 210);
+    Drain();
+    EXPECT_TRUE(SoundPlaying(animal->TrophyRemark()));
+    // Put down: the remarks are unloaded again.
+    backend->PressKey(plat::vk::Escape);
+    Drain();
+    EXPECT_FALSE(Loaded(sound_id::ThatsARealMonsterThere));
+}
+
+TEST_F(HuntingViewTest, F10TakesAScreenshotFromTheView) {
+    StartHunt(1);
+    const std::filesystem::path folder = home / ".local" / "share" / "kvrn" / "screenshots";
+    View().SendMessage(plat::msg::SysKeyDown, plat::vk::F10, 0);
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(HuntingViewTest, AMissingPanoramaSendsTheGameBackToTheLodge) {
+    // The data directory without the valley's picture.
+    const std::filesystem::path data = home / "data";
+    std::filesystem::create_directories(data / "Images");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename() != "Images") {
+            std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Images")) {
+        if (entry.path().filename() != "BG01.bmp") {
+            std::filesystem::create_symlink(entry.path(),
+                                            data / "Images" / entry.path().filename());
+        }
+    }
+    GRunOptions options;
+    options.seed = 5;
+    options.hunt = true;
+    options.area = 1;
+    MakeApp(data, options);
+    ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Lodge && game().lodgeEntered; }, 400));
+    // The view was made and asked to open, and refused.
+    EXPECT_TRUE(View().Created());
+    EXPECT_FALSE(View().Active());
+    EXPECT_EQ(View().BackgroundSurface(), nullptr);
+    EXPECT_EQ(game().loadingShown, 0);
+    EXPECT_EQ(game().hunter->Weapon(), nullptr);
+}
+
 TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     StartHunt(1, weapon_id::Bow);
     RaiseWeapon();
@@ -267,6 +489,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     const auto* weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::RocketLauncher);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::RocketLauncher);
     // The next hunt starts with the chosen weapon again.
     backend->PressKey(plat::vk::Escape);
     Drain();
@@ -276,6 +499,7 @@ TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     weapon = dynamic_cast<const GHuntingWeapon*>(game().hunter->Weapon());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponId(), weapon_id::Bow);
+    EXPECT_EQ(Bar().WeaponButton()->GetDialogControlId(), weapon_id::Bow);
     View().Leave();
 }
 

@@ -111,6 +111,10 @@ TEST_F(MapViewTest, AShortWalkEndsAtOnceOnThePoint) {
     LoadMap({});
     Open();
     const plat::Point from = MapToScreen(hunter.position);
+    // The marker is drawn centred on the hunter.
+    const plat::Rect drawn = view->Marker()->ScreenRect();
+    EXPECT_LE(std::abs((drawn.left + drawn.right) / 2 - from.x), 1);
+    EXPECT_LE(std::abs((drawn.top + drawn.bottom) / 2 - from.y), 1);
     ClickAt(from);
     ASSERT_TRUE(view->Dragging());
     ClickAt({from.x + 3, from.y}); // about 80 units east

@@ -18,7 +18,7 @@
 
 namespace weathertest {
 
-inline std::vector<fixtures::FrameSpec> ControlFrames() {
+inline std::vector<fixtures::FixtureFrame> ControlFrames() {
     using weather_id::kLightningSet, weather_id::kRainSet, weather_id::kSnowSet;
     return {
         {1, kLightningSet, 0, 0, {"LL", "LL"}},

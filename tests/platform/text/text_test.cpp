@@ -48,34 +48,41 @@ TEST(Text, CourierIsTwelvePixelCellsAndMonospaced) {
     EXPECT_LT(sans->TextWidth("iiii"), sans->TextWidth("WWWW"));
 }
 
-// A character the font lacks, and a malformed byte, are drawn as the
-// replacement character, as wide as it and in the same pixels.
-TEST(Text, MissingGlyphsAndBadBytesShowTheReplacementCharacter) {
-    auto font = plat::Font::Create("MS Sans Serif", 16, 400);
-    ASSERT_TRUE(font);
-    auto draw = [&](std::string_view text) {
-        Picture picture;
-        plat::TextRect rect{0, 0, kW, kH};
-        plat::DrawText(picture.Target(), *font, text, rect, 7, plat::kTextLeft);
-        return picture.pixels;
-    };
-    const std::string replaced = "A\xEF\xBF\xBD"
-                                 "B";
-    const auto expected = draw(replaced);
-    EXPECT_NE(draw("AB"), expected) << "the replacement character is visible";
-    for (std::string_view text : {std::string_view("A\xE6\x97\xA5"
-                                                   "B"),
-                                  std::string_view("A\x80"
-                                                   "B"),
-                                  std::string_view("A\xF0\x9F\xA6\x8C"
-                                                   "B")}) {
-        EXPECT_EQ(draw(text), expected);
-        EXPECT_EQ(font->TextWidth(text), font->TextWidth(replaced));
+// A character the font lacks, and a malformed byte, are drawn as one
+// replacement glyph (the fonts lack U+FFFD: a white square), as wide as it
+// and in the same pixels; never as a question mark or as nothing.
+TEST(Text, MissingGlyphsAndBadBytesShowAReplacementGlyph) {
+    for (const char* face : {"MS Sans Serif", "Courier"}) {
+        auto font = plat::Font::Create(face, 16, 400);
+        ASSERT_TRUE(font);
+        auto draw = [&](std::string_view text) {
+            Picture picture;
+            plat::TextRect rect{0, 0, kW, kH};
+            plat::DrawText(picture.Target(), *font, text, rect, 7, plat::kTextLeft);
+            return picture.pixels;
+        };
+        const std::string replaced = "A\xE2\x96\xA1"
+                                     "B"; // U+25A1
+        const auto expected = draw(replaced);
+        EXPECT_NE(draw("AB"), expected) << face;
+        EXPECT_NE(draw("A?B"), expected) << face;
+        for (std::string_view text : {std::string_view("A\xE6\x97\xA5"
+                                                       "B"),
+                                      std::string_view("A\x80"
+                                                       "B"),
+                                      std::string_view("A\xF0\x9F\xA6\x8C"
+                                                       "B"),
+                                      std::string_view("A\xEF\xBF\xBD"
+                                                       "B")}) {
+            EXPECT_EQ(draw(text), expected) << face;
+            EXPECT_EQ(font->TextWidth(text), font->TextWidth(replaced)) << face;
+        }
+        // Characters the font has are drawn as themselves.
+        EXPECT_NE(draw("A\xC5\x81"
+                       "B"),
+                  expected)
+            << face;
     }
-    // Characters the font has are drawn as themselves.
-    EXPECT_NE(draw("A\xC5\x81"
-                   "B"),
-              expected);
 }
 
 TEST(Text, GlyphsUseOneIndexAndLeaveTheBackground) {

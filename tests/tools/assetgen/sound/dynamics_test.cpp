@@ -45,5 +45,42 @@ TEST(Compress, LeavesQuietPartsAndSilenceAlone) {
     EXPECT_EQ(zero, Signal(100, 0.0f));
 }
 
+// A loud word, a pause 40 dB below it, another loud word.
+Signal wordPauseWord() {
+    return render(1.5, [](double t) {
+        const double level = t >= 0.5 && t < 1.0 ? 0.01 : 1.0;
+        return level * std::sin(2 * std::numbers::pi * 220 * t);
+    });
+}
+
+TEST(Expand, PausesFallQuieterAndWordsKeepTheirLevel) {
+    Signal s = wordPauseWord();
+    const Signal original = s;
+    expand(s, {.thresholdDb = -30.0, .ratio = 2.0, .floorDb = -20.0});
+    // About 10 dB under the threshold (as its peaks are followed) at 2:1 goes
+    // most of that further down.
+    const double pauseDrop =
+        20 * std::log10(rmsBetween(original, 0.6, 0.9) / rmsBetween(s, 0.6, 0.9));
+    EXPECT_GT(pauseDrop, 6.0);
+    EXPECT_LT(pauseDrop, 12.0);
+    EXPECT_NEAR(rmsBetween(s, 0.1, 0.45), rmsBetween(original, 0.1, 0.45), 1e-6);
+    // The second word opens at once: its first 5 ms is not swallowed.
+    EXPECT_GT(rmsBetween(s, 1.0, 1.005), 0.5 * rmsBetween(original, 1.0, 1.005));
+    EXPECT_NEAR(rmsBetween(s, 1.05, 1.45), rmsBetween(original, 1.05, 1.45), 1e-6);
+}
+
+TEST(Expand, TurnsNothingDownPastItsFloorAndLeavesSilenceAlone) {
+    Signal s = render(1.0, [](double t) {
+        return (t < 0.5 ? 1.0 : 1e-4) * std::sin(2 * std::numbers::pi * 220 * t);
+    });
+    const Signal original = s;
+    expand(s, {.thresholdDb = -30.0, .ratio = 3.0, .floorDb = -20.0});
+    EXPECT_NEAR(20 * std::log10(rmsBetween(original, 0.7, 0.95) / rmsBetween(s, 0.7, 0.95)), 20.0,
+                0.1);
+    Signal zero(100, 0.0f);
+    expand(zero, {});
+    EXPECT_EQ(zero, Signal(100, 0.0f));
+}
+
 } // namespace
 } // namespace assetgen::sound

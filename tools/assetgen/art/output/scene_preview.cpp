@@ -141,12 +141,21 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
         std::vector<Placed> placed;
         std::vector<DecodedSpriteFile> keep;
         keep.reserve(8);
-        // A grove: every tree type and the other scenery round the north.
-        const int sets[] = {14, 15, 16, 17, 18, 14, 16, 0, 1, 2, 4, 5, 12, 14, 15, 17};
+        // What the map puts in each area, in about its shares, round the
+        // north: the near things stand off to the sides, as they would
+        // round a hunter who picked an open spot, the far ones anywhere.
+        const int mixes[4][16] = {
+            {17, 14, 12, 17, 1, 15, 0, 17, 12, 14, 2, 17, 1, 15, 14, 5}, // valley
+            {15, 1, 17, 0, 15, 5, 16, 1, 15, 17, 18, 0, 15, 2, 1, 15},   // foothills
+            {14, 16, 2, 14, 16, 5, 14, 17, 16, 0, 14, 2, 18, 16, 14, 1}, // timber
+            {0, 4, 14, 0, 18, 4, 1, 0, 14, 4, 0, 18, 4, 1, 0, 4},        // high country
+        };
+        const int* sets = mixes[area - 1];
         for (int i = 0; i < 16; ++i) {
-            double bearing =
-                M_PI / 2 + (i % 2 ? 1 : -1) * (0.25 + 0.5 * std::fabs(std::sin(i * 2.4)));
-            double d = 24 + std::fmod(i * 37.0, 170);
+            double d = 26 + std::fmod(i * 37.0 + area * 53.0, 190);
+            double spread = std::fabs(std::sin(i * 2.4 + area * 1.7));
+            double off = d < 70 ? 0.5 + 0.45 * spread : 0.08 + 0.8 * spread;
+            double bearing = M_PI / 2 + (i % 2 ? 1 : -1) * off;
             auto frames = scene->set(sets[i]);
             if (frames.empty())
                 continue;

@@ -167,7 +167,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     }
     // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 400) / 6000, 0.0, 0.55));
+    return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
 
 namespace {
@@ -322,8 +322,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
         break;
     case 3:
-        scatter(30, 180, 1600, 0.8, kSapling, 300, [&](double x, double y) {
-            return ValueNoise({x / 300, y / 300, 3.3}) > 0.58;
+        scatter(20, 120, 420, 0.8, kSapling, 300, [&](double x, double y) {
+            return ValueNoise({x / 220, y / 220, 3.3}) > 0.62;
         });
         scatter(5, 22, 75, 0.7, kTuft, 310, always);
         break;
@@ -402,8 +402,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             break;
         }
         case kSapling: {
-            double h = (90 + std::fmod(t.seed, 90.0)) * s;
-            if (h >= 2)
+            double h = (60 + std::fmod(t.seed, 150.0)) * s;
+            if (h >= 6)
                 Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
             break;
         }
@@ -431,6 +431,9 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (hb < 0.5)
                 continue;
             double side = sun.side(col);
+            // Its shadow on the meadow at its foot.
+            for (int y = int(foot); y < int(foot) + 3; ++y)
+                At(picture, col, y) = Scale(At(picture, col, y), 0.7);
             for (int y = int(std::floor(foot - hb)); y < int(foot); ++y) {
                 double up = (foot - y) / hb; // 0 foot .. 1 crown
                 double grain = Patch(col, y * 3, 5, 77, 2);
@@ -439,6 +442,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                     0.45 + side * 0.1 + up * 0.25 + (grain - 0.5) * 0.4 - 0.15 * (streak > 0.6);
                 Col c =
                     Tone({84, 62, 42}, {132, 100, 66}, {184, 154, 110}, Posterise(lit, 4, grain));
+                // The bank slopes back: its face darkens towards the foot.
+                lit -= (1 - up) * 0.25;
                 if (up > 0.82 - (grain - 0.5) * 0.25)
                     c = Tone({50, 78, 30}, {86, 118, 44}, {140, 160, 72}, Posterise(lit, 3, grain));
                 At(picture, col, y) = c;

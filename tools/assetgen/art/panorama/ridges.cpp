@@ -84,8 +84,9 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double depth = std::clamp((crest - above) / crest, 0.0, 1.0);
     // Faces turned towards the sun are lit, the foot of a range lies in the
     // shade of the one in front; looking into the sun every face is dark.
-    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * 0.45) + front * 0.16 -
-                 0.12 * depth + (z - 0.6) * 0.3;
+    const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
+    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.16 -
+                 0.12 * depth + (z - 0.6) * (0.3 + 0.3 * r.rocky);
     const double jitter = Patch(col, above, 2.5, r.seed + 11, 1);
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
 
@@ -95,8 +96,11 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
                      Posterise(lit * 0.9 + 0.08, 4, jitter));
-            if (r.scrub > 0 && CellHash(col / 3, int(above / 2), int(r.seed) + 5) < r.scrub)
-                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
+            // Scrub gathers in the draws, where the water runs.
+            double draw = 1 - z;
+            if (r.scrub > 0 &&
+                CellHash(col, int(above), int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
+                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.3 : 0.0);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
@@ -112,8 +116,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             double t = Posterise(lit * 0.75 + crown * 0.35 - 0.05, 3, jitter);
             c = Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5), r.forestLit, t);
             if (r.aspen > 0 && above < forestTop - 3) {
-                double belt = Patch(col, above * 4, 34, r.seed + 40, 2);
-                if (belt > 0.7 - r.aspen * 0.06)
+                double belt = Patch(col, above * 5, 30, r.seed + 40, 3);
+                if (belt > 0.63 - r.aspen * 0.06 && crown > 0.3 - (belt - 0.63) * 4)
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
                              Posterise(lit * 0.7 + crown * 0.4, 3, jitter));
             }
@@ -124,12 +128,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // steepest ribs stay bare rock.
         double gully = 1 - z;
         double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
-        bool bareRib = z > 0.93 && std::fabs(gx) > 0.6 && above < crest - 2;
+        bool bareRib = z > 0.72 && std::fabs(gx) > 0.42 && above < crest - 2;
         if (above > reach && !bareRib) {
             double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
         }
     }
+    // The sunlit lip of the crest, where the grass or rock meets the sky.
+    if (crest - above < 1.2 && r.crest[Wrap(col - 1)] <= crest + 1 && lit > 0.35)
+        c = Scale(c, 1.12);
     double k = r.haze + r.baseHaze * depth * depth;
     return Blend(c, haze, k);
 }
@@ -144,22 +151,29 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
     double t = std::pow(std::clamp(y / double(horizonY), 0.0, 1.0), 1.7);
     Col c = Blend(s.zenith, HazeColour(s, sun, col), t);
     double above = horizonY - y;
-    // Fair-weather clouds: flattened towards the horizon, lit on their tops,
-    // grey-blue under their bases.
-    double squash = 1.0 / (26 + 1.4 * std::max(0.0, above));
-    double n = RingFbm(col, y, 8, squash * 4, s.seed + 200, 5);
-    double below = RingFbm(col, y + 5, 8, squash * 4, s.seed + 200, 5);
-    double band = std::clamp(1 - std::fabs(above - horizonY * 0.5) / (horizonY * 0.5), 0.0, 1.0);
-    double height = y / double(horizonY);
-    double cover = n - (1 - s.cover * (0.55 + 0.65 * band));
-    if (height < s.cloudTop)
-        cover -= (s.cloudTop - height) * 2;
-    if (cover > 0) {
-        double k = std::clamp(cover * 9, 0.0, 1.0);
-        double shade = std::clamp((n - below) * 7 + 0.45 + (y / double(horizonY)) * 0.3, 0.0, 1.0);
-        double tone = Posterise(1 - shade, 3, Patch(col, y, 3, s.seed + 7, 1));
+    // Fair-weather cumulus in two layers: flat grey-blue bases, heaped
+    // tops lit white, smaller and flatter towards the horizon.
+    for (int layer = 0; layer < 2; ++layer) {
+        double base = horizonY * (layer == 0 ? 0.5 : 0.78) +
+                      (RingFbm(col, 0, 6, 0, s.seed + 230 + layer, 2) - 0.5) * 40;
+        double thick = layer == 0 ? 80 : 40;
+        double rise = (above - base) / thick; // 0 at the base, 1 a cloud's height up
+        if (rise < 0 || rise > 1.6)
+            continue;
+        double cycles = layer == 0 ? 15 : 26;
+        double n =
+            RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 5);
+        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0)) - rise * 0.14;
+        if (cover <= 0)
+            continue;
+        double upper = RingFbm(col, (above + 4) * 0.8, cycles, 1 / (thick * 0.45),
+                               s.seed + 200 + layer * 40, 5);
+        // Lit where the cloud thins above (its sunward top), shaded low down.
+        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (n - upper) * 6;
+        double tone = Posterise(light, 4, Patch(col, y, 3, s.seed + 7, 1));
         Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
-        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.35), k);
+        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3),
+                  std::clamp(cover * 14, 0.0, 1.0));
     }
     if (s.streaks > 0) {
         // High thin cloud drawn out in long wisps by the wind aloft.

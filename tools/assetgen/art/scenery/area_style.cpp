@@ -20,7 +20,7 @@ AreaStyle StyleOfArea(int area) {
         s.leafDark = {40, 84, 24};
         s.leaf = {86, 140, 44};
         s.leafLight = {156, 196, 88};
-        s.leafGold = 0.05;
+        s.leafGold = 0;
         s.groundDark = {40, 60, 20};
         s.ground = {88, 118, 44};
         s.groundLight = {150, 170, 84};

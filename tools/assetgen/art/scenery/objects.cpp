@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -45,9 +46,42 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 7; ++i) {
         cairo_move_to(cr, 75 + dice.range(-6, 6), 96);
-        cairo_line_to(cr, 75 + dice.range(-55, 55), dice.range(30, 60));
+        cairo_line_to(cr, 75 + dice.range(-45, 45), dice.range(52, 70));
     }
     cairo_stroke(cr);
+    if (s.snow > 0) {
+        // Bare in the winter: a tangle of dark red-brown stems forking up
+        // from the root, snow caught along them.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        struct Stem {
+            double x, y, angle, len, width;
+            int depth;
+        };
+        std::vector<Stem> todo;
+        for (int i = 0; i < 9; ++i)
+            todo.push_back({75 + dice.range(-8, 8), 96, -M_PI / 2 + dice.range(-0.9, 0.9),
+                            dice.range(34, 56), 3, 0});
+        while (!todo.empty()) {
+            Stem st = todo.back();
+            todo.pop_back();
+            double ex = st.x + std::cos(st.angle) * st.len, ey = st.y + std::sin(st.angle) * st.len;
+            cairo_new_path(cr);
+            cairo_move_to(cr, st.x, st.y);
+            cairo_line_to(cr, ex, ey);
+            cairo_set_line_width(cr, st.width);
+            SetColour(cr, st.depth == 0 ? Colour{70, 40, 30} : Colour{110, 62, 44});
+            cairo_stroke(cr);
+            if (st.depth < 2)
+                for (int k = 0; k < 2; ++k)
+                    todo.push_back({st.x + (ex - st.x) * 0.6, st.y + (ey - st.y) * 0.6,
+                                    st.angle + (k ? 0.5 : -0.5) + dice.range(-0.2, 0.2),
+                                    st.len * 0.55, std::max(1.2, st.width * 0.6), st.depth + 1});
+        }
+        assetgen::RgbaImage img = c.image();
+        LaySnow(img, 0.9, s.seed + 303);
+        FinishEdges(img);
+        return img;
+    }
     Colour dark = s.area == 2 ? Colour{70, 80, 60} : s.needleDark;
     Colour mid = s.area == 2 ? Colour{130, 140, 110} : s.leaf;
     Colour light = s.area == 2 ? Colour{186, 194, 164} : s.leafLight;
@@ -62,40 +96,6 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
                s.area == 2 ? 3.5 : 4.5);
     }
     assetgen::RgbaImage img = c.image();
-    if (s.snow > 0)
-        LaySnow(img, 1.2, s.seed + 303);
-    FinishEdges(img);
-    return img;
-}
-
-assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
-    PaddedCanvas c(220, 170);
-    cairo_t* cr = c.cr();
-    Dice dice(s.seed + 306);
-    Colour stem{110, 60, 40};
-    SetColour(cr, stem);
-    for (int i = 0; i < 16; ++i) {
-        cairo_set_line_width(cr, dice.range(1.5, 3));
-        double x0 = 110 + dice.range(-20, 20);
-        cairo_move_to(cr, x0, 170);
-        cairo_curve_to(cr, x0, 120, x0 + dice.range(-80, 80), 60, x0 + dice.range(-100, 100),
-                       dice.range(10, 50));
-        cairo_stroke(cr);
-    }
-    Colour dark{50, 70, 30}, mid{104, 130, 60}, light{170, 186, 110};
-    if (s.snow > 0) {
-        dark = {90, 70, 50};
-        mid = {140, 110, 80};
-        light = {190, 160, 120};
-    }
-    // Clumps of narrow leaves along the upright stems.
-    for (int k = 0; k < 7; ++k) {
-        double x = 110 + (k - 3) * 24 + dice.range(-8, 8), y = 60 + std::fabs(k - 3) * 12;
-        Leaves(cr, x, y, dice.range(20, 30), dice.range(30, 50), 120, dark, mid, light, dice, 3.5);
-    }
-    assetgen::RgbaImage img = c.image();
-    if (s.snow > 0)
-        LaySnow(img, 0.8, s.seed + 306);
     FinishEdges(img);
     return img;
 }

@@ -3,6 +3,8 @@
 #include "tools/assetgen/core/canvas.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -18,24 +20,41 @@ const Colour kRed{200, 30, 24};
 const Colour kWood{140, 98, 56};
 const Colour kWoodDark{70, 46, 24};
 
-// A wooden easel: two posts and a board under the paper, legs to the bottom.
+// A wooden stand: two splayed legs on flat feet, a cross brace, a back
+// leg bracing it and a ledge under the paper.
 void Stand(cairo_t* cr, int w, int h, double paperTop, double paperBottom) {
-    SetColour(cr, kWoodDark);
-    cairo_set_line_width(cr, 10);
-    cairo_move_to(cr, w * 0.22, paperTop - 6);
-    cairo_line_to(cr, w * 0.16, h);
-    cairo_move_to(cr, w * 0.78, paperTop - 6);
-    cairo_line_to(cr, w * 0.84, h);
-    cairo_stroke(cr);
-    SetColour(cr, kWood);
-    cairo_set_line_width(cr, 6);
-    cairo_move_to(cr, w * 0.22, paperTop - 6);
-    cairo_line_to(cr, w * 0.16, h);
-    cairo_move_to(cr, w * 0.78, paperTop - 6);
-    cairo_line_to(cr, w * 0.84, h);
-    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    auto plank = [&](double x0, double y0, double x1, double y1, double width) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        SetColour(cr, kWoodDark);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 - width * 0.15, y0);
+        cairo_line_to(cr, x1 - width * 0.15, y1);
+        SetColour(cr, kWood);
+        cairo_set_line_width(cr, width * 0.55);
+        cairo_stroke(cr);
+    };
+    const double foot = h - 6;
+    plank(w * 0.5, paperTop + 10, w * 0.5 + 8, foot, 8); // the back leg, seen behind
+    plank(w * 0.22, paperTop - 6, w * 0.15, foot, 11);
+    plank(w * 0.78, paperTop - 6, w * 0.85, foot, 11);
+    plank(w * 0.17, foot - 34, w * 0.83, foot - 34, 7); // the cross brace
+    // Feet: short boards the legs stand on.
+    for (double fx : {w * 0.15, w * 0.85}) {
+        cairo_rectangle(cr, fx - 16, foot - 2, 32, 8);
+        SetColour(cr, kWoodDark);
+        cairo_fill(cr);
+        cairo_rectangle(cr, fx - 15, foot - 1, 30, 3);
+        SetColour(cr, kWood);
+        cairo_fill(cr);
+    }
     cairo_rectangle(cr, w * 0.16, paperBottom - 4, w * 0.68, 12);
     SetColour(cr, kWoodDark);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w * 0.16, paperBottom - 4, w * 0.68, 4);
+    SetColour(cr, kWood);
     cairo_fill(cr);
 }
 
@@ -70,20 +89,29 @@ void Paper(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-// An animal's outline in ink on the paper, from a list of points.
-void Silhouette(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, double ox,
+// An animal's outline printed on the paper: a smooth curve through the
+// middles of a control polygon's sides, filled dark and inked round.
+void Silhouette(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, double ox,
                 double oy, double k) {
+    auto at = [&](std::size_t i) {
+        auto [x, y] = pts[i % pts.size()];
+        return std::pair{ox + x * k, oy + y * k};
+    };
+    auto mid = [&](std::size_t i) {
+        auto [ax, ay] = at(i);
+        auto [bx, by] = at(i + 1);
+        return std::pair{(ax + bx) / 2, (ay + by) / 2};
+    };
     cairo_new_path(cr);
-    bool first = true;
-    for (auto [x, y] : pts) {
-        if (first)
-            cairo_move_to(cr, ox + x * k, oy + y * k);
-        else
-            cairo_line_to(cr, ox + x * k, oy + y * k);
-        first = false;
+    auto [sx, sy] = mid(0);
+    cairo_move_to(cr, sx, sy);
+    for (std::size_t i = 1; i <= pts.size(); ++i) {
+        auto [cx, cy] = at(i);
+        auto [ex, ey] = mid(i);
+        cairo_curve_to(cr, cx, cy, cx, cy, ex, ey);
     }
     cairo_close_path(cr);
-    SetColour(cr, {120, 104, 84});
+    SetColour(cr, {86, 70, 54});
     cairo_fill_preserve(cr);
     SetColour(cr, kInk);
     cairo_set_line_width(cr, 2);
@@ -108,10 +136,16 @@ TargetPicture ElkTarget() {
     cairo_t* cr = c.cr();
     Stand(cr, w, h, 40, 290);
     Paper(cr, 30, 30, 360, 260);
+    // A bull elk facing right: deep chest, maned neck, four legs with
+    // their joints and hooves.
     Silhouette(cr,
-               {{20, 150},  {40, 110},  {110, 100}, {190, 96}, {230, 70},  {250, 30},  {262, 20},
-                {272, 34},  {300, 50},  {296, 64},  {262, 70}, {250, 110}, {240, 160}, {236, 220},
-                {224, 220}, {216, 170}, {120, 172}, {92, 220}, {80, 220},  {84, 166},  {40, 170}},
+               {{24, 104},  {60, 92},   {120, 96},  {186, 86},  {214, 70},  {236, 40},  {250, 24},
+                {262, 20},  {272, 30},  {296, 50},  {300, 62},  {284, 68},  {262, 66},  {250, 86},
+                {242, 110}, {238, 142}, {232, 150}, {234, 186}, {238, 214}, {232, 222}, {222, 222},
+                {222, 190}, {214, 154}, {204, 156}, {204, 190}, {206, 216}, {198, 222}, {190, 222},
+                {190, 186}, {186, 160}, {120, 160}, {84, 158},  {74, 176},  {80, 214},  {74, 222},
+                {64, 222},  {62, 184},  {56, 170},  {50, 184},  {54, 214},  {48, 222},  {38, 222},
+                {38, 180},  {28, 150},  {20, 124}},
                40, 40, 1.0);
     // The rack in ink over the head: both beams sweeping back from the
     // skull, their tines rising forward.
@@ -141,26 +175,15 @@ TargetPicture BearTarget() {
     cairo_t* cr = c.cr();
     Stand(cr, w, h, 50, 300);
     Paper(cr, 24, 40, 340, 260);
+    // A black bear walking right: a heavy rounded body, no shoulder hump,
+    // a straight face to a long muzzle, round ears, thick legs and paws.
     Silhouette(cr,
-               {{10, 170},
-                {20, 110},
-                {70, 80},
-                {150, 70},
-                {200, 60},
-                {250, 74},
-                {280, 96},
-                {300, 108},
-                {310, 124},
-                {290, 136},
-                {262, 140},
-                {250, 200},
-                {230, 220},
-                {214, 200},
-                {120, 196},
-                {100, 222},
-                {78, 222},
-                {70, 196},
-                {30, 200}},
+               {{14, 150},  {20, 104},  {60, 78},   {130, 70},  {200, 70},  {236, 78},  {252, 64},
+                {262, 56},  {272, 62},  {286, 74},  {318, 92},  {326, 104}, {318, 112}, {290, 118},
+                {270, 126}, {262, 150}, {264, 200}, {274, 222}, {246, 224}, {238, 196}, {228, 170},
+                {214, 174}, {214, 204}, {222, 224}, {194, 224}, {190, 196}, {184, 172}, {118, 176},
+                {96, 178},  {92, 204},  {100, 224}, {72, 224},  {68, 200},  {60, 184},  {48, 196},
+                {52, 222},  {26, 222},  {26, 196},  {16, 172}},
                40, 60, 1.0);
     Rings(cr, 194, 166, 38);
     return {18, "bear target", {194, 166}, c.image()};

@@ -117,19 +117,21 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 c = Scale(c, 0.58); // a joint between two faces
             if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
-            if (s.snow > 0 && ny < -0.5 && v > 0.62 + (jitter - 0.5) * 0.3)
-                c = Snow(lit * 0.75 + 0.2);
+            if (s.snow > 0) {
+                // A cap of snow on the top of the rock, with a hard lower edge.
+                double top =
+                    std::pow(std::max(0.0, std::pow(edge, p) - std::pow(std::fabs(u), p)), 1 / p);
+                double depth = 0.2 * top + 0.1 * ValueNoise({u * 4 + seed, 0.5, 7.3});
+                if (v > top - depth)
+                    c = v < top - depth + 0.035 ? kSnowShade
+                                                : Snow(0.75 - u * 0.35 + (v - top) * 0.5);
+            }
             sp.set(x, y, c);
         }
 }
 
 Col BarkTone(const AreaStyle& s, double lit, double furrow) {
     Col dark = C(s.barkDark), mid = C(s.bark), light = C(s.barkLight);
-    if (s.area == 4) { // weathered silver-grey
-        dark = {64, 60, 58};
-        mid = {128, 122, 114};
-        light = {190, 184, 172};
-    }
     Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
     return furrow > 0 ? Blend(c, Scale(dark, 0.7), furrow) : c;
 }

@@ -131,8 +131,25 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
             Col c = Tone({18, 20, 16}, {50, 54, 42}, {128, 132, 112}, Posterise(lit, 5, grain));
             if (std::fabs(v + 0.3) < 0.05 && (x / 3) % 2 == 0)
                 c = Scale(c, 0.6); // the stitched seam of the cover
+            if (std::fabs(v + 0.62) < 0.07)
+                c = Blend(c, {190, 196, 170}, 0.45); // the sheen of the vinyl along the top
             p.set(x, y, c);
         }
+    }
+    // Steel clamps where the arms hold the rail, with their bolts.
+    for (double ax : {96.0, 544.0}) {
+        double yc = railY(ax), r = railR(ax) + 2;
+        for (int y = int(yc - r); y <= int(yc + r); ++y)
+            for (double x = ax - 10; x <= ax + 10; x += 1) {
+                double v = (y + 0.5 - yc) / r;
+                if (std::fabs(v) > 1)
+                    continue;
+                double lit = 0.1 + 0.95 * Lit(0, v, std::sqrt(1 - v * v));
+                Col c = Tone({30, 32, 34}, {78, 82, 84}, {150, 154, 156}, Posterise(lit, 5, 0.5));
+                if (std::hypot(x - ax, y - (yc + r * 0.45)) < 2.2)
+                    c = {20, 20, 22}; // a bolt head
+                p.set(x, y, c);
+            }
     }
     // Straps binding the padding on.
     for (double sx : {150.0, 490.0}) {

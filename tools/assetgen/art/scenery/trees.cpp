@@ -85,6 +85,43 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
 
 } // namespace
 
+// Needles at the scale of the pixel: every green pixel is recoloured from
+// the area's needle tones by its own light and a grain of short strokes
+// slanting down and out from the trunk, so boughs read as needles rather
+// than smooth blobs.
+void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) {
+    const pano::Col dark{double(s.needleDark.r), double(s.needleDark.g), double(s.needleDark.b)};
+    const pano::Col mid{double(s.needle.r), double(s.needle.g), double(s.needle.b)};
+    const pano::Col light{double(s.needleLight.r), double(s.needleLight.g),
+                          double(s.needleLight.b)};
+    const double lo = 0.3 * dark.r + 0.59 * dark.g + 0.11 * dark.b;
+    const double hi = 0.3 * light.r + 0.59 * light.g + 0.11 * light.b;
+    const double cx = img.width / 2.0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            assetgen::Rgba& p = img.at(x, y);
+            if (p.a < assetgen::kOpaqueAlpha || !(p.g > p.r + 4 && p.g + 8 >= p.b))
+                continue;
+            double lum = (0.3 * p.r + 0.59 * p.g + 0.11 * p.b - lo) / std::max(1.0, hi - lo);
+            double out = x < cx ? -1 : 1;
+            double stroke = ValueNoise({(x - out * y * 0.6) * 0.7, y * 0.28, seed * 0.13});
+            double tip = 0; // the light catches the bough tips on the sun side
+            for (int k = 1; k <= 4; ++k) {
+                int sx = x < cx ? x - k : x + k;
+                if (sx < 0 || sx >= img.width || img.at(sx, y).a < assetgen::kOpaqueAlpha) {
+                    tip = (x < cx ? 0.28 : -0.12) * (5 - k) / 4;
+                    break;
+                }
+            }
+            double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.6 +
+                       (cx - x) / img.width * 0.25 + tip + 0.16;
+            pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
+            assetgen::Rgba q = pano::ToRgba(c);
+            q.a = p.a;
+            p = q;
+        }
+}
+
 // Snow lying where the sky is above: on the top of every bough that shows
 // against the air or against the shadow of the tier above, in clumps of
 // uneven depth, white on top and blue-grey where it rounds over.
@@ -189,13 +226,15 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_stroke(cr);
     // Branches out to the tufts.
     std::vector<std::pair<double, double>> tufts;
-    for (int i = 0; i < 26; ++i) {
-        double t = double(i) / 25;
+    for (int i = 0; i < 40; ++i) {
+        double t = double(i) / 39;
         double y = crownTop + 20 + (crownBottom - crownTop - 20) * t;
         double reach =
             (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
-        int dir = i % 2 ? 1 : -1;
-        double tx = cx + dir * reach, ty = y + dice.range(-10, 6);
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        if (dice.next() < 0.25)
+            continue; // a gap in the crown
+        double tx = cx + dir * reach, ty = y + dice.range(-14, 8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx, y + 8);
         cairo_curve_to(cr, cx + dir * reach * 0.4, y + 4, tx - dir * 10, ty + 6, tx, ty);
@@ -208,7 +247,7 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     tufts.push_back({cx, crownTop + 16});
     // Each tuft: a dark mass, then clumps of needles lit from the upper left.
     for (auto [tx, ty] : tufts) {
-        double rx = dice.range(20, 30), ry = rx * 0.6;
+        double rx = dice.range(14, 34), ry = rx * dice.range(0.45, 0.75);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, tx, ty + 2);
@@ -277,10 +316,13 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
             double reach =
                 (w / 2.0 - 8) * (0.35 + 0.65 * std::sin(t * M_PI * 0.9)) * dice.range(0.7, 1.0);
             for (int dir : {-1, 1}) {
+                if (dice.next() < 0.25)
+                    continue; // whorls are never complete
                 double shade = layer == 0 ? 0.2 : 0.65;
                 Colour col = Mix(s.needleDark, s.needleLight, shade * (dir < 0 ? 1.0 : 0.8));
-                Bough(cr, cx, y + layer * 3, reach * (layer ? 0.8 : 1.0), 3 + reach * 0.15, 9, dir,
-                      col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
+                double r = reach * (layer ? 0.8 : 1.0) * dice.range(0.55, 1.1);
+                Bough(cr, cx, y + layer * 3 + dice.range(-6, 6), r, 3 + r * dice.range(0.05, 0.3),
+                      9, dir, col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
             }
         }
     return c.image();
@@ -318,8 +360,8 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         };
         std::vector<Branch> todo;
         for (int i = 0; i < 14; ++i) {
-            double y = h * 0.12 + (h * 0.42) * i / 13.0 + dice.range(-6, 6);
-            int dir = i % 2 ? 1 : -1;
+            double y = h * 0.12 + (h * 0.42) * dice.next();
+            int dir = dice.next() < 0.5 ? 1 : -1;
             double up = dice.range(0.5, 1.0); // radians above the horizontal
             todo.push_back({cx, y, -M_PI / 2 + dir * (M_PI / 2 - up), dice.range(50, w / 2.0 - 4),
                             dice.range(3.5, 5.0), 0});
@@ -375,24 +417,42 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         SetColour(cr, grey);
         cairo_stroke(cr);
     }
+    // Leaves over one ragged crown: thick on the clumps, thin between, with
+    // holes where the limbs and the sky show through.
+    auto halfWidth = [&](double y) {
+        double t = std::clamp((y - crownTop) / (crownBottom - crownTop), 0.0, 1.0);
+        return w * 0.44 * std::pow(std::sin(M_PI * (0.08 + 0.9 * t)), 0.7);
+    };
     for (int layer = 0; layer < 3; ++layer)
-        for (const Clump& k : clumps)
-            for (int i = 0; i < 70; ++i) {
-                double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
-                double x = k.x + std::cos(a) * k.rx * r, y = k.y + std::sin(a) * k.ry * r;
-                double lit = std::clamp(0.5 - (x - k.x) / k.rx * 0.3 - (y - k.y) / k.ry * 0.35 +
-                                            layer * 0.25 - 0.25,
-                                        0.0, 1.0);
-                bool gold = dice.next() < s.leafGold;
-                Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
-                Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
-                Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
-                Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y, dice.range(3, 5.5), 0, 2 * M_PI);
-                SetColour(cr, col);
-                cairo_fill(cr);
-            }
+        for (int i = 0; i < 1500; ++i) {
+            double y = dice.range(crownTop, crownBottom);
+            double hw = halfWidth(y);
+            double x = cx + dice.range(-1, 1) * hw;
+            // Leaves gather round the clumps' centres.
+            double near = 0;
+            for (const Clump& k : clumps)
+                near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
+            double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
+            if (near * 0.6 + gaps < 0.62)
+                continue;
+            double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
+                                        layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
+                                    0.0, 1.0);
+            bool gold = dice.next() < s.leafGold;
+            Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
+            Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
+            Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
+            Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, dice.range(-0.8, 0.8));
+            cairo_scale(cr, dice.range(2.5, 4.2), dice.range(1.8, 2.8));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, col);
+            cairo_fill(cr);
+        }
     return c.image();
 }
 
@@ -401,41 +461,69 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0;
-    Colour dark{72, 70, 66}, mid{150, 146, 136}, light{206, 202, 190};
-    double top = h * 0.06;
-    // Bare branches first, then the weathered trunk over them.
-    for (int i = 0; i < 9; ++i) {
-        double y = dice.range(top + 30, h * 0.6);
-        int dir = i % 2 ? 1 : -1;
-        double len = dice.range(20, w / 2.0 - 8) * (1 - y / h * 0.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, y);
-        cairo_line_to(cr, cx + dir * len, y - dice.range(-6, 22));
-        cairo_set_line_width(cr, dice.range(2, 4));
-        SetColour(cr, dark);
-        cairo_stroke(cr);
+    Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
+    // A dead tree snapped off high up: its trunk tapers hard to the break.
+    double top = h * 0.18;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Dead limbs: crooked, drooping low down, a few still reaching up, each
+    // bent once or twice and forked at its end.
+    for (int i = 0; i < 11; ++i) {
+        double t = dice.range(0.05, 0.62);
+        double y = top + (h - top) * t;
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        double len = dice.range(26, w / 2.0 - 4) * (1 - t * 0.5);
+        double a = dir > 0 ? dice.range(-0.6, 0.5) : M_PI - dice.range(-0.6, 0.5);
+        double x0 = cx, y0 = y, width = dice.range(4, 6.5);
+        for (int seg = 0; seg < 3 && len > 3; ++seg) {
+            double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            cairo_set_line_width(cr, width);
+            SetColour(cr, dark);
+            cairo_stroke(cr);
+            if (seg == 2 || dice.next() < 0.3) { // a short fork
+                cairo_move_to(cr, x1, y1);
+                cairo_line_to(cr, x1 + std::cos(a - 0.7 * dir) * len * 0.25,
+                              y1 + std::sin(a - 0.7 * dir) * len * 0.25);
+                cairo_set_line_width(cr, std::max(1.0, width * 0.5));
+                cairo_stroke(cr);
+            }
+            x0 = x1;
+            y0 = y1;
+            a += dice.range(-0.5, 0.5);
+            width *= 0.65;
+            len *= 0.7;
+        }
     }
-    Trunk(cr, cx, h, top, w * 0.16, w * 0.06, s, dark, mid, light);
-    // Broken, splintered top.
+    Trunk(cr, cx, h, top, w * 0.2, w * 0.05, s, dark, mid, light);
+    // The break: long splinters of pale wood standing up from it.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.04, top + 2);
-    cairo_line_to(cr, cx - w * 0.01, top - 4);
-    cairo_line_to(cr, cx + w * 0.01, top + 6);
-    cairo_line_to(cr, cx + w * 0.035, top - 2);
-    cairo_line_to(cr, cx + w * 0.04, top + 8);
+    double half = w * 0.035;
+    cairo_move_to(cr, cx - half, top + 6);
+    cairo_line_to(cr, cx - half * 0.6, top - 18);
+    cairo_line_to(cr, cx - half * 0.1, top - 2);
+    cairo_line_to(cr, cx + half * 0.3, top - 30);
+    cairo_line_to(cr, cx + half * 0.7, top - 6);
+    cairo_line_to(cr, cx + half * 1.1, top + 8);
     cairo_close_path(cr);
-    SetColour(cr, mid);
+    SetColour(cr, light);
     cairo_fill(cr);
-    // Cracks along the grain.
-    SetColour(cr, dark);
-    cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 10; ++i) {
-        double x = cx + dice.range(-w * 0.05, w * 0.05), y = dice.range(top + 10, h - 40);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + dice.range(-2, 2), y + dice.range(30, 90));
-    }
-    cairo_stroke(cr);
-    return c.image();
+    assetgen::RgbaImage img = c.image();
+    // Weathered grain: long cracks running up the trunk, twisting a little.
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            assetgen::Rgba& p = img.at(x, y);
+            if (p.a < assetgen::kOpaqueAlpha || std::fabs(x - img.width / 2.0) > w * 0.11)
+                continue;
+            double grain = ValueNoise({(x + y * 0.05) * 0.55, y * 0.03, seed * 0.01});
+            double k = std::fabs(grain - 0.5) < 0.06 ? 0.6 : 0.95 + grain * 0.12;
+            p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
+            p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
+            p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));
+        }
+    return img;
 }
 
 } // namespace
@@ -460,7 +548,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
             img = Pine(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 120, int(700 * k), 0.75, 0.2, 34, seed)
+        img = timber ? Conifer(s, 170, int(700 * k), 0.85, 0.2, 34, seed)
                      : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
                                seed);
         break;
@@ -472,8 +560,12 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         img = Snag(s, int(150 * std::max(0.8, k)), int(560 * std::max(0.8, k)), seed);
         break;
     }
+    // Snow first, while the boughs are still smooth: the needles' grain
+    // would read as ledges to it.
     if (s.snow > 0 && kind != TreeKind::Aspen)
         LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
+    if (kind != TreeKind::Aspen && kind != TreeKind::Snag)
+        NeedleTexture(img, s, seed);
     FinishEdges(img, 0.72, 1.1);
     return img;
 }

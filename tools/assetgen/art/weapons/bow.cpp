@@ -10,19 +10,24 @@ namespace art::weapons {
 namespace {
 
 const Tones kLimb{{26, 30, 22}, {70, 78, 52}, {138, 146, 106}, {12, 14, 10}};
-const Tones kRiser{{18, 18, 20}, {52, 52, 56}, {124, 126, 132}, {6, 6, 8}};
+const Tones kRiser{{22, 24, 22}, {66, 70, 62}, {150, 156, 140}, {8, 8, 8}};
 
-void Cam(cairo_t* cr, double cx, double cy) {
-    Ellipse(cr, cx, cy, 10, 11);
-    Solid(cr, {cx - 10, cy - 11}, {cx + 10, cy + 11}, kBlued);
-    // Lightening holes and the axle.
-    for (int k = 0; k < 3; ++k) {
-        double a = k * 2 * M_PI / 3 - 0.4;
-        Ellipse(cr, cx + std::cos(a) * 5.5, cy + std::sin(a) * 6, 2.2, 2.2);
-        assetgen::SetColour(cr, kBlued.line);
-        cairo_fill(cr);
-    }
-    Ellipse(cr, cx, cy, 2, 2);
+// The cam at a limb's tip, seen edge on from behind: a narrow wheel on its
+// axle between the limb's forks, the string's groove round it. Drawing the
+// bow turns it, so it shows taller.
+void Cam(cairo_t* cr, double cx, double cy, double turn) {
+    double h = 11 + 4 * turn;
+    cairo_rectangle(cr, cx - 8, cy - 1.2, 16, 2.4); // the axle through the forks
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_fill(cr);
+    Ellipse(cr, cx, cy, 5.5, h);
+    Solid(cr, {cx - 5.5, cy - h}, {cx + 5.5, cy + h}, kBlued);
+    cairo_move_to(cr, cx, cy - h + 1);
+    cairo_line_to(cr, cx, cy + h - 1);
+    assetgen::SetColour(cr, {236, 226, 196});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, 1.6, 1.6);
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
 }
@@ -33,23 +38,48 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     const P aim{54, 295}; // where the arrow goes: the sight's pin
     // The limbs: the upper one from the riser up to its cam, the lower one
     // down past the bottom of the picture.
-    Blob(cr, {{63, 200}, {66, 120}, {76, 60}, {84, 26}, {90, 28}, {84, 64}, {76, 122}, {75, 200}});
-    Solid(cr, {63, 0}, {80, 0}, kLimb);
+    // Drawn, the limbs bend further and their tips come back.
+    const double flex = drawn ? 1 : 0;
+    const P cam{87 + 5 * flex, 20 + 8 * flex};
+    Blob(cr, {{62, 200},
+              {65, 120},
+              {75 + 3 * flex, 60 + 4 * flex},
+              {cam.x - 4, cam.y + 6},
+              {cam.x + 4, cam.y + 8},
+              {85 + 3 * flex, 64 + 4 * flex},
+              {77, 122},
+              {76, 200}});
+    Solid(cr, {62, 0}, {80, 0}, kLimb);
+    // Split limbs: a clear slot down the middle of the upper one.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_move_to(cr, 69.5, 186);
+    cairo_curve_to(cr, 70.5, 120, 78 + 3 * flex, 64 + 4 * flex, cam.x - 1, cam.y + 14);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     Blob(cr, {{62, 392}, {74, 392}, {82, 440}, {90, 474}, {80, 474}, {70, 440}});
     Solid(cr, {62, 0}, {88, 0}, kLimb);
-    Cam(cr, 87, 20);
-    // Cables and string: the string runs from the cam back to the hunter's
-    // hand at his cheek, below the picture, or straight when released.
+    Cam(cr, cam.x, cam.y, flex);
+    // Cables and string: the string runs from the cam back to the nock of
+    // the arrow in the hunter's hand below the picture, or straight down to
+    // the lower cam when released. Drawn as crisp single lines.
+    const P nock{140, 520}; // where string and arrow meet, under the picture
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {30, 30, 30});
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 82, 26);
-    cairo_line_to(cr, 80, 474);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, cam.x - 4.5, cam.y + 6.5);
+    cairo_line_to(cr, 80.5, 474);
     cairo_stroke(cr);
     assetgen::SetColour(cr, {236, 226, 196});
-    cairo_set_line_width(cr, 1.8);
-    cairo_move_to(cr, 95, 22);
-    cairo_line_to(cr, drawn ? 134 : 97, 474);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, cam.x + 0.5, cam.y + 0.5);
+    if (drawn)
+        cairo_line_to(cr, nock.x, nock.y);
+    else
+        cairo_line_to(cr, cam.x + 0.5, 474);
     cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // The riser: a machined frame with a cut-out window above the grip.
     Blob(cr, {{60, 186},
               {78, 186},
@@ -62,9 +92,12 @@ assetgen::RgbaImage BowFrame(bool drawn) {
               {62, 330},
               {58, 250}});
     Solid(cr, {56, 0}, {82, 0}, kRiser, 1.2);
-    Blob(cr, {{65, 214}, {72, 214}, {72, 268}, {66, 268}});
-    assetgen::SetColour(cr, {8, 8, 10});
+    // The sight window milled through the riser: see-through.
+    Blob(cr, {{65, 212}, {72, 214}, {73, 262}, {66, 270}});
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
+    cairo_restore(cr);
     // The sight: a bracket out to the left and the round pin guard centred
     // on the aim point, the green pin's glowing tip exactly on it.
     cairo_rectangle(cr, aim.x + 8, aim.y - 3, 62 - aim.x - 8, 3);
@@ -98,17 +131,18 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     if (drawn) {
         // The arrow from its broadhead on the rest back to the nock at the
         // string, foreshortened, the vanes near the hunter.
-        Poly(cr, {{60, 322}, {62.5, 321}, {128, 474}, {116, 474}});
+        Poly(cr, {{60, 322}, {62.5, 321}, {nock.x + 3, nock.y}, {nock.x - 3, nock.y}});
         Fill(cr, {60, 330}, {70, 326}, {{20, 20, 22}, {54, 54, 58}, {150, 152, 160}, {0, 0, 0}});
         Poly(cr, {{56, 326}, {60, 314}, {65, 325}, {61, 329}});
         Solid(cr, {56, 314}, {65, 329},
               {{90, 94, 104}, {170, 176, 188}, {236, 240, 248}, {30, 30, 34}}, 0.8);
         for (int k = 0; k < 3; ++k) {
             double side = k - 1;
-            Blob(cr, {{110 + side * 2, 432},
-                      {118 + side * 14, 460},
-                      {122 + side * 18, 474},
-                      {122 + side * 3, 474}});
+            auto shaft = [&](double y) { return 61 + (y - 322) * (nock.x - 61) / (nock.y - 322); };
+            Blob(cr, {{shaft(426) + side, 426},
+                      {shaft(452) + side * 11, 452},
+                      {shaft(474) + side * 16, 474},
+                      {shaft(474) + side * 2, 474}});
             assetgen::SetColour(cr, k == 1 ? Colour{232, 64, 28} : Colour{244, 240, 226});
             cairo_fill_preserve(cr);
             assetgen::SetColour(cr, {80, 60, 50});
@@ -121,8 +155,8 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     assetgen::SetColour(cr, {34, 34, 36});
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
-    Sleeve(cr, {58, 384}, {-10, 474}, 15, 24);
-    Fist(cr, {70, 360}, 36, -0.25, 1);
+    Sleeve(cr, {50, 388}, {-12, 476}, 13, 24);
+    GripHand(cr, {69, 356}, 21, -1, 0.08);
     return c.image();
 }
 

@@ -21,8 +21,8 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The tube's axis from the muzzle, far off near the line of sight, back
     // to its open rear end over the hunter's shoulder.
-    const P muzzle{128, 24}, rear{176, 146};
-    const double rFar = 9, rNear = 34;
+    const P muzzle{130, 26}, rear{174, 148};
+    const double rFar = 14, rNear = 25;
     const double len = std::hypot(rear.x - muzzle.x, rear.y - muzzle.y);
     const P along{(rear.x - muzzle.x) / len, (rear.y - muzzle.y) / len};
     const P across{-along.y, along.x}; // towards the lower left
@@ -31,8 +31,19 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         return P{muzzle.x + (rear.x - muzzle.x) * t + across.x * r * side,
                  muzzle.y + (rear.y - muzzle.y) * t + across.y * r * side};
     };
-    if (fired)
-        Flash(cr, muzzle.x, muzzle.y - 2, 24, 0.8);
+    if (fired) {
+        // The rocket's motor lights: fire and smoke from the muzzle.
+        const Colour greys[2] = {{170, 170, 164}, {220, 220, 214}};
+        const double puffs[5][3] = {
+            {102, 22, 10}, {156, 20, 11}, {116, 8, 9}, {146, 6, 9}, {130, 0, 8}};
+        for (int k = 0; k < 2; ++k)
+            for (const auto& q : puffs) {
+                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * 0.85 * (1 - k * 0.3));
+                assetgen::SetColour(cr, greys[k]);
+                cairo_fill(cr);
+            }
+        Flash(cr, muzzle.x, muzzle.y - 4, 30, 0.8);
+    }
     // The shoulder of the hunter's jacket under the tube.
     Blob(cr, {{104, 156}, {146, 128}, {196, 120}, {218, 126}, {218, 178}, {96, 178}});
     Solid(cr, {120, 120}, {200, 176}, kBlaze);
@@ -50,9 +61,20 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    band(0.06, 3, kOlive.dark);
+    band(0.05, 3, kOlive.dark);
+    band(0.28, 2, kOlive.dark);
     band(0.5, 5, {214, 178, 40});
     band(0.56, 1.5, kOlive.dark);
+    // The padded section that rests on the shoulder.
+    Poly(cr, {on(0.7, -1.04), on(0.86, -1.04), on(0.86, 1.04), on(0.7, 1.04)});
+    Solid(cr, on(0.78, 1), on(0.78, -1), kRubber, 1);
+    // The front sight's blade on top of the tube near the muzzle.
+    P blade = on(0.08, -1);
+    Poly(cr, {{blade.x - 1, blade.y + 1},
+              {blade.x + 2, blade.y - 7},
+              {blade.x + 4, blade.y - 6},
+              {blade.x + 3, blade.y + 2}});
+    Solid(cr, {blade.x - 1, blade.y - 7}, {blade.x + 4, blade.y + 2}, kBlued, 0.8);
     // The open rear end: the flared venturi ring round the dark bore.
     cairo_save(cr);
     cairo_translate(cr, rear.x, rear.y);
@@ -62,13 +84,12 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     Ellipse(cr, 0, 1, rNear - 6, rNear * 0.36);
     Solid(cr, {rNear, rNear * 0.4}, {-rNear, -rNear * 0.4}, kRubber, 1);
     cairo_restore(cr);
-    // The muzzle ring at the far end.
-    cairo_save(cr);
-    cairo_translate(cr, muzzle.x, muzzle.y);
-    cairo_rotate(cr, std::atan2(along.y, along.x) + M_PI / 2);
-    Ellipse(cr, 0, 0, rFar + 1, rFar * 0.5);
-    Solid(cr, {-rFar, -4}, {rFar, 4}, kOlive);
-    cairo_restore(cr);
+    if (fired) {
+        // The back-blast out of the open rear end, past the shoulder.
+        Flash(cr, rear.x + 8, rear.y + 10, 34, 0.7, 0.2);
+    }
+    // The muzzle's reinforcing ring at the far end.
+    band(0.0, 3.5, kOlive.line);
     // The sight: an arm from the tube's left side to a ring with its post,
     // the post's tip on the aim point (101, 14).
     P foot = on(0.18, 1);
@@ -86,17 +107,21 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     cairo_fill(cr);
     // The front grip under the tube in the left hand, the arm from the lower
     // left; the trigger grip in the right hand by the shoulder.
-    P grip = on(0.38, 0.9);
-    Poly(cr, {{grip.x - 4, grip.y - 4},
-              {grip.x + 5, grip.y - 6},
-              {grip.x + 4, grip.y + 18},
-              {grip.x - 6, grip.y + 18}});
-    Solid(cr, {grip.x - 6, 0}, {grip.x + 6, 0}, kRubber);
-    Sleeve(cr, {grip.x - 6, grip.y + 24}, {40, 180}, 13, 24);
-    Fist(cr, {grip.x, grip.y + 10}, 30, 0.3, 1);
-    P trigger = on(0.74, 0.85);
-    Sleeve(cr, {trigger.x - 2, trigger.y + 26}, {trigger.x - 10, 184}, 13, 18);
-    Fist(cr, {trigger.x, trigger.y + 12}, 32, 0.15, -1);
+    auto grip = [&](P top, double length) {
+        Poly(cr, {{top.x - 6, top.y - 4},
+                  {top.x + 7, top.y - 6},
+                  {top.x + 5, top.y + length},
+                  {top.x - 8, top.y + length}});
+        Solid(cr, {top.x - 8, 0}, {top.x + 7, 0}, kRubber);
+    };
+    P front = on(0.34, 0.8);
+    grip(front, 40);
+    Sleeve(cr, {front.x - 18, front.y + 36}, {40, 184}, 10, 20);
+    GripHand(cr, {front.x - 1, front.y + 18}, 16, -1, 0.1);
+    P trigger = on(0.68, 0.8);
+    grip(trigger, 36);
+    Sleeve(cr, {trigger.x + 12, trigger.y + 38}, {trigger.x + 10, 194}, 10, 16);
+    GripHand(cr, {trigger.x - 1, trigger.y + 18}, 17, 1, 0.1);
     return c.image();
 }
 

@@ -10,8 +10,9 @@ namespace art::weapons {
 namespace {
 
 const Tones kMaple{{96, 50, 20}, {158, 96, 46}, {214, 152, 88}, {56, 26, 8}};
-const Tones kBrown{{24, 22, 22}, {58, 52, 48}, {126, 118, 108}, {8, 8, 8}}; // browned steel
-const Tones kLock{{40, 40, 44}, {92, 92, 98}, {176, 178, 184}, {14, 14, 16}};
+const Tones kBrown{{24, 22, 22}, {58, 52, 48}, {126, 118, 108}, {8, 8, 8}};        // browned steel
+const Tones kLock{{30, 30, 34}, {62, 62, 68}, {128, 126, 124}, {8, 8, 10}};        // the plate
+const Tones kBright{{70, 72, 80}, {150, 154, 164}, {232, 234, 240}, {10, 10, 12}}; // cock, frizzen
 
 enum class Cock { Back, Falling, Down };
 
@@ -97,40 +98,47 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     // frizzen standing over the pan (thrown open by the blow) and the cock.
     Blob(cr, {{80, 90}, {92, 84}, {110, 82}, {118, 90}, {112, 100}, {94, 106}, {82, 104}});
     Solid(cr, {80, 82}, {116, 106}, kLock);
-    assetgen::SetColour(cr, kLock.dark);
-    cairo_set_line_width(cr, 0.7);
-    cairo_move_to(cr, 96, 98);
-    cairo_curve_to(cr, 102, 94, 108, 96, 112, 92);
+    // The frizzen's spring along the front of the plate.
+    cairo_move_to(cr, 82, 100);
+    cairo_curve_to(cr, 88, 104, 94, 102, 96, 98);
+    assetgen::SetColour(cr, kBright.mid);
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     Ellipse(cr, 84, 92, 5, 3.2);
-    Solid(cr, {79, 89}, {89, 95}, {{90, 70, 20}, {170, 140, 60}, {236, 210, 120}, {50, 36, 8}},
+    Solid(cr, {79, 89}, {89, 95}, {{90, 70, 20}, {180, 146, 60}, {246, 220, 130}, {50, 36, 8}},
           0.8);
     const bool open = pose.cock == Cock::Down;
     if (open) // the frizzen tipped forward, the pan uncovered
-        Poly(cr, {{80, 86}, {85, 84}, {93, 72}, {89, 70}});
-    else // upright over the pan
-        Poly(cr, {{80, 92}, {87, 92}, {88, 74}, {82, 73}});
-    Solid(cr, {79, 70}, {93, 92}, kLock, 0.9);
+        Poly(cr, {{79, 86}, {85, 84}, {94, 71}, {89, 68}});
+    else // upright over the pan: its face and the cover on the pan
+        Poly(cr, {{78, 93}, {88, 93}, {88, 89}, {86, 89}, {87, 72}, {81, 71}, {80, 89}, {78, 89}});
+    Solid(cr, {78, 70}, {92, 92}, kBright, 1.0);
     // The cock turns about its screw; its jaws clamp the flint.
     const double angle = pose.cock == Cock::Back ? 0.3 : pose.cock == Cock::Falling ? -0.25 : -0.7;
     cairo_save(cr);
     cairo_translate(cr, 104, 96);
     cairo_rotate(cr, angle);
-    Blob(cr, {{-4, 3}, {5, 2}, {6, -8}, {3, -14}, {2, -18}, {-5, -18}, {-3, -12}, {-4, -6}});
-    Solid(cr, {-6, -16}, {6, 2}, kLock, 0.9);
-    Poly(cr, {{-9, -26}, {3, -26}, {3, -17}, {-9, -17}});
-    Solid(cr, {-9, -26}, {3, -17}, kLock, 0.9);
-    Poly(cr, {{-14, -23.5}, {-9, -24.5}, {-9, -19.5}, {-14, -20.5}});
-    Solid(cr, {-14, -24}, {-9, -20}, {{40, 38, 34}, {84, 80, 70}, {150, 146, 134}, {20, 18, 16}},
-          0.7);
-    Poly(cr, {{-4.5, -33}, {-1.5, -33}, {-1.5, -26}, {-4.5, -26}});
-    assetgen::SetColour(cr, kLock.mid);
+    // The neck, a swan's curve from the tumbler up to the jaws.
+    Blob(cr, {{-5, 4}, {5, 3}, {7, -6}, {4, -13}, {3, -18}, {-5, -18}, {-3, -12}, {-5, -5}});
+    Solid(cr, {-7, -16}, {6, 2}, kBright, 1.0);
+    // The jaws, the flint wrapped in leather between them, the top screw.
+    Poly(cr, {{-10, -27}, {3, -27}, {3, -17}, {-10, -17}});
+    Solid(cr, {-10, -27}, {3, -17}, kBright, 1.0);
+    cairo_move_to(cr, -10, -22);
+    cairo_line_to(cr, 3, -22);
+    assetgen::SetColour(cr, kBright.line);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Poly(cr, {{-16, -24.5}, {-10, -25.5}, {-10, -19.5}, {-16, -20.5}});
+    Solid(cr, {-16, -25}, {-10, -20}, {{30, 28, 26}, {70, 66, 60}, {150, 146, 134}, {8, 8, 8}},
+          0.8);
+    Poly(cr, {{-5, -34}, {-2, -34}, {-2, -27}, {-5, -27}});
+    assetgen::SetColour(cr, kBright.mid);
     cairo_fill(cr);
-    Ellipse(cr, -3, -33.5, 3, 1.6);
-    Solid(cr, {-6, -35}, {0, -32}, kLock, 0.7);
-    Ellipse(cr, 0, 0, 2.4, 2.4);
-    assetgen::SetColour(cr, kLock.light);
-    cairo_fill(cr);
+    Ellipse(cr, -3.5, -34.5, 3.2, 1.7);
+    Solid(cr, {-7, -36}, {0, -33}, kBright, 0.8);
+    Ellipse(cr, 0, 0, 2.6, 2.6);
+    Solid(cr, {-2.6, -2.6}, {2.6, 2.6}, kBright, 0.8);
     cairo_restore(cr);
     if (pose.panSmoke > 0)
         PanSmoke(cr, 85, 84, pose.panSmoke);
@@ -147,10 +155,22 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     }
     cairo_restore(cr);
     // The right hand at the wrist of the stock.
-    Sleeve(cr, {96, 196}, {130, 246}, 16, 24);
-    Fist(cr, {84, 168}, 38, -0.35, -1);
-    if (pose.shot)
-        Flash(cr, 69, 4, 16, 0.8);
+    Sleeve(cr, {96, 190}, {134, 246}, 14, 26);
+    GripHand(cr, {70, 162}, 32, 1, -0.1);
+    if (pose.shot) {
+        // The charge goes off in a cloud of white smoke round the flash.
+        const Colour greys[3] = {{168, 168, 162}, {206, 206, 200}, {238, 238, 232}};
+        const double puffs[7][3] = {{54, 10, 10}, {84, 9, 11}, {62, 2, 9}, {78, 0, 9},
+                                    {46, 18, 7},  {94, 18, 8}, {70, 16, 8}};
+        for (int k = 0; k < 3; ++k)
+            for (const auto& p : puffs) {
+                Ellipse(cr, p[0] - k, p[1] - k, p[2] * (1 - k * 0.22),
+                        p[2] * 0.85 * (1 - k * 0.22));
+                assetgen::SetColour(cr, greys[k]);
+                cairo_fill(cr);
+            }
+        Flash(cr, 69, 4, 18, 0.8);
+    }
     return c.image();
 }
 

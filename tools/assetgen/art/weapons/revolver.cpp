@@ -14,60 +14,83 @@ namespace {
 assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     assetgen::Canvas c(70, 120);
     cairo_t* cr = c.cr();
+    // The eyepiece stays on its lens window in every frame.
+    cairo_save(cr);
     if (recoil) {
-        cairo_translate(cr, 35, 60);
-        cairo_rotate(cr, 0.05);
-        cairo_translate(cr, -35, -63);
-        Flash(cr, 34, 40, 26, 0.6);
+        // The flash bursts round the whole gun from the muzzle beyond it,
+        // with the first of the smoke.
+        const Colour greys[2] = {{176, 176, 170}, {222, 222, 216}};
+        const double puffs[4][3] = {{10, 30, 7}, {58, 28, 7}, {14, 44, 6}, {56, 44, 6}};
+        for (int k = 0; k < 2; ++k)
+            for (const auto& q : puffs) {
+                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * (1 - k * 0.3));
+                assetgen::SetColour(cr, greys[k]);
+                cairo_fill(cr);
+            }
+        Flash(cr, 34, 34, 38, 0.75);
+        cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
-    // Arms and hands: the right hand wraps the grip, the left cups it, both
-    // thumbs forward along the frame.
-    Sleeve(cr, {18, 104}, {-6, 126}, 11, 15);
-    Sleeve(cr, {50, 104}, {76, 126}, 11, 15);
-    Fist(cr, {46, 84}, 30, 0.3, -1);
-    Fist(cr, {24, 88}, 30, -0.3, 1);
+    // The forearms reach in from the lower corners.
+    Sleeve(cr, {56, 96}, {82, 128}, 8, 13);
+    Sleeve(cr, {14, 106}, {-10, 132}, 8, 13);
     // The cylinder shows to both sides of the frame, its flutes turning
     // while the hammer comes back.
-    Ellipse(cr, 34, 50, 20, 10);
-    Solid(cr, {16, 42}, {52, 58}, kStainless);
+    Ellipse(cr, 34, 48, 17, 9.5);
+    Solid(cr, {17, 40}, {51, 58}, kStainless);
     cairo_save(cr);
-    Ellipse(cr, 34, 50, 20, 10);
+    Ellipse(cr, 34, 48, 17, 9.5);
     cairo_clip(cr);
-    assetgen::SetColour(cr, kStainless.line);
-    cairo_set_line_width(cr, 1.4);
     for (int i = 0; i < 6; ++i) {
         double a = (i + cock) * M_PI / 3;
-        double x = 34 + std::cos(a) * 17;
-        if (std::sin(a) < 0)
+        if (std::sin(a) < 0.15)
             continue;
-        cairo_move_to(cr, x, 42);
-        cairo_line_to(cr, x, 58);
+        double x = 34 + std::cos(a) * 17;
+        Ellipse(cr, x, 48, 1.6 * std::sin(a), 7);
+        assetgen::SetColour(cr, kStainless.dark);
+        cairo_fill(cr);
     }
-    cairo_stroke(cr);
     cairo_restore(cr);
-    // The frame behind the cylinder, the grip's top going down into the hands.
-    Blob(cr, {{24, 34}, {44, 34}, {46, 50}, {44, 66}, {24, 66}, {22, 50}});
-    Solid(cr, {22, 34}, {46, 60}, kStainless);
-    // The hammer: down against the frame, or drawn back towards the eye,
-    // lower and larger, the chequered spur showing.
-    double y = 40 + cock * 16, w = 5 + cock * 5;
-    Blob(cr, {{34 - w / 2, 35},
-              {34 + w / 2, 35},
+    // The trigger guard's loop under the frame.
+    Ellipse(cr, 34, 60, 6, 5);
+    cairo_set_line_width(cr, 2);
+    assetgen::SetColour(cr, kStainless.dark);
+    cairo_stroke(cr);
+    // The grip, black rubber with finger grooves, down into the hands.
+    Blob(cr, {{29, 54}, {39, 54}, {41, 80}, {40, 104}, {28, 104}, {27, 80}});
+    Solid(cr, {27, 0}, {41, 0}, kRubber);
+    // The frame: recoil shield and top strap with the rear sight.
+    Blob(cr, {{28, 34}, {40, 34}, {42, 46}, {40, 58}, {28, 58}, {26, 46}});
+    Solid(cr, {26, 34}, {42, 56}, kStainless);
+    Poly(cr,
+         {{30, 33}, {38, 33}, {38, 37}, {35.5, 37}, {35.5, 35}, {32.5, 35}, {32.5, 37}, {30, 37}});
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_fill(cr);
+    // Two hands on the grip: the right closed round it, the left wrapped
+    // over the right's fingers.
+    GripHand(cr, {36, 74}, 17, 1, 0.05);
+    GripHand(cr, {31, 86}, 19, -1, -0.1, {{44, 28, 14}, {96, 64, 36}, {160, 120, 78}, {24, 14, 6}});
+    // The hammer, over the web of the right hand: down against the frame,
+    // or drawn back towards the eye, lower and larger, its chequered spur
+    // showing.
+    double y = 44 + cock * 20, w = 5 + cock * 7;
+    Blob(cr, {{34 - w / 2, 37},
+              {34 + w / 2, 37},
               {34 + w / 2 + 1, y},
               {34, y + 2},
               {34 - w / 2 - 1, y}});
-    Solid(cr, {34 - w, 35}, {34 + w, y}, kStainless);
-    assetgen::SetColour(cr, kStainless.line);
+    Solid(cr, {34 - w, 37}, {34 + w, y}, kStainless);
+    assetgen::SetColour(cr, kStainless.dark);
     cairo_set_line_width(cr, 0.8);
     for (int k = 0; k < int(2 + cock * 3); ++k) {
-        cairo_move_to(cr, 34 - w / 2, y - 2 - k * 2.5);
-        cairo_line_to(cr, 34 + w / 2, y - 2 - k * 2.5);
+        cairo_move_to(cr, 34 - w / 2 + 0.5, y - 1.5 - k * 2.2);
+        cairo_line_to(cr, 34 + w / 2 - 0.5, y - 1.5 - k * 2.2);
     }
     cairo_stroke(cr);
     // The scope's rear ring and mount, then its eyepiece with the lens
     // window (18, 2)-(49, 31) round the aim point (33, 17).
-    Poly(cr, {{25, 26}, {43, 26}, {45, 37}, {23, 37}});
-    Solid(cr, {23, 26}, {45, 37}, kBlued);
+    Poly(cr, {{25, 26}, {43, 26}, {45, 36}, {23, 36}});
+    Solid(cr, {23, 26}, {45, 36}, kBlued);
+    cairo_restore(cr);
     Eyepiece(cr, 33.5, 16.5, 17.4, 15.6, 14.8);
     return c.image();
 }

@@ -45,6 +45,14 @@ assetgen::RgbaImage RifleFrame() {
     // Checkering at the wrist where the hand holds it.
     Blob(cr, {{32, 128}, {50, 122}, {70, 130}, {72, 160}, {50, 168}, {28, 160}});
     Checkering(cr, 26, 120, 74, 170);
+    // The rubber butt pad at the hunter's shoulder and the comb's lit ridge.
+    Poly(cr, {{14, 222}, {92, 222}, {93, 232}, {13, 232}});
+    Solid(cr, {14, 220}, {92, 232}, kRubber);
+    cairo_move_to(cr, 51, 120);
+    cairo_curve_to(cr, 49, 160, 47, 190, 44, 222);
+    assetgen::SetColour(cr, kWalnutTones.light);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     // The receiver's rear and the bolt shroud, seen end on.
     Blob(cr, {{36, 88}, {66, 88}, {70, 104}, {64, 118}, {38, 118}, {32, 104}});
     Solid(cr, {34, 88}, {70, 116}, kBlued);
@@ -65,8 +73,8 @@ assetgen::RgbaImage RifleFrame() {
     assetgen::SetColour(cr, {210, 220, 236});
     cairo_fill(cr);
     // The right hand round the wrist of the stock, thumb over the top.
-    Sleeve(cr, {80, 190}, {118, 236}, 17, 24);
-    Fist(cr, {66, 158}, 40, -0.45, -1);
+    Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
+    GripHand(cr, {52, 152}, 30, 1, -0.12);
     // The eyepiece: lens window (9, 9)-(92, 93) round the aim point (51, 52).
     Eyepiece(cr, 50.5, 51.0, 50.0, 41.5, 41.5);
     return c.image();

@@ -23,12 +23,32 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     // Stock and the right hand at the grip, nearest the hunter.
     Blob(cr, {{52, 124}, {84, 124}, {96, 160}, {108, 204}, {28, 204}, {40, 160}});
     Solid(cr, {30, 0}, {108, 0}, kWalnutTones);
-    Sleeve(cr, {92, 178}, {128, 206}, 15, 22);
-    Fist(cr, {80, 150}, 36, -0.35, -1);
+    Sleeve(cr, {96, 174}, {134, 210}, 14, 24);
+    GripHand(cr, {68, 148}, 30, 1, -0.1);
     // The receiver, widening as it comes nearer; the ejection port on its
     // right shows a red shell while the action is open.
-    Poly(cr, {{54, 40}, {82, 40}, {92, 128}, {44, 128}});
+    // The trigger guard hangs under the receiver's rear, ahead of the hand.
+    Ellipse(cr, 66, 126, 9, 7);
+    cairo_set_line_width(cr, 3);
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_stroke(cr);
+    Ellipse(cr, 66, 126, 9, 7);
+    cairo_set_line_width(cr, 1.2);
+    assetgen::SetColour(cr, kBlued.mid);
+    cairo_stroke(cr);
+    Poly(cr, {{54, 40}, {82, 40}, {92, 124}, {80, 130}, {56, 130}, {44, 124}});
     Solid(cr, {46, 0}, {92, 0}, kBlued);
+    // Its flat top, the pins through its side, the slide release on the left.
+    Poly(cr, {{62, 40}, {74, 40}, {79, 124}, {57, 124}});
+    Fill(cr, {57, 0}, {79, 0}, {{44, 50, 64}, {80, 90, 110}, {120, 132, 156}, {8, 10, 14}});
+    for (double y : {96.0, 112.0}) {
+        Ellipse(cr, 48 + (y - 40) * 0.04, y, 1.4, 1.4);
+        assetgen::SetColour(cr, kSteelLight);
+        cairo_fill(cr);
+    }
+    Poly(cr, {{47, 70}, {50, 70}, {49, 82}, {46, 82}});
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_fill(cr);
     Poly(cr, {{80, 62}, {86, 62}, {89, 98}, {82, 98}});
     assetgen::SetColour(cr, {12, 14, 18});
     cairo_fill(cr);
@@ -40,25 +60,26 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         assetgen::SetColour(cr, kBrass);
         cairo_fill(cr);
     }
-    // The barrel with its ventilated rib running to the bead.
-    Poly(cr, {{64.5, 4}, {71.5, 4}, {80, 66}, {56, 66}});
-    Solid(cr, {58, 0}, {80, 0}, kBlued);
-    Poly(cr, {{66.5, 3}, {69.5, 3}, {72.5, 64}, {63.5, 64}});
-    Fill(cr, {63, 0}, {73, 0}, {{40, 46, 58}, {96, 106, 126}, {170, 180, 200}, {8, 10, 14}});
-    assetgen::SetColour(cr, {14, 16, 22});
-    cairo_set_line_width(cr, 1);
-    for (int i = 1; i < 9; ++i) {
-        double y = 4 + i * i * 0.85, half = 1.6 + y * 0.075;
-        cairo_move_to(cr, 68 - half, y);
-        cairo_line_to(cr, 68 + half, y);
-    }
+    // The barrel, a tube running away to the bead, the magazine tube's end
+    // under it, and the ventilated rib along its top: a bright flat strip on
+    // little posts.
+    Poly(cr, {{64, 4}, {72, 4}, {77, 66}, {59, 66}});
+    Solid(cr, {59, 0}, {77, 0}, kBlued);
+    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 64}, {65, 64}});
+    Fill(cr, {65, 0}, {71, 0}, {{60, 68, 84}, {120, 130, 150}, {196, 204, 220}, {8, 10, 14}});
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, 66.2, 3);
+    cairo_line_to(cr, 64.6, 64);
+    cairo_move_to(cr, 69.8, 3);
+    cairo_line_to(cr, 71.4, 64);
     cairo_stroke(cr);
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
           0.6);
     // The fore-end slides back along the magazine: lower and larger as it
     // nears the hunter, grooved round for the grip.
-    double s = pump * 22, g = 1 + pump * 0.25;
+    double s = pump * 34, g = 1 + pump * 0.3;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     Blob(cr, {{X(55), 24 + s},
               {X(81), 24 + s},
@@ -78,10 +99,12 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     cairo_stroke(cr);
     // The left hand under the fore-end, thumb along its side, the arm
     // coming in from the lower left.
-    Sleeve(cr, {X(56), 84 + s}, {-8, 140 + s}, 10 * g, 17);
-    CuppingHand(cr, {68, 58 + s}, 28 * g);
-    if (recoil)
-        Flash(cr, 68, 1, 15, 0.8);
+    Sleeve(cr, {X(58), 80 + s}, {-8, 140 + s}, 8 * g, 16);
+    CuppingHand(cr, {68, 58 + s}, 24 * g);
+    if (recoil) {
+        Flash(cr, 68, 0, 24, 0.75);
+        Flash(cr, 68, 2, 12, 1.0, 0.4);
+    }
     return c.image();
 }
 

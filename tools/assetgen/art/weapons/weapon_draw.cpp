@@ -175,6 +175,55 @@ void Fist(cairo_t* cr, P c, double size, double angle, int thumbSide, const Tone
     cairo_restore(cr);
 }
 
+void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones& g) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, side < 0 ? -bar : bar, bar);
+    const double px = 1.0 / bar;
+    const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.2);
+    // Fingertips curled round the far edge of the bar, the little finger
+    // lowest and smallest.
+    for (int i = 0; i < 4; ++i) {
+        double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
+        Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
+        Solid(cr, {-0.5, y - r}, {-0.4, y + r}, g, px);
+    }
+    // The back of the hand on the near side, down to the wrist.
+    Blob(cr, {{-0.22, -0.38},
+              {0.3, -0.56},
+              {0.8, -0.36},
+              {1.0, 0.2},
+              {0.92, 0.72},
+              {0.5, 0.98},
+              {0.05, 0.86},
+              {-0.26, 0.4}});
+    Solid(cr, {-0.2, -0.5}, {1.0, 0.8}, g, px);
+    // Knuckles where the fingers leave the hand, and the glove's seams.
+    for (int i = 0; i < 4; ++i) {
+        Ellipse(cr, -0.12, -0.08 + i * 0.26, 0.07, 0.09);
+        assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+    }
+    assetgen::SetColour(cr, assetgen::Mix(g.dark, g.mid, 0.4));
+    cairo_set_line_width(cr, 0.9 * px);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 0.05, 0.02 + i * 0.26);
+        cairo_line_to(cr, 0.6, 0.2 + i * 0.2);
+    }
+    cairo_stroke(cr);
+    // The cuff at the wrist.
+    Blob(cr, {{0.3, 0.8}, {0.9, 0.55}, {1.1, 0.95}, {0.55, 1.22}});
+    Solid(cr, {0.3, 0.6}, {1.1, 1.2}, {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
+    // The thumb over the top of the bar, pointing forward and across.
+    Capsule(cr, {0.42, -0.34}, {-0.38, -0.78}, 0.19, 0.15);
+    Solid(cr, {0.2, -0.9}, {0.2, -0.3}, g, px);
+    Ellipse(cr, -0.3, -0.82, 0.08, 0.05);
+    assetgen::SetColour(cr, glint);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     auto at = [&](double x, double y) { return P{c.x + x * w, c.y + y * w}; };
     // Fingertips first: they curl over the far side of the part.
@@ -196,26 +245,54 @@ void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
 }
 
 void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
+    const double len = std::hypot(to.x - from.x, to.y - from.y);
+    const P along{(to.x - from.x) / len, (to.y - from.y) / len};
+    const P across{-along.y, along.x};
+    auto at = [&](double f, double s) { // f along the arm, s across (-1..1)
+        double r = r0 + (r1 - r0) * f;
+        return P{from.x + (to.x - from.x) * f + across.x * r * s,
+                 from.y + (to.y - from.y) * f + across.y * r * s};
+    };
+    // Light from the upper left: which side of the arm faces it.
+    const double lit = across.x + across.y < 0 ? 1 : -1;
+    // Cloth in three flat tones, as a painter lays them: a lit edge, the
+    // body of the sleeve and its shadowed side.
     Capsule(cr, from, to, r0, r1);
-    double dx = to.y - from.y, dy = -(to.x - from.x);
-    double len = std::hypot(dx, dy);
-    dx /= len;
-    dy /= len;
-    P mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    double r = (r0 + r1) / 2;
-    Solid(cr, {mid.x - dx * r, mid.y - dy * r}, {mid.x + dx * r, mid.y + dy * r}, t);
-    // A fold of cloth across it.
-    assetgen::SetColour(cr, assetgen::Mix(t.dark, t.mid, 0.4));
+    P a = at(0.5, -lit), b = at(0.5, lit);
+    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    auto stop = [p](double s, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, s, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, t.mid);
+    stop(0.08, t.mid);
+    stop(0.08, t.light);
+    stop(0.3, t.light);
+    stop(0.3, t.mid);
+    stop(0.68, t.mid);
+    stop(0.68, t.dark);
+    stop(1, t.dark);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    assetgen::SetColour(cr, t.line);
     cairo_set_line_width(cr, 1.0);
-    for (double f : {0.45}) {
-        P a{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-        double rr = r0 + (r1 - r0) * f;
-        cairo_move_to(cr, a.x - dx * rr * 0.8, a.y - dy * rr * 0.8);
-        cairo_curve_to(cr, a.x - dx * rr * 0.2 + (to.x - from.x) * 0.04,
-                       a.y - dy * rr * 0.2 + (to.y - from.y) * 0.04, a.x + dx * rr * 0.3,
-                       a.y + dy * rr * 0.3, a.x + dx * rr * 0.7, a.y + dy * rr * 0.7);
-    }
     cairo_stroke(cr);
+    // A crease or two where the sleeve bunches, running in from the
+    // shadowed side.
+    const int folds = len > 50 ? 2 : 1;
+    for (int k = 0; k < folds; ++k) {
+        double f = 0.4 + k * 0.28;
+        P s0 = at(f, lit * 0.95), s1 = at(f + 0.06, lit * 0.1), s2 = at(f + 0.02, -lit * 0.25);
+        cairo_move_to(cr, s0.x, s0.y);
+        cairo_curve_to(cr, s1.x, s1.y, s1.x, s1.y, s2.x, s2.y);
+        assetgen::SetColour(cr, t.dark);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    // The knitted cuff at the wrist, a darker band.
+    double cuff = std::min(0.16, 6.0 / len);
+    Poly(cr, {at(0, -1), at(cuff, -1), at(cuff, 1), at(0, 1)});
+    Solid(cr, at(cuff / 2, -lit), at(cuff / 2, lit), {t.line, t.dark, t.mid, t.line}, 0.8);
 }
 
 void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {

@@ -5,9 +5,8 @@
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/core/sprite_file.h"
 #include "tools/assetgen/data/data_set.h"
-#include "tools/assetgen/data/overhead/animal_icons.h"
 #include "tools/assetgen/data/overhead/info_pictures.h"
-#include "tools/assetgen/data/ui/icons.h"
+#include "tools/assetgen/data/overhead/map_icons.h"
 #include "tools/assetgen/map/random.h"
 
 #include <cmath>
@@ -53,87 +52,6 @@ RgbaImage TerrainCell(int terrain, int variant) {
     return canvas.image();
 }
 
-RgbaImage TreeIcon(int type) {
-    const int w = 5, h = 7;
-    Canvas canvas(w, h);
-    cairo_t* cr = canvas.cr();
-    Colour crown = type == 3   ? Colour{200, 170, 50}
-                   : type == 1 ? Colour{50, 96, 44}
-                               : Colour{20, 54, 30};
-    SetColour(cr, crown);
-    if (type == 3) { // aspen: a round crown
-        cairo_arc(cr, 2.5, 2.5, 2.4, 0, 2 * kPi);
-        cairo_fill(cr);
-    } else { // conifers: a point
-        cairo_move_to(cr, 2.5, 0);
-        cairo_line_to(cr, 5, 6);
-        cairo_line_to(cr, 0, 6);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-    SetColour(cr, {70, 44, 20});
-    cairo_rectangle(cr, 2, 5, 1, 2);
-    cairo_fill(cr);
-    RgbaImage img = canvas.image();
-    for (auto& p : img.pixels)
-        p.a = p.a >= 90 ? 255 : 0;
-    return img;
-}
-
-RgbaImage FeatureIcon(int feature) {
-    const int size = 13;
-    Canvas canvas(size, size);
-    cairo_t* cr = canvas.cr();
-    auto disc = [&](Colour fill, Colour line) {
-        cairo_arc(cr, 6.5, 6.5, 6, 0, 2 * kPi);
-        SetColour(cr, fill);
-        cairo_fill_preserve(cr);
-        SetColour(cr, line);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    };
-    switch (feature) {
-    case 31: // bear bait: a honey-gold pot
-        disc({250, 246, 234}, {120, 80, 20});
-        ui::IconBait(cr, 2, 2, 9, 9);
-        break;
-    case 32: // tree stand
-        disc({250, 246, 234}, {30, 80, 40});
-        ui::IconTreeStand(cr, 2, 1, 9, 11);
-        break;
-    case 33: // track mark: a red hoof print
-        SetColour(cr, {200, 20, 10});
-        for (double s : {-1.0, 1.0}) {
-            cairo_save(cr);
-            cairo_translate(cr, 6.5 + s * 2, 6.5);
-            cairo_scale(cr, 1.6, 3.6);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-        break;
-    case 30: // target range: a bullseye
-        for (int r = 6; r > 0; r -= 2) {
-            cairo_arc(cr, 6.5, 6.5, r, 0, 2 * kPi);
-            SetColour(cr, r % 4 == 2 ? Colour{220, 20, 10} : Colour{250, 250, 250});
-            cairo_fill(cr);
-        }
-        break;
-    default: // the hunter's marker: a flag
-        SetColour(cr, {40, 24, 12});
-        cairo_rectangle(cr, 3, 1, 1.5, 11);
-        cairo_fill(cr);
-        SetColour(cr, {250, 200, 0});
-        cairo_move_to(cr, 4.5, 1);
-        cairo_line_to(cr, 12, 4);
-        cairo_line_to(cr, 4.5, 7);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        break;
-    }
-    return canvas.image();
-}
-
 } // namespace
 
 void AddOverheadSprites(DataSet& out) {
@@ -144,7 +62,7 @@ void AddOverheadSprites(DataSet& out) {
               "information " + std::to_string(id));
     // Trees of types 3, 2, 1, 0 in sets 7, 8, 9, 10.
     for (int type = 3; type >= 0; --type)
-        b.add(10 - type, TreeIcon(type), sprite, 10 - type, {2, 3},
+        b.add(10 - type, TreeMapIcon(type), sprite, 10 - type, {2, 3},
               "tree type " + std::to_string(type));
     // Terrain cells: 49 in sets 11-13, 48 in 14-16, 47 in 17-19.
     for (int terrain : {49, 48, 47}) {
@@ -157,12 +75,13 @@ void AddOverheadSprites(DataSet& out) {
     b.add(21, AnimalMapIcon(MapAnimal::Moose), sprite, 21, {7, 7}, "moose");
     b.add(22, AnimalMapIcon(MapAnimal::Elk), sprite, 22, {7, 7}, "elk");
     b.add(23, AnimalMapIcon(MapAnimal::Bear), sprite, 23, {7, 7}, "bear");
-    b.add(35, FeatureIcon(31), sprite, 35, {6, 6}, "bear bait");
-    b.add(36, FeatureIcon(32), sprite, 36, {6, 6}, "tree stand");
-    b.add(37, FeatureIcon(33), sprite, 37, {6, 6}, "track mark");
-    b.add(40, FeatureIcon(30), sprite, 40, {6, 6}, "target range");
+    b.add(35, FeatureMapIcon(MapFeature::Bait), sprite, 35, {6, 6}, "bear bait");
+    b.add(36, FeatureMapIcon(MapFeature::TreeStand), sprite, 36, {6, 6}, "tree stand");
+    b.add(37, FeatureMapIcon(MapFeature::TrackMark), sprite, 37, {6, 6}, "track mark");
+    b.add(40, FeatureMapIcon(MapFeature::TargetRange), sprite, 40, {6, 6}, "target range");
     // Its frameId stays clear of the information picture 63.
-    b.add(63, FeatureIcon(34), sprite, SuggestedFrameId(63, 0, 2), {6, 6}, "marker");
+    b.add(63, FeatureMapIcon(MapFeature::Marker), sprite, SuggestedFrameId(63, 0, 2), {6, 6},
+          "marker");
     out.push_back({"Overhead.spf", b.encode()});
 }
 

@@ -1,4 +1,4 @@
-// The splash picture and the two credits pictures.
+// The two credits pictures.
 #include "tools/assetgen/core/canvas.h"
 #include "tools/assetgen/data/pictures/landscape.h"
 #include "tools/assetgen/data/pictures/pictures.h"
@@ -26,33 +26,6 @@ void Stars(cairo_t* cr, double w, double h, std::uint64_t seed) {
 }
 
 } // namespace
-
-RgbaImage Splash() {
-    Canvas canvas(640, 480);
-    cairo_t* cr = canvas.cr();
-    // Dusk over the peaks, a bull elk on the near ridge.
-    paint::Sky(cr, 640, 330, {40, 46, 96}, {236, 150, 84});
-    paint::Mountains(cr, 640, 480, 300, 170, {96, 86, 120}, 190, 21);
-    paint::Mountains(cr, 640, 480, 350, 90, {60, 58, 80}, -1, 22);
-    paint::TreeLine(cr, 640, 380, 46, {24, 36, 34}, 23, 10);
-    SetColour(cr, {20, 22, 24});
-    cairo_move_to(cr, 0, 480);
-    cairo_line_to(cr, 0, 410);
-    cairo_curve_to(cr, 200, 380, 380, 390, 640, 420);
-    cairo_line_to(cr, 640, 480);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    paint::ElkSilhouette(cr, 470, 396, 70, {20, 22, 24});
-    Title(cr, 150, 92);
-    SetFont(cr, Face::SerifItalic, 24);
-    DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 196, Align::Centre,
-                 {255, 244, 220}, {40, 22, 10}, 3);
-    SetFont(cr, Face::SansBold, 16);
-    DrawOutlined(cr, "BRINDLEWICK", 320, 442, Align::Centre, {230, 210, 160}, {0, 0, 0}, 3);
-    SetFont(cr, Face::SansBold, 17);
-    DrawOutlined(cr, "Press any key", 320, 470, Align::Centre, {255, 236, 170}, {0, 0, 0}, 3);
-    return canvas.image();
-}
 
 RgbaImage Credits(bool alt) {
     Canvas canvas(640, 480);

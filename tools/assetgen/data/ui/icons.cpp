@@ -1,6 +1,7 @@
 #include "tools/assetgen/data/ui/icons.h"
 
 #include "tools/assetgen/core/canvas.h"
+#include "tools/assetgen/data/ui/icon_box.h"
 #include "tools/assetgen/data/ui/style.h"
 
 #include <algorithm>
@@ -11,19 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// Maps a design box of dw x dh units onto (x, y, w, h), centred, uniform scale.
-struct Box {
-    Box(cairo_t* c, double x, double y, double w, double h, double dw, double dh) : cr(c) {
-        double s = std::min(w / dw, h / dh);
-        cairo_save(cr);
-        cairo_translate(cr, x + (w - dw * s) / 2, y + (h - dh * s) / 2);
-        cairo_scale(cr, s, s);
-        unit = 1 / s;
-    }
-    ~Box() { cairo_restore(cr); }
-    cairo_t* cr;
-    double unit; // one output pixel in design units
-};
+using Box = IconBox;
 
 void Fill(cairo_t* cr, Colour c) {
     SetColour(cr, c);
@@ -324,115 +313,6 @@ void IconEmptySlot(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // Weapons in profile, muzzle to the right.
-void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 200, 50);
-    Poly(cr, {{4, 30},
-              {14, 22},
-              {70, 22},
-              {82, 18},
-              {120, 18},
-              {120, 26},
-              {86, 28},
-              {60, 40},
-              {30, 34},
-              {8, 44}});
-    FillOutlined(cr, kWood, b);
-    cairo_rectangle(cr, 80, 14, 116, 6);
-    FillOutlined(cr, kBlued, b);
-    RoundedRect(cr, 82, 2, 56, 10, 4);
-    FillOutlined(cr, kSteel, b);
-    cairo_rectangle(cr, 86, 10, 4, 6);
-    cairo_rectangle(cr, 130, 10, 4, 6);
-    Fill(cr, kSteel);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 96, 22);
-    cairo_curve_to(cr, 96, 32, 106, 32, 106, 24);
-    Outline(cr, kBlued, 2);
-}
-
-void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 200, 50);
-    Poly(
-        cr,
-        {{4, 28}, {14, 20}, {66, 20}, {78, 16}, {100, 16}, {100, 28}, {60, 36}, {30, 32}, {8, 42}});
-    FillOutlined(cr, kDarkWood, b);
-    cairo_rectangle(cr, 76, 12, 120, 7);
-    FillOutlined(cr, kBlued, b);
-    cairo_rectangle(cr, 110, 20, 70, 5);
-    FillOutlined(cr, kBlued, b);
-    RoundedRect(cr, 120, 18, 40, 11, 3);
-    FillOutlined(cr, kWood, b);
-}
-
-void IconBow(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 200, 50);
-    // A compound bow lying on its side with an arrow.
-    cairo_move_to(cr, 30, 40);
-    cairo_curve_to(cr, 70, 2, 130, 2, 170, 40);
-    Outline(cr, {50, 60, 50}, 5);
-    cairo_move_to(cr, 30, 40);
-    cairo_line_to(cr, 170, 40);
-    Outline(cr, {230, 230, 220}, 1);
-    for (double cx : {30.0, 170.0}) {
-        cairo_arc(cr, cx, 40, 5, 0, 2 * kPi);
-        FillOutlined(cr, kSteel, b);
-    }
-    cairo_move_to(cr, 10, 30);
-    cairo_line_to(cr, 190, 30);
-    Outline(cr, {140, 90, 40}, 2.5);
-    Poly(cr, {{198, 30}, {186, 25}, {186, 35}});
-    FillOutlined(cr, kSteel, b);
-    Poly(cr, {{10, 30}, {22, 24}, {26, 24}, {16, 30}, {26, 36}, {22, 36}});
-    FillOutlined(cr, {220, 40, 30}, b);
-}
-
-void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 200, 50);
-    // A long-stocked percussion rifle with a ramrod under the barrel.
-    Poly(
-        cr,
-        {{4, 30}, {12, 20}, {64, 22}, {190, 20}, {190, 26}, {70, 30}, {50, 40}, {22, 34}, {6, 44}});
-    FillOutlined(cr, {126, 70, 34}, b);
-    cairo_rectangle(cr, 60, 16, 136, 5);
-    FillOutlined(cr, kSteel, b);
-    cairo_move_to(cr, 80, 29);
-    cairo_line_to(cr, 186, 27);
-    Outline(cr, {190, 150, 90}, 1.5);
-    cairo_rectangle(cr, 58, 10, 6, 8);
-    FillOutlined(cr, kSteel, b);
-    cairo_rectangle(cr, 14, 22, 10, 8);
-    FillOutlined(cr, kBrass, b);
-}
-
-void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 140, 60);
-    // A long-barrelled revolver with a scope.
-    Poly(cr, {{30, 26}, {44, 22}, {48, 30}, {36, 58}, {20, 56}, {28, 32}});
-    FillOutlined(cr, {90, 60, 40}, b);
-    cairo_rectangle(cr, 40, 18, 26, 14);
-    FillOutlined(cr, kSteel, b);
-    cairo_rectangle(cr, 66, 20, 68, 7);
-    FillOutlined(cr, kSteel, b);
-    RoundedRect(cr, 50, 4, 60, 9, 4);
-    FillOutlined(cr, kBlued, b);
-    cairo_move_to(cr, 44, 32);
-    cairo_curve_to(cr, 44, 42, 56, 42, 56, 32);
-    Outline(cr, kSteel, 2);
-}
-
-void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 200, 50);
-    RoundedRect(cr, 10, 12, 180, 18, 6);
-    FillOutlined(cr, {90, 110, 60}, b);
-    cairo_rectangle(cr, 70, 30, 10, 16);
-    cairo_rectangle(cr, 110, 30, 10, 12);
-    Fill(cr, {50, 50, 50});
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 186, 8, 10, 26);
-    FillOutlined(cr, {60, 60, 60}, b);
-    Label(cr, "3000", 110, 26, 12, {250, 220, 60});
-}
-
 // Animal silhouettes.
 namespace {
 void Legs(cairo_t* cr, std::initializer_list<double> xs, double top, double bottom, double width) {

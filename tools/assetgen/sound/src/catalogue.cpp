@@ -117,7 +117,8 @@ std::vector<SoundEntry> build() {
         says("come to papa.wav", "Come to papa!"),
         // A villain's laugh: lower and slower than the hunter's speaking voice,
         // ringing round a hall.
-        says("evil laugh.wav", "Muahahahaha! Hahahaha!", {.pitch = 0.8, .pace = 1.25, .echo = 0.2}),
+        says("evil laugh.wav", "Muahahahaha! Hahahaha!",
+             {.pitch = 0.8, .pace = 1.25, .echo = 0.14}),
         says("boom theres a hit.wav", "Boom! There's a hit!"),
         says("thats gotta hurt.wav", "That's gotta hurt!"),
         says("wont have to fire up the grill.wav", "Won't have to fire up the grill!"),

@@ -18,8 +18,10 @@ void finish(Signal& s, Use use) {
     case Use::Remark:
         // Even out loud and soft words so every remark sits at one level, but
         // lightly and with a slow enough attack that each syllable's onset
-        // stands out and the gaps between words stay quiet.
-        compress(s, {.thresholdDb = -12.0, .ratio = 2.0, .attack = 0.008, .release = 0.08});
+        // stands out; then let the breath between words fall quieter, so that
+        // on small speakers each word stands apart.
+        compress(s, {.thresholdDb = -12.0, .ratio = 1.7, .attack = 0.01, .release = 0.08});
+        expand(s, {.thresholdDb = -30.0, .ratio = 2.0, .floorDb = -18.0});
         fadeIn(s, 0.01);
         fadeOut(s, 0.03);
         break;

@@ -11,7 +11,7 @@ namespace assetgen::sound {
 
 struct Delivery {
     double pitch = 1.0; // multiplies the voice's natural pitch
-    double pace = 1.12; // multiplies the durations (above 1 speaks slower);
+    double pace = 1.18; // multiplies the durations (above 1 speaks slower);
                         // a little slower than the voice's own, so words stay apart
     double echo = 0.0;  // level of a hall's reverberation added to the voice
 };

@@ -1,0 +1,317 @@
+// The weapons on their buttons, each seen from its right side: shaded wood
+// and steel lit from above, the parts a hunter knows them by.
+#include "tools/assetgen/core/canvas.h"
+#include "tools/assetgen/data/ui/icon_box.h"
+#include "tools/assetgen/data/ui/icons.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace assetgen::ui {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const Colour kLine{26, 18, 10};
+const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{184, 120, 60};
+const Colour kBlue{58, 64, 78}, kStainlessSteel{150, 156, 166}, kBlack{44, 44, 48};
+const Colour kBrassy{200, 160, 70}, kOlive{96, 110, 54}, kRubberBlack{40, 40, 42};
+
+void Path(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
+    cairo_new_path(cr);
+    for (auto [x, y] : pts)
+        cairo_line_to(cr, x, y);
+    cairo_close_path(cr);
+}
+
+// Fills the current path lit from above (bright along the top edge y0, dark
+// along the bottom y1) and outlines it.
+void Lit(cairo_t* cr, Colour base, double y0, double y1, const IconBox& b, Colour line = kLine) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    auto stop = [p](double t, Colour c) {
+        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, Shade(base, 1.45));
+    stop(0.3, Shade(base, 1.1));
+    stop(0.6, base);
+    stop(1, Shade(base, 0.55));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, line);
+    cairo_set_line_width(cr, 1.1 * b.unit);
+    cairo_stroke(cr);
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double w) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    SetColour(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}
+
+void TriggerGuard(cairo_t* cr, double x0, double x1, double y, Colour c, const IconBox& b) {
+    auto loop = [&] {
+        cairo_move_to(cr, x0, y);
+        cairo_curve_to(cr, x0, y + 8, x1, y + 8, x1, y);
+    };
+    loop();
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 1.6 + 2 * b.unit);
+    cairo_stroke(cr);
+    loop();
+    SetColour(cr, c);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    Line(cr, (x0 + x1) / 2 - 1, y, (x0 + x1) / 2 + 1, y + 4, kLine, 1.4); // the trigger
+}
+
+// A telescopic sight: ocular bell, tube, objective bell, on two rings.
+void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, const IconBox& b) {
+    double len = x1 - x0;
+    for (double f : {0.3, 0.68}) {
+        cairo_rectangle(cr, x0 + len * f - 2, y + r - 1, 4, r + 2);
+        Lit(cr, c, y, y + 2 * r, b);
+    }
+    Path(cr, {{x0, y - r * 1.3},
+              {x0 + len * 0.16, y - r * 1.3},
+              {x0 + len * 0.22, y - r},
+              {x0 + len * 0.74, y - r},
+              {x0 + len * 0.84, y - r * 1.6},
+              {x1, y - r * 1.6},
+              {x1, y + r * 1.6},
+              {x0 + len * 0.84, y + r * 1.6},
+              {x0 + len * 0.74, y + r},
+              {x0 + len * 0.22, y + r},
+              {x0 + len * 0.16, y + r * 1.3},
+              {x0, y + r * 1.3}});
+    Lit(cr, c, y - r * 1.6, y + r * 1.6, b);
+    // The turret on top.
+    cairo_rectangle(cr, x0 + len * 0.46, y - r - 3, len * 0.08, 3);
+    Lit(cr, c, y - r - 3, y - r, b);
+}
+
+} // namespace
+
+void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 200, 52);
+    // Stock with its pistol grip and cheek-piece, the rubber butt pad.
+    Path(cr, {{6, 30},
+              {16, 22},
+              {70, 24},
+              {86, 21},
+              {92, 21},
+              {92, 30},
+              {80, 31},
+              {72, 44},
+              {60, 46},
+              {64, 33},
+              {34, 36},
+              {8, 46}});
+    Lit(cr, kWalnut, 21, 46, b);
+    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
+    Lit(cr, kRubberBlack, 30, 46, b);
+    // The fore-end under the barrel.
+    Path(cr, {{92, 25}, {158, 25}, {160, 29}, {96, 33}});
+    Lit(cr, kWalnut, 25, 33, b);
+    TriggerGuard(cr, 96, 110, 31, kBlue, b);
+    // Receiver, bolt and barrel.
+    Path(cr, {{86, 19}, {128, 19}, {128, 27}, {86, 28}});
+    Lit(cr, kBlue, 19, 28, b);
+    Path(cr, {{128, 20}, {198, 21.5}, {198, 24}, {128, 26}});
+    Lit(cr, kBlue, 20, 26, b);
+    Line(cr, 120, 25, 126, 31, kBlue, 2);
+    cairo_arc(cr, 127, 32, 2.6, 0, 2 * kPi);
+    Lit(cr, kBlue, 29, 35, b);
+    Scope(cr, 82, 150, 10, 4, kBlack, b);
+}
+
+void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 200, 52);
+    Path(cr, {{6, 30},
+              {16, 22},
+              {66, 22},
+              {80, 19},
+              {84, 19},
+              {84, 30},
+              {72, 31},
+              {64, 43},
+              {52, 45},
+              {56, 33},
+              {32, 35},
+              {8, 46}});
+    Lit(cr, kDarkWalnut, 19, 46, b);
+    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
+    Lit(cr, kRubberBlack, 30, 46, b);
+    TriggerGuard(cr, 88, 102, 30, kBlue, b);
+    // Receiver with its ejection port, the magazine tube and barrel.
+    Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
+    Lit(cr, kBlue, 16, 31, b);
+    cairo_rectangle(cr, 96, 19, 14, 5);
+    SetColour(cr, {16, 16, 20});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 118, 22, 64, 5);
+    Lit(cr, kBlue, 22, 27, b);
+    cairo_rectangle(cr, 118, 15, 80, 6);
+    Lit(cr, kBlue, 15, 21, b);
+    // The ventilated rib and the bead.
+    Line(cr, 118, 13.5, 197, 13.5, Shade(kBlue, 1.4), 1.4);
+    for (double px = 124; px < 196; px += 8)
+        Line(cr, px, 13.5, px, 15, kLine, 1);
+    cairo_arc(cr, 197.5, 13.5, 1.6, 0, 2 * kPi);
+    SetColour(cr, {250, 236, 190});
+    cairo_fill(cr);
+    // The grooved pump fore-end.
+    Path(cr, {{126, 19}, {166, 19}, {168, 23}, {166, 30}, {126, 30}, {124, 23}});
+    Lit(cr, kWalnut, 19, 30, b);
+    for (double px = 131; px < 164; px += 5)
+        Line(cr, px, 21, px, 28.5, Shade(kWalnut, 0.55), 1.2);
+}
+
+void IconBow(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 200, 52);
+    // A compound bow on its side: riser in the middle with the grip below,
+    // limbs out to the cams, string and cables behind, an arrow across.
+    auto stroke = [&](Colour c, double width) {
+        SetColour(cr, kLine);
+        cairo_set_line_width(cr, width + 2 * b.unit);
+        cairo_stroke_preserve(cr);
+        SetColour(cr, c);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    cairo_move_to(cr, 30, 42);
+    cairo_line_to(cr, 170, 42);
+    SetColour(cr, {236, 228, 204});
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 34, 38);
+    cairo_line_to(cr, 166, 40);
+    SetColour(cr, {40, 40, 40});
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 100 + side * 34, 16);
+        cairo_curve_to(cr, 100 + side * 52, 16, 100 + side * 64, 26, 100 + side * 70, 38);
+        stroke({96, 108, 70}, 4.2);
+        cairo_arc(cr, 100 + side * 70, 40, 5.5, 0, 2 * kPi);
+        Lit(cr, Colour{120, 126, 140}, 34, 46, b);
+        cairo_arc(cr, 100 + side * 70, 40, 1.6, 0, 2 * kPi);
+        SetColour(cr, kLine);
+        cairo_fill(cr);
+    }
+    Path(cr, {{64, 13}, {136, 13}, {138, 19}, {112, 20}, {108, 30}, {94, 30}, {90, 20}, {62, 19}});
+    Lit(cr, {74, 80, 70}, 13, 30, b);
+    // The arrow on the rest, its broadhead out to the right.
+    Line(cr, 14, 24, 186, 24, {60, 60, 64}, 2.2);
+    Line(cr, 14, 23.3, 186, 23.3, {160, 160, 168}, 0.8);
+    Path(cr, {{198, 24}, {184, 18}, {186, 24}, {184, 30}});
+    Lit(cr, Colour{190, 196, 206}, 18, 30, b);
+    Path(cr, {{10, 24}, {24, 16}, {30, 16}, {20, 24}, {30, 32}, {24, 32}});
+    Lit(cr, Colour{220, 50, 30}, 16, 32, b);
+}
+
+void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 200, 52);
+    // A full-stocked flintlock: curly maple, brass butt plate and patch box,
+    // the long octagonal barrel, ramrod underneath, the lock at the breech.
+    Path(
+        cr,
+        {{6, 30}, {14, 22}, {60, 25}, {190, 23}, {190, 28}, {70, 32}, {54, 42}, {24, 36}, {8, 46}});
+    Lit(cr, kMaple, 22, 46, b);
+    for (double px = 16; px < 60; px += 7)
+        Line(cr, px, 27, px + 3, 37, Shade(kMaple, 0.75), 1);
+    Path(cr, {{3, 30}, {7, 30}, {9, 46}, {5, 46}});
+    Lit(cr, kBrassy, 30, 46, b);
+    cairo_rectangle(cr, 18, 28, 12, 5);
+    Lit(cr, kBrassy, 28, 33, b);
+    TriggerGuard(cr, 70, 84, 31, kBrassy, b);
+    cairo_rectangle(cr, 62, 18, 136, 5);
+    Lit(cr, {64, 60, 56}, 18, 23, b);
+    Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
+    cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
+    SetColour(cr, kBrassy);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 194, 15.5, 2, 3);
+    SetColour(cr, {230, 230, 224});
+    cairo_fill(cr);
+    // The lock: plate, frizzen and the cock holding its flint.
+    Path(cr, {{56, 22}, {78, 22}, {80, 27}, {58, 28}});
+    Lit(cr, {90, 90, 96}, 22, 28, b);
+    Path(cr, {{72, 15}, {75, 15}, {76, 22}, {72, 22}});
+    Lit(cr, {160, 162, 170}, 15, 22, b);
+    cairo_move_to(cr, 62, 24);
+    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 62, 24);
+    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    SetColour(cr, {170, 172, 180});
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 67, 9, 4, 3);
+    SetColour(cr, {80, 76, 70});
+    cairo_fill(cr);
+}
+
+void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 140, 60);
+    // A scoped long-barrelled revolver: wooden grip, stainless frame and
+    // fluted cylinder, hammer spur, scope on rings.
+    Path(cr, {{34, 28}, {48, 26}, {50, 34}, {44, 58}, {26, 58}, {30, 40}});
+    Lit(cr, kDarkWalnut, 26, 58, b);
+    for (double py = 38; py < 56; py += 4)
+        Line(cr, 33 - (py - 38) * 0.15, py, 44 - (py - 38) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
+    TriggerGuard(cr, 46, 58, 34, kStainlessSteel, b);
+    Path(cr, {{40, 20}, {58, 20}, {60, 34}, {42, 36}});
+    Lit(cr, kStainlessSteel, 20, 36, b);
+    cairo_rectangle(cr, 58, 20, 20, 14);
+    Lit(cr, kStainlessSteel, 20, 34, b);
+    for (double py : {24.0, 27.5, 31.0})
+        Line(cr, 60, py, 76, py, Shade(kStainlessSteel, 0.55), 1);
+    cairo_rectangle(cr, 78, 21, 58, 8);
+    Lit(cr, kStainlessSteel, 21, 29, b);
+    Line(cr, 78, 21.5, 136, 21.5, Shade(kStainlessSteel, 1.5), 1);
+    Path(cr, {{36, 18}, {42, 16}, {44, 22}, {40, 22}});
+    Lit(cr, kStainlessSteel, 16, 22, b);
+    Scope(cr, 52, 124, 9, 3.5, kBlack, b);
+}
+
+void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
+    IconBox b(cr, x, y, w, h, 200, 52);
+    // The launch tube with its flared rear end, the sights, a front grip and
+    // the trigger grip, the yellow band of a live round.
+    Path(cr, {{14, 8},
+              {24, 13},
+              {186, 13},
+              {190, 11},
+              {196, 11},
+              {196, 33},
+              {190, 33},
+              {186, 31},
+              {24, 31},
+              {14, 36}});
+    Lit(cr, kOlive, 8, 36, b);
+    cairo_rectangle(cr, 120, 13, 8, 18);
+    Lit(cr, {214, 180, 44}, 13, 31, b);
+    cairo_rectangle(cr, 40, 13, 5, 18);
+    Lit(cr, Shade(kOlive, 0.6), 13, 31, b);
+    // Rear and front sights.
+    Path(cr, {{60, 13}, {62, 5}, {68, 5}, {70, 13}});
+    Lit(cr, kBlack, 5, 13, b);
+    cairo_arc(cr, 65, 8, 1.4, 0, 2 * kPi);
+    SetColour(cr, {200, 200, 190});
+    cairo_fill(cr);
+    Path(cr, {{170, 13}, {172, 7}, {175, 7}, {176, 13}});
+    Lit(cr, kBlack, 7, 13, b);
+    // Grips: the trigger grip with its guard, the front grip.
+    Path(cr, {{78, 31}, {90, 31}, {88, 48}, {78, 48}});
+    Lit(cr, kRubberBlack, 31, 48, b);
+    TriggerGuard(cr, 90, 102, 31, kBlack, b);
+    Path(cr, {{134, 31}, {144, 31}, {142, 44}, {134, 44}});
+    Lit(cr, kRubberBlack, 31, 44, b);
+}
+
+} // namespace assetgen::ui
