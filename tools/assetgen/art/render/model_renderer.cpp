@@ -76,8 +76,12 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
         // of darker and lighter coat, laid in the frame the model was built
         // in, so that they run on across the parts.
         Vec3 f = body * m.furScale;
-        double grain = ValueNoise({f.x * 0.45, f.y * 2.6, f.z * 2.6});
-        double fine = ValueNoise({f.x * 0.9, f.y * 5.5, f.z * 5.5});
+        // Streaks run along the hair: back along the body, down the legs.
+        Vec3 g = Normalize(m.grain);
+        double along = Dot(f, g);
+        Vec3 across = f - g * along;
+        double grain = ValueNoise(across * 2.6 + g * (along * 0.45));
+        double fine = ValueNoise(across * 5.5 + g * (along * 0.9) + Vec3{11.3, 0, 0});
         double blotch = ValueNoise(body * (m.furScale * 0.18) + Vec3{3.1, 7.7, 1.3});
         double k =
             1 + m.fur * furGain * ((grain - 0.5) * 1.4 + (fine - 0.5) * 0.8 + (blotch - 0.5) * 0.7);
