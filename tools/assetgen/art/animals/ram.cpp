@@ -83,7 +83,7 @@ BodyPlan RamPlan() {
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.72, 0.12};
+    front.root = {0.33, 0.735, 0.12};
     front.upper = 0.22;
     front.lower = 0.26;
     front.cannon = 0.2;
