@@ -84,7 +84,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     Poly(cr, {{25, 26}, {43, 26}, {45, 36}, {23, 36}});
     Solid(cr, {23, 26}, {45, 36}, kBlued);
     cairo_restore(cr);
-    Eyepiece(cr, 33.5, 16.5, 17.4, 15.6, 14.8);
+    Eyepiece(cr, 33.5, 16.5, 17.4, 15.3, 14.3);
     return c.image();
 }
 

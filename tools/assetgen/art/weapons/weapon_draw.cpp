@@ -328,9 +328,13 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     Ellipse(cr, cx, cy, rx + 1.5, ry + 1.5);
     assetgen::SetColour(cr, {10, 12, 16});
     cairo_fill(cr);
-    Ellipse(cr, cx, cy, rx + 0.5, ry + 0.5);
+    // The lens in the marker colour, hard-edged: every marked pixel must lie
+    // inside the frame's lens window, or it would show as paint.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    Ellipse(cr, cx, cy, rx, ry);
     cairo_set_source_rgb(cr, 0, 1, 1);
     cairo_fill(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // Reticle: heavy posts from the rim, a fine cross in the middle.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {20, 20, 20});
