@@ -120,7 +120,7 @@ void GTamberGame::LodgeAnimation() {
         lodgeScreen->AdvanceSmoke()) {
         chimneyFrameTick = now;
         advanced = true;
-        lodgePassesToShow = 2;
+        lodgePassesToShow = screen_geometry::kDisplayPages;
     }
     if (lodgePassesToShow == 0 && !advanced) {
         return;

@@ -8,6 +8,11 @@ inline constexpr int kWidth = 640;
 inline constexpr int kHeight = 480;
 inline constexpr int kCentreX = kWidth / 2;
 inline constexpr plat::Rect kWholeScreen{0, 0, kWidth, kHeight};
+// 256 colours: one byte a pixel.
+inline constexpr int kBitsPerPixel = 8;
+// The display's pages (shown and drawn on): a picture drawn once reaches
+// both after this many passes.
+inline constexpr int kDisplayPages = 2;
 // The view of a hunt above its control bar.
 inline constexpr plat::Rect kUpperView{0, 0, kWidth, 425};
 // The panorama of a hunting area wraps after this many pixels.

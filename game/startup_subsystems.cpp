@@ -30,6 +30,7 @@
 #include "plat/audio_player.h"
 #include "plat/backend.h"
 #include "plat/display.h"
+#include "plat/palette_entry.h"
 #include "plat/process.h"
 #include "plat/window.h"
 
@@ -103,10 +104,10 @@ void GStartupSubsystems::ShowSplash(GTamberGame& game) {
         page.Fill(nullptr, 0);
         plat::DrawContext dc{&page};
         image.Draw(&dc, at.x, at.y, 0);
-        std::array<GColour, 256> colours{};
-        const int count = image.GetColours(0, 256, colours.data());
-        std::array<plat::PaletteEntry, 256> palette{};
-        for (int i = 0; i < count && i < 256; ++i) {
+        std::array<GColour, plat::kPaletteSize> colours{};
+        const int count = image.GetColours(0, plat::kPaletteSize, colours.data());
+        std::array<plat::PaletteEntry, plat::kPaletteSize> palette{};
+        for (int i = 0; i < count && i < plat::kPaletteSize; ++i) {
             palette[static_cast<std::size_t>(i)] = {colours[static_cast<std::size_t>(i)].red,
                                                     colours[static_cast<std::size_t>(i)].green,
                                                     colours[static_cast<std::size_t>(i)].blue, 0};
@@ -120,7 +121,8 @@ void GStartupSubsystems::ShowSplash(GTamberGame& game) {
 bool GStartupSubsystems::InitGraphics(GTamberGame& game, int& errorCode) {
     game.graphics.reset(new GGraphics);
     GGraphics& graphics = *game.graphics;
-    if (!graphics.Initialize(game.MainWnd(), kScreenWidth, kScreenHeight, 8)) {
+    if (!graphics.Initialize(game.MainWnd(), kScreenWidth, kScreenHeight,
+                             screen_geometry::kBitsPerPixel)) {
         errorCode = graphics.LastError();
         return false;
     }
@@ -187,9 +189,10 @@ bool GStartupSubsystems::InitControls(GTamberGame& game) {
             return false;
         }
     }
-    GOwned<GButton>* fields[5] = {&game.huntButton, &game.creditsSignButton, &game.trophyButton,
-                                  &game.helpButton, &game.quitButton};
-    for (int i = 0; i < 5; ++i) {
+    GOwned<GButton>* fields[std::size(kLodgeButtons)] = {&game.huntButton, &game.creditsSignButton,
+                                                         &game.trophyButton, &game.helpButton,
+                                                         &game.quitButton};
+    for (std::size_t i = 0; i < std::size(kLodgeButtons); ++i) {
         const LodgeButtonPlace& place = kLodgeButtons[i];
         auto sprite = std::make_unique<GSprite>(place.x, place.y, 0, game.controlSurface.get(),
                                                 place.id, game.controlSprites.get());

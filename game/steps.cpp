@@ -6,6 +6,7 @@
 #include "engine/ui/button_states.h"
 #include "game/data_file_text.h"
 #include "game/kill_retrieval.h"
+#include "game/screen_geometry.h"
 #include "game/screens/lodge_screen.h"
 #include "game/shell_timings.h"
 #include "game/tamber_game.h"
@@ -117,7 +118,7 @@ void GTamberGame::StepLodge() {
         EnterScreen(lodgeScreen.get());
         lodgeEntered = 1;
         // The picture just shown reaches the other page in the next passes.
-        lodgePassesToShow = 2;
+        lodgePassesToShow = screen_geometry::kDisplayPages;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "game/timer.h"
 
+namespace {
+constexpr std::uint32_t kMillisecondsPerSecond = 1000;
+} // namespace
+
 void GTimer::SetRate(std::int32_t rate) {
     framesPerSecond = rate;
-    period = rate > 0 ? 1000 / rate : 0;
+    period = rate > 0 ? static_cast<std::int32_t>(kMillisecondsPerSecond) / rate : 0;
 }
 
 void GTimer::Update(std::uint32_t time) {
@@ -19,7 +23,8 @@ void GTimer::Update(std::uint32_t time) {
     } else {
         nextDue += static_cast<std::uint32_t>(period);
     }
-    measuredRate = now == lastDue ? 0 : static_cast<std::int32_t>(1000 / (now - lastDue));
+    measuredRate =
+        now == lastDue ? 0 : static_cast<std::int32_t>(kMillisecondsPerSecond / (now - lastDue));
     lastDue = now;
     due = 1;
 }

@@ -203,7 +203,14 @@ void GTamberGame::GoHunting() {
         lodgeEntered = 0;
         return;
     }
+    // The new hunt is prepared (the map read, the animals placed) under the
+    // loading window, which goes before the map is shown.
+    huntSession->ShowLoading();
+    loadingShown = 1;
+    huntSession->AdvanceLoading(1);
     huntSession->PrepareHunter();
+    huntSession->AdvanceLoading(1);
+    CloseLoading();
     inSetupDialog = 0;
     if (huntingView) {
         huntingView->RefreshControlBar();

@@ -90,6 +90,7 @@ bool GHuntingWnd::Create() {
                                                    devices.controlSurface, devices.controlSprites},
                                    *devices.random);
     weather->NewFade();
+    weather->lightningFrameTick = weather->lightningCheckTick = plat::GetTickCount();
 
     binocularSprite = std::make_unique<GSprite>(0, 0, 1, devices.controlSurface, kBinocularFrame,
                                                 devices.controlSprites);

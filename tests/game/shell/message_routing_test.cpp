@@ -220,6 +220,25 @@ INSTANTIATE_TEST_SUITE_P(
                       NotifyCase{gs::Lodge, 7, plat::notify::KillFocus, gs::Lodge, {}},
                       NotifyCase{gs::Lodge, 7, 0, gs::Lodge, {}}));
 
+TEST_F(GameFixture, AnAcceptedHuntSetUpPreparesTheHuntUnderTheLoadingWindow) {
+    StartUpTo(gs::Lodge);
+    Notify(30, plat::notify::Click);
+    std::vector<std::string> calls;
+    for (const std::string& e : EventLog()) {
+        for (const char* step : {"RunHuntSetup", "ShowLoading", "AdvanceLoading", "PrepareHunter",
+                                 "CloseLoading", "EnterMapView"}) {
+            if (e.rfind(step, 0) == 0) {
+                calls.push_back(e);
+            }
+        }
+    }
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"RunHuntSetup 1", "ShowLoading", "AdvanceLoading 1",
+                                        "PrepareHunter", "AdvanceLoading 1", "CloseLoading"}));
+    EXPECT_EQ(game().loadingShown, 0);
+    EXPECT_EQ(game().state, gs::Map);
+}
+
 TEST_F(GameFixture, ACancelledHuntSetUpRedrawsTheLodge) {
     StartUpTo(gs::Lodge);
     subsystems->setupResult = 2;

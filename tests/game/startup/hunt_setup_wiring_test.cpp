@@ -113,6 +113,8 @@ TEST_F(HuntSetupWiring, OkKeepsTheChoicesSavesThemAndPreparesANewHunt) {
     EXPECT_FALSE(game().huntingMap->Scenery().empty());
     EXPECT_FALSE(game().huntingMap->Animals().empty());
     EXPECT_EQ(game().huntingMap->clock, GHuntingMap::kLoadClock);
+    EXPECT_FALSE(game().loadingWindow) << "the loading window is gone before the map";
+    EXPECT_FALSE(game().loadingShown);
 }
 
 TEST_F(HuntSetupWiring, TheMapShowsTheNewHuntAndStartsItInTheAreaOfTheHuntersSpot) {
