@@ -322,7 +322,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
         break;
     case 3:
-        scatter(24, 150, 700, 0.8, kSapling, 300, [&](double x, double y) {
+        scatter(20, 120, 420, 0.8, kSapling, 300, [&](double x, double y) {
             return ValueNoise({x / 220, y / 220, 3.3}) > 0.62;
         });
         scatter(5, 22, 75, 0.7, kTuft, 310, always);

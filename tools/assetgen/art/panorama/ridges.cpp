@@ -116,8 +116,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             double t = Posterise(lit * 0.75 + crown * 0.35 - 0.05, 3, jitter);
             c = Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5), r.forestLit, t);
             if (r.aspen > 0 && above < forestTop - 3) {
-                double belt = Patch(col, above * 4, 34, r.seed + 40, 2);
-                if (belt > 0.7 - r.aspen * 0.06)
+                double belt = Patch(col, above * 5, 30, r.seed + 40, 3);
+                if (belt > 0.63 - r.aspen * 0.06 && crown > 0.3 - (belt - 0.63) * 4)
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
                              Posterise(lit * 0.7 + crown * 0.4, 3, jitter));
             }
