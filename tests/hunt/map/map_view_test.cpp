@@ -245,6 +245,11 @@ TEST_F(MapViewTest, HuntHereNearTheRangeGoesToTheRangeAndEnterStartsInTheSpotsAr
     backend->PressKey(plat::vk::Escape);
     Drain();
     EXPECT_EQ(host.lodge, (std::vector<bool>{true, false}));
+    // The help command opens the game's help.
+    plat::NotifyHeader help{view->Toolbar(), static_cast<std::uintptr_t>(GMapToolbarDlg::helpId),
+                            plat::notify::Click};
+    view->SendMessage(plat::msg::Notify, help.idFrom, reinterpret_cast<plat::LParam>(&help));
+    EXPECT_EQ(host.helps, 1);
 }
 
 TEST_F(MapViewTest, HuntHereBesideAStandClimbsIt) {
