@@ -207,8 +207,13 @@ Pose PoseAt(const Gait& g, Action action, double t) {
     case Action::Die: {
         // Knees buckle first, then the body rolls over and the neck stretches out.
         Pose stand = StandingOnBody(g);
+        // Half way down the animal is already tipping over onto its side,
+        // nose first, so that no frame reads as a crouch or a lunge.
         Pose bedded = Bedded(g, true);
         bedded.neck = 0.3;
+        bedded.headTurn = 0;
+        bedded.roll = g.deadRoll * 0.3;
+        bedded.pitch = -0.08;
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
         if (e < 0.45)

@@ -25,13 +25,13 @@ struct MountPose {
 MountPose PoseOf(Species s) {
     switch (s) {
     case Species::Bear:
-        return {0.62, 0.65, 0.9, -0.3, 0.3, 0.0};
+        return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0};
     case Species::Ram:
-        return {0.5, 0.75, 0.75, 0.45, 0.35, 0.0};
+        return {0.52, 0.6, 1.0, 0.45, 0.45, 0.0};
     case Species::Elk:
-        return {0.3, 0.7, 1.1, 0.45, 0.35, 0.0};
+        return {0.45, 0.7, 1.1, 0.45, 0.35, 0.0};
     case Species::Moose:
-        return {0.45, 0.9, 0.45, 0.15, 0.3, 0.0};
+        return {0.45, 0.8, 0.75, 0.6, 0.3, 0.0};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0};
 }
