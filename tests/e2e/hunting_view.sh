@@ -102,7 +102,6 @@ raised() {
 within 10 raised || fail "raising the rifle did not show it"
 [ "$(differ "$work/free.png" "$work/aim.png" 150x60+245+415)" -gt 100 ] ||
   fail "the weapon button did not show as checked"
-sleep 2 # ready, and the sound of raising it over
 
 # Fire: the rifle's report is far louder than the birds and the wind. The
 # sound of raising it must be over first: wait for half a second of quiet
@@ -112,23 +111,41 @@ quiet_now() {
   size=$(audio_size)
   [ "$size" -gt 96000 ] && [ "$(peak_after $((size - 96000)) "$size")" -lt 12000 ]
 }
-within 15 quiet_now || fail "the hunt never became quiet before the shot"
-before=$(audio_size)
-quiet=$(peak_after $((before - 96000)) "$before")
-grab "$work/before-shot.png"
-xdotool click 1
-sleep 0.15
-grab "$work/shot.png"
-sleep 1.5
-peak=$(peak_after "$before")
-[ "$peak" -gt 20000 ] ||
-  fail "no shot was heard (peak $peak after $quiet)"
+# A click while the rifle is still coming up does nothing: try again
+# until the shot is heard.
+fire() {
+  within 15 quiet_now || fail "the hunt never became quiet before the shot"
+  before=$(audio_size)
+  quiet=$(peak_after $((before - 96000)) "$before")
+  grab "$work/before-shot.png"
+  xdotool click 1
+  sleep 0.15
+  grab "$work/shot.png"
+  sleep 1.5
+  peak=$(peak_after "$before")
+  [ "$peak" -gt 20000 ]
+}
+heard=""
+for _ in 1 2 3 4; do
+  if fire; then heard=1; break; fi
+done
+[ -n "$heard" ] || fail "no shot was heard (peak $peak after $quiet)"
 [ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ] ||
   fail "firing did not change the picture"
-sleep 2
 
-# Lower it again, then the binoculars (the second item button).
-xdotool key Escape
+# Lower it again (Escape does nothing while it reloads: press it until the
+# weapon button shows unchecked), then the binoculars (the second item
+# button).
+unchecked() {
+  grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 150x60+245+415)" -lt 50 ]
+}
+lowered=""
+for _ in $(seq 10); do
+  xdotool key Escape
+  sleep 0.8
+  if unchecked; then lowered=1; break; fi
+done
+[ -n "$lowered" ] || fail "Escape did not lower the rifle"
 sleep 2
 grab "$work/lowered.png"
 xdotool mousemove "$(sx 100)" "$(sy 446)"; sleep 0.3; xdotool click 1
