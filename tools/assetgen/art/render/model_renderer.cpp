@@ -97,10 +97,10 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
     // Soft matte light: a wide wrap keeps the turning edge from going black
     // and the creases soft; the sky lights what faces up, the ground
     // bounces a little warm light into the belly.
-    double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
+    double diffuse = std::max(0.0, (Dot(n, light) + 0.3) / 1.3);
     double sky = 0.1 * std::max(0.0, n.y);
     double bounce = 0.07 * std::max(0.0, -n.y);
-    double lum = s.ambient + 0.7 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
+    double lum = s.ambient + 0.85 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
     Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
     if (sf.rim > 0 && s.rim > 0) {
@@ -327,7 +327,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
             if (outline(x, y)) {
                 // Darker on the shadow side, softer where the light falls.
                 double lit = std::clamp(up / hits, 0.0, 1.0);
-                dim *= 0.58 + 0.22 * lit;
+                dim *= 0.5 + 0.25 * lit;
             }
             auto to8 = [hits, dim](double v) {
                 return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));
