@@ -474,6 +474,23 @@ TEST_F(HuntingViewTest, AMissingPanoramaSendsTheGameBackToTheLodge) {
     EXPECT_EQ(game().hunter->Weapon(), nullptr);
 }
 
+TEST_F(HuntingViewTest, LosingTheActivationLeavesTheViewAndRegainingItReopensIt) {
+    StartHunt(3);
+    RaiseWeapon();
+    backend->FocusLost();
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Inactive; }, 50));
+    EXPECT_FALSE(View().Active());
+    // The cursor is the desktop's again while the game is away.
+    EXPECT_TRUE(backend->CursorVisible());
+    EXPECT_FALSE(backend->CursorClip().has_value());
+    backend->FocusGained();
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Hunting; }, 200));
+    EXPECT_TRUE(View().Active());
+    EXPECT_FALSE(View().Aiming());
+    EXPECT_EQ(game().fullViewport->Source(), View().BackgroundSurface());
+    EXPECT_FALSE(game().huntingMap->paused);
+}
+
 TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {
     StartHunt(1, weapon_id::Bow);
     RaiseWeapon();

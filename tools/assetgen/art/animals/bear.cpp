@@ -8,7 +8,7 @@ namespace {
 
 const Colour kFur = Rgb(36, 32, 32);
 const Colour kSheen = Rgb(66, 58, 54);
-const Colour kMuzzle = Rgb(150, 116, 80);
+const Colour kMuzzle = Rgb(134, 104, 76);
 const Colour kClaw = Rgb(150, 140, 124);
 
 } // namespace
@@ -35,8 +35,9 @@ BodyPlan BearPlan() {
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
-    p.muzzle = {
-        {0.25, -0.035, 0}, {0.15, 0.07, 0.07}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.3, 0.06)};
+    p.muzzle = {{0.27, -0.035, 0},
+                {0.17, 0.068, 0.066},
+                Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {
         // The brow over the eyes, the broad cheeks, the tan bridge of the

@@ -110,7 +110,7 @@ BodyPlan ElkPlan() {
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kRump, 0.05);
     LegBuild front;
-    front.root = {0.48, 1.12, 0.15};
+    front.root = {0.48, 1.19, 0.15};
     front.upper = 0.36;
     front.lower = 0.42;
     front.cannon = 0.34;

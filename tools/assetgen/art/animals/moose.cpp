@@ -132,7 +132,7 @@ BodyPlan MoosePlan() {
     LegBuild front;
     front.root = {0.55, 1.42, 0.2};
     front.upper = 0.42;
-    front.lower = 0.54;
+    front.lower = 0.535;
     front.cannon = 0.4;
     front.pastern = 0.12;
     front.rUpper = 0.19;

@@ -56,6 +56,7 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
         m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
         m.blendAxis = {};
+        m.grain = {0, 1, 0};
         // Less grain on the legs, whose short pieces would show it as bands.
         m.fur = 0.5 * (leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w);
         return m;

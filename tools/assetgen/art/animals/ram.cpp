@@ -57,14 +57,15 @@ BodyPlan RamPlan() {
         {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
     };
     p.neckBase = {0.46, 0.86, 0};
-    p.neckLength = 0.32;
+    p.neckLength = 0.37;
     p.neckRadiusBase = 0.18;
     p.neckRadiusTop = 0.12;
     p.neckCoat = Coat(kCoat, 0.12);
-    p.skull = {{0.06, 0, 0}, {0.12, 0.09, 0.08}, Coat(kCoat, 0.06)};
-    p.muzzle = {
-        {0.2, -0.02, 0}, {0.12, 0.065, 0.055}, Shaded(kCoat, kWhite, {1, 0, 0}, -0.4, 0.5, 0.05)};
-    p.nose = Coat(Rgb(120, 108, 98), 0.05);
+    p.skull = {{0.06, 0, 0}, {0.13, 0.1, 0.085}, Coat(kCoat, 0.06)};
+    p.muzzle = {{0.2, -0.02, 0},
+                {0.12, 0.065, 0.055},
+                Shaded(kCoat, kWhite, {1, -0.2, 0}, -0.6, 0.2, 0.05)};
+    p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
     p.eyeAt = {0.1, 0.035, 0.07};
@@ -82,7 +83,7 @@ BodyPlan RamPlan() {
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.72, 0.12};
+    front.root = {0.33, 0.735, 0.12};
     front.upper = 0.22;
     front.lower = 0.26;
     front.cannon = 0.2;

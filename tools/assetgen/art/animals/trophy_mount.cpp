@@ -62,6 +62,7 @@ MountModel Build(Species s) {
     // Large pictures: the crease shading reaches further, the fur is finer.
     out.settings.occlusionRadius = 6;
     out.settings.depthCue = 0.12;
+    out.settings.furGain = 1.7;
     // The room's lamps light the mounts more evenly than the sun does.
     out.settings.ambient = 0.44;
     out.settings.rim = 0.6;

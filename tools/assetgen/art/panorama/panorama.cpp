@@ -223,7 +223,7 @@ Look LookOf(int area, const Relief& relief) {
         far.haze = 0.2;
         far.baseHaze = 0.16;
         far.grain = 34;
-        std::vector<double> m = Craggy(40, 80, 14, seed + 40, 1.6);
+        std::vector<double> m = Craggy(30, 62, 14, seed + 40, 1.6);
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.42;
@@ -307,7 +307,9 @@ int HorizonOf(int area) {
 }
 
 assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
-    const Look l = LookOf(area, relief);
+    Look l = LookOf(area, relief);
+    for (Ridge& r : l.ridges)
+        pano::FindPeaks(r);
     const int horizon = HorizonOf(area);
     const pano::Sun sun;
     pano::GroundSetting ground;
