@@ -2,6 +2,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/palette.h"
 #include "engine/graphics/scaled_sprite.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_list.h"
@@ -181,6 +182,14 @@ bool GTargetRangeWnd::BuildRange() {
             return false;
         }
         rangePicture = std::move(picture);
+        // The panorama's colours are the game's own; they are put up here
+        // too, since the range may be the first screen of a run (a hunt
+        // started from the command line never passes the lodge).
+        auto colours = std::make_unique<GPalette>();
+        if (rangePicture->Dib() != nullptr && colours->CreateFromImage(*rangePicture->Dib())) {
+            devices.graphics->SetPalette(colours.get());
+            palette = std::move(colours);
+        }
     }
     if (devices.scene != nullptr) {
         devices.scene->SetArea(area_id::TargetRange);

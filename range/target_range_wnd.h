@@ -29,6 +29,7 @@ class GHunter;
 class GHuntingWeapon;
 class GHuntingWeaponMaker;
 class GImage;
+class GPalette;
 class GScaledSprite;
 class GScene;
 class GSprite;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<GTargetControlBarDlg> controlBar;
     std::unique_ptr<GSurface> rangeSurface;
     std::unique_ptr<GImage> rangePicture;
+    std::unique_ptr<GPalette> palette; // the one put up, kept while it is in use
     std::unique_ptr<GSprite> binocularSprite;
     std::unique_ptr<GZoom> zoom;
     bool shotPending = false;

@@ -27,6 +27,8 @@ public:
     static constexpr int showAnimalsId = 37;
     static constexpr int standId = 38;
     static constexpr int windGaugeId = 60;
+    // The help command the map answers (the bar has no button for it).
+    static constexpr int helpId = 31;
     static constexpr plat::Rect kRect{0, 415, 640, 480};
 
     GMapToolbarDlg(GGraphics* display, plat::Window* mapView, GSurface* controlSurface,

@@ -7,7 +7,6 @@
 #include "hunt/map/map_layers.h"
 #include "hunt/map/map_toolbar_dlg.h"
 #include "hunt/map/map_view_wnd.h"
-#include "ids/control_sets.h"
 #include "ids/map_items.h"
 #include "ids/remarks.h"
 #include "plat/keys.h"
@@ -53,7 +52,7 @@ void GMapViewWnd::OnCommand(int id) {
     case GMapToolbarDlg::lodgeId:
         host.RequestLodge(true);
         return;
-    case control_set::LodgeHelp:
+    case GMapToolbarDlg::helpId:
         host.OpenHelp();
         return;
     default:

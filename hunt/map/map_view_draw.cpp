@@ -36,7 +36,8 @@ void GMapViewWnd::ComposeLayers() {
     GSurface* back = devices.graphics->Back();
     if (back == nullptr)
         return;
-    back->Raw()->BltFast(0, 0, *screenSurface->Raw(), &kViewRect, plat::kBltFastWait);
+    // A normal blit: the pages may carry a clipper, which a fast blit refuses.
+    back->Raw()->Blt(&kViewRect, screenSurface->Raw(), &kViewRect, plat::kBltWait, nullptr);
     map_view::DrawFeatureLayer(*devices.map, icons, back);
     map_view::DrawAnimalLayer(*devices.map, icons, back);
 }
@@ -94,7 +95,7 @@ void GMapViewWnd::Present() {
     if (back == nullptr || primary == nullptr)
         return;
     // The view's part only: the tool bar below keeps what it drew itself.
-    primary->Raw()->BltFast(0, 0, *back->Raw(), &kViewRect, plat::kBltFastWait);
+    primary->Raw()->Blt(&kViewRect, back->Raw(), &kViewRect, plat::kBltWait, nullptr);
 }
 
 void GMapViewWnd::PlaceMarker(plat::Point at) {

@@ -5,6 +5,7 @@
 #include "hunt/map/map_view_wnd.h"
 #include "plat/clock.h"
 #include "plat/cursor.h"
+#include "plat/display_present.h"
 #include "plat/message_loop.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
@@ -68,6 +69,7 @@ void GMapViewWnd::Walk() {
         ComposeLayers();
         DrawInformation();
         DrawRoute(map_view::MapToScreen(hunter->position));
+        plat::PresentIfDirty();
         map.Update(1);
         ++walkFrames;
         due += kWalkFrame;
@@ -77,7 +79,6 @@ void GMapViewWnd::Walk() {
         else
             due = plat::GetTickCount();
         plat::PumpEvents();
-        plat::RunPresentHook();
     }
     PlaceMarkerOnHunter();
     standRefused = baitRefused = false;

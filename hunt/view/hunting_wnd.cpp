@@ -90,6 +90,7 @@ bool GHuntingWnd::Create() {
                                                    devices.controlSurface, devices.controlSprites},
                                    *devices.random);
     weather->NewFade();
+    weather->lightningFrameTick = weather->lightningCheckTick = plat::GetTickCount();
 
     binocularSprite = std::make_unique<GSprite>(0, 0, 1, devices.controlSurface, kBinocularFrame,
                                                 devices.controlSprites);
@@ -152,9 +153,13 @@ bool GHuntingWnd::Enter() {
     }
     shotPending = false;
     if (!PrepareScene()) {
+        // Nothing of the refused hunt stays for the next, which may be
+        // in another area.
         if (devices.hunter != nullptr) {
             devices.hunter->DeleteWeapon();
         }
+        backgroundSurface.reset();
+        background.reset();
         return false;
     }
     weather->ResumeWeather(enteredArea);

@@ -6,7 +6,7 @@
 # drawn), put them down, go to the map with Escape and on to the lodge; the
 # program must then quit with Escape, exit 0 and leave nothing running. The
 # sound goes to SDL's disk driver, a file of 16-bit stereo samples that the
-# test reads. Run under with-xvfb.sh.
+# test reads with sox. Run under with-xvfb.sh.
 # usage: hunting_view.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -65,15 +65,15 @@ within() {
   done
   return 1
 }
-# The loudest sample written to the sound file from byte offset $1 (to $2).
+# The loudest sample written to the sound file from byte offset $1 (to $2),
+# as a 16-bit value.
 peak_after() {
-  python3 - "$work/audio.raw" "$1" "${2:-}" <<'EOF'
-import sys, array
-data = open(sys.argv[1], 'rb').read()
-data = data[int(sys.argv[2]):int(sys.argv[3])] if sys.argv[3] else data[int(sys.argv[2]):]
-samples = array.array('h', data[:len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0))
-EOF
+  local from=$1 count=${2:+$(($2 - $1))}
+  tail -c +$((from + 1)) "$work/audio.raw" | head -c "${count:-100000000}" >"$work/part.raw"
+  if [ ! -s "$work/part.raw" ]; then echo 0; return; fi
+  sox -t raw -r 48000 -e signed -b 16 -c 2 "$work/part.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude/ { m = $3 } /^Minimum amplitude/ { n = -$3 }
+         END { v = (m > n ? m : n); printf "%d\n", v * 32768 }'
 }
 audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
 
@@ -102,7 +102,6 @@ raised() {
 within 10 raised || fail "raising the rifle did not show it"
 [ "$(differ "$work/free.png" "$work/aim.png" 150x60+245+415)" -gt 100 ] ||
   fail "the weapon button did not show as checked"
-sleep 2 # ready, and the sound of raising it over
 
 # Fire: the rifle's report is far louder than the birds and the wind. The
 # sound of raising it must be over first: wait for half a second of quiet
@@ -112,23 +111,41 @@ quiet_now() {
   size=$(audio_size)
   [ "$size" -gt 96000 ] && [ "$(peak_after $((size - 96000)) "$size")" -lt 12000 ]
 }
-within 15 quiet_now || fail "the hunt never became quiet before the shot"
-before=$(audio_size)
-quiet=$(peak_after $((before - 96000)) "$before")
-grab "$work/before-shot.png"
-xdotool click 1
-sleep 0.15
-grab "$work/shot.png"
-sleep 1.5
-peak=$(peak_after "$before")
-[ "$peak" -gt 20000 ] ||
-  fail "no shot was heard (peak $peak after $quiet)"
+# A click while the rifle is still coming up does nothing: try again
+# until the shot is heard.
+fire() {
+  within 15 quiet_now || fail "the hunt never became quiet before the shot"
+  before=$(audio_size)
+  quiet=$(peak_after $((before - 96000)) "$before")
+  grab "$work/before-shot.png"
+  xdotool click 1
+  sleep 0.15
+  grab "$work/shot.png"
+  sleep 1.5
+  peak=$(peak_after "$before")
+  [ "$peak" -gt 20000 ]
+}
+heard=""
+for _ in 1 2 3 4; do
+  if fire; then heard=1; break; fi
+done
+[ -n "$heard" ] || fail "no shot was heard (peak $peak after $quiet)"
 [ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ] ||
   fail "firing did not change the picture"
-sleep 2
 
-# Lower it again, then the binoculars (the second item button).
-xdotool key Escape
+# Lower it again (Escape does nothing while it reloads: press it until the
+# weapon button shows unchecked), then the binoculars (the second item
+# button).
+unchecked() {
+  grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 150x60+245+415)" -lt 50 ]
+}
+lowered=""
+for _ in $(seq 10); do
+  xdotool key Escape
+  sleep 0.8
+  if unchecked; then lowered=1; break; fi
+done
+[ -n "$lowered" ] || fail "Escape did not lower the rifle"
 sleep 2
 grab "$work/lowered.png"
 xdotool mousemove "$(sx 100)" "$(sy 446)"; sleep 0.3; xdotool click 1

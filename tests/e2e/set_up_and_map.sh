@@ -32,7 +32,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$build/bin/kvrn" --seed 11 >"$work/kvrn.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 50); do
+# A busy machine (other tests' X servers) may take a while to show it.
+for _ in $(seq 150); do
   window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.2

@@ -4,6 +4,7 @@
 
 #include "animals/animal.h"
 #include "animals/animal_world.h"
+#include "animals/moods/moods.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/scaled_sprite.h"
@@ -349,6 +350,145 @@ TEST_F(HuntingViewTest, AnArrowInATreeIsHeardOnlyFromTheBow) {
         ASSERT_TRUE(TurnUntil([&] { return !View().ShotPending(); }, 20, 28));
         EXPECT_EQ(SoundPlaying(sound_id::ArrowHitsTree), kind == weapon_id::Bow);
     }
+}
+
+TEST_F(HuntingViewTest, CallsScentsAndTheBarsOtherCommandsReachTheGame) {
+    StartHunt(1, weapon_id::Rifle,
+              {item_id::ElkCowCall, item_id::ElkScent, item_id::CoverScent, item_id::MooseCall});
+    GAnimalWorld& world = *dynamic_cast<GStartupSubsystems&>(game().Subsystems()).Animals(game());
+    GMoods& moods = world.Moods();
+    const std::int32_t cows = moods.Counter(GCall::ElkCow);
+    std::uint32_t own = 0;
+    ASSERT_TRUE(game().sound->SetFrequency(sound_id::ElkCowCall, 0) >= 0);
+    game().sound->GetFrequency(sound_id::ElkCowCall, &own);
+    ASSERT_GT(own, 0u);
+    ClickBar(*Bar().ItemButton(0));
+    EXPECT_TRUE(SoundPlaying(sound_id::ElkCowCall));
+    EXPECT_EQ(moods.Counter(GCall::ElkCow), cows + GMoods::kCallUse);
+    // Played at a random pitch within 2000 of its own.
+    std::uint32_t pitch = 0;
+    game().sound->GetFrequency(sound_id::ElkCowCall, &pitch);
+    EXPECT_NE(pitch, own) << "a pitch of its own is one draw in 4000";
+    EXPECT_LT(static_cast<int>(pitch) - static_cast<int>(own), 2000);
+    EXPECT_GT(static_cast<int>(pitch) - static_cast<int>(own), -2000);
+
+    ClickBar(*Bar().ItemButton(1));
+    EXPECT_EQ(moods.ElkScent(), GMoods::kFreshScent);
+    EXPECT_TRUE(SoundPlaying(280));
+    ClickBar(*Bar().ItemButton(2));
+    EXPECT_EQ(game().hunter->CoverStrength(), GHunter::kFreshCoverScent);
+    const std::int32_t moose = moods.Counter(GCall::Moose);
+    ClickBar(*Bar().ItemButton(3));
+    EXPECT_EQ(moods.Counter(GCall::Moose), moose + GMoods::kCallUse);
+    EXPECT_TRUE(SoundPlaying(sound_id::MooseCowCall));
+    EXPECT_EQ(game().state, gs::Hunting);
+
+    // The map button goes to the map.
+    ClickBar(*Bar().MapButton());
+    EXPECT_EQ(game().state, gs::Map);
+}
+
+TEST_F(HuntingViewTest, QuittingTheHuntLeavesItsWeatherBehindAndHelpOpens) {
+    auto click = [&](int id) {
+        plat::NotifyHeader header{&View(), static_cast<std::uintptr_t>(id), plat::notify::Click};
+        View().SendMessage(plat::msg::Notify, static_cast<plat::WParam>(id),
+                           reinterpret_cast<plat::LParam>(&header));
+    };
+    StartHunt(1);
+    click(31);
+    EXPECT_EQ(game().state, gs::Inactive);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].filename(), "kvrn.html");
+
+    app.reset();
+    plat::ResetWindowSystem();
+    backend = &plat::InstallHeadlessBackend();
+    backend->SetClock(100000);
+    StartHunt(1);
+    Type("QZCOBBLER");
+    ASSERT_TRUE(TurnUntil([&] { return game().rainfall.get() != nullptr; }, 400, 28));
+    click(26);
+    EXPECT_EQ(game().state, gs::Lodge);
+    EXPECT_EQ(game().rainfall.get(), nullptr);
+    EXPECT_FALSE(View().Active());
+}
+
+TEST_F(HuntingViewTest, AClickThroughTheBinocularsJudgesTheCentredAnimal) {
+    StartHunt(1);
+    GHunter& hunter = *game().hunter;
+    auto* animal = dynamic_cast<GAnimal*>(game().huntingMap->Animals().front().get());
+    ASSERT_NE(animal, nullptr);
+    const GVector ahead = OctantVector(hunter.facingOctant).Scaled(120);
+    animal->position = GPoint{hunter.position.x + ahead.x, hunter.position.y + ahead.y};
+    Settle(2);
+    ASSERT_EQ(game().huntingMap->MostCentredAnimal(), animal);
+    LookThroughBinoculars();
+    EXPECT_TRUE(Loaded(sound_id::ThatsARealMonsterThere));
+    backend->Click(320, 210);
+    Drain();
+    EXPECT_TRUE(SoundPlaying(animal->TrophyRemark()));
+    // Put down: the remarks are unloaded again.
+    backend->PressKey(plat::vk::Escape);
+    Drain();
+    EXPECT_FALSE(Loaded(sound_id::ThatsARealMonsterThere));
+}
+
+TEST_F(HuntingViewTest, F10TakesAScreenshotFromTheView) {
+    StartHunt(1);
+    const std::filesystem::path folder = home / ".local" / "share" / "kvrn" / "screenshots";
+    View().SendMessage(plat::msg::SysKeyDown, plat::vk::F10, 0);
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(HuntingViewTest, AMissingPanoramaSendsTheGameBackToTheLodge) {
+    // The data directory without the valley's picture.
+    const std::filesystem::path data = home / "data";
+    std::filesystem::create_directories(data / "Images");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename() != "Images") {
+            std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Images")) {
+        if (entry.path().filename() != "BG01.bmp") {
+            std::filesystem::create_symlink(entry.path(),
+                                            data / "Images" / entry.path().filename());
+        }
+    }
+    GRunOptions options;
+    options.seed = 5;
+    options.hunt = true;
+    options.area = 1;
+    MakeApp(data, options);
+    ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Lodge && game().lodgeEntered; }, 400));
+    // The view was made and asked to open, and refused.
+    EXPECT_TRUE(View().Created());
+    EXPECT_FALSE(View().Active());
+    EXPECT_EQ(View().BackgroundSurface(), nullptr);
+    EXPECT_EQ(game().loadingShown, 0);
+    EXPECT_EQ(game().hunter->Weapon(), nullptr);
+}
+
+TEST_F(HuntingViewTest, LosingTheActivationLeavesTheViewAndRegainingItReopensIt) {
+    StartHunt(3);
+    RaiseWeapon();
+    backend->FocusLost();
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Inactive; }, 50));
+    EXPECT_FALSE(View().Active());
+    // The cursor is the desktop's again while the game is away.
+    EXPECT_TRUE(backend->CursorVisible());
+    EXPECT_FALSE(backend->CursorClip().has_value());
+    backend->FocusGained();
+    ASSERT_TRUE(TurnUntil([&] { return game().state == gs::Hunting; }, 200));
+    EXPECT_TRUE(View().Active());
+    EXPECT_FALSE(View().Aiming());
+    EXPECT_EQ(game().fullViewport->Source(), View().BackgroundSurface());
+    EXPECT_FALSE(game().huntingMap->paused);
 }
 
 TEST_F(HuntingViewTest, TheLauncherCodeWorksOnlyWithTheWeaponLowered) {

@@ -104,5 +104,32 @@ TEST_F(RangeEntry, TheWeaponButtonTakesUpTheWeaponWithTheMouseHeldInTheView) {
     EXPECT_GT(differs, all / 4);
 }
 
+TEST_F(RangeEntry, TheCommandLinesHuntOnAreaFiveOpensTheRange) {
+    GRunOptions options;
+    options.seed = 3;
+    options.hunt = true;
+    options.area = area_id::TargetRange;
+    MakeApp({}, options);
+    ASSERT_TRUE(TurnUntil([&] { return game().startEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().splashEntered != 0; }));
+    backend->PressKey(plat::vk::Space);
+    ASSERT_TRUE(TurnUntil([&] { return game().targetRangeEntered != 0; }, 400))
+        << "state " << game().state;
+    Settle(10);
+    EXPECT_EQ(game().state, gs::TargetRange);
+    ASSERT_NE(Range(), nullptr);
+    EXPECT_TRUE(Range()->Active());
+    EXPECT_EQ(game().backgroundSprites->Count(), 6u);
+    EXPECT_FALSE(PageShows(*backend->LastFrame(), *Resource(132), {0, 0, 640, 400}));
+    int lit = 0;
+    const auto& frame = *backend->LastFrame();
+    for (int x = 0; x < 640; x += 8) {
+        const plat::PaletteEntry& c = frame.palette[frame.At(x, 200)];
+        lit += c.red + c.green + c.blue > 60;
+    }
+    EXPECT_GT(lit, 40) << "the range's panorama is on the page, in its colours";
+}
+
 } // namespace
 } // namespace startup_test

@@ -133,7 +133,13 @@ TEST_F(MapViewTest, ALongWalkMovesTheMarkerFrameByFrameWhileTheWorldRunsFast) {
     const std::uint32_t clockBefore = map.clock;
     const std::uint32_t ticks = plat::GetTickCount();
     ClickAt(from);
+    const int waits = backend->WaitCount();
+    const int presents = backend->PresentCount();
     ClickAt({from.x + 60, from.y - 40});
+    // The loop waits for each next frame, and shows every new picture: at
+    // least one for each of the 60 pixels the marker moves across.
+    EXPECT_GE(backend->WaitCount() - waits, view->WalkFrames() - 1);
+    EXPECT_GE(backend->PresentCount() - presents, 60);
     EXPECT_FALSE(view->Walking());
     EXPECT_GT(view->WalkFrames(), 20);
     const GPoint target = ScreenToMap({from.x + 60, from.y - 40});
@@ -239,6 +245,11 @@ TEST_F(MapViewTest, HuntHereNearTheRangeGoesToTheRangeAndEnterStartsInTheSpotsAr
     backend->PressKey(plat::vk::Escape);
     Drain();
     EXPECT_EQ(host.lodge, (std::vector<bool>{true, false}));
+    // The help command opens the game's help.
+    plat::NotifyHeader help{view->Toolbar(), static_cast<std::uintptr_t>(GMapToolbarDlg::helpId),
+                            plat::notify::Click};
+    view->SendMessage(plat::msg::Notify, help.idFrom, reinterpret_cast<plat::LParam>(&help));
+    EXPECT_EQ(host.helps, 1);
 }
 
 TEST_F(MapViewTest, HuntHereBesideAStandClimbsIt) {

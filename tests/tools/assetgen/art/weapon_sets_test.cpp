@@ -111,6 +111,14 @@ TEST_P(ScopeLens, LensIsIndexTwoInsideTheWindowOnlyAndTheSurroundIsSeeThrough) {
                     ASSERT_FALSE(isLens) << "lens colour outside the window at " << x << "," << y;
                 }
             }
+        // No pixel keeps the drawings' lens marker as paint: a bright
+        // cyan ring round the lens would show in the game.
+        const auto& pal = Weapons().palette;
+        for (std::uint8_t v : img.pixels) {
+            const auto& col = pal[v];
+            ASSERT_FALSE(v != assetgen::pal::kLens && col.r < 90 && col.g > 190 && col.b > 190)
+                << "marker colour left as paint in frame " << f->record;
+        }
         // The reticle's lines take a little of the lens, the rest shows
         // the magnified scene.
         EXPECT_GT(double(inside) / area, 0.6) << "frame " << f->record;

@@ -8,8 +8,8 @@ namespace {
 
 const Colour kFur = Rgb(36, 32, 32);
 const Colour kSheen = Rgb(66, 58, 54);
-const Colour kMuzzle = Rgb(150, 116, 80);
-const Colour kClaw = Rgb(70, 62, 56);
+const Colour kMuzzle = Rgb(134, 104, 76);
+const Colour kClaw = Rgb(150, 140, 124);
 
 } // namespace
 
@@ -22,6 +22,12 @@ BodyPlan BearPlan() {
     p.barrel = {{-0.1, 0.67, 0}, {0.46, 0.29, 0.32}, fur};
     p.hips = {{-0.5, 0.69, 0}, {0.34, 0.3, 0.3}, fur};
     p.withers = {{0.2, 0.8, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
+    // The two rounds of the haunches, a crease between them seen from
+    // behind, and the heavy shoulders of a bear's forelegs.
+    p.masses = {
+        {{-0.6, 0.64, 0.13}, {0.24, 0.27, 0.17}, fur, 0.1, true},
+        {{0.32, 0.6, 0.14}, {0.2, 0.24, 0.15}, fur, -0.3, true},
+    };
     p.neckBase = {0.52, 0.74, 0};
     p.neckLength = 0.24;
     p.neckRadiusBase = 0.23;
@@ -29,8 +35,9 @@ BodyPlan BearPlan() {
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
-    p.muzzle = {
-        {0.25, -0.035, 0}, {0.15, 0.07, 0.07}, Shaded(kFur, kMuzzle, {1, 0, 0}, -0.9, -0.3, 0.06)};
+    p.muzzle = {{0.27, -0.035, 0},
+                {0.17, 0.068, 0.066},
+                Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {
         // The brow over the eyes, the broad cheeks, the tan bridge of the
@@ -44,13 +51,13 @@ BodyPlan BearPlan() {
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
-    p.eyeRing = Rgb(86, 70, 58);
+    p.eyeRing = Rgb(74, 62, 54);
     p.nostrilAt = {0.375, -0.03, 0.03};
-    p.mouthFrom = {0.17, -0.085, 0.055};
-    p.mouthTo = {0.34, -0.08, 0.03};
+    p.mouthFrom = {0.18, -0.095, 0.045};
+    p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.085, 0.085, 0.035};
+    p.earSize = {0.068, 0.07, 0.03};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.72, 0};
@@ -58,7 +65,7 @@ BodyPlan BearPlan() {
     p.tailRadius = 0.045;
     p.tailCoat = fur;
     LegBuild front;
-    front.root = {0.33, 0.6, 0.17};
+    front.root = {0.33, 0.6, 0.18};
     front.upper = 0.27;
     front.lower = 0.28;
     front.cannon = 0.07;
@@ -72,7 +79,7 @@ BodyPlan BearPlan() {
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
-    hind.root = {-0.55, 0.6, 0.16};
+    hind.root = {-0.55, 0.6, 0.19};
     hind.upper = 0.3;
     hind.lower = 0.26;
     hind.cannon = 0.08;

@@ -109,7 +109,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Neck: a chain from the chest towards the poll.
     Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
-    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 7,
+    trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 2,
                      plan.neckFlatten);
     if (plan.mane > 0) {
         Vec3 along = Normalize(poll - plan.neckBase);
@@ -140,7 +140,8 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
         for (double side : {-1.0, 1.0}) {
             Vec3 eye = plan.eyeAt;
             eye.z *= side;
-            h.addBall(eye, {plan.eyeSize, plan.eyeSize, plan.eyeSize}, {}, plan.eye);
+            // Set into the head, not bulging from it.
+            h.addBall(eye, {plan.eyeSize, plan.eyeSize * 0.8, plan.eyeSize * 0.55}, {}, plan.eye);
             // The eye, the nostril and the mouth as the pixels an artist
             // would set; each shows only where its side faces the viewer.
             // A lighter ring of bare skin and short hair round the eye,
@@ -150,7 +151,7 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
             ring.radius = plan.eyeSize * 0.85;
             ring.colour = plan.eyeRing;
             ring.minPixels = 1.8;
-            ring.grow = 0.9;
+            ring.grow = 0.6;
             ring.sink = plan.eyeSize * 2.5;
             h.addMark(ring);
             Mark eyeMark;

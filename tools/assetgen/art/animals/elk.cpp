@@ -11,7 +11,7 @@ namespace {
 const Colour kBody = Rgb(170, 136, 96);
 const Colour kBelly = Rgb(110, 78, 50);
 const Colour kNeck = Rgb(78, 52, 32);
-const Colour kLegs = Rgb(62, 44, 30);
+const Colour kLegs = Rgb(76, 50, 30);
 const Colour kRump = Rgb(206, 184, 140);
 const Colour kAntler = Rgb(112, 86, 58);
 const Colour kTip = Rgb(236, 226, 200);
@@ -59,12 +59,12 @@ BodyPlan ElkPlan() {
     // The pale rump is the back of the hips' and haunches' own coat, so it
     // grows out of the body instead of sitting on it; a darker edge runs
     // down the back of the thighs.
-    Material rump = Shaded(kBody, kRump, {-1, 0.2, 0}, 0.5, 0.85, 0.07);
-    Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.35), {-1, 0.1, 0}, 0.55, 0.95, 0.08);
+    Material rump = Shaded(kBody, kRump, {-1, 0.2, 0}, 0.42, 0.78, 0.07);
+    Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.15), {-1, 0.1, 0}, 0.45, 0.9, 0.08);
     Material shoulder = Shaded(Mix(kNeck, kBody, 0.45), kBody, {-1, 0.3, 0}, -0.3, 0.6, 0.1);
     p.chest = {
-        {0.42, 1.13, 0}, {0.44, 0.4, 0.27}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
-    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.3}, body};
+        {0.42, 1.13, 0}, {0.44, 0.4, 0.29}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
+    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.34}, body};
     p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
     p.withers = {
         {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
@@ -72,7 +72,7 @@ BodyPlan ElkPlan() {
         // The brisket hangs low between the forelegs: a deep chest.
         {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
         // Shoulder blades sloping forward down to the point of the shoulder.
-        {{0.42, 1.2, 0.12}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
+        {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
         {{-0.62, 1.14, 0.12}, {0.3, 0.33, 0.15}, haunch, 0.25, true},
         // The croup falls away gently to the tail.
@@ -85,7 +85,7 @@ BodyPlan ElkPlan() {
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
     p.mane = 0.26;
-    p.maneCoat = Coat(Mix(kNeck, Rgb(40, 28, 18), 0.5), 0.3);
+    p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
     p.muzzle = {
         {0.37, -0.045, 0}, {0.2, 0.09, 0.074}, Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06), -0.1};
@@ -97,7 +97,7 @@ BodyPlan ElkPlan() {
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
-    p.eyeRing = Rgb(138, 110, 82);
+    p.eyeRing = Rgb(112, 86, 62);
     p.nostrilAt = {0.53, -0.035, 0.05};
     p.mouthFrom = {0.4, -0.11, 0.05};
     p.mouthTo = {0.54, -0.1, 0.04};
@@ -110,7 +110,7 @@ BodyPlan ElkPlan() {
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kRump, 0.05);
     LegBuild front;
-    front.root = {0.48, 1.12, 0.15};
+    front.root = {0.48, 1.19, 0.15};
     front.upper = 0.36;
     front.lower = 0.42;
     front.cannon = 0.34;
@@ -121,7 +121,7 @@ BodyPlan ElkPlan() {
     front.front = true;
     front.coat = Coat(kNeck, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
-    front.hoof = Glossy(Rgb(34, 28, 24), 0.25);
+    front.hoof = Glossy(Rgb(26, 24, 24), 0.3);
     LegBuild hind = front;
     hind.root = {-0.56, 1.22, 0.14};
     hind.upper = 0.4;

@@ -8,11 +8,12 @@ namespace art {
 
 namespace {
 
-const Colour kBody = Rgb(72, 54, 40);
-const Colour kHump = Rgb(52, 40, 31);
-const Colour kLegs = Rgb(150, 132, 108);
+const Colour kBody = Rgb(66, 54, 46);
+const Colour kHump = Rgb(48, 40, 36);
+const Colour kLegs = Rgb(152, 144, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalm = Rgb(172, 150, 114);
+const Colour kPalmRoot = Rgb(120, 106, 88);
 const Colour kPalmEdge = Rgb(206, 190, 150);
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
@@ -37,32 +38,53 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         // A short, thick beam: the palm starts right above the ear.
         Vec3 base = P(-0.03, 0.07, 0.19);
         AddBeam(m, upright, {P(0, 0, 0.06), P(-0.02, 0.04, 0.13), base}, 0.06, 0.055, palm);
-        // The palm: a broad blade reaching out and up from the short beam,
-        // turned half way between facing up and facing forward so that it
-        // shows its breadth from the side, the front and behind.
+        // The palm: a fan of broad, thin blades reaching out, back and up
+        // from the short beam. Near the beam they overlap into one dished
+        // plate; towards the rim they part into the points. Turned half way
+        // between facing up and facing forward, the palm shows its breadth
+        // from the side, the front and behind.
         Vec3 w = Normalize(P(0.5, 0.62, 0.5));
-        Vec3 u0 = P(-0.3, 0.35, 0.9);
+        Vec3 u0 = P(-0.35, 0.6, 0.75);
         Vec3 u = Normalize(u0 - w * Dot(u0, w));
         Vec3 v = Cross(w, u);
         if (v.y < 0)
             v = v * -1;
         Basis plate{upright.axes.apply(u), upright.axes.apply(v), upright.axes.apply(w)};
-        Vec3 centre = upright.at(base) + plate.x * 0.3 + plate.y * 0.06;
-        // The palm is a shallow dish, not a flat card: a second, smaller
-        // blade bent along the palm's length keeps it broad from the side,
-        // and the root blade joins it to the beam.
-        m.addBall(centre, {0.38, 0.23, 0.05}, plate, palm);
-        Basis bent = RotateX(0.75).then(plate);
-        m.addBall(centre - plate.y * 0.06 - plate.x * 0.02, {0.28, 0.13, 0.05}, bent, palm);
-        m.addBall(upright.at(base) + plate.x * 0.08 + plate.y * 0.06, {0.14, 0.11, 0.07}, plate,
-                  palm);
-        // Points round the palm's upper and outer rim.
-        for (int k = 0; k < 6; ++k) {
-            double th = -0.1 + k * 0.34;
-            Vec3 radial = plate.x * std::cos(th) + plate.y * std::sin(th);
-            Vec3 rim = centre + plate.x * (0.35 * std::cos(th)) + plate.y * (0.2 * std::sin(th));
-            double len = 0.07 + 0.03 * ((k * 5) % 3);
-            m.addSegment(rim, rim + radial * len, 0.024, tip, 1.0, {0, 1, 0}, 1.0);
+        Vec3 root = upright.at(base);
+        const int kBlades = 7;
+        for (int k = 0; k < kBlades; ++k) {
+            double f = double(k) / (kBlades - 1);
+            double th = -0.45 + 1.75 * f;
+            // Longest across the middle of the rim, the dish curling up at
+            // both ends.
+            double len = 0.5 + 0.18 * std::sin(kPi * f) + 0.03 * ((k * 7) % 3);
+            Vec3 dir = Normalize(plate.x * std::cos(th) + plate.y * std::sin(th) +
+                                 plate.z * (0.22 * std::fabs(f - 0.45)));
+            Vec3 start = root + plate.x * 0.04;
+            const int pieces = 5;
+            for (int i = 0; i < pieces; ++i) {
+                double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
+                double tm = (t0 + t1) / 2;
+                Vec3 a = start + dir * (len * t0), b = start + dir * (len * t1);
+                Material piece = palm;
+                piece.base = Mix(kPalmRoot, kPalmEdge, std::pow(tm, 1.3));
+                // Broad where the blades run together, narrowing to the points.
+                double r =
+                    tm < 0.75 ? 0.13 - 0.06 * (tm / 0.75) : 0.07 - 0.05 * ((tm - 0.75) / 0.25);
+                m.addSegment(a, b, r, piece, 0.34, Cross(plate.z, b - a), 0.7);
+            }
+        }
+        // The solid middle of the dish, darker towards the beam.
+        Material core = palm;
+        core.base = Mix(kPalmRoot, kPalm, 0.55);
+        m.addBall(root + plate.x * 0.27 + plate.y * 0.13 + plate.z * 0.02, {0.33, 0.25, 0.05},
+                  plate, core);
+        // The brow points: a small forked palm reaching forward over the eye.
+        for (double dy : {0.0, 0.09}) {
+            Vec3 to = upright.at(base + P(0.26, 0.06 + dy, 0.12));
+            Material piece = tip;
+            m.addSegment(root, Lerp(root, to, 0.6), 0.05, palm, 0.6, {0, 1, 0}, 0.7);
+            m.addSegment(Lerp(root, to, 0.5), to, 0.028, piece, 1.0, {0, 1, 0}, 0.8);
         }
     }
 }
@@ -76,8 +98,8 @@ BodyPlan MoosePlan() {
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
     p.chest = {{0.45, 1.48, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.35}, body};
-    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.33}, body, 0.08};
+    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.4}, body};
+    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.37}, body, 0.08};
     p.withers = {{0.12, 1.76, 0}, {0.78, 0.2, 0.31}, Coat(kHump, 0.16), 0.1};
     p.masses = {
         {{0.7, 1.3, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
@@ -95,7 +117,7 @@ BodyPlan MoosePlan() {
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.15, 0.07, 0.1};
-    p.eyeRing = Rgb(104, 86, 68);
+    p.eyeRing = Rgb(94, 76, 60);
     p.nostrilAt = {0.72, -0.07, 0.08};
     p.mouthFrom = {0.52, -0.17, 0.07};
     p.mouthTo = {0.7, -0.17, 0.06};
@@ -110,12 +132,12 @@ BodyPlan MoosePlan() {
     LegBuild front;
     front.root = {0.55, 1.42, 0.2};
     front.upper = 0.42;
-    front.lower = 0.54;
+    front.lower = 0.535;
     front.cannon = 0.4;
     front.pastern = 0.12;
     front.rUpper = 0.19;
-    front.rLower = 0.085;
-    front.rCannon = 0.056;
+    front.rLower = 0.1;
+    front.rCannon = 0.064;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
@@ -126,8 +148,8 @@ BodyPlan MoosePlan() {
     hind.lower = 0.58;
     hind.cannon = 0.45;
     hind.rUpper = 0.2;
-    hind.rLower = 0.09;
-    hind.rCannon = 0.058;
+    hind.rLower = 0.105;
+    hind.rCannon = 0.065;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;
@@ -145,6 +167,7 @@ BodyPlan MoosePlan() {
     p.gait.runHead = 0.2;
     p.gait.restDrop = 0.98;
     p.gait.deadDrop = 1.05;
+    p.gait.deadHeadRoll = 1.3;
     p.pixelsPerMetre = 40;
     return p;
 }

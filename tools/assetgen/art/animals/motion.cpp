@@ -94,10 +94,12 @@ Pose DeadPose(const Gait& g) {
     // little apart: forelegs forward, hind legs back. Heights scale with the
     // species' build.
     double k = g.deadDrop / 0.75;
-    p.legs[FrontLeft] = {0.3 * k, 0.3 * k, 0.8, 0.08};
-    p.legs[FrontRight] = {0.48 * k, 0.36 * k, 1.1, 0.24};
-    p.legs[HindLeft] = {-0.28 * k, 0.3 * k, -0.3, 0.08};
-    p.legs[HindRight] = {-0.06 * k, 0.4 * k, 0.1, 0.24};
+    // Reaching well forward and back, the legs lie across the picture as
+    // four clear strokes rather than pointing at the viewer.
+    p.legs[FrontLeft] = {0.45 * k, 0.32 * k, 0.9, 0.06};
+    p.legs[FrontRight] = {0.7 * k, 0.42 * k, 1.2, 0.2};
+    p.legs[HindLeft] = {-0.35 * k, 0.3 * k, -0.4, 0.06};
+    p.legs[HindRight] = {-0.6 * k, 0.36 * k, -0.7, 0.2};
     p.neck = -0.1;
     p.head = 0.1;
     // The head lies on its cheek less far than the body has rolled, so the
@@ -207,8 +209,13 @@ Pose PoseAt(const Gait& g, Action action, double t) {
     case Action::Die: {
         // Knees buckle first, then the body rolls over and the neck stretches out.
         Pose stand = StandingOnBody(g);
+        // Half way down the animal is already tipping over onto its side,
+        // nose first, so that no frame reads as a crouch or a lunge.
         Pose bedded = Bedded(g, true);
         bedded.neck = 0.3;
+        bedded.headTurn = 0;
+        bedded.roll = g.deadRoll * 0.3;
+        bedded.pitch = -0.08;
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
         if (e < 0.45)

@@ -56,6 +56,7 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
         m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
         m.blendAxis = {};
+        m.grain = {0, 1, 0};
         // Less grain on the legs, whose short pieces would show it as bands.
         m.fur = 0.5 * (leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w);
         return m;
@@ -95,13 +96,15 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         knob(knee + gaskin * (leg.rLower * 0.9) + behind * (leg.rLower * 0.75), leg.rLower * 0.55,
              a2, 0.7);
     }
-    knob(knee, leg.rLower * 1.02, a2, 0.8);
+    // Paws carry no knobby wrist; hooved legs show knee and fetlock.
+    knob(knee, leg.rLower * (leg.paw ? 0.92 : 1.02), a2, 0.8);
     bone(knee, fetlock, leg.rCannon * 1.05, leg.rCannon * 0.95, a2, a3, 2, 0.72);
-    knob(fetlock, leg.rCannon * 1.22, a3, 0.8);
     if (!leg.paw) {
-        // Dewclaws: two small dark points behind the fetlock.
-        Vec3 dew = fetlock + back * (leg.rCannon * 1.0) + Vec3{0, -leg.rCannon * 0.55, 0};
-        model.addBall(dew, Vec3{1, 0.8, 0.9} * (leg.rCannon * 0.42), {}, leg.hoof);
+        knob(fetlock, leg.rCannon * 1.22, a3, 0.8);
+        // Dewclaws: a small point of hair-covered horn behind the fetlock,
+        // the colour of the leg, so the foot reads as one hoof.
+        Vec3 dew = fetlock + back * (leg.rCannon * 0.9) + Vec3{0, -leg.rCannon * 0.5, 0};
+        model.addBall(dew, Vec3{1, 0.8, 0.9} * (leg.rCannon * 0.38), {}, coatAt(total));
     }
     if (leg.paw) {
         // A broad flat paw: the heel pad under the fetlock, toes and claws

@@ -30,7 +30,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
                 {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
                  P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.07, -0.2, 0.2),
                  P(0.01, -0.16, 0.22), P(0.04, -0.11, 0.26)},
-                0.088, 0.05, horn, 1.0, 0.045);
+                0.088, 0.04, horn, 1.0, 0.045);
     }
 }
 
@@ -45,8 +45,8 @@ BodyPlan RamPlan() {
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
-    p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.22}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.05, 0.79, 0}, {0.42, 0.21, 0.24}, belly};
+    p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.barrel = {{-0.05, 0.79, 0}, {0.42, 0.21, 0.27}, belly};
     p.hips = {{-0.4, 0.8, 0}, {0.27, 0.22, 0.22}, rump, 0.08};
     p.withers = {{0.22, 0.93, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
@@ -57,14 +57,16 @@ BodyPlan RamPlan() {
         {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
     };
     p.neckBase = {0.46, 0.86, 0};
-    p.neckLength = 0.32;
+    p.neckLength = 0.37;
     p.neckRadiusBase = 0.18;
     p.neckRadiusTop = 0.12;
     p.neckCoat = Coat(kCoat, 0.12);
-    p.skull = {{0.06, 0, 0}, {0.12, 0.09, 0.08}, Coat(kCoat, 0.06)};
-    p.muzzle = {
-        {0.2, -0.02, 0}, {0.12, 0.065, 0.055}, Shaded(kCoat, kWhite, {1, 0, 0}, -0.4, 0.5, 0.05)};
-    p.nose = Coat(Rgb(60, 48, 40), 0.05);
+    p.skull = {{0.06, 0, 0}, {0.13, 0.1, 0.085}, Coat(kCoat, 0.06)};
+    p.muzzle = {{0.2, -0.02, 0},
+                {0.12, 0.065, 0.055},
+                Shaded(kCoat, kWhite, {1, -0.2, 0}, -0.6, 0.2, 0.05)};
+    p.nose = Coat(Rgb(176, 166, 154), 0.05);
+    p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
     p.eyeAt = {0.1, 0.035, 0.07};
     p.nostrilAt = {0.3, -0.015, 0.035};
@@ -72,7 +74,7 @@ BodyPlan RamPlan() {
     p.mouthTo = {0.31, -0.06, 0.03};
     p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
-    p.eyeRing = Rgb(168, 150, 126);
+    p.eyeRing = Rgb(150, 132, 110);
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
@@ -81,7 +83,7 @@ BodyPlan RamPlan() {
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.72, 0.12};
+    front.root = {0.33, 0.735, 0.12};
     front.upper = 0.22;
     front.lower = 0.26;
     front.cannon = 0.2;

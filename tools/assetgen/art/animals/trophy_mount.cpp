@@ -25,13 +25,13 @@ struct MountPose {
 MountPose PoseOf(Species s) {
     switch (s) {
     case Species::Bear:
-        return {0.62, 0.65, 0.9, -0.3, 0.3, 0.0};
+        return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0};
     case Species::Ram:
-        return {0.5, 0.75, 0.75, 0.45, 0.35, 0.0};
+        return {0.52, 0.6, 1.0, 0.45, 0.45, 0.0};
     case Species::Elk:
-        return {0.3, 0.7, 1.1, 0.45, 0.35, 0.0};
+        return {0.45, 0.7, 1.1, 0.45, 0.35, 0.0};
     case Species::Moose:
-        return {0.45, 0.9, 0.45, 0.15, 0.3, 0.0};
+        return {0.45, 0.8, 0.75, 0.6, 0.3, 0.0};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0};
 }
@@ -62,6 +62,7 @@ MountModel Build(Species s) {
     // Large pictures: the crease shading reaches further, the fur is finer.
     out.settings.occlusionRadius = 6;
     out.settings.depthCue = 0.12;
+    out.settings.furGain = 1.7;
     // The room's lamps light the mounts more evenly than the sun does.
     out.settings.ambient = 0.44;
     out.settings.rim = 0.6;

@@ -184,10 +184,10 @@ Look LookOf(int area, const Relief& relief) {
         far.forestLit = {72, 94, 96};
         far.haze = 0.2;
         far.baseHaze = 0.18;
-        std::vector<double> m = Craggy(36, 56, 12, seed + 40, 1.3);
+        std::vector<double> m = Craggy(34, 84, 12, seed + 40, 1.8);
         SetCrest(mid, m, 20);
-        Rock(mid, {78, 80, 84}, {126, 124, 120}, {180, 176, 166});
-        mid.timber = 0.8;
+        Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
+        mid.timber = 0.72;
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
@@ -223,7 +223,7 @@ Look LookOf(int area, const Relief& relief) {
         far.haze = 0.2;
         far.baseHaze = 0.16;
         far.grain = 34;
-        std::vector<double> m = Craggy(40, 80, 14, seed + 40, 1.6);
+        std::vector<double> m = Craggy(30, 62, 14, seed + 40, 1.6);
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.42;
@@ -256,7 +256,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {60, 76, 60}, {98, 112, 86}, {140, 150, 116});
         mid.timber = 1;
-        mid.aspen = 0.9;
+        mid.aspen = 0.5;
         mid.forestShade = {26, 56, 40};
         mid.forestLit = {62, 96, 60};
         mid.aspenShade = {62, 100, 36};
@@ -307,7 +307,9 @@ int HorizonOf(int area) {
 }
 
 assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
-    const Look l = LookOf(area, relief);
+    Look l = LookOf(area, relief);
+    for (Ridge& r : l.ridges)
+        pano::FindPeaks(r);
     const int horizon = HorizonOf(area);
     const pano::Sun sun;
     pano::GroundSetting ground;

@@ -1,5 +1,7 @@
 #include "tools/assetgen/art/panorama/ridges.h"
 
+#include <algorithm>
+
 namespace art::pano {
 
 namespace {
@@ -21,7 +23,107 @@ double Spurs(const Ridge& r, double col, double above) {
     return ribs * r.rocky + rolls * (1 - r.rocky);
 }
 
+// Summits: columns higher than every other within `reach`, and standing
+// at least `rise` above the lower of the saddles beside them.
+std::vector<int> Summits(const std::vector<double>& h, int reach) {
+    std::vector<int> out;
+    for (int col = 0; col < W; ++col) {
+        bool top = true;
+        for (int k = -reach; k <= reach && top; ++k)
+            if (k != 0 && (h[Wrap(col + k)] > h[col] || (h[Wrap(col + k)] == h[col] && k < 0)))
+                top = false;
+        if (top)
+            out.push_back(col);
+    }
+    return out;
+}
+
+// Which face of the range a pixel lies on: each summit sends a rib down,
+// each saddle a gully; between them a face turned left or right. z is 1 on
+// a rib and 0 in a gully; gx is +1 on faces turned left, -1 on faces
+// turned right.
+struct Face {
+    double z = 0.5, gx = 0;
+};
+Face FaceAt(const Ridge& r, int scale, double col, double above) {
+    const std::vector<int>& peaks = r.peaks[scale];
+    const std::vector<int>& saddles = r.saddles[scale];
+    const std::size_t n = peaks.size();
+    if (n < 2)
+        return {};
+    // Ribs and gullies wander and slant, each its own way, as they run down.
+    double amp = scale == 0 ? 14 : 6;
+    auto wander = [&](double x, double salt) {
+        double fall = std::clamp((r.crest[Wrap(int(std::floor(x)))] - above) / 30, 0.0, 1.0);
+        return (RingFbm(Wrap(int(std::floor(x))) * 8.0, above, 3, 1 / 26.0, r.seed + salt, 2) -
+                0.5) *
+               2 * amp * fall;
+    };
+    auto slant = [&](double x, int salt) {
+        int at = Wrap(int(std::floor(x)));
+        double k = (CellHash(at, scale, int(r.seed) + salt) - 0.5) * 1.2;
+        return k * std::max(0.0, r.crest[at] - above);
+    };
+    auto rib = [&](double x) { return x + wander(x, 1) + slant(x, 1); };
+    // The summit at or left of the column; then the interval between two
+    // ribs (not summits) that holds the column, since the ribs slant.
+    auto it = std::upper_bound(peaks.begin(), peaks.end(), int(col));
+    long i = it == peaks.begin() ? long(n) - 1 : long(it - peaks.begin()) - 1;
+    for (int step = -1; step <= 1; ++step) {
+        std::size_t k = std::size_t((i + step + long(n)) % long(n));
+        double left = peaks[k], right = peaks[(k + 1) % n], saddle = saddles[k];
+        // Unwrap round the column.
+        while (left > col + W / 2)
+            left -= W;
+        while (left < col - W / 2)
+            left += W;
+        while (right <= left)
+            right += W;
+        while (right > left + W)
+            right -= W;
+        while (saddle < left)
+            saddle += W;
+        while (saddle >= left + W)
+            saddle -= W;
+        double xl = rib(left), xr = rib(right);
+        if (step != 1 && col >= xr)
+            continue;
+        if (step != -1 && col < xl)
+            continue;
+        double xg = std::clamp(saddle + wander(saddle, 2) + slant(saddle, 2) * 0.5, xl + 2, xr - 2);
+        if (col < xg) {
+            double t = std::clamp((col - xl) / std::max(1.0, xg - xl), 0.0, 1.0);
+            return {1 - t, -1};
+        }
+        double t = std::clamp((xr - col) / std::max(1.0, xr - xg), 0.0, 1.0);
+        return {1 - t, 1};
+    }
+    return {};
+}
+
 } // namespace
+
+void FindPeaks(Ridge& r) {
+    const std::vector<double>* heights[2] = {&r.body, &r.crest};
+    const std::vector<double> coarse = Smoothed(r.crest, 6);
+    heights[0] = &coarse;
+    const int reach[2] = {60, 14};
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<double>& h = *heights[s];
+        r.peaks[s] = Summits(h, reach[s]);
+        r.saddles[s].clear();
+        for (std::size_t i = 0; i < r.peaks[s].size(); ++i) {
+            int a = r.peaks[s][i], b = r.peaks[s][(i + 1) % r.peaks[s].size()];
+            if (b <= a)
+                b += W;
+            int low = a;
+            for (int x = a; x <= b; ++x)
+                if (h[Wrap(x)] < h[Wrap(low)])
+                    low = x;
+            r.saddles[s].push_back(low);
+        }
+    }
+}
 
 double Sun::side(int col) const {
     return std::sin(bearing - BearingOf(col));
@@ -78,8 +180,24 @@ std::vector<double> WoodCrest(const std::vector<double>& base, double height, do
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
-    const double z = Spurs(r, col, above);
-    const double gx = (Spurs(r, col + 1.5, above) - Spurs(r, col - 1.5, above)) / 3 * r.grain;
+    double z, gx;
+    if (r.rocky > 0 && !r.peaks[0].empty()) {
+        // Mountain faces: ribs from the summits, gullies from the saddles,
+        // the big peaks' faces broken by the crest's smaller notches.
+        Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
+        double streak = Patch(col - big.gx * above * 0.9, above, 5, r.seed + 3, 2);
+        z = 0.55 * big.z + 0.3 * small.z + 0.15 * streak;
+        gx = 0.75 * big.gx + 0.35 * small.gx + (streak - 0.5) * 0.6;
+        if (r.rocky < 1) {
+            double rolls = Spurs(r, col, above);
+            z = z * r.rocky + rolls * (1 - r.rocky);
+            gx = gx * r.rocky + (Spurs(r, col + 1.5, above) - Spurs(r, col - 1.5, above)) / 3 *
+                                    r.grain * (1 - r.rocky);
+        }
+    } else {
+        z = Spurs(r, col, above);
+        gx = (Spurs(r, col + 1.5, above) - Spurs(r, col - 1.5, above)) / 3 * r.grain;
+    }
     const double slope = (r.body[Wrap(col + 8)] - r.body[Wrap(col - 8)]) / 16;
     const double depth = std::clamp((crest - above) / crest, 0.0, 1.0);
     // Faces turned towards the sun are lit, the foot of a range lies in the
@@ -116,8 +234,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             double t = Posterise(lit * 0.75 + crown * 0.35 - 0.05, 3, jitter);
             c = Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5), r.forestLit, t);
             if (r.aspen > 0 && above < forestTop - 3) {
-                double belt = Patch(col, above * 4, 34, r.seed + 40, 2);
-                if (belt > 0.7 - r.aspen * 0.06)
+                double belt = Patch(col, above * 5, 30, r.seed + 40, 3);
+                if (belt > 0.63 - r.aspen * 0.06 && crown > 0.3 - (belt - 0.63) * 4)
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
                              Posterise(lit * 0.7 + crown * 0.4, 3, jitter));
             }
@@ -128,7 +246,11 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // steepest ribs stay bare rock.
         double gully = 1 - z;
         double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
-        bool bareRib = z > 0.72 && std::fabs(gx) > 0.42 && above < crest - 2;
+        // Ribs stand bare, and the steep shaded faces hold snow only in
+        // streaks down their gullies.
+        double streaks = Patch(col - gx * above * 0.9, above * 0.35, 4, r.seed + 60, 2);
+        bool bareRib =
+            (z > 0.84 && above < crest - 3) || (lit < 0.42 && streaks > 0.58 && above < crest - 6);
         if (above > reach && !bareRib) {
             double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);

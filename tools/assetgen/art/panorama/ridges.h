@@ -43,7 +43,13 @@ struct Ridge {
     // Where the land's own crest lies under the crowns of a wood standing
     // on it (empty: no wood on the crest).
     std::vector<double> land;
+    // The summits along the crest and the saddles between them, for the
+    // faces: coarse (the range's big peaks) and fine (the crest's notches).
+    std::vector<int> peaks[2], saddles[2];
 };
+
+// Finds the summits and saddles of a range's crest (after it is set).
+void FindPeaks(Ridge& r);
 
 // The crest of a range of trees: a wood seen side on, as the height its
 // crowns reach above `base` in each column.

@@ -31,6 +31,7 @@ struct Material {
     bool blend = true;      // blends with the parts it meets (off for eyes, horn, hoof)
     double rim = 1.0;       // how much the back light catches its outline (hair: 1)
     double sheen = 0.0;     // a broad soft highlight where dark hair catches the sun
+    Vec3 grain{1, 0, 0};    // the way the hair lies, in the frame the model was built in
     bool keepWhole = false; // never cut by the clip plane (antlers, horns)
 };
 

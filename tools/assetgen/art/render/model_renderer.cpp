@@ -53,7 +53,7 @@ struct Surface {
     double gloss = 0, rim = 1, sheen = 0;
 };
 
-Surface SurfaceAt(const Ellipsoid& e, Vec3 q) {
+Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
     const Material& m = e.material;
     Vec3 local{q.x * e.radii.x, q.y * e.radii.y, q.z * e.radii.z};
     Vec3 body = e.grainAxes.applyInverse(e.centre + e.axes.apply(local) - e.grainOrigin);
@@ -76,10 +76,15 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q) {
         // of darker and lighter coat, laid in the frame the model was built
         // in, so that they run on across the parts.
         Vec3 f = body * m.furScale;
-        double grain = ValueNoise({f.x * 0.45, f.y * 2.6, f.z * 2.6});
-        double fine = ValueNoise({f.x * 0.9, f.y * 5.5, f.z * 5.5});
+        // Streaks run along the hair: back along the body, down the legs.
+        Vec3 g = Normalize(m.grain);
+        double along = Dot(f, g);
+        Vec3 across = f - g * along;
+        double grain = ValueNoise(across * 2.6 + g * (along * 0.45));
+        double fine = ValueNoise(across * 5.5 + g * (along * 0.9) + Vec3{11.3, 0, 0});
         double blotch = ValueNoise(body * (m.furScale * 0.18) + Vec3{3.1, 7.7, 1.3});
-        double k = 1 + m.fur * ((grain - 0.5) * 1.4 + (fine - 0.5) * 0.8 + (blotch - 0.5) * 0.7);
+        double k =
+            1 + m.fur * furGain * ((grain - 0.5) * 1.4 + (fine - 0.5) * 0.8 + (blotch - 0.5) * 0.7);
         c = {c.r * k, c.g * k, c.b * k};
     }
     out.colour = c;
@@ -296,7 +301,7 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     const Hit& a = smp.front;
                     if (a.part < 0)
                         continue;
-                    Surface sf = SurfaceAt(parts[a.part], {a.qx, a.qy, a.qz});
+                    Surface sf = SurfaceAt(parts[a.part], {a.qx, a.qy, a.qz}, settings.furGain);
                     const Hit& b = smp.behind;
                     double gap = a.depth - b.depth;
                     if (b.part >= 0 && gap < settings.seamBlend && parts[a.part].material.blend &&
@@ -304,7 +309,8 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                         // Where two parts meet, colour and normal run smoothly
                         // from one to the other, so the crease reads as one form.
                         double w = 0.5 * Smooth(1 - gap / settings.seamBlend);
-                        Surface other = SurfaceAt(parts[b.part], {b.qx, b.qy, b.qz});
+                        Surface other =
+                            SurfaceAt(parts[b.part], {b.qx, b.qy, b.qz}, settings.furGain);
                         sf.colour = Mix(sf.colour, other.colour, w);
                         sf.normal = Normalize(Lerp(sf.normal, other.normal, w));
                     }

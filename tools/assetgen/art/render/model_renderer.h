@@ -24,6 +24,8 @@ struct RenderSettings {
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;
+    // How strongly the fur's grain shows (large pictures take more).
+    double furGain = 1;
     int occlusionRadius = 3;
     double outlineDepth = 0.12; // depth step (model units) drawn as an edge
     double seamBlend = 0.1;     // depth over which meeting parts blend colour and shape

@@ -46,7 +46,7 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 7; ++i) {
         cairo_move_to(cr, 75 + dice.range(-6, 6), 96);
-        cairo_line_to(cr, 75 + dice.range(-55, 55), dice.range(30, 60));
+        cairo_line_to(cr, 75 + dice.range(-45, 45), dice.range(52, 70));
     }
     cairo_stroke(cr);
     if (s.snow > 0) {

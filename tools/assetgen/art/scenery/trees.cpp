@@ -85,6 +85,39 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
 
 } // namespace
 
+// Breaks the straight ends of the boughs: along the silhouette's sides a
+// few needles stick out down and away from the trunk, a few edge pixels go.
+void RaggedEdges(assetgen::RgbaImage& img, unsigned seed) {
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width && y < img.height &&
+               img.at(x, y).a >= assetgen::kOpaqueAlpha;
+    };
+    assetgen::RgbaImage out = img;
+    const int cx = img.width / 2;
+    for (int y = 1; y < img.height - 8; ++y)
+        for (int x = 1; x < img.width - 1; ++x) {
+            if (!solid(x, y))
+                continue;
+            int out_ = x < cx ? -1 : 1;
+            if (solid(x + out_, y))
+                continue; // not on the outer edge
+            double h = pano::CellHash(x, y, int(seed));
+            if (h < 0.18) {
+                out.at(x, y).a = 0;
+            } else if (h > 0.62) {
+                int len = 2 + int((h - 0.62) * 10);
+                assetgen::Rgba p = img.at(x, y);
+                for (int k = 1; k <= len; ++k) {
+                    int px = x + out_ * k, py = y + (k + 1) / 2;
+                    if (px < 1 || px > img.width - 2 || py >= img.height)
+                        break;
+                    out.at(px, py) = p;
+                }
+            }
+        }
+    img = std::move(out);
+}
+
 // Needles at the scale of the pixel: every green pixel is recoloured from
 // the area's needle tones by its own light and a grain of short strokes
 // slanting down and out from the trunk, so boughs read as needles rather
@@ -105,8 +138,16 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
             double lum = (0.3 * p.r + 0.59 * p.g + 0.11 * p.b - lo) / std::max(1.0, hi - lo);
             double out = x < cx ? -1 : 1;
             double stroke = ValueNoise({(x - out * y * 0.6) * 0.7, y * 0.28, seed * 0.13});
-            double t = std::clamp(lum, 0.0, 1.0) * 0.55 + (stroke - 0.5) * 0.65 +
-                       (cx - x) / img.width * 0.3 + 0.14;
+            double tip = 0; // the light catches the bough tips on the sun side
+            for (int k = 1; k <= 4; ++k) {
+                int sx = x < cx ? x - k : x + k;
+                if (sx < 0 || sx >= img.width || img.at(sx, y).a < assetgen::kOpaqueAlpha) {
+                    tip = (x < cx ? 0.28 : -0.12) * (5 - k) / 4;
+                    break;
+                }
+            }
+            double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.6 +
+                       (cx - x) / img.width * 0.4 + tip + 0.16;
             pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
             assetgen::Rgba q = pano::ToRgba(c);
             q.a = p.a;
@@ -218,13 +259,15 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_stroke(cr);
     // Branches out to the tufts.
     std::vector<std::pair<double, double>> tufts;
-    for (int i = 0; i < 26; ++i) {
-        double t = double(i) / 25;
-        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t;
+    for (int i = 0; i < 40; ++i) {
+        double t = double(i) / 39;
+        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t + dice.range(-14, 14);
         double reach =
             (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
-        int dir = i % 2 ? 1 : -1;
-        double tx = cx + dir * reach, ty = y + dice.range(-10, 6);
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        if (dice.next() < 0.25)
+            continue; // a gap in the crown
+        double tx = cx + dir * reach, ty = y + dice.range(-14, 8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx, y + 8);
         cairo_curve_to(cr, cx + dir * reach * 0.4, y + 4, tx - dir * 10, ty + 6, tx, ty);
@@ -237,7 +280,7 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     tufts.push_back({cx, crownTop + 16});
     // Each tuft: a dark mass, then clumps of needles lit from the upper left.
     for (auto [tx, ty] : tufts) {
-        double rx = dice.range(20, 30), ry = rx * 0.6;
+        double rx = dice.range(14, 34), ry = rx * dice.range(0.45, 0.75);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, tx, ty + 2);
@@ -306,10 +349,13 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
             double reach =
                 (w / 2.0 - 8) * (0.35 + 0.65 * std::sin(t * M_PI * 0.9)) * dice.range(0.7, 1.0);
             for (int dir : {-1, 1}) {
+                if (dice.next() < 0.25)
+                    continue; // whorls are never complete
                 double shade = layer == 0 ? 0.2 : 0.65;
                 Colour col = Mix(s.needleDark, s.needleLight, shade * (dir < 0 ? 1.0 : 0.8));
-                Bough(cr, cx, y + layer * 3, reach * (layer ? 0.8 : 1.0), 3 + reach * 0.15, 9, dir,
-                      col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
+                double r = reach * (layer ? 0.8 : 1.0) * dice.range(0.55, 1.1);
+                Bough(cr, cx, y + layer * 3 + dice.range(-6, 6), r, 3 + r * dice.range(0.05, 0.3),
+                      9, dir, col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
             }
         }
     return c.image();
@@ -347,8 +393,8 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         };
         std::vector<Branch> todo;
         for (int i = 0; i < 14; ++i) {
-            double y = h * 0.12 + (h * 0.42) * i / 13.0 + dice.range(-6, 6);
-            int dir = i % 2 ? 1 : -1;
+            double y = h * 0.12 + (h * 0.42) * dice.next();
+            int dir = dice.next() < 0.5 ? 1 : -1;
             double up = dice.range(0.5, 1.0); // radians above the horizontal
             todo.push_back({cx, y, -M_PI / 2 + dir * (M_PI / 2 - up), dice.range(50, w / 2.0 - 4),
                             dice.range(3.5, 5.0), 0});
@@ -420,7 +466,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
             for (const Clump& k : clumps)
                 near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
             double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
-            if (near + gaps * 0.7 < 0.55)
+            if (near * 0.6 + gaps < 0.62)
                 continue;
             double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
                                         layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
@@ -468,7 +514,7 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
             cairo_set_line_width(cr, width);
-            SetColour(cr, dark);
+            SetColour(cr, Mix(dark, mid, 0.45));
             cairo_stroke(cr);
             if (seg == 2 || dice.next() < 0.3) { // a short fork
                 cairo_move_to(cr, x1, y1);
@@ -535,7 +581,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
             img = Pine(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 120, int(700 * k), 0.75, 0.2, 34, seed)
+        img = timber ? Conifer(s, 170, int(700 * k), 0.85, 0.2, 34, seed)
                      : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
                                seed);
         break;
@@ -551,8 +597,10 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     if (s.snow > 0 && kind != TreeKind::Aspen)
         LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
-    if (kind != TreeKind::Aspen && kind != TreeKind::Snag)
+    if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
+        RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
+    }
     FinishEdges(img, 0.72, 1.1);
     return img;
 }

@@ -33,15 +33,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     };
     if (fired) {
         // The rocket's motor lights: fire and smoke from the muzzle.
-        const Colour greys[2] = {{170, 170, 164}, {220, 220, 214}};
-        const double puffs[5][3] = {
-            {102, 22, 10}, {156, 20, 11}, {116, 8, 9}, {146, 6, 9}, {130, 0, 8}};
-        for (int k = 0; k < 2; ++k)
-            for (const auto& q : puffs) {
-                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * 0.85 * (1 - k * 0.3));
-                assetgen::SetColour(cr, greys[k]);
-                cairo_fill(cr);
-            }
+        Smoke(cr, muzzle.x, muzzle.y + 2, 34, 12, 10, 11, 55);
         Flash(cr, muzzle.x, muzzle.y - 4, 30, 0.8);
     }
     // The shoulder of the hunter's jacket under the tube.
@@ -86,6 +78,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     cairo_restore(cr);
     if (fired) {
         // The back-blast out of the open rear end, past the shoulder.
+        Smoke(cr, rear.x + 14, rear.y + 12, 22, 12, 12, 8, 56);
         Flash(cr, rear.x + 8, rear.y + 10, 34, 0.7, 0.2);
     }
     // The muzzle's reinforcing ring at the far end.

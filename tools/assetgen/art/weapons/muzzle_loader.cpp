@@ -23,17 +23,10 @@ struct MuzzleLoaderPose {
     bool shot = false;   // the charge goes off: recoil and the muzzle's flash
 };
 
+// The priming's smoke rising from the pan, taller as it burns.
 void PanSmoke(cairo_t* cr, double x, double y, double amount) {
-    const Colour greys[3] = {{150, 150, 146}, {196, 196, 190}, {230, 230, 224}};
-    for (int i = 0; i < 5; ++i) {
-        double r = 3 + amount * 5 + i * 1.3;
-        double px = x + std::sin(i * 1.7) * 3 + i * 2.5 * amount, py = y - amount * 10 - i * 7;
-        for (int k = 0; k < 3; ++k) {
-            Ellipse(cr, px - k * 0.8, py - k * 0.8, r * (1 - k * 0.25), r * 0.85 * (1 - k * 0.25));
-            assetgen::SetColour(cr, greys[k]);
-            cairo_fill(cr);
-        }
-    }
+    Smoke(cr, x + amount * 4, y - 6 - amount * 14, 5 + amount * 4, 4 + amount * 12, 4 + amount * 3,
+          5 + int(amount * 5), 7);
 }
 
 assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
@@ -61,6 +54,14 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
               {55, 110},
               {59, 60}});
     Solid(cr, {30, 0}, {110, 0}, kMaple);
+    // The comb's lit ridge and the brass butt plate at the shoulder.
+    cairo_move_to(cr, 70, 176);
+    cairo_curve_to(cr, 69, 200, 68, 220, 67, 236);
+    assetgen::SetColour(cr, kMaple.light);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Poly(cr, {{31, 234}, {109, 234}, {110, 242}, {30, 242}});
+    Solid(cr, {30, 232}, {110, 242}, {{110, 84, 24}, {196, 156, 64}, {246, 220, 130}, {60, 40, 8}});
     // Brass pipes holding the ramrod under the barrel.
     for (int i = 0; i < 3; ++i) {
         double y = 40 + i * 24, w = 4 + i * 1.5;
@@ -143,7 +144,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     if (pose.panSmoke > 0)
         PanSmoke(cr, 85, 84, pose.panSmoke);
     if (pose.panFlash > 0) {
-        Flash(cr, 84, 88, 6 + 10 * pose.panFlash, 0.8, 0.3);
+        Flash(cr, 84, 88, 8 + 12 * pose.panFlash, 0.8, 0.3);
         // Sparks thrown up and out of the pan.
         assetgen::SetColour(cr, {255, 236, 140});
         for (int k = 0; k < 7; ++k) {
@@ -159,16 +160,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     GripHand(cr, {70, 162}, 32, 1, -0.1);
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
-        const Colour greys[3] = {{168, 168, 162}, {206, 206, 200}, {238, 238, 232}};
-        const double puffs[7][3] = {{54, 10, 10}, {84, 9, 11}, {62, 2, 9}, {78, 0, 9},
-                                    {46, 18, 7},  {94, 18, 8}, {70, 16, 8}};
-        for (int k = 0; k < 3; ++k)
-            for (const auto& p : puffs) {
-                Ellipse(cr, p[0] - k, p[1] - k, p[2] * (1 - k * 0.22),
-                        p[2] * 0.85 * (1 - k * 0.22));
-                assetgen::SetColour(cr, greys[k]);
-                cairo_fill(cr);
-            }
+        Smoke(cr, 69, 14, 30, 7, 9, 12, 51);
         Flash(cr, 69, 4, 18, 0.8);
     }
     return c.image();
@@ -182,7 +174,7 @@ WeaponPicture MuzzleLoader() {
     const MuzzleLoaderPose poses[12] = {
         {C::Back, 0, 0, false},      // 0 at rest, cocked
         {C::Falling, 0, 0, false},   // 1 the cock falls
-        {C::Down, 1.0, 0, false},    // 2 flash in the pan
+        {C::Down, 1.0, 0.25, false}, // 2 flash in the pan
         {C::Down, 0.6, 0.5, false},  // 3 the priming burns
         {C::Down, 0.3, 0.7, false},  // 4 (not shown by the game)
         {C::Down, 0, 0.8, true},     // 5 the charge goes off

@@ -19,14 +19,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     if (recoil) {
         // The flash bursts round the whole gun from the muzzle beyond it,
         // with the first of the smoke.
-        const Colour greys[2] = {{176, 176, 170}, {222, 222, 216}};
-        const double puffs[4][3] = {{10, 30, 7}, {58, 28, 7}, {14, 44, 6}, {56, 44, 6}};
-        for (int k = 0; k < 2; ++k)
-            for (const auto& q : puffs) {
-                Ellipse(cr, q[0] - k, q[1] - k, q[2] * (1 - k * 0.3), q[2] * (1 - k * 0.3));
-                assetgen::SetColour(cr, greys[k]);
-                cairo_fill(cr);
-            }
+        Smoke(cr, 34, 36, 30, 10, 7, 9, 49);
         Flash(cr, 34, 34, 38, 0.75);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
@@ -91,7 +84,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     Poly(cr, {{25, 26}, {43, 26}, {45, 36}, {23, 36}});
     Solid(cr, {23, 26}, {45, 36}, kBlued);
     cairo_restore(cr);
-    Eyepiece(cr, 33.5, 16.5, 17.4, 15.6, 14.8);
+    Eyepiece(cr, 33.5, 16.5, 17.4, 15.3, 14.3);
     return c.image();
 }
 

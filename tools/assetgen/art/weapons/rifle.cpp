@@ -76,7 +76,7 @@ assetgen::RgbaImage RifleFrame() {
     Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
     GripHand(cr, {52, 152}, 30, 1, -0.12);
     // The eyepiece: lens window (9, 9)-(92, 93) round the aim point (51, 52).
-    Eyepiece(cr, 50.5, 51.0, 50.0, 41.5, 41.5);
+    Eyepiece(cr, 50.5, 51.0, 50.0, 41.3, 41.8);
     return c.image();
 }
 

@@ -102,6 +102,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Sleeve(cr, {X(58), 80 + s}, {-8, 140 + s}, 8 * g, 16);
     CuppingHand(cr, {68, 58 + s}, 24 * g);
     if (recoil) {
+        Smoke(cr, 68, 6, 22, 6, 7, 9, 46);
         Flash(cr, 68, 0, 24, 0.75);
         Flash(cr, 68, 2, 12, 1.0, 0.4);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art::weapons {
 
@@ -327,9 +328,13 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     Ellipse(cr, cx, cy, rx + 1.5, ry + 1.5);
     assetgen::SetColour(cr, {10, 12, 16});
     cairo_fill(cr);
-    Ellipse(cr, cx, cy, rx + 0.5, ry + 0.5);
+    // The lens in the marker colour, hard-edged: every marked pixel must lie
+    // inside the frame's lens window, or it would show as paint.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    Ellipse(cr, cx, cy, rx, ry);
     cairo_set_source_rgb(cr, 0, 1, 1);
     cairo_fill(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // Reticle: heavy posts from the rim, a fine cross in the middle.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {20, 20, 20});
@@ -343,6 +348,40 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     cairo_rectangle(cr, cx - fine / 2, cy - gap, fine, 2 * gap);
     cairo_fill(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+}
+
+void Smoke(cairo_t* cr, double cx, double cy, double spreadX, double spreadY, double size,
+           int count, unsigned seed) {
+    struct Puff {
+        double x, y, r;
+    };
+    std::vector<Puff> puffs;
+    unsigned s = seed * 2654435761u + 12345u;
+    auto next = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) / double(1 << 24);
+    };
+    for (int i = 0; i < count; ++i) {
+        double a = next() * 2 * M_PI, d = std::sqrt(next());
+        puffs.push_back({cx + std::cos(a) * d * spreadX, cy + std::sin(a) * d * spreadY,
+                         size * (0.55 + 0.6 * next())});
+    }
+    const Colour shadow{138, 138, 134}, body{192, 192, 186}, light{236, 236, 230};
+    for (const Puff& p : puffs) {
+        Ellipse(cr, p.x + p.r * 0.15, p.y + p.r * 0.15, p.r, p.r * 0.9);
+        assetgen::SetColour(cr, shadow);
+        cairo_fill(cr);
+    }
+    for (const Puff& p : puffs) {
+        Ellipse(cr, p.x - p.r * 0.1, p.y - p.r * 0.12, p.r * 0.82, p.r * 0.74);
+        assetgen::SetColour(cr, body);
+        cairo_fill(cr);
+    }
+    for (const Puff& p : puffs) {
+        Ellipse(cr, p.x - p.r * 0.32, p.y - p.r * 0.34, p.r * 0.42, p.r * 0.36);
+        assetgen::SetColour(cr, light);
+        cairo_fill(cr);
+    }
 }
 
 void Flash(cairo_t* cr, double cx, double cy, double r, double squash, double turn) {

@@ -72,8 +72,14 @@ void CuppingHand(cairo_t* cr, P centre, double width, const Tones& glove = kLeat
 // A jacket sleeve from the wrist `from` out to `to`, widening.
 void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t = kBlaze);
 // The eyepiece of a scope seen from behind: the rubber eyecup, the steel
-// bell, and the lens (rx by ry, in the lens marker) with a duplex reticle.
+// bell, and the lens (rx by ry, in the lens marker, to lie within the
+// frame's lens window) with a duplex reticle.
 void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry);
+// A cloud of gun smoke round (cx, cy): `count` puffs of varied size and
+// place (fixed by `seed`), painted as one mass in three greys, its shadow
+// below and to the right, its light above and to the left.
+void Smoke(cairo_t* cr, double cx, double cy, double spreadX, double spreadY, double size,
+           int count, unsigned seed);
 // A star of fire: the muzzle flash, brightest in the middle.
 void Flash(cairo_t* cr, double cx, double cy, double r, double squash = 0.7, double turn = 0);
 
