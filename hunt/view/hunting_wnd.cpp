@@ -153,9 +153,13 @@ bool GHuntingWnd::Enter() {
     }
     shotPending = false;
     if (!PrepareScene()) {
+        // Nothing of the refused hunt stays for the next, which may be
+        // in another area.
         if (devices.hunter != nullptr) {
             devices.hunter->DeleteWeapon();
         }
+        backgroundSurface.reset();
+        background.reset();
         return false;
     }
     weather->ResumeWeather(enteredArea);

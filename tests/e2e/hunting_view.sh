@@ -6,7 +6,7 @@
 # drawn), put them down, go to the map with Escape and on to the lodge; the
 # program must then quit with Escape, exit 0 and leave nothing running. The
 # sound goes to SDL's disk driver, a file of 16-bit stereo samples that the
-# test reads. Run under with-xvfb.sh.
+# test reads with sox. Run under with-xvfb.sh.
 # usage: hunting_view.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -34,7 +34,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$build/bin/kvrn" --seed 5 --hunt --area 1 >"$work/kvrn.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 50); do
+# A loaded machine can take a while to start the game and show its window.
+for _ in $(seq 150); do
   window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.2
@@ -65,15 +66,15 @@ within() {
   done
   return 1
 }
-# The loudest sample written to the sound file from byte offset $1 (to $2).
+# The loudest sample written to the sound file from byte offset $1 (to $2),
+# as a 16-bit value.
 peak_after() {
-  python3 - "$work/audio.raw" "$1" "${2:-}" <<'EOF'
-import sys, array
-data = open(sys.argv[1], 'rb').read()
-data = data[int(sys.argv[2]):int(sys.argv[3])] if sys.argv[3] else data[int(sys.argv[2]):]
-samples = array.array('h', data[:len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0))
-EOF
+  local from=$1 count=${2:+$(($2 - $1))}
+  tail -c +$((from + 1)) "$work/audio.raw" | head -c "${count:-100000000}" >"$work/part.raw"
+  if [ ! -s "$work/part.raw" ]; then echo 0; return; fi
+  sox -t raw -r 48000 -e signed -b 16 -c 2 "$work/part.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude/ { m = $3 } /^Minimum amplitude/ { n = -$3 }
+         END { v = (m > n ? m : n); printf "%d\n", v * 32768 }'
 }
 audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
 

@@ -166,6 +166,21 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     }
+    if (g.area != 4) {
+        // Swells of the ground: the sunward slopes lighter, the hollows
+        // darker and lusher; they flatten out with distance.
+        auto swell = [&](double dx, double dy) {
+            GroundPoint q = p;
+            q.x += dx;
+            q.y += dy;
+            return WorldNoise(q, 150, g.seed + 80) + 0.45 * WorldNoise(q, 55, g.seed + 81);
+        };
+        double h0 = swell(0, 0), e = 4;
+        double gx = (swell(e, 0) - h0) / e * 90, gy = (swell(0, e) - h0) / e * 90;
+        double toSun = gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing);
+        double k = (1 - 0.8 * fade) * std::clamp(toSun, -1.0, 1.0) * 0.22;
+        c = Scale(c, 1 + k - (0.75 - std::min(0.75, h0)) * 0.18 * (1 - fade));
+    }
     // Far off the land melts into the haze along the horizon.
     return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
@@ -263,7 +278,20 @@ struct Thing {
     double seed;
 };
 
-enum Kind { kWillow, kSage, kJuniper, kRock, kSnowRock, kTuft, kDryTuft, kStalks, kSapling };
+enum Kind {
+    kWillow,
+    kSage,
+    kJuniper,
+    kRock,
+    kSnowRock,
+    kTuft,
+    kDryTuft,
+    kStalks,
+    kSapling,
+    kRabbitbrush,
+    kBunchgrass,
+    kShrub
+};
 
 } // namespace
 
@@ -313,10 +341,19 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             }
         }
         scatter(5, 22, 75, 0.7, kTuft, 100, always);
+        scatter(40, 60, 700, 0.5, kShrub, 110, [](double x, double y) {
+            return ValueNoise({x / 200, y / 200, 1.1}) > 0.55;
+        });
         break;
     }
     case 2:
-        scatter(10, 26, 520, 0.8, kSage, 200, always);
+        // Sage in patches, thinner where the grass takes over, with
+        // rabbitbrush and bunchgrass between.
+        scatter(10, 26, 520, 0.85, kSage, 200, [](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.38;
+        });
+        scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
+        scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
         scatter(90, 160, 1400, 0.5, kJuniper, 210, always);
         scatter(60, 40, 600, 0.3, kRock, 220, always);
         scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
@@ -385,6 +422,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double w = 56 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.6;
             if (h >= 1.2)
                 Bush(picture, t.col, t.base, w, h, hazed(sage), side, t.seed);
+            break;
+        }
+        case kRabbitbrush: {
+            const Tones rabbit{{96, 100, 54}, {150, 148, 80}, {206, 196, 112}};
+            double w = 40 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), h = w * 0.7;
+            if (h >= 1.2)
+                Bush(picture, t.col, t.base, w, h, hazed(rabbit), side, t.seed);
+            break;
+        }
+        case kBunchgrass:
+            Tuft(picture, t.col, t.base, 16 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), dry,
+                 t.seed);
+            break;
+        case kShrub: {
+            const Tones shrub{{38, 60, 28}, {78, 104, 46}, {136, 158, 82}};
+            double w = 70 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), h = w * 0.65;
+            if (h >= 1.5)
+                for (int k = 0; k < 2; ++k)
+                    Bush(picture, t.col + (k - 0.5) * w * 0.4, t.base, w * 0.7, h * (0.7 + 0.3 * k),
+                         hazed(shrub), side, t.seed + k);
             break;
         }
         case kJuniper: {

@@ -114,14 +114,14 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             lit += (ValueNoise({x * 0.5, y * 0.5, seed + 10}) - 0.5) * 0.12; // grain
             Col c = Tone(dark, mid, light, Posterise(lit, 5, jitter));
             if (second - best < 0.014 && CellHash(bi + bj * 7, 3, int(seed)) < 0.3)
-                c = Scale(c, 0.58); // a joint between two faces
+                c = s.snow > 0 && v > 0.25 ? kSnowMid : Scale(c, 0.58); // a joint between faces
             if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
             if (s.snow > 0) {
                 // A cap of snow on the top of the rock, with a hard lower edge.
                 double top =
                     std::pow(std::max(0.0, std::pow(edge, p) - std::pow(std::fabs(u), p)), 1 / p);
-                double depth = 0.2 * top + 0.1 * ValueNoise({u * 4 + seed, 0.5, 7.3});
+                double depth = 0.12 * top + 0.26 * ValueNoise({u * 3 + seed, 0.5, 7.3}) * top;
                 if (v > top - depth)
                     c = v < top - depth + 0.035 ? kSnowShade
                                                 : Snow(0.75 - u * 0.35 + (v - top) * 0.5);
@@ -253,9 +253,10 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
             }
     if (s.snow > 0) // a cap of snow heaped on the face
         for (int y = int(topY - faceRy - 7); y < int(topY); ++y)
-            for (int x = int(cx - R + 3); x <= int(cx + R - 3); ++x) {
-                double u = (x + 0.5 - cx) / (R - 3), v = (topY - faceRy * 0.3 - y) / 9;
-                if (u * u + v * v < 1)
+            for (int x = int(cx - R - 2); x <= int(cx + R + 2); ++x) {
+                double u = (x + 0.5 - cx) / (R + 1), v = (topY - faceRy * 0.3 - y) / 9;
+                double lump = 0.8 + 0.35 * ValueNoise({x / 5.0, 3.0, 8.8});
+                if (u * u + v * v < lump * lump)
                     sp.set(x, y, Snow(0.8 - u * 0.3 - v * 0.1));
             }
     Foot(sp, 20, kW - 20, base, s, 13);
@@ -305,11 +306,22 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             if ((s.area == 1 || s.area == 3) && v < -0.35 &&
                 ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
                 c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
-            if (s.snow > 0 && v < -0.3 + (ValueNoise({x / 5.0, 1.0, 6.6}) - 0.5) * 0.4)
-                c = Snow(0.65 - v * 0.2);
+            if (s.snow > 0 && v < -0.45 + (ValueNoise({x / 5.0, 1.0, 6.6}) - 0.5) * 0.5)
+                c = v < -0.35 - 0.1 * ValueNoise({x / 5.0, 1.0, 6.6}) ? Snow(0.8 + v * 0.2)
+                                                                      : kSnowShade;
             sp.set(x, y, c);
         }
     }
+    // Snow heaped on the log's top, rounded and hanging over a little.
+    if (s.snow > 0)
+        for (int x = int(xL) - 2; x < int(xR) + 4; ++x) {
+            double r = radius(std::min<double>(x, xR)), yc = axis(std::min<double>(x, xR));
+            double depth = 3 + 6 * ValueNoise({x / 9.0, 2.0, 6.7});
+            for (int y = int(yc - r - depth); y < int(yc - r + 2); ++y) {
+                double k = (y - (yc - r - depth)) / (depth + 2);
+                sp.set(x, y, Snow(0.95 - k * 0.5));
+            }
+        }
     // The sawn end, an ellipse of end grain facing the viewer's left.
     {
         double r = radius(xL), yc = axis(xL), rx = r * 0.42;
@@ -359,6 +371,13 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
                     sp.set(px, py, Scale(c, 0.7 + 0.45 * Lambert(u, v, 0.8)));
             }
     }
+    // The drum's shadow on the ground round its foot.
+    for (int y = int(bottom - 2); y <= int(bottom + lidRy + 5); ++y)
+        for (int x = int(cx - R - 8); x <= int(cx + R + 14); ++x) {
+            double u = (x + 0.5 - cx - 4) / (R + 11), v = (y + 0.5 - bottom - 3) / (lidRy + 3);
+            if (u * u + v * v <= 1 && sp.opaque(x, y))
+                sp.set(x, y, Scale(sp.get(x, y), 0.55));
+        }
     // The drum: painted steel gone to rust, two rolling hoops.
     const Col paint{52, 76, 110}, rust{142, 74, 34};
     for (int y = int(top); y <= int(bottom + lidRy); ++y)
@@ -396,8 +415,8 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
                 c = Snow(0.8 - v * 0.2);
             sp.set(x, y, c);
         }
-    // Two logs across the lid to keep the lid on.
-    const double logs[][4] = {{14, 20, 110, 12}, {20, 10, 106, 24}};
+    // Two logs leaning on the drum, one each side.
+    const double logs[][4] = {{6, 84, 40, 26}, {118, 86, 84, 30}};
     for (const auto& l : logs) {
         double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
         for (double t = 0; t <= len; t += 0.5) {

@@ -85,6 +85,39 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
 
 } // namespace
 
+// Breaks the straight ends of the boughs: along the silhouette's sides a
+// few needles stick out down and away from the trunk, a few edge pixels go.
+void RaggedEdges(assetgen::RgbaImage& img, unsigned seed) {
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width && y < img.height &&
+               img.at(x, y).a >= assetgen::kOpaqueAlpha;
+    };
+    assetgen::RgbaImage out = img;
+    const int cx = img.width / 2;
+    for (int y = 1; y < img.height - 8; ++y)
+        for (int x = 1; x < img.width - 1; ++x) {
+            if (!solid(x, y))
+                continue;
+            int out_ = x < cx ? -1 : 1;
+            if (solid(x + out_, y))
+                continue; // not on the outer edge
+            double h = pano::CellHash(x, y, int(seed));
+            if (h < 0.18) {
+                out.at(x, y).a = 0;
+            } else if (h > 0.62) {
+                int len = 2 + int((h - 0.62) * 10);
+                assetgen::Rgba p = img.at(x, y);
+                for (int k = 1; k <= len; ++k) {
+                    int px = x + out_ * k, py = y + (k + 1) / 2;
+                    if (px < 1 || px > img.width - 2 || py >= img.height)
+                        break;
+                    out.at(px, py) = p;
+                }
+            }
+        }
+    img = std::move(out);
+}
+
 // Needles at the scale of the pixel: every green pixel is recoloured from
 // the area's needle tones by its own light and a grain of short strokes
 // slanting down and out from the trunk, so boughs read as needles rather
@@ -114,7 +147,7 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
                 }
             }
             double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.6 +
-                       (cx - x) / img.width * 0.25 + tip + 0.16;
+                       (cx - x) / img.width * 0.4 + tip + 0.16;
             pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
             assetgen::Rgba q = pano::ToRgba(c);
             q.a = p.a;
@@ -228,7 +261,7 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     std::vector<std::pair<double, double>> tufts;
     for (int i = 0; i < 40; ++i) {
         double t = double(i) / 39;
-        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t;
+        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t + dice.range(-14, 14);
         double reach =
             (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
         int dir = dice.next() < 0.5 ? 1 : -1;
@@ -481,7 +514,7 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
             cairo_set_line_width(cr, width);
-            SetColour(cr, dark);
+            SetColour(cr, Mix(dark, mid, 0.45));
             cairo_stroke(cr);
             if (seg == 2 || dice.next() < 0.3) { // a short fork
                 cairo_move_to(cr, x1, y1);
@@ -564,8 +597,10 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     if (s.snow > 0 && kind != TreeKind::Aspen)
         LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
-    if (kind != TreeKind::Aspen && kind != TreeKind::Snag)
+    if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
+        RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
+    }
     FinishEdges(img, 0.72, 1.1);
     return img;
 }

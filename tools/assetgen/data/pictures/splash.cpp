@@ -161,9 +161,9 @@ void Elk(cairo_t* cr, double x, double ground, double size) {
     // show as a wide crown; the tines rise off the inside of each beam.
     for (int side = 0; side < 2; ++side) {
         double mirror = side == 0 ? -0.85 : 1.0; // the far beam leans forward
-        double w = side == 0 ? 3.6 : 4.4;
+        double w = side == 0 ? 4.6 : 5.6;
         double bx = -86 + (side == 0 ? -4 : 4), by = -144;
-        const double beam[][2] = {{0, 0}, {6, -22}, {16, -46}, {30, -68}, {48, -84}, {66, -92}};
+        const double beam[][2] = {{0, 0}, {5, -18}, {13, -37}, {25, -54}, {39, -66}, {53, -72}};
         cairo_set_line_width(cr, w);
         cairo_move_to(cr, bx, by);
         for (int i = 1; i < 6; ++i)
@@ -171,8 +171,8 @@ void Elk(cairo_t* cr, double x, double ground, double size) {
         cairo_stroke(cr);
         // Brow and bez tines low over the face, the trez, the long royal,
         // and the fork at the top: lengths and angles differ.
-        const double tines[][4] = {{1, -4, -30, -6},    {3, -12, -26, -12}, {11, -34, -22, -22},
-                                   {24, -58, -12, -36}, {44, -81, 2, -26},  {62, -91, 14, -14}};
+        const double tines[][4] = {{1, -4, -20, -14},   {3, -11, -18, -16}, {9, -28, -16, -20},
+                                   {20, -46, -10, -28}, {35, -63, 0, -22},  {50, -71, 10, -12}};
         cairo_set_line_width(cr, w * 0.8);
         for (const auto& t : tines) {
             double x0 = bx + t[0] * mirror, y0 = by + t[1];
@@ -184,6 +184,47 @@ void Elk(cairo_t* cr, double x, double ground, double size) {
             cairo_stroke(cr);
         }
     }
+    cairo_restore(cr);
+}
+
+// The title in carved and gilded letters: a dark cut round each letter, gold
+// running from pale at the top to bronze at the foot, a bright bevel on the
+// letters' upper edges.
+void Title(cairo_t* cr, const char* text, double x, double baseline, double size) {
+    SetFont(cr, Face::SerifBold, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text, &ext);
+    double left = x - ext.width / 2 - ext.x_bearing;
+    auto path = [&](double dx, double dy) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, left + dx, baseline + dy);
+        cairo_text_path(cr, text);
+    };
+    path(4, 5); // the shadow thrown on the sky
+    cairo_set_source_rgba(cr, 0.05, 0.03, 0.06, 0.6);
+    cairo_fill(cr);
+    path(0, 0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 7);
+    cairo_set_source_rgb(cr, 0.16, 0.08, 0.03);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + 4);
+    cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.95, 0.72);
+    cairo_pattern_add_color_stop_rgb(gold, 0.45, 0.96, 0.78, 0.36);
+    cairo_pattern_add_color_stop_rgb(gold, 0.55, 0.78, 0.52, 0.18);
+    cairo_pattern_add_color_stop_rgb(gold, 1, 0.56, 0.32, 0.1);
+    cairo_set_source(cr, gold);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gold);
+    // The bevel: the letters' shape nudged down and cut away leaves their
+    // upper edges catching the light.
+    cairo_save(cr);
+    path(0, 0);
+    cairo_clip(cr);
+    path(0, 2.5);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgba(cr, 1, 0.98, 0.86, 0.8);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -252,8 +293,7 @@ RgbaImage Splash() {
     cairo_t* cr = canvas.cr();
     canvas.paint(back, 0, 0);
     Elk(cr, 476, knoll[476] + 2, 58);
-    SetFont(cr, Face::SerifBold, 92);
-    DrawOutlined(cr, "Corvanna", 320, 132, Align::Centre, {252, 226, 150}, {40, 20, 10}, 5);
+    Title(cr, "Corvanna", 320, 132, 96);
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,
                  {255, 244, 224}, {40, 20, 10}, 3);
