@@ -216,6 +216,13 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         bedded.headTurn = 0;
         bedded.roll = g.deadRoll * 0.3;
         bedded.pitch = -0.08;
+        // Going down the legs give way rather than fold neatly: the near
+        // foreleg buckles at the knee, the near hind leg slides out behind.
+        if (!g.plantigrade) {
+            double floor = g.restDrop + 0.06;
+            bedded.legs[FrontRight] = {0.02, floor, -1.3, 0.08};
+            bedded.legs[HindRight] = {-0.4, floor, -0.9, 0.14};
+        }
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
         if (e < 0.45)

@@ -39,7 +39,6 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
     const bool winter = s.snow > 0;
     Colour stemDark{70, 30, 18}, stem{140, 62, 34}, stemLight{196, 110, 60};
     Colour dark = s.leafDark, mid = s.leaf, light = s.leafLight;
-    const Colour silver{196, 206, 176};
     if (winter) { // bare red wands with a few dry leaves left
         dark = {96, 72, 44};
         mid = {150, 120, 76};
@@ -55,7 +54,7 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         double t = (i + dice.next()) / count * 2 - 1; // -1 left .. 1 right
         double lean = t * 0.95 + dice.range(-0.25, 0.25);
         double len = 160 * tuft[std::min(3, int((t + 1) * 2))] * dice.range(0.72, 1.0);
-        double x0 = w / 2.0 + t * 20 + dice.range(-5, 5), y0 = h + 1.0;
+        double x0 = w / 2.0 + t * (winter ? 30 : 20) + dice.range(-6, 6), y0 = h + 1.0;
         double arch = std::abs(t) * len * 0.16; // the tip sags back down
         wands.push_back({x0, y0, x0 + std::sin(lean) * len, y0 - std::cos(lean) * len + arch,
                          t * dice.range(10, 26) + dice.range(-8, 8), dice.next()});
@@ -92,6 +91,22 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         SetColour(cr, Mix(stemDark, wd.depth > 0.5 ? stemLight : stem, wd.depth));
         cairo_set_line_width(cr, 1.2 + wd.depth * 1.2);
         cairo_stroke(cr);
+        // Bare in winter, the wands show their side twigs.
+        if (winter)
+            for (int k = 0; k < 3; ++k) {
+                double u = dice.range(0.35, 0.85);
+                double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
+                double along = std::atan2(Bezier(wd.y0, my, wd.y1, u + 0.01) - y,
+                                          Bezier(wd.x0, mx, wd.x1, u + 0.01) - x);
+                double a = along + (k % 2 ? 0.55 : -0.55), len = dice.range(10, 22);
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5,
+                               x + std::cos(a + 0.2) * len * 0.8, y + std::sin(a + 0.2) * len * 0.8,
+                               x + std::cos(a + 0.3) * len, y + std::sin(a + 0.3) * len);
+                SetColour(cr, Mix(stemDark, stem, wd.depth));
+                cairo_set_line_width(cr, 1.0);
+                cairo_stroke(cr);
+            }
         // Narrow leaves along it, pointing up and out, thicker towards the
         // top; fewer in winter.
         int leaves = winter ? 10 : 46;
@@ -110,8 +125,6 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
                                         wd.depth * 0.25 + dice.range(-0.2, 0.2),
                                     0.0, 1.0);
             Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
-            if (!winter && lit > 0.85 && dice.next() < 0.2)
-                col = silver; // the pale underside turned up by the wind
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
             SetColour(cr, col);

@@ -64,7 +64,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     // Cables and string: the string runs from the cam back to the nock of
     // the arrow in the hunter's hand below the picture, or straight down to
     // the lower cam when released. Drawn as crisp single lines.
-    const P nock{140, 520}; // where string and arrow meet, under the picture
+    const P nock{124, 452}; // where string and arrow meet, in the drawing hand
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {30, 30, 30});
     cairo_set_line_width(cr, 1.0);
@@ -139,10 +139,10 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         for (int k = 0; k < 3; ++k) {
             double side = k - 1;
             auto shaft = [&](double y) { return 61 + (y - 322) * (nock.x - 61) / (nock.y - 322); };
-            Blob(cr, {{shaft(426) + side, 426},
-                      {shaft(452) + side * 11, 452},
-                      {shaft(474) + side * 16, 474},
-                      {shaft(474) + side * 2, 474}});
+            Blob(cr, {{shaft(400) + side, 400},
+                      {shaft(424) + side * 9, 424},
+                      {shaft(444) + side * 13, 444},
+                      {shaft(444) + side * 2, 444}});
             assetgen::SetColour(cr, k == 1 ? Colour{232, 64, 28} : Colour{244, 240, 226});
             cairo_fill_preserve(cr);
             assetgen::SetColour(cr, {80, 60, 50});
@@ -155,8 +155,14 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     assetgen::SetColour(cr, {34, 34, 36});
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
-    Sleeve(cr, {50, 388}, {-12, 476}, 13, 24);
-    GripHand(cr, {69, 356}, 21, -1, 0.08);
+    Sleeve(cr, {52, 388}, {-12, 476}, 13, 24);
+    GripHand(cr, {71, 356}, 22, -1, 0.08);
+    if (drawn) {
+        // The drawing hand at the hunter's cheek: fingers hooked on the
+        // string under the nock, the forearm going back past his face.
+        Sleeve(cr, {136, 470}, {160, 520}, 12, 18);
+        Fist(cr, {128, 458}, 30, -0.5, 1);
+    }
     return c.image();
 }
 

@@ -9,6 +9,8 @@
 namespace art::weapons {
 namespace {
 
+using assetgen::Shade;
+
 const Tones kOlive{{34, 40, 18}, {82, 94, 42}, {148, 160, 88}, {16, 20, 8}};
 
 assetgen::RgbaImage LauncherFrame(bool fired) {
@@ -36,9 +38,12 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         Smoke(cr, muzzle.x, muzzle.y + 2, 34, 12, 10, 11, 55);
         Flash(cr, muzzle.x, muzzle.y - 4, 30, 0.8);
     }
-    // The shoulder of the hunter's jacket under the tube.
-    Blob(cr, {{104, 156}, {146, 128}, {196, 120}, {218, 126}, {218, 178}, {96, 178}});
-    Solid(cr, {120, 120}, {200, 176}, kBlaze);
+    // The hunter's right shoulder under the tube's rear end, in the tube's
+    // shadow.
+    Blob(cr, {{108, 176}, {128, 146}, {168, 128}, {206, 124}, {218, 132}, {218, 178}});
+    Solid(
+        cr, {130, 124}, {210, 176},
+        {Shade(kBlaze.dark, 0.7), Shade(kBlaze.mid, 0.62), Shade(kBlaze.light, 0.6), kBlaze.line});
     // The tube.
     Poly(cr, {on(0, -1), on(1, -1), on(1, 1), on(0, 1)});
     Solid(cr, on(0.5, 1), on(0.5, -1), kOlive, 1.2);
@@ -113,7 +118,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     GripHand(cr, {front.x - 1, front.y + 18}, 16, -1, 0.1);
     P trigger = on(0.68, 0.8);
     grip(trigger, 36);
-    Sleeve(cr, {trigger.x + 12, trigger.y + 38}, {trigger.x + 10, 194}, 10, 16);
+    Sleeve(cr, {trigger.x + 4, trigger.y + 30}, {trigger.x + 2, 186}, 10, 15);
     GripHand(cr, {trigger.x - 1, trigger.y + 18}, 17, 1, 0.1);
     return c.image();
 }

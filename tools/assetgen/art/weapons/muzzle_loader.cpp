@@ -157,7 +157,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     cairo_restore(cr);
     // The right hand at the wrist of the stock.
     Sleeve(cr, {96, 190}, {134, 246}, 14, 26);
-    GripHand(cr, {70, 162}, 32, 1, -0.1);
+    GripHand(cr, {69, 162}, 37, 1, -0.08);
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
         Smoke(cr, 69, 14, 30, 7, 9, 12, 51);

@@ -9,6 +9,8 @@
 namespace art::weapons {
 namespace {
 
+using assetgen::Shade;
+
 // `cock` 0 hammer down to 1 fully back; `recoil` throws the gun up with the
 // flash round it from the muzzle beyond.
 assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {

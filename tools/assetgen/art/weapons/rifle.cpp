@@ -74,7 +74,7 @@ assetgen::RgbaImage RifleFrame() {
     cairo_fill(cr);
     // The right hand round the wrist of the stock, thumb over the top.
     Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
-    GripHand(cr, {52, 152}, 30, 1, -0.12);
+    GripHand(cr, {51, 152}, 34, 1, -0.1);
     // The eyepiece: lens window (9, 9)-(92, 93) round the aim point (51, 52).
     Eyepiece(cr, 50.5, 51.0, 50.0, 41.3, 41.8);
     return c.image();

@@ -21,10 +21,11 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         cairo_translate(cr, -68, -100);
     }
     // Stock and the right hand at the grip, nearest the hunter.
-    Blob(cr, {{52, 124}, {84, 124}, {96, 160}, {108, 204}, {28, 204}, {40, 160}});
+    Blob(cr,
+         {{52, 124}, {84, 124}, {88, 140}, {87, 160}, {108, 204}, {28, 204}, {49, 160}, {48, 140}});
     Solid(cr, {30, 0}, {108, 0}, kWalnutTones);
     Sleeve(cr, {96, 174}, {134, 210}, 14, 24);
-    GripHand(cr, {68, 148}, 30, 1, -0.1);
+    GripHand(cr, {68, 148}, 36, 1, -0.08);
     // The receiver, widening as it comes nearer; the ejection port on its
     // right shows a red shell while the action is open.
     // The trigger guard hangs under the receiver's rear, ahead of the hand.
@@ -91,8 +92,8 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
     assetgen::SetColour(cr, kWalnutTones.dark);
     cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 6; ++i) {
-        double y = 30 + s + i * 5.4, w = 13 + i * 1.0;
+    for (int i = 0; i < 4; ++i) {
+        double y = 30 + s + i * 6.5, w = 13 + i * 1.2;
         cairo_move_to(cr, X(68 - w), y);
         cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
     }

@@ -29,7 +29,8 @@ struct Tones {
 };
 inline const Tones kBlued{{22, 26, 34}, {60, 68, 86}, {146, 158, 182}, {8, 10, 14}};
 inline const Tones kWalnutTones{{62, 32, 14}, {124, 74, 36}, {190, 132, 72}, {36, 18, 6}};
-inline const Tones kLeather{{58, 38, 20}, {118, 82, 48}, {184, 144, 96}, {30, 18, 8}};
+inline const Tones kLeather{
+    {96, 70, 40}, {170, 136, 90}, {226, 200, 150}, {44, 30, 14}}; // buckskin
 inline const Tones kBlaze{{124, 36, 8}, {208, 84, 20}, {248, 152, 62}, {70, 20, 4}};
 inline const Tones kStainless{{66, 70, 80}, {138, 144, 156}, {220, 224, 232}, {24, 26, 32}};
 inline const Tones kRubber{{14, 14, 16}, {36, 36, 40}, {92, 94, 100}, {4, 4, 4}};

@@ -20,14 +20,14 @@ constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
+    "...............", //
     "...........d.d.", //
     "...ddddd...ddd.", //
-    "..ddddddddddddm", //
-    ".dddddddddddddm", //
+    "..dddddddddddmm", //
+    ".dddddddddddmmm", //
     ".ddddddddddddd.", //
     ".dddddddddddd..", //
     ".ddddddddddd...", //
-    ".dd.dd...dd.dd.", //
     ".dd.dd...dd.dd.", //
     ".dd.dd...dd.dd.", //
     "...............", //
@@ -36,13 +36,13 @@ constexpr Grid kBear = {
 // The bull elk: a tan body with dark neck and legs, the pale rump, and a
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
-    "...e..e........", //
-    "...e..e..e.....", //
-    "....e.e..e.....", //
-    "....eeeeee.....", //
+    "...............", //
+    "......e.e......", //
+    ".......e.e.e...", //
     "........eee....", //
-    ".........nnnn..", //
-    "........nn..nn.", //
+    "..........ee...", //
+    "..........nnnn.", //
+    ".........nn..nn", //
     "..ttttttnn.....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
@@ -56,15 +56,15 @@ constexpr Grid kElk = {
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
-    ".......p.p.p.p.", //
-    ".......ppppppp.", //
-    "........pp.pp..", //
-    "..........MM...", //
-    "....MMM..MMMM..", //
-    "..MMMMMMMMMMMMM", //
+    "..........p.p.p", //
+    "..........ppppp", //
+    "...MMM....pp.pp", //
+    "..MMMMMM...MM..", //
+    ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
-    ".MMMMMMMMM.M.MM", //
+    ".MMMMMMMMM.MMMM", //
     "..MMMMMMM..M...", //
+    "..L.L..L.L.M...", //
     "..L.L..L.L.....", //
     "..L.L..L.L.....", //
     "..l.l..l.l.....", //
@@ -80,8 +80,8 @@ constexpr Grid kRam = {
     "........hhh....", //
     ".......hHHHh...", //
     ".......hH.Hgg..", //
-    ".......hHhHgggg", //
-    "........hhgggg.", //
+    ".......hHhHggg.", //
+    "........hhggg..", //
     "..wggggggggg...", //
     "..wggggggggg...", //
     "..gggggggggg...", //
@@ -95,17 +95,17 @@ constexpr Grid kRam = {
 // Bear bait: the rusty drum with its dark bands and open top.
 constexpr std::string_view kBait[] = {
     ".............", //
-    "...KKKKKKK...", //
-    "..KkkkkkkkK..", //
+    "...kkkkkkk...", //
     "..kKKKKKKKk..", //
-    "..oRrrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..oRrrrrrrr..", //
-    "..oRrrrrrrr..", //
+    "..orrrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..oRrrrrrrr..", //
-    "...rrrrrrr...", //
-    ".............", //
+    "..orrrrrrrr..", //
+    "..orrrrrrrr..", //
+    "..orrrrrrrr..", //
+    "..kkkkkkkkk..", //
+    "..orrrrrrrr..", //
+    "...kkkkkkk...", //
     ".............", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
@@ -113,9 +113,9 @@ constexpr std::string_view kStand[] = {
     "........GGG..", //
     ".......GGGGG.", //
     "......GGGGGGG", //
-    ".qqqqqqqGGGGG", //
-    ".q.....q.GbG.", //
-    ".qqqqqqq..b..", //
+    ".qqqqqqqqqGGG", //
+    ".q.....q.qbG.", //
+    ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //
     "..i...i...b..", //
@@ -126,34 +126,34 @@ constexpr std::string_view kStand[] = {
 };
 // A blood trail: split-hoof prints in red, one after another.
 constexpr std::string_view kTrack[] = {
-    ".........X.X.", //
-    "........XX.XX", //
-    "........XX.XX", //
-    ".........x.x.", //
-    ".....X.X.....", //
-    "....XX.XX....", //
-    "....XX.XX....", //
-    ".....x.x.....", //
-    ".X.X.........", //
-    "XX.XX........", //
-    "XX.XX........", //
-    ".x.x.........", //
+    "..........X.X", //
+    ".........XX.X", //
+    ".........XX.X", //
     ".............", //
+    ".............", //
+    "......X.X....", //
+    ".....XX.XX...", //
+    ".....XX.XX...", //
+    ".............", //
+    ".............", //
+    "..X.X........", //
+    ".XX.XX.......", //
+    ".XX.XX.......", //
 };
 // The target range: a bullseye.
 constexpr std::string_view kTarget[] = {
     ".............", //
-    "....RRRRR....", //
-    "...RWWWWWR...", //
-    "..RWRRRRRWR..", //
-    ".RWRWWWWWRWR.", //
-    ".RWRWWRWWRWR.", //
-    ".RWRWRRRWRWR.", //
-    ".RWRWWRWWRWR.", //
-    ".RWRWWWWWRWR.", //
-    "..RWRRRRRWR..", //
-    "...RWWWWWR...", //
-    "....RRRRR....", //
+    "....WWWWW....", //
+    "...WBBBBBW...", //
+    "..WBUUUUUBW..", //
+    ".WBURRRRRUBW.", //
+    ".WBURYYYRUBW.", //
+    ".WBURYYYRUBW.", //
+    ".WBURYYYRUBW.", //
+    ".WBURRRRRUBW.", //
+    "..WBUUUUUBW..", //
+    "...WBBBBBW...", //
+    "....WWWWW....", //
     ".............", //
 };
 // The hunter's marker: a yellow pennant on a staff.
@@ -205,14 +205,16 @@ const Ink kInks[] = {
     {'r', {176, 78, 30, 255}},   // rusty drum
     {'o', {226, 128, 56, 255}},  // the drum's lit side
     {'R', {220, 30, 20, 255}},   // bullseye red
-    {'W', {250, 250, 250, 255}}, // bullseye white
+    {'W', {250, 250, 250, 255}}, // target rings: white
+    {'B', {30, 30, 30, 255}},    // black
+    {'U', {40, 110, 210, 255}},  // blue
     {'q', {96, 66, 36, 255}},    // stand seat and rail
     {'i', {70, 70, 74, 255}},    // steel ladder
     {'b', {70, 44, 20, 255}},    // trunk, staff
     {'G', {40, 96, 48, 255}},    // crown of the stand's tree
     {'X', {224, 20, 12, 255}},   // blood
     {'x', {120, 8, 4, 255}},     // blood, dark
-    {'Y', {250, 200, 0, 255}},   // pennant
+    {'Y', {250, 204, 0, 255}},   // pennant, the target's gold
     {'S', {18, 52, 30, 255}},    // spruce
     {'z', {44, 88, 56, 255}},    // spruce, lit
     {'P', {46, 100, 42, 255}},   // pine
@@ -276,7 +278,7 @@ RgbaImage FeatureMapIcon(MapFeature feature) {
     case MapFeature::TreeStand:
         return Paint(kStand, "i");
     case MapFeature::TrackMark:
-        return Paint(kTrack, "Xx");
+        return Paint(kTrack, "X");
     case MapFeature::TargetRange:
         return Paint(kTarget);
     case MapFeature::Marker:

@@ -52,19 +52,18 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, dou
 }
 
 void TriggerGuard(cairo_t* cr, double x0, double x1, double y, Colour c, const IconBox& b) {
-    auto loop = [&] {
-        cairo_move_to(cr, x0, y);
-        cairo_curve_to(cr, x0, y + 8, x1, y + 8, x1, y);
-    };
-    loop();
+    // An open loop under the action and the trigger's curve inside it.
+    cairo_move_to(cr, x0, y);
+    cairo_curve_to(cr, x0, y + 7, x1, y + 7, x1, y);
+    SetColour(cr, Shade(c, 0.7));
+    cairo_set_line_width(cr, std::max(1.4, 1.4 * b.unit));
+    cairo_stroke(cr);
+    double m = (x0 + x1) / 2;
+    cairo_move_to(cr, m - 1, y);
+    cairo_curve_to(cr, m, y + 2, m + 1, y + 3, m - 1, y + 4.5);
     SetColour(cr, kLine);
-    cairo_set_line_width(cr, 1.6 + 2 * b.unit);
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    loop();
-    SetColour(cr, c);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    Line(cr, (x0 + x1) / 2 - 1, y, (x0 + x1) / 2 + 1, y + 4, kLine, 1.4); // the trigger
 }
 
 // A telescopic sight: ocular bell, tube, objective bell, on two rings.
@@ -203,13 +202,14 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     }
     Path(cr, {{64, 13}, {136, 13}, {138, 19}, {112, 20}, {108, 30}, {94, 30}, {90, 20}, {62, 19}});
     Lit(cr, {74, 80, 70}, 13, 30, b);
-    // The arrow on the rest, its broadhead out to the right.
-    Line(cr, 14, 24, 186, 24, {60, 60, 64}, 2.2);
-    Line(cr, 14, 23.3, 186, 23.3, {160, 160, 168}, 0.8);
-    Path(cr, {{198, 24}, {184, 18}, {186, 24}, {184, 30}});
-    Lit(cr, Colour{190, 196, 206}, 18, 30, b);
-    Path(cr, {{10, 24}, {24, 16}, {30, 16}, {20, 24}, {30, 32}, {24, 32}});
-    Lit(cr, Colour{220, 50, 30}, 16, 32, b);
+    // The arrow nocked on the string's middle, resting on the riser's shelf,
+    // its broadhead past the bow.
+    Line(cr, 100, 42, 100, 6, {60, 60, 64}, 2.2);
+    Line(cr, 99.4, 42, 99.4, 6, {160, 160, 168}, 0.8);
+    Path(cr, {{100, 0}, {95, 8}, {100, 6}, {105, 8}});
+    Lit(cr, Colour{190, 196, 206}, 0, 8, b);
+    Path(cr, {{100, 34}, {94, 44}, {94, 48}, {100, 40}, {106, 48}, {106, 44}});
+    Lit(cr, Colour{220, 50, 30}, 34, 48, b);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
@@ -260,8 +260,10 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 140, 60);
     // A scoped long-barrelled revolver: wooden grip, stainless frame and
     // fluted cylinder, hammer spur, scope on rings.
-    Path(cr, {{34, 28}, {48, 26}, {50, 34}, {44, 58}, {26, 58}, {30, 40}});
-    Lit(cr, kDarkWalnut, 26, 58, b);
+    Path(
+        cr,
+        {{36, 28}, {50, 27}, {50, 34}, {47, 44}, {46, 56}, {40, 59}, {28, 58}, {26, 52}, {30, 40}});
+    Lit(cr, kDarkWalnut, 26, 59, b);
     for (double py = 38; py < 56; py += 4)
         Line(cr, 33 - (py - 38) * 0.15, py, 44 - (py - 38) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
     TriggerGuard(cr, 46, 58, 34, kStainlessSteel, b);
@@ -294,6 +296,14 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
               {24, 31},
               {14, 36}});
     Lit(cr, kOlive, 8, 36, b);
+    Line(cr, 26, 15.5, 184, 15.5, Shade(kOlive, 1.5), 1.5); // the light along its top
+    Line(cr, 26, 28.5, 184, 28.5, Shade(kOlive, 0.6), 1.5);
+    // The open rear end's dark mouth and the muzzle ring.
+    Path(cr, {{14, 9}, {17, 10}, {17, 34}, {14, 35}});
+    SetColour(cr, {20, 20, 20});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 186, 11, 4, 22);
+    Lit(cr, Shade(kOlive, 0.7), 11, 33, b);
     cairo_rectangle(cr, 120, 13, 8, 18);
     Lit(cr, {214, 180, 44}, 13, 31, b);
     cairo_rectangle(cr, 40, 13, 5, 18);
