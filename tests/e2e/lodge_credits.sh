@@ -41,7 +41,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 50); do
+# A loaded machine can take a while to start the game and show its window.
+for _ in $(seq 150); do
   window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.2

@@ -323,6 +323,27 @@ TEST_F(RangeFixture, LeavingKeepsTheLodgesNightingaleLoaded) {
     EXPECT_FALSE(backend->CursorClip().has_value());
 }
 
+TEST_F(RangeFixture, TheHuntersOwnWeaponMakerAndViewComeBackOnLeaving) {
+    struct NoWeapons : GWeaponMaker {
+        std::unique_ptr<GWeapon> MakeWeapon(std::int32_t, plat::Window*) override {
+            return nullptr;
+        }
+    } huntingViewsMaker;
+    plat::Window huntingView;
+    hunter.SetWeaponMaker(&huntingViewsMaker);
+    hunter.SetView(&huntingView);
+    Enter(Rifle);
+    ASSERT_NE(range->Weapon(), nullptr);
+    EXPECT_EQ(hunter.view, range.get());
+    range->Leave();
+    EXPECT_EQ(hunter.Weapon(), nullptr);
+    EXPECT_EQ(hunter.WeaponMaker(), &huntingViewsMaker);
+    EXPECT_EQ(hunter.view, &huntingView);
+    // Leaving twice (the window closed in the range) changes nothing more.
+    range->Leave();
+    EXPECT_EQ(hunter.WeaponMaker(), &huntingViewsMaker);
+}
+
 TEST_F(RangeFixture, PageKeysChangeTheBinocularsMagnification) {
     Enter(Rifle);
     ASSERT_NE(range->Zoom(), nullptr);

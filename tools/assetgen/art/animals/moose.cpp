@@ -13,7 +13,7 @@ const Colour kHump = Rgb(48, 40, 36);
 const Colour kLegs = Rgb(152, 144, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalm = Rgb(172, 150, 114);
-const Colour kPalmRoot = Rgb(120, 106, 88);
+const Colour kPalmRoot = Rgb(136, 120, 98);
 const Colour kPalmEdge = Rgb(206, 190, 150);
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
@@ -33,6 +33,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     Material tip = Glossy(kPalmEdge, 0.1);
     palm.keepWhole = true;
     tip.keepWhole = true;
+    palm.glow = 0.3;
+    tip.glow = 0.3;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         // A short, thick beam: the palm starts right above the ear.
@@ -168,6 +170,8 @@ BodyPlan MoosePlan() {
     p.gait.restDrop = 0.98;
     p.gait.deadDrop = 1.05;
     p.gait.deadHeadRoll = 1.3;
+    // A raised head would turn the palms edge-on to a viewer behind.
+    p.gait.awayLift = 0.2;
     p.pixelsPerMetre = 40;
     return p;
 }

@@ -171,6 +171,9 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         p.pitch = 0.012 * std::sin(2 * turn);
         p.sway = 0.025 * std::sin(turn);
         p.tail = 0.1;
+        // The head turned a little towards the viewer, so that the far
+        // antler or horn shows beside the near one.
+        p.headTurn = 0.14;
         return p;
     }
     case Action::Run: {
@@ -191,6 +194,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         p.head = g.runHead;
         p.tail = 0.5;
         p.ears = -0.8;
+        p.headTurn = 0.12;
         return p;
     }
     case Action::RestAlert: {
@@ -216,6 +220,13 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         bedded.headTurn = 0;
         bedded.roll = g.deadRoll * 0.3;
         bedded.pitch = -0.08;
+        // Going down the legs give way rather than fold neatly: the near
+        // foreleg buckles at the knee, the near hind leg slides out behind.
+        if (!g.plantigrade) {
+            double floor = g.restDrop + 0.06;
+            bedded.legs[FrontRight] = {0.02, floor, -1.3, 0.08};
+            bedded.legs[HindRight] = {-0.4, floor, -0.9, 0.14};
+        }
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
         if (e < 0.45)

@@ -20,7 +20,8 @@ struct Gait {
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
     double deadDrop = 0.75, deadRoll = -1.35; // lying on its side, legs to the viewer
     double deadHeadRoll = 0.75;               // the head rolled back from the body's roll
-    bool plantigrade = false;                 // bears: flat paws, less fold
+    double awayLift = 1;      // how much of the raised head walking away the species shows
+    bool plantigrade = false; // bears: flat paws, less fold
 };
 
 // The pose at time t (0..1 over the cycle; for Die 0 standing, 1 dead).

@@ -6,7 +6,7 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(132, 110, 88);
+const Colour kCoat = Rgb(142, 122, 100);
 const Colour kDark = Rgb(88, 72, 58);
 const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
@@ -45,15 +45,16 @@ BodyPlan RamPlan() {
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
-    p.chest = {{0.3, 0.74, 0}, {0.33, 0.28, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.05, 0.79, 0}, {0.42, 0.21, 0.27}, belly};
-    p.hips = {{-0.4, 0.8, 0}, {0.27, 0.22, 0.22}, rump, 0.08};
+    // A deep chest, the belly rising to a tucked flank, a round rump.
+    p.chest = {{0.3, 0.73, 0}, {0.33, 0.3, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.barrel = {{-0.06, 0.81, 0}, {0.42, 0.18, 0.27}, belly};
+    p.hips = {{-0.38, 0.82, 0}, {0.3, 0.2, 0.22}, rump, -0.12};
     p.withers = {{0.22, 0.93, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
         {{0.42, 0.62, 0}, {0.17, 0.19, 0.16}, Coat(kDark, 0.1)},
         {{0.3, 0.8, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
-        {{-0.46, 0.74, 0.1}, {0.22, 0.24, 0.12}, haunch, 0.25, true},
+        {{-0.47, 0.73, 0.1}, {0.23, 0.25, 0.12}, haunch, 0.35, true},
         {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
     };
     p.neckBase = {0.46, 0.86, 0};
@@ -61,17 +62,18 @@ BodyPlan RamPlan() {
     p.neckRadiusBase = 0.18;
     p.neckRadiusTop = 0.12;
     p.neckCoat = Coat(kCoat, 0.12);
-    p.skull = {{0.06, 0, 0}, {0.13, 0.1, 0.085}, Coat(kCoat, 0.06)};
-    p.muzzle = {{0.2, -0.02, 0},
-                {0.12, 0.065, 0.055},
-                Shaded(kCoat, kWhite, {1, -0.2, 0}, -0.6, 0.2, 0.05)};
+    // A long face reaching out in front of the curl.
+    p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
+    p.muzzle = {{0.24, -0.03, 0},
+                {0.15, 0.08, 0.064},
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.3), {1, -0.2, 0}, -0.3, 0.5, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
     p.eyeAt = {0.1, 0.035, 0.07};
-    p.nostrilAt = {0.3, -0.015, 0.035};
-    p.mouthFrom = {0.22, -0.075, 0.04};
-    p.mouthTo = {0.31, -0.06, 0.03};
+    p.nostrilAt = {0.37, -0.02, 0.035};
+    p.mouthFrom = {0.27, -0.08, 0.04};
+    p.mouthTo = {0.38, -0.065, 0.03};
     p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
     p.eyeRing = Rgb(150, 132, 110);

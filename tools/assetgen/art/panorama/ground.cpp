@@ -58,7 +58,7 @@ double BackstopHeight(double bearing) {
     double inside = half - std::fabs(b);
     if (inside <= -0.3)
         return 0;
-    double h = 330 * Smoothstep(-0.3, 0.12, inside);
+    double h = 330 * std::sqrt(Smoothstep(-0.45, 0.2, inside));
     return h * (0.9 + 0.1 * std::sin(b * 9));
 }
 

@@ -32,6 +32,7 @@ struct Material {
     double rim = 1.0;       // how much the back light catches its outline (hair: 1)
     double sheen = 0.0;     // a broad soft highlight where dark hair catches the sun
     Vec3 grain{1, 0, 0};    // the way the hair lies, in the frame the model was built in
+    double glow = 0;        // extra light in the shadow (pale bone lit by the sky all round)
     bool keepWhole = false; // never cut by the clip plane (antlers, horns)
 };
 

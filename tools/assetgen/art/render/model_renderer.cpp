@@ -50,7 +50,7 @@ Vec3 ToUnit(const Ellipsoid& e, Vec3 v) {
 struct Surface {
     Colour colour;
     Vec3 normal;
-    double gloss = 0, rim = 1, sheen = 0;
+    double gloss = 0, rim = 1, sheen = 0, glow = 0;
 };
 
 Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
@@ -63,6 +63,7 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
     out.gloss = m.gloss;
     out.rim = m.rim;
     out.sheen = m.sheen;
+    out.glow = m.glow;
     Colour c = m.base;
     if (Length(m.blendAxis) > 0) {
         // The boundary wanders a little, as the edge of a coat patch does.
@@ -97,10 +98,10 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
     // Soft matte light: a wide wrap keeps the turning edge from going black
     // and the creases soft; the sky lights what faces up, the ground
     // bounces a little warm light into the belly.
-    double diffuse = std::max(0.0, (Dot(n, light) + 0.45) / 1.45);
+    double diffuse = std::max(0.0, (Dot(n, light) + 0.3) / 1.3);
     double sky = 0.1 * std::max(0.0, n.y);
     double bounce = 0.07 * std::max(0.0, -n.y);
-    double lum = s.ambient + 0.7 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
+    double lum = s.ambient + sf.glow + 0.85 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
     Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
     if (sf.rim > 0 && s.rim > 0) {
@@ -288,13 +289,33 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
         return weight > 0 ? occ / weight : 0;
     };
     double depthRange = std::max(1e-6, zNear - zFar);
+    // Whether the model itself stands between the pixel's surface and the
+    // sun: a march from the surface towards the light through the depth
+    // picture, taking each surface met as a slab of some thickness. The
+    // belly shades the legs under it, the head and neck the chest.
+    const Vec3 toSun = Normalize(settings.light);
+    auto shadowed = [&](int x, int y) {
+        float d = depthAt(x, y);
+        double px = x + 0.5, py = y + 0.5;
+        for (int k = 2; k <= settings.shadowReach; ++k) {
+            double t = k * 1.0; // pixels along the light's screen direction
+            int sx = int(std::floor(px + toSun.x * t)), sy = int(std::floor(py - toSun.y * t));
+            float ds = depthAt(sx, sy);
+            if (ds == none)
+                continue;
+            double rayZ = d + toSun.z * t * pixel;
+            if (ds > rayZ + 0.03 && ds < rayZ + settings.shadowThickness)
+                return true;
+        }
+        return false;
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             float d = depthAt(x, y);
             if (d == none)
                 continue;
             double r = 0, g = 0, bl = 0, up = 0;
-            int hits = 0;
+            int hits = 0, pale = 0;
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
@@ -319,15 +340,19 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                     g += c.g;
                     bl += c.b;
                     up += Dot(sf.normal, Normalize(settings.light));
+                    pale += sf.glow > 0;
                     ++hits;
                 }
-            double far = (zNear - d) / depthRange;
+            // Pale bone (antlers) keeps its value at any depth.
+            double far = pale * 2 > hits ? 0 : (zNear - d) / depthRange;
             double dim = 1 - settings.depthCue * far * far;
             dim *= 1 - settings.occlusion * occlusion(x, y);
+            if (settings.shadow > 0 && shadowed(x, y))
+                dim *= 1 - settings.shadow;
             if (outline(x, y)) {
                 // Darker on the shadow side, softer where the light falls.
                 double lit = std::clamp(up / hits, 0.0, 1.0);
-                dim *= 0.58 + 0.22 * lit;
+                dim *= 0.5 + 0.25 * lit;
             }
             auto to8 = [hits, dim](double v) {
                 return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));

@@ -14,7 +14,7 @@ struct RenderSettings {
     double pixelsPerUnit = 50;
     int supersample = 4;
     Vec3 light = {-0.45, 0.75, 0.5};
-    double ambient = 0.3;
+    double ambient = 0.24;
     // A cool back light from the upper right behind the model that catches
     // the outline of hair, so the shape stands off a dark ground.
     Vec3 rimLight = {0.55, 0.75, -0.45};
@@ -24,10 +24,15 @@ struct RenderSettings {
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;
+    // Shadows the model casts on itself: how much darker, how far the march
+    // looks (pixels) and how thick each surface is taken to be (model units).
+    double shadow = 0.3;
+    int shadowReach = 40;
+    double shadowThickness = 0.45;
     // How strongly the fur's grain shows (large pictures take more).
     double furGain = 1;
     int occlusionRadius = 3;
-    double outlineDepth = 0.12; // depth step (model units) drawn as an edge
+    double outlineDepth = 0.07; // depth step (model units) drawn as an edge
     double seamBlend = 0.1;     // depth over which meeting parts blend colour and shape
     // Keeps only what lies on the positive side of a plane (a trophy mount
     // cut off at the wall): points p with Dot(p, clipNormal) >= clipOffset.

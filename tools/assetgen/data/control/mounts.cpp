@@ -294,8 +294,8 @@ RgbaImage Rendered(art::Species s, int w, int h) {
             }
     const double left = std::floor((w - animal.width) / 2.0);
     const double cx = hi >= lo ? left + (lo + hi) / 2.0 : w / 2.0;
-    const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * 1.15 + 8.0);
-    const double shieldTop = animal.height * 0.55;
+    const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * 1.4 + 10.0);
+    const double shieldTop = animal.height * 0.45;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     Shield(cr, cx, shieldTop, shieldW, h - 2 - shieldTop);
@@ -311,7 +311,7 @@ void AddMountSet(SpriteFileBuilder& b) {
 #ifdef KVRN_HAVE_ART_ANIMALS
     // Sizes keep each mount inside the screen, off the text cards and clear
     // of the leave and clear buttons along the bottom.
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 190, 206), sprite,
+    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 170, 180), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");
     b.add(control_set::TrophyMounts, Rendered(art::Species::Elk, 212, 198), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 1, 4), {}, "elk mount");
