@@ -1,3 +1,4 @@
+#include "engine/graphics/graphics.h"
 #include "game/screens/hunt_session.h"
 #include "game/screens/unavailable_screens.h"
 #include "game/subsystems.h"
@@ -15,7 +16,7 @@ void GMissingSubsystems::CreateScreens(GTamberGame& game) {
 
 bool GMissingSubsystems::InitGraphics(GTamberGame&, int& errorCode) {
     // No display device can be made: the "invalid graphics object" failure.
-    errorCode = 1;
+    errorCode = graphics_error::InvalidObject;
     return false;
 }
 

@@ -5,9 +5,10 @@
 //
 // Each full-screen state has a screen object (engine/screen/screen.h) that the
 // game owns and the state machine enters, leaves and draws. The display
-// device, the sound system and the hunting world are reached through
-// GSubsystems (subsystems.h), so the state machine below knows only what each
-// call means, not how the subsystem does it.
+// device, the start-up and the hunting world are reached through GSubsystems
+// (subsystems.h); the sounds, the typed codes and the desktop through the
+// service objects the subsystems make (game/services). So the state machine
+// below knows only what each call means, not how it is done.
 
 #include "engine/base/object.h"
 #include "engine/base/owned.h"

@@ -11,13 +11,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-constexpr int kErrorMode = 5;
-constexpr int kErrorSurface = 6;
-
-} // namespace
-
 GGraphics::GGraphics() {
     for (std::size_t i = 0; i < colourElements.size(); ++i)
         savedColours[i] = plat::GetSysColour(colourElements[i]);
@@ -49,7 +42,7 @@ bool GGraphics::Initialize(plat::Window* window, int w, int h, int bitsPerPixel)
     display = std::make_unique<plat::Display>();
     if (display->SetDisplayMode(w, h, bitsPerPixel) != plat::kDisplayOk) {
         display.reset();
-        lastError = kErrorMode;
+        lastError = graphics_error::DisplayMode;
         return false;
     }
     width = w;
@@ -67,7 +60,7 @@ bool GGraphics::Initialize(plat::Window* window, int w, int h, int bitsPerPixel)
         !scratch->Create(this, scratchWidth, scratchHeight)) {
         DeleteSurfaces();
         display.reset();
-        lastError = kErrorSurface;
+        lastError = graphics_error::Surfaces;
         return false;
     }
     SetGameColours();

@@ -21,6 +21,18 @@ namespace plat {
 class Window;
 }
 
+// The steps of taking the display whose failure GGraphics::LastError names
+// (the game's start-up failure box says which).
+namespace graphics_error {
+inline constexpr int InvalidObject = 1;
+inline constexpr int NoInterface = 2;
+inline constexpr int CooperativeLevel = 3;
+inline constexpr int DeviceCaps = 4;
+inline constexpr int DisplayMode = 5;
+inline constexpr int Surfaces = 6;
+inline constexpr int NoDirectDraw = 7;
+} // namespace graphics_error
+
 class GPalette;
 class GSurface;
 class GSpriteList;
@@ -36,7 +48,8 @@ public:
     GGraphics(const GGraphics&) = delete;
     GGraphics& operator=(const GGraphics&) = delete;
 
-    // Takes the screen; false with lastError set (5 mode, 6 surfaces) on failure.
+    // Takes the screen; false with lastError set (graphics_error::DisplayMode or
+    // Surfaces) on failure.
     bool Initialize(plat::Window* window, int width, int height, int bitsPerPixel);
     void ReleaseAll();
     // Gives the screen back when the program is deactivated.

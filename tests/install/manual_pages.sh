@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The manual pages format without warnings and describe every option the
-# programs' own --help lists (kvrn's options are listed here, as kvrn --help
-# is to print them).
-# usage: manual_pages.sh MAN_DIR ROOMSAVE SETUP
+# programs' own --help lists (and kvrn's page the options listed here, which
+# kvrn --help is to print).
+# usage: manual_pages.sh MAN_DIR ROOMSAVE SETUP KVRN
 set -u
 man_dir=$1
 roomsave=$2
 setup=$3
+kvrn=$4
 fail() { echo "FAIL: $*"; exit 1; }
 command -v groff >/dev/null || { echo "groff is not installed"; exit 77; }
 
@@ -30,5 +31,6 @@ check() {
 check roomsave "$("$roomsave" --help | options_of)"
 check setup "$("$setup" --help | options_of)"
 check kvrn "--help --version --seed --hunt --area --verbose"
+check kvrn "$("$kvrn" --help | options_of)"
 "$roomsave" -h | grep -q -- "-h" || fail "roomsave -h"
 echo "manual pages: ok"

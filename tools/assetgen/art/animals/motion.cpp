@@ -171,6 +171,9 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         p.pitch = 0.012 * std::sin(2 * turn);
         p.sway = 0.025 * std::sin(turn);
         p.tail = 0.1;
+        // The head turned a little towards the viewer, so that the far
+        // antler or horn shows beside the near one.
+        p.headTurn = 0.14;
         return p;
     }
     case Action::Run: {
@@ -191,6 +194,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         p.head = g.runHead;
         p.tail = 0.5;
         p.ears = -0.8;
+        p.headTurn = 0.12;
         return p;
     }
     case Action::RestAlert: {

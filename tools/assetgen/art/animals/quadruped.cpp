@@ -110,14 +110,14 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         // A broad flat paw: the heel pad under the fetlock, toes and claws
         // reaching forward along the ground.
         Ellipsoid paw;
-        paw.radii = {leg.rCannon * 1.55, leg.rCannon * 0.62, leg.rCannon * 1.25};
+        paw.radii = {leg.rCannon * 1.7, leg.rCannon * 0.66, leg.rCannon * 1.5};
         paw.centre = sole + Vec3{leg.rCannon * 0.75, paw.radii.y, 0};
         paw.axes = RotateZ(-0.08);
         paw.material = coatAt(total);
         model.addSegment(fetlock, paw.centre, leg.rCannon * 1.05, coatAt(total));
         model.add(paw);
-        for (double dz : {-0.6, 0.0, 0.6}) {
-            Vec3 tip = sole + Vec3{leg.rCannon * 2.2, 0.012, dz * leg.rCannon};
+        for (double dz : {-0.9, -0.3, 0.3, 0.9}) {
+            Vec3 tip = sole + Vec3{leg.rCannon * 2.55, 0.012, dz * leg.rCannon};
             model.addSegment(tip - Vec3{leg.rCannon * 0.5, -0.01, 0}, tip, leg.rCannon * 0.18,
                              leg.hoof, 1.0, {0, 1, 0}, 0.3);
         }

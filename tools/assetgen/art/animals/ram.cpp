@@ -64,9 +64,9 @@ BodyPlan RamPlan() {
     p.neckCoat = Coat(kCoat, 0.12);
     // A long face reaching out in front of the curl.
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
-    p.muzzle = {{0.25, -0.025, 0},
-                {0.15, 0.068, 0.058},
-                Shaded(kCoat, kWhite, {1, -0.2, 0}, -0.6, 0.2, 0.05)};
+    p.muzzle = {{0.24, -0.03, 0},
+                {0.15, 0.08, 0.064},
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.3), {1, -0.2, 0}, -0.3, 0.5, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);

@@ -120,8 +120,8 @@ Look LookOf(int area, const Relief& relief) {
         break;
     }
     case 2: { // sage foothills: tawny slopes, rimrock, junipers, little snow
-        l.sky.zenith = {64, 112, 182};
-        l.sky.horizon = {220, 220, 212};
+        l.sky.zenith = {58, 106, 180};
+        l.sky.horizon = {204, 216, 226};
         l.sky.cover = 0.24;
         SetCrest(far, FarCrest(relief, area, 1200, 60, seed), 32);
         Rock(far, {92, 100, 136}, {134, 142, 170}, {182, 188, 206});
@@ -130,8 +130,8 @@ Look LookOf(int area, const Relief& relief) {
         far.timber = 0.45;
         far.forestShade = {78, 90, 112};
         far.forestLit = {104, 116, 132};
-        far.haze = 0.26;
-        far.baseHaze = 0.12;
+        far.haze = 0.28;
+        far.baseHaze = 0.36;
         std::vector<double> m = Rolling(36, 56, 7, seed + 40);
         SetCrest(mid, m, 20);
         Rock(mid, {126, 96, 72}, {178, 142, 104}, {224, 200, 160});

@@ -16,7 +16,11 @@ assetgen::QuantiseOptions SceneColours(int key, bool dither) {
 
 assetgen::Bytes EncodePanorama(int area, const Relief& relief) {
     assetgen::RgbaImage picture = DrawPanorama(area, relief);
-    return assetgen::EncodeBmp(assetgen::Quantise(picture, SceneColours(0, true)));
+    // A light dither: enough to carry the sky's gradient, not so much that
+    // the painted faces turn to grain.
+    assetgen::QuantiseOptions colours = SceneColours(0, true);
+    colours.withDither(true, 7);
+    return assetgen::EncodeBmp(assetgen::Quantise(picture, colours));
 }
 
 } // namespace art

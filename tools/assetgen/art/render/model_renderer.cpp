@@ -289,6 +289,26 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
         return weight > 0 ? occ / weight : 0;
     };
     double depthRange = std::max(1e-6, zNear - zFar);
+    // Whether the model itself stands between the pixel's surface and the
+    // sun: a march from the surface towards the light through the depth
+    // picture, taking each surface met as a slab of some thickness. The
+    // belly shades the legs under it, the head and neck the chest.
+    const Vec3 toSun = Normalize(settings.light);
+    auto shadowed = [&](int x, int y) {
+        float d = depthAt(x, y);
+        double px = x + 0.5, py = y + 0.5;
+        for (int k = 2; k <= settings.shadowReach; ++k) {
+            double t = k * 1.0; // pixels along the light's screen direction
+            int sx = int(std::floor(px + toSun.x * t)), sy = int(std::floor(py - toSun.y * t));
+            float ds = depthAt(sx, sy);
+            if (ds == none)
+                continue;
+            double rayZ = d + toSun.z * t * pixel;
+            if (ds > rayZ + 0.03 && ds < rayZ + settings.shadowThickness)
+                return true;
+        }
+        return false;
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             float d = depthAt(x, y);
@@ -327,6 +347,8 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
             double far = pale * 2 > hits ? 0 : (zNear - d) / depthRange;
             double dim = 1 - settings.depthCue * far * far;
             dim *= 1 - settings.occlusion * occlusion(x, y);
+            if (settings.shadow > 0 && shadowed(x, y))
+                dim *= 1 - settings.shadow;
             if (outline(x, y)) {
                 // Darker on the shadow side, softer where the light falls.
                 double lit = std::clamp(up / hits, 0.0, 1.0);

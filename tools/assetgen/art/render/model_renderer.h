@@ -24,6 +24,11 @@ struct RenderSettings {
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;
+    // Shadows the model casts on itself: how much darker, how far the march
+    // looks (pixels) and how thick each surface is taken to be (model units).
+    double shadow = 0.3;
+    int shadowReach = 40;
+    double shadowThickness = 0.45;
     // How strongly the fur's grain shows (large pictures take more).
     double furGain = 1;
     int occlusionRadius = 3;

@@ -78,7 +78,7 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
                                     st.len * 0.55, std::max(1.2, st.width * 0.6), st.depth + 1});
         }
         assetgen::RgbaImage img = c.image();
-        LaySnow(img, 0.9, s.seed + 303);
+        LaySnow(img, 0.25, s.seed + 303);
         FinishEdges(img);
         return img;
     }

@@ -134,8 +134,8 @@ TargetPicture ElkTarget() {
     const int w = 420, h = 360;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    Stand(cr, w, h, 40, 290);
-    Paper(cr, 30, 30, 360, 260);
+    Stand(cr, w, h, 20, 290);
+    Paper(cr, 30, 8, 360, 282);
     // A bull elk facing right: deep chest, maned neck, four legs with
     // their joints and hooves.
     Silhouette(cr,
@@ -147,20 +147,23 @@ TargetPicture ElkTarget() {
                 {64, 222},  {62, 184},  {56, 170},  {50, 184},  {54, 214},  {48, 222},  {38, 222},
                 {38, 180},  {28, 150},  {20, 124}},
                40, 40, 1.0);
-    // The rack in ink over the head: both beams sweeping back from the
-    // skull, their tines rising forward.
+    // The rack printed with the animal, inside the sheet: both beams sweep
+    // up and back from the head, tines rising off them.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    SetColour(cr, kInk);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, {86, 70, 54});
     for (double side : {1.0, 0.0}) {
-        double dx = side * 10, dy = side * -3;
-        cairo_set_line_width(cr, 3.5);
-        cairo_move_to(cr, 300 + dx * 0.2, 62);
-        cairo_curve_to(cr, 296 + dx, 50 + dy, 282 + dx, 40 + dy, 262 + dx, 36 + dy);
+        double dx = side * -12, dy = side * -2;
+        cairo_set_line_width(cr, side > 0 ? 4 : 5);
+        cairo_move_to(cr, 302 + dx * 0.3, 62);
+        cairo_curve_to(cr, 298 + dx, 46 + dy, 284 + dx, 32 + dy, 262 + dx, 24 + dy);
         cairo_stroke(cr);
-        cairo_set_line_width(cr, 2.5);
-        for (auto [tx, ty] : {std::pair{296.0, 54.0}, {287.0, 45.0}, {276.0, 39.0}}) {
-            cairo_move_to(cr, tx + dx, ty + dy);
-            cairo_line_to(cr, tx + dx + 6, ty + dy - 12);
+        cairo_set_line_width(cr, side > 0 ? 3 : 3.5);
+        const double tines[][4] = {
+            {300, 54, 10, -6}, {296, 44, 8, -12}, {286, 34, 6, -14}, {274, 28, 2, -10}};
+        for (const auto& t : tines) {
+            cairo_move_to(cr, t[0] + dx, t[1] + dy);
+            cairo_line_to(cr, t[0] + dx + t[2], t[1] + dy + t[3]);
         }
         cairo_stroke(cr);
     }

@@ -40,6 +40,16 @@ Col Snow(double lit) {
 // it stands in the ground rather than on it.
 void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s, double seed) {
     Col dark = C(s.groundDark), light = C(s.groundLight);
+    // The thing's shadow on the ground, thrown to the right, away from the
+    // light, under whatever stands there.
+    Col shadow = s.snow > 0 ? Col{150, 164, 198} : Scale(dark, 0.7);
+    double sx0 = x0 + (x1 - x0) * 0.08, sx1 = x1 + (x1 - x0) * 0.06;
+    for (int y = int(base) - 5; y < int(base); ++y)
+        for (int x = int(sx0); x <= int(sx1); ++x) {
+            double u = (x + 0.5 - (sx0 + sx1) / 2) / ((sx1 - sx0) / 2), v = (base - 0.5 - y) / 5;
+            if (u * u + v * v <= 1 && !sp.opaque(x, y))
+                sp.set(x, y, shadow);
+        }
     int n = int((x1 - x0) / 5);
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;

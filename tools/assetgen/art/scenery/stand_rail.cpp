@@ -119,20 +119,22 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
                 p.set(x, y,
                       Tone({22, 24, 24}, {70, 74, 74}, {150, 156, 156}, Posterise(lit, 4, 0.5)));
             }
-    // The rail: a steel bar in olive foam padding, lit along its top.
+    // The rail: a round pole of peeled wood, weathered grey-brown, lit along
+    // its top, the grain running its length, a knot here and there.
     for (int x = 0; x < kW; ++x) {
         double yc = railY(x), r = railR(x);
         for (int y = int(yc - r); y <= int(yc + r); ++y) {
             double v = (y + 0.5 - yc) / r;
             if (std::fabs(v) > 1)
                 continue;
-            double grain = ValueNoise({x / 2.0, y / 2.0, 1.3});
-            double lit = 0.12 + 0.95 * Lit(0, v, std::sqrt(1 - v * v)) + (grain - 0.5) * 0.12;
-            Col c = Tone({18, 20, 16}, {50, 54, 42}, {128, 132, 112}, Posterise(lit, 5, grain));
-            if (std::fabs(v + 0.3) < 0.05 && (x / 3) % 2 == 0)
-                c = Scale(c, 0.6); // the stitched seam of the cover
-            if (std::fabs(v + 0.62) < 0.07)
-                c = Blend(c, {190, 196, 170}, 0.45); // the sheen of the vinyl along the top
+            double grain = ValueNoise({x / 16.0, (y - yc) / 1.6 + v * 3, 1.3});
+            double lit = 0.1 + 0.95 * Lit(0, v, std::sqrt(1 - v * v)) + (grain - 0.5) * 0.28;
+            Col c = Tone({52, 38, 26}, {120, 94, 64}, {196, 170, 130}, Posterise(lit, 5, grain));
+            if (std::fabs(grain - 0.5) < 0.03)
+                c = Scale(c, 0.7); // a check in the weathered wood
+            double knot = std::hypot((x % 97) - 48.0, (y - yc) * 2 + 3);
+            if (knot < 4)
+                c = Scale(c, knot < 2 ? 0.45 : 0.7);
             p.set(x, y, c);
         }
     }

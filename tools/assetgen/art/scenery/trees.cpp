@@ -98,6 +98,9 @@ void RaggedEdges(assetgen::RgbaImage& img, unsigned seed) {
         for (int x = 1; x < img.width - 1; ++x) {
             if (!solid(x, y))
                 continue;
+            const assetgen::Rgba& q = img.at(x, y);
+            if (!(q.g > q.r + 4 && q.g + 8 >= q.b))
+                continue; // only needles, never bark or snow
             int out_ = x < cx ? -1 : 1;
             if (solid(x + out_, y))
                 continue; // not on the outer edge
@@ -130,12 +133,18 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
     const double lo = 0.3 * dark.r + 0.59 * dark.g + 0.11 * dark.b;
     const double hi = 0.3 * light.r + 0.59 * light.g + 0.11 * light.b;
     const double cx = img.width / 2.0;
+    const assetgen::RgbaImage src = img;
+    auto lumAt = [&](int x, int y) {
+        const assetgen::Rgba& q = src.at(x, y);
+        return q.a < assetgen::kOpaqueAlpha ? -1.0 : 0.3 * q.r + 0.59 * q.g + 0.11 * q.b;
+    };
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             assetgen::Rgba& p = img.at(x, y);
             if (p.a < assetgen::kOpaqueAlpha || !(p.g > p.r + 4 && p.g + 8 >= p.b))
                 continue;
-            double lum = (0.3 * p.r + 0.59 * p.g + 0.11 * p.b - lo) / std::max(1.0, hi - lo);
+            const double here = lumAt(x, y);
+            double lum = (here - lo) / std::max(1.0, hi - lo);
             double out = x < cx ? -1 : 1;
             double stroke = ValueNoise({(x - out * y * 0.6) * 0.7, y * 0.28, seed * 0.13});
             double tip = 0; // the light catches the bough tips on the sun side
@@ -146,8 +155,19 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
                     break;
                 }
             }
-            double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.6 +
-                       (cx - x) / img.width * 0.4 + tip + 0.16;
+            // Each tier is lit along its top where the air is above it and
+            // falls into shade underneath, where the next tier hides it.
+            // The gap between tiers is the dark mass under each bough.
+            int depth = 0;
+            while (depth < 10 && y - depth - 1 >= 0 && lumAt(x, y - depth - 1) > here * 0.7)
+                ++depth;
+            int below = 0;
+            while (below < 6 && y + below + 1 < img.height && lumAt(x, y + below + 1) > here * 0.7)
+                ++below;
+            double tier = (depth < 10 ? 0.22 * (1 - depth / 10.0) : 0) -
+                          (below < 6 ? 0.18 * (1 - below / 6.0) : 0);
+            double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.35 +
+                       (cx - x) / img.width * 0.6 + tip + tier + 0.14;
             pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
             assetgen::Rgba q = pano::ToRgba(c);
             q.a = p.a;
@@ -251,10 +271,10 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 40; ++i) {
         double y = dice.range(crownBottom - 40, h - 10);
-        double half = w * 0.05 * (0.6 + 0.4 * (y / h));
+        double half = w * 0.035 * (0.6 + 0.4 * (y / h));
         double x = cx + dice.range(-half, half);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + dice.range(-3, 3), y + dice.range(8, 18));
+        cairo_line_to(cr, x + dice.range(-1.5, 1.5), y + dice.range(8, 18));
     }
     cairo_stroke(cr);
     // Branches out to the tufts.
