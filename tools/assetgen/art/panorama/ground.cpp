@@ -359,8 +359,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
         break;
     case 3:
-        scatter(20, 120, 420, 0.8, kSapling, 300, [&](double x, double y) {
-            return ValueNoise({x / 220, y / 220, 3.3}) > 0.62;
+        scatter(20, 120, 420, 0.45, kSapling, 300, [&](double x, double y) {
+            return ValueNoise({x / 220, y / 220, 3.3}) > 0.68;
         });
         scatter(5, 22, 75, 0.7, kTuft, 310, always);
         break;
@@ -461,7 +461,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSapling: {
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
-                Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
+                Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
+                      hazed(fir), side);
             break;
         }
         case kTuft:
