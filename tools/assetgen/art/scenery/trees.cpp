@@ -195,9 +195,12 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
                 depth = 99;
                 continue;
             }
-            bool exposed = !solid(x, y - 1) || !solid(x, y - 2) ||
-                           (y > 1 && std::min(lum(x, y - 1), lum(x, y - 2)) < lum(x, y) * 0.8 &&
-                            lum(x, y) > 36);
+            // On thin limbs (a light dusting) only where the air is above; on
+            // dense boughs also where the tier above is in shadow.
+            bool open = !solid(x, y - 1) || !solid(x, y - 2);
+            bool exposed = open || (amount >= 0.5 && y > 1 &&
+                                    std::min(lum(x, y - 1), lum(x, y - 2)) < lum(x, y) * 0.8 &&
+                                    lum(x, y) > 36);
             depth = exposed && depth > 6 ? 0 : depth + 1;
             double clump = ValueNoise({x / 11.0, y / 5.0, seed * 0.37});
             double limit = (clump - 0.28) * 22 * amount;
@@ -340,12 +343,12 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     double cx = w / 2.0, crownBottom = h * 0.42;
     Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
     Trunk(cr, cx, h, 10, w * 0.12, 3, s, barkDark, barkMid, barkLight);
-    SetColour(cr, barkDark);
+    SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 18; ++i) {
-        double y = dice.range(crownBottom, h * 0.85);
-        int dir = i % 2 ? 1 : -1;
-        double len = dice.range(8, 22);
+    for (int i = 0; i < 9; ++i) {
+        double y = dice.range(crownBottom, h * 0.8);
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        double len = dice.range(5, 14);
         cairo_move_to(cr, cx + dir * 3, y);
         cairo_line_to(cr, cx + dir * (3 + len), y + dice.range(-2, 8));
         cairo_set_line_width(cr, dice.range(1.5, 2.5));
@@ -387,7 +390,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     double cx = w / 2.0;
     Colour white{226, 224, 206}, grey{160, 160, 146}, black{40, 38, 34};
-    Trunk(cr, cx, h, h * 0.12, w * 0.09, w * 0.03, s, grey, white, {248, 248, 236});
+    Trunk(cr, cx, h, h * 0.2, w * 0.09, 2, s, grey, white, {248, 248, 236});
     // Dark eye-shaped scars on the white bark.
     SetColour(cr, black);
     for (int i = 0; i < 14; ++i) {
