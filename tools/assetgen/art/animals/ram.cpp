@@ -20,6 +20,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     horn.gloss = 0.12;
     horn.blend = false;
     horn.keepWhole = true;
+    horn.glow = 0.12;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
