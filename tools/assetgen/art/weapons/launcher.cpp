@@ -23,7 +23,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The tube's axis from the muzzle, far off near the line of sight, back
     // to its open rear end over the hunter's shoulder.
-    const P muzzle{130, 26}, rear{174, 148};
+    const P muzzle{119, 42}, rear{172, 150}; // the axis runs to the aim point
     const double rFar = 14, rNear = 25;
     const double len = std::hypot(rear.x - muzzle.x, rear.y - muzzle.y);
     const P along{(rear.x - muzzle.x) / len, (rear.y - muzzle.y) / len};

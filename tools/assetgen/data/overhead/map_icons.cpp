@@ -40,10 +40,10 @@ constexpr Grid kElk = {
     "......e.e......", //
     ".......e.e.e...", //
     "........eee....", //
-    "..........ee...", //
-    "..........nnnn.", //
-    ".........nn..nn", //
-    "..ttttttnn.....", //
+    "..........e....", //
+    "..........nnn..", //
+    ".........nnnnn.", //
+    "..ttttttnnn....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
     "..ttttttt......", //
@@ -62,10 +62,10 @@ constexpr Grid kMoose = {
     "..MMMMMM...MM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
-    ".MMMMMMMMM.MMMM", //
-    "..MMMMMMM..M...", //
+    ".MMMMMMMMMM.MMM", //
+    "..MMMMMMM..M..M", //
     "..L.L..L.L.M...", //
-    "..L.L..L.L.....", //
+    "..L.L..L.L.M...", //
     "..L.L..L.L.....", //
     "..l.l..l.l.....", //
     "..l.l..l.l.....", //
@@ -131,29 +131,29 @@ constexpr std::string_view kTrack[] = {
     ".........XX.X", //
     ".............", //
     ".............", //
+    ".............", //
     "......X.X....", //
     ".....XX.XX...", //
     ".....XX.XX...", //
     ".............", //
     ".............", //
+    ".............", //
     "..X.X........", //
-    ".XX.XX.......", //
-    ".XX.XX.......", //
 };
 // The target range: a bullseye.
 constexpr std::string_view kTarget[] = {
     ".............", //
-    "....WWWWW....", //
-    "...WBBBBBW...", //
-    "..WBUUUUUBW..", //
-    ".WBURRRRRUBW.", //
+    "...WWWWWWW...", //
+    "..WWBBBBBWW..", //
+    ".WWBUUUUUBWW.", //
+    ".WBUURRRUUBW.", //
     ".WBURYYYRUBW.", //
     ".WBURYYYRUBW.", //
     ".WBURYYYRUBW.", //
-    ".WBURRRRRUBW.", //
-    "..WBUUUUUBW..", //
-    "...WBBBBBW...", //
-    "....WWWWW....", //
+    ".WBUURRRUUBW.", //
+    ".WWBUUUUUBWW.", //
+    "..WWBBBBBWW..", //
+    "...WWWWWWW...", //
     ".............", //
 };
 // The hunter's marker: a yellow pennant on a staff.
@@ -278,7 +278,7 @@ RgbaImage FeatureMapIcon(MapFeature feature) {
     case MapFeature::TreeStand:
         return Paint(kStand, "i");
     case MapFeature::TrackMark:
-        return Paint(kTrack, "X");
+        return Paint(kTrack);
     case MapFeature::TargetRange:
         return Paint(kTarget);
     case MapFeature::Marker:

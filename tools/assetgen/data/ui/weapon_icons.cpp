@@ -24,6 +24,23 @@ void Path(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     cairo_close_path(cr);
 }
 
+// A closed smooth outline through the points (a Catmull-Rom loop), for
+// stocks and grips.
+void Smooth(cairo_t* cr, std::initializer_list<std::pair<double, double>> list) {
+    const auto* p = list.begin();
+    const int n = int(list.size());
+    auto at = [&](int i) { return p[((i % n) + n) % n]; };
+    cairo_new_path(cr);
+    cairo_move_to(cr, p[0].first, p[0].second);
+    for (int i = 0; i < n; ++i) {
+        auto a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        cairo_curve_to(cr, b.first + (c.first - a.first) / 6, b.second + (c.second - a.second) / 6,
+                       c.first - (d.first - b.first) / 6, c.second - (d.second - b.second) / 6,
+                       c.first, c.second);
+    }
+    cairo_close_path(cr);
+}
+
 // Fills the current path lit from above (bright along the top edge y0, dark
 // along the bottom y1) and outlines it.
 void Lit(cairo_t* cr, Colour base, double y0, double y1, const IconBox& b, Colour line = kLine) {
@@ -96,18 +113,20 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    Path(cr, {{6, 30},
-              {16, 22},
-              {70, 24},
-              {86, 21},
-              {92, 21},
-              {92, 30},
-              {80, 31},
-              {72, 44},
-              {60, 46},
-              {64, 33},
-              {34, 36},
-              {8, 46}});
+    Smooth(cr, {{6, 28},
+                {24, 23},
+                {44, 21},
+                {68, 24},
+                {88, 21},
+                {92, 25},
+                {88, 30},
+                {78, 32},
+                {74, 40},
+                {70, 46},
+                {62, 45},
+                {64, 36},
+                {44, 37},
+                {8, 46}});
     Lit(cr, kWalnut, 21, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
@@ -128,18 +147,20 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
-    Path(cr, {{6, 30},
-              {16, 22},
-              {66, 22},
-              {80, 19},
-              {84, 19},
-              {84, 30},
-              {72, 31},
-              {64, 43},
-              {52, 45},
-              {56, 33},
-              {32, 35},
-              {8, 46}});
+    Smooth(cr, {{6, 28},
+                {24, 22},
+                {44, 20},
+                {64, 22},
+                {80, 19},
+                {84, 23},
+                {82, 30},
+                {72, 31},
+                {66, 39},
+                {62, 45},
+                {54, 44},
+                {56, 35},
+                {40, 36},
+                {8, 46}});
     Lit(cr, kDarkWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
