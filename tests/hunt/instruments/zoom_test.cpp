@@ -15,6 +15,7 @@
 #include "ids/weapon_frames.h"
 #include "ids/weather_frames.h"
 #include "tests/engine/graphics/fixtures.h"
+#include "tests/weapons/weapon_devices.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -53,14 +54,7 @@ protected:
         panorama.Unlock();
         full.SetWrap(true, false);
         full.Attach(&panorama, graphics.Back(), &kView, 0, 0);
-        const plat::Rect upperRect{0, 0, 640, 425};
-        upper.Attach(graphics.Primary(), graphics.Back(), &upperRect, 0, 0);
-        GGraphicsInfo info;
-        info.backgroundSprites = &background;
-        info.overlaySprites = &overlay;
-        info.fullViewport = &full;
-        info.upperViewport = &upper;
-        ASSERT_TRUE(graphics.SetInfo(&info));
+        ASSERT_TRUE(weapontest::GiveHuntingViews(graphics, full, upper, background, overlay));
 
         // The binoculars, centred with their bottom on the control bar.
         binoculars = std::make_unique<GSprite>(0, 0, 0, &controlSprites,
