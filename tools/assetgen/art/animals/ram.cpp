@@ -6,7 +6,7 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(142, 122, 100);
+const Colour kCoat = Rgb(150, 123, 94);
 const Colour kDark = Rgb(88, 72, 58);
 const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);

@@ -205,7 +205,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
     double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.16 -
                  0.12 * depth + (z - 0.6) * (0.3 + 0.3 * r.rocky);
-    const double jitter = Patch(col, above, 2.5, r.seed + 11, 1);
+    const double jitter = Patch(col, above, 7, r.seed + 11, 2);
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
 
     const double wobble = Patch(col, above, 8, r.seed + 20, 2) - 0.5;
@@ -248,7 +248,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
         // Ribs stand bare, and the steep shaded faces hold snow only in
         // streaks down their gullies.
-        double streaks = Patch(col - gx * above * 0.9, above * 0.35, 4, r.seed + 60, 2);
+        double streaks = Patch(col - gx * above * 0.9, above * 0.3, 10, r.seed + 60, 2);
         bool bareRib =
             (z > 0.84 && above < crest - 3) || (lit < 0.42 && streaks > 0.58 && above < crest - 6);
         if (above > reach && !bareRib) {

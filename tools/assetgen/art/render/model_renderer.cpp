@@ -236,16 +236,22 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
         for (int x = 0; x < width; ++x) {
             // The pixel's depth: the mean of the samples that hit.
             double sum = 0;
-            int n = 0;
+            int n = 0, hair = 0;
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
                     if (smp.front.part >= 0) {
                         sum += smp.depth();
                         ++n;
+                        hair += parts[smp.front.part].material.fur > 0.05;
                     }
                 }
-            if (n * 2 >= ss * ss) {
+            // Along a furry outline a half-covered pixel is in or out by
+            // chance, so the edge breaks up the way hair does.
+            double need = 0.5;
+            if (hair * 2 > n)
+                need += (Hash(x, y, 7) - 0.5) * settings.raggedEdge;
+            if (n >= need * ss * ss && n > 0) {
                 float d = float(sum / n);
                 front[std::size_t(y) * width + x] = d;
                 zNear = std::max(zNear, double(d));
