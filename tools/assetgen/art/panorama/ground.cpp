@@ -465,10 +465,16 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                       hazed(fir), side);
             break;
         }
-        case kTuft:
-            Tuft(picture, t.col, t.base, 13 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), grass,
-                 t.seed);
+        case kTuft: {
+            // Grasses of a few kinds: lush, yellowing, seeding.
+            const Tones kinds[3] = {grass,
+                                    {{52, 70, 20}, {112, 130, 46}, {196, 196, 96}},
+                                    {{40, 66, 34}, {86, 120, 70}, {150, 176, 120}}};
+            double r = std::fmod(t.seed * 3.7, 1.0);
+            Tuft(picture, t.col, t.base, 9 * s * (0.6 + 1.2 * std::fmod(t.seed, 1.0)),
+                 kinds[int(r * 2.99)], t.seed);
             break;
+        } break;
         case kDryTuft:
             Tuft(picture, t.col, t.base, 12 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), dry,
                  t.seed);
@@ -485,7 +491,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         double scale = 30 / kBackstopDistance;
         double foot = g.horizon + (kGroundY - g.horizon) * scale;
         for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale;
+            double hb = BackstopHeight(BearingOf(col)) * scale *
+                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
             if (hb < 0.5)
                 continue;
             double side = sun.side(col);

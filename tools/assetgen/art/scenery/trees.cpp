@@ -213,7 +213,20 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
             }
         }
     }
-    img = std::move(out);
+    // No drips: snow a single pixel wide with none beside it goes.
+    auto white = [&](int x, int y) {
+        if (x < 0 || x >= out.width)
+            return false;
+        const assetgen::Rgba& p = out.at(x, y);
+        return p.a >= assetgen::kOpaqueAlpha && p.r > 160 && p.b > 200 && p.g > 170 &&
+               !(img.at(x, y).r > 160 && img.at(x, y).b > 200);
+    };
+    assetgen::RgbaImage trimmed = out;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            if (white(x, y) && !white(x - 1, y) && !white(x + 1, y))
+                trimmed.at(x, y) = img.at(x, y);
+    img = std::move(trimmed);
 }
 
 namespace {
@@ -489,7 +502,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
             for (const Clump& k : clumps)
                 near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
             double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
-            if (near * 0.6 + gaps < 0.62)
+            if (near * 0.7 + gaps < 0.52)
                 continue;
             double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
                                         layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
@@ -591,7 +604,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 190, int(760 * k), 0.8, 0.75, 30, seed)
+        img = timber ? Conifer(s, 230, int(760 * k), 0.95, 0.75, 30, seed)
                      : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
                                seed);
         break;
@@ -604,7 +617,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
             img = Pine(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 170, int(700 * k), 0.85, 0.2, 34, seed)
+        img = timber ? Conifer(s, 200, int(700 * k), 1.0, 0.3, 34, seed)
                      : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
                                seed);
         break;
@@ -637,6 +650,14 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     Dice dice(s.seed + unsigned(kind) * 17u + 5u);
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // The tree's shadow on the ground, thrown to the right, away from the light.
+    cairo_save(cr);
+    cairo_translate(cr, cx + rx * 0.25, h - 4);
+    cairo_scale(cr, rx * 1.05, 6);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, s.snow > 0 ? Colour{150, 164, 198} : Mix(s.groundDark, {0, 0, 0}, 0.3));
+    cairo_fill(cr);
     if (s.snow > 0) {
         for (int i = 0; i < 9; ++i) {
             double x = cx + dice.range(-rx * 0.9, rx * 0.9);
