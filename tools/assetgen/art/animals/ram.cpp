@@ -86,7 +86,7 @@ BodyPlan RamPlan() {
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.735, 0.12};
+    front.root = {0.33, 0.735, 0.14};
     front.upper = 0.22;
     front.lower = 0.26;
     front.cannon = 0.2;
@@ -99,7 +99,7 @@ BodyPlan RamPlan() {
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.42, 0.76, 0.11};
+    hind.root = {-0.42, 0.76, 0.13};
     hind.upper = 0.28;
     hind.lower = 0.3;
     hind.cannon = 0.24;

@@ -76,7 +76,6 @@ constexpr Grid kMoose = {
 constexpr Grid kRam = {
     "...............", //
     "...............", //
-    "...............", //
     "........hhh....", //
     ".......hHHHh...", //
     ".......hH.Hgg..", //
@@ -85,6 +84,7 @@ constexpr Grid kRam = {
     "..wggggggggg...", //
     "..wggggggggg...", //
     "..gggggggggg...", //
+    "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...............", //
@@ -110,11 +110,11 @@ constexpr std::string_view kBait[] = {
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    "........GGG..", //
     ".......GGGGG.", //
     "......GGGGGGG", //
-    ".qqqqqqqqqGGG", //
-    ".q.....q.qbG.", //
+    "......GGGGGGG", //
+    ".qqqqqqqqGGGG", //
+    ".q.....q.qbGG", //
     ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //
