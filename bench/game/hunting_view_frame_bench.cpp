@@ -15,6 +15,7 @@
 
 #include "app/tamber_app.h"
 #include "bench/game/bench_game_home.h"
+#include "bench/page_floor.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/surface.h"
 #include "engine/hunt/hunt_settings.h"
@@ -159,16 +160,6 @@ struct Hunt {
         }
     }
 };
-
-// The floor: a plain copy of the page and a plain palette lookup.
-void CopyAndLookUp(const GSurface& page, std::vector<std::uint8_t>& copy,
-                   const std::uint32_t (&colours)[256], std::vector<std::uint32_t>& out) {
-    const std::uint8_t* pixels = page.Raw()->Pixels();
-    for (int y = 0; y < 480; ++y)
-        std::memcpy(&copy[static_cast<std::size_t>(y) * 640], pixels + y * page.Pitch(), 640);
-    for (std::size_t i = 0; i < copy.size(); ++i)
-        out[i] = colours[copy[i]];
-}
 
 void BM_HuntingViewFrame(benchmark::State& state) {
     const bool snow = state.range(0) != 0;
