@@ -11,6 +11,7 @@
 #include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "hunt/instruments/binocular_picture.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/weapon_frames.h"
 #include "ids/weather_frames.h"
@@ -60,13 +61,9 @@ protected:
         binoculars = std::make_unique<GSprite>(0, 0, 0, &controlSprites,
                                                weapon_frames::kBinocularSet, &control);
         ASSERT_NE(binoculars->CurrentFrame(), nullptr);
-        const plat::Rect f = binoculars->CurrentFrame()->rect;
         binoculars->AttachTo(graphics.Back(), &upper);
-        binoculars->MoveTo(320 - f.Width() / 2 + binoculars->AnchorX() - binoculars->Left(),
-                           425 - f.Height() + binoculars->AnchorY() - binoculars->Top());
-        const auto& w = weapon_frames::kBinocularLens;
-        const plat::Rect lens{w.left, w.top, w.right, w.bottom};
-        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &lens);
+        binocular_picture::Place(*binoculars);
+        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &binocular_picture::kLens);
 
         ASSERT_TRUE(marks.LoadFromBytes(
             fixtures::SpriteFile(8, 4,

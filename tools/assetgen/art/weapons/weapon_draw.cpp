@@ -271,8 +271,8 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     };
     stop(0, t.mid);
     stop(0.08, t.mid);
-    stop(0.08, t.light);
-    stop(0.3, t.light);
+    stop(0.08, assetgen::Mix(t.mid, t.light, 0.55));
+    stop(0.3, assetgen::Mix(t.mid, t.light, 0.55));
     stop(0.3, t.mid);
     stop(0.68, t.mid);
     stop(0.68, t.dark);

@@ -98,13 +98,13 @@ constexpr std::string_view kBait[] = {
     "...kkkkkkk...", //
     "..kKKKKKKKk..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
-    "..orrrrrrrr..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
+    "..rorrrrrrr..", //
+    "..rorrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
     "...kkkkkkk...", //
     ".............", //
 };
@@ -124,21 +124,21 @@ constexpr std::string_view kStand[] = {
     "..iiiii...b..", //
     "..i...i..bbb.", //
 };
-// A blood trail: split-hoof prints in red, one after another.
+// A blood trail: drops of red left by a wounded animal.
 constexpr std::string_view kTrack[] = {
-    "..........X.X", //
-    ".........XX.X", //
-    ".........XX.X", //
+    "..........X..", //
+    ".........XXX.", //
+    ".........XXX.", //
+    "..........x..", //
     ".............", //
+    "......X......", //
+    ".....XXX.....", //
+    ".....XXX..X..", //
+    "......x......", //
     ".............", //
-    ".............", //
-    "......X.X....", //
-    ".....XX.XX...", //
-    ".....XX.XX...", //
-    ".............", //
-    ".............", //
-    ".............", //
-    "..X.X........", //
+    "..X..........", //
+    ".XXX.....X...", //
+    ".XXX.........", //
 };
 // The target range: a bullseye.
 constexpr std::string_view kTarget[] = {
@@ -267,8 +267,9 @@ RgbaImage AnimalMapIcon(MapAnimal animal) {
                        : animal == MapAnimal::Elk   ? kElk
                        : animal == MapAnimal::Moose ? kMoose
                                                     : kRam;
-    // The elk's tines go without a halo, so the gaps between them stay open.
-    return Paint(grid, "e");
+    // The elk's tines and the moose's legs go without a halo, so the gaps
+    // between them stay open.
+    return Paint(grid, "eLl");
 }
 
 RgbaImage FeatureMapIcon(MapFeature feature) {

@@ -139,9 +139,10 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     Lit(cr, kBlue, 19, 28, b);
     Path(cr, {{128, 20}, {198, 21.5}, {198, 24}, {128, 26}});
     Lit(cr, kBlue, 20, 26, b);
-    Line(cr, 120, 25, 126, 31, kBlue, 2);
-    cairo_arc(cr, 127, 32, 2.6, 0, 2 * kPi);
-    Lit(cr, kBlue, 29, 35, b);
+    Line(cr, 120, 25, 126, 31, kLine, 3);
+    Line(cr, 120, 25, 126, 31, kStainlessSteel, 1.5);
+    cairo_arc(cr, 127, 32, 2.8, 0, 2 * kPi);
+    Lit(cr, kStainlessSteel, 29, 35, b);
     Scope(cr, 82, 150, 10, 4, kBlack, b);
 }
 
@@ -248,8 +249,8 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 18, 28, 12, 5);
     Lit(cr, kBrassy, 28, 33, b);
     TriggerGuard(cr, 70, 84, 31, kBrassy, b);
-    cairo_rectangle(cr, 62, 18, 136, 5);
-    Lit(cr, {64, 60, 56}, 18, 23, b);
+    cairo_rectangle(cr, 62, 20, 136, 4.5);
+    Lit(cr, {64, 60, 56}, 20, 24.5, b);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -263,16 +264,16 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{72, 15}, {75, 15}, {76, 22}, {72, 22}});
     Lit(cr, {160, 162, 170}, 15, 22, b);
     cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
     SetColour(cr, kLine);
-    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
     SetColour(cr, {170, 172, 180});
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 67, 9, 4, 3);
+    cairo_rectangle(cr, 65, 13, 3.5, 2.5);
     SetColour(cr, {80, 76, 70});
     cairo_fill(cr);
 }
