@@ -64,17 +64,10 @@ struct AnimalHost : GAnimalHost {
 using worldtest::Area;
 using worldtest::Point;
 
-class AnimalTest : public ::testing::Test {
+class AnimalTest : public ::testing::Test, public worldtest::ScratchMapHome {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<plat::HeadlessBackend>();
-        clock = backend.get();
-        clock->SetClock(100000);
-        plat::SetBackend(std::move(backend));
-        dir = worldtest::FreshTestFolder("animal_tests");
-        profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
-        map.SetMapFile("Colorado.map", dir);
-        map.SetProfile(profile.get());
+        StartScratchMap("animal_tests", map);
         map.SetWildlife(&animals);
         hunter.map = &map;
         host.scene = &scene;
@@ -120,9 +113,6 @@ protected:
         return false;
     }
 
-    plat::HeadlessBackend* clock = nullptr;
-    std::filesystem::path dir;
-    std::unique_ptr<plat::ProfileStore> profile;
     plat::Random random{4242};
     GHuntSettings settings;
     WorldHost worldHost;

@@ -1,8 +1,12 @@
 #pragma once
 // What the tests of the world and of those above it use to make a hunting
-// map by hand: map records, a fresh scratch folder for the running test and
-// the map file written into it.
+// map by hand: map records, a fresh scratch folder for the running test, the
+// map file written into it and the headless clock and profile beside it.
 
+#include "plat/backend.h"
+#include "plat/headless_backend.h"
+#include "plat/profile.h"
+#include "world/map/hunting_map.h"
 #include "world/map/map_file.h"
 
 #include <cstdint>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,5 +46,26 @@ inline void WriteMapBytes(const std::filesystem::path& dir,
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
+
+// The surroundings of a hunting map made for one test: a headless backend of
+// its own on a hand-driven clock, a fresh folder and the profile store in it.
+struct ScratchMapHome {
+    // Installs the backend at 100000 ms, makes the folder under `group` and
+    // gives the map the folder's map file and the profile store.
+    void StartScratchMap(const std::string& group, GHuntingMap& map) {
+        auto backend = std::make_unique<plat::HeadlessBackend>();
+        clock = backend.get();
+        clock->SetClock(100000);
+        plat::SetBackend(std::move(backend));
+        dir = FreshTestFolder(group);
+        profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
+        map.SetMapFile("Colorado.map", dir);
+        map.SetProfile(profile.get());
+    }
+
+    plat::HeadlessBackend* clock = nullptr;
+    std::filesystem::path dir;
+    std::unique_ptr<plat::ProfileStore> profile;
+};
 
 } // namespace worldtest

@@ -121,17 +121,10 @@ struct FakeWeaponMaker : GWeaponMaker {
 // A world for one test: a headless clock, a temporary folder with the map
 // file and the profile store, a host, the animals' stand-in, the hunter and
 // the hunting map on a seeded generator.
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, public ScratchMapHome {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<plat::HeadlessBackend>();
-        clock = backend.get();
-        clock->SetClock(100000);
-        plat::SetBackend(std::move(backend));
-        dir = FreshTestFolder("world_tests");
-        profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
-        map.SetMapFile("Colorado.map", dir);
-        map.SetProfile(profile.get());
+        StartScratchMap("world_tests", map);
         map.SetWildlife(&wildlife);
         hunter.map = &map;
         GHuntSettings::Get().currentWeapon = weapon_id::Rifle;
@@ -160,9 +153,6 @@ protected:
         return out;
     }
 
-    plat::HeadlessBackend* clock = nullptr;
-    std::filesystem::path dir;
-    std::unique_ptr<plat::ProfileStore> profile;
     plat::Random random{12345};
     FakeHost host;
     FakeWildlife wildlife;

@@ -306,9 +306,12 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
         double tx = cx + dir * reach, ty = y + dice.range(-14, 8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx, y + 8);
-        cairo_curve_to(cr, cx + dir * reach * 0.4, y + 4, tx - dir * 10, ty + 6, tx, ty);
-        cairo_set_line_width(cr, 3.5 - t);
-        SetColour(cr, barkDark);
+        // Limbs droop from the trunk and turn up again at their tufts.
+        double sag = dice.range(6, 22);
+        cairo_curve_to(cr, cx + dir * reach * 0.35, y + sag, tx - dir * reach * 0.25,
+                       ty + sag * 0.8, tx, ty);
+        cairo_set_line_width(cr, 2.6 - t);
+        SetColour(cr, Mix(barkDark, barkMid, 0.35));
         cairo_stroke(cr);
         tufts.push_back({tx, ty});
         tufts.push_back({(tx + cx) / 2, (ty + y) / 2 - 4});
