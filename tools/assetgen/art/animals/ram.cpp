@@ -30,7 +30,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         AddBeam(m, upright,
                 {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
                  P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.07, -0.2, 0.2),
-                 P(0.01, -0.16, 0.22), P(0.04, -0.11, 0.26)},
+                 P(0.0, -0.16, 0.22), P(0.01, -0.125, 0.25)},
                 0.088, 0.04, horn, 1.0, 0.045);
     }
 }
@@ -41,7 +41,7 @@ BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
-    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.5), {0, -1, 0}, 0.65, 0.95, 0.08);
+    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.62), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);

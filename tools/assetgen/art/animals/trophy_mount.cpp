@@ -27,9 +27,9 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0};
     case Species::Ram:
-        return {0.6, 0.6, 1.0, 0.45, 0.45, 0.0};
+        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0};
     case Species::Elk:
-        return {0.45, 0.7, 1.1, 0.45, 0.35, 0.0};
+        return {0.62, 0.7, 1.1, 0.45, 0.35, 0.0};
     case Species::Moose:
         return {0.45, 0.8, 0.75, 0.6, 0.3, 0.0};
     }
