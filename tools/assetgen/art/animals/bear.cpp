@@ -7,7 +7,7 @@ namespace art {
 namespace {
 
 const Colour kFur = Rgb(36, 32, 32);
-const Colour kSheen = Rgb(66, 58, 54);
+const Colour kSheen = Rgb(54, 48, 46);
 const Colour kMuzzle = Rgb(134, 104, 76);
 const Colour kClaw = Rgb(150, 140, 124);
 
@@ -17,7 +17,9 @@ BodyPlan BearPlan() {
     BodyPlan p;
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
     fur.furScale = 26;
-    fur.sheen = 0.1;
+    fur.sheen = 0.06;
+    // Black hair: the back light catches only its very edge.
+    fur.rim = 0.55;
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.28}, fur};
     p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.32}, fur};
     p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};
@@ -57,7 +59,7 @@ BodyPlan BearPlan() {
     p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.068, 0.07, 0.03};
+    p.earSize = {0.066, 0.068, 0.048};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.77, 0};

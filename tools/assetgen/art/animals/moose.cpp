@@ -146,8 +146,8 @@ BodyPlan MoosePlan() {
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
     // The pale stockings fade in from the knee and hock down.
-    front.blendFrom = 0.42;
-    front.blendSpan = 0.4;
+    front.blendFrom = 0.36;
+    front.blendSpan = 0.5;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
     hind.root = {-0.62, 1.56, 0.18};
