@@ -30,22 +30,11 @@ printf '[Settings]\nWeapon=0\nOptions=1032\nAnimals=2\nName=Tester\n' \
   >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=5
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 "$build/bin/kvrn" --seed 5 --hunt --area 1 >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A loaded machine can take a while to start the game and show its window.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+wait_for_game_window "$game" "$work/kvrn.log"
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 grab() {
@@ -140,11 +129,12 @@ done
 unchecked() {
   grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 150x60+245+415)" -lt 50 ]
 }
+# Each press is given time to show before the next: one Escape too many
+# would leave the hunt.
 lowered=""
 for _ in $(seq 10); do
   xdotool key Escape
-  sleep 0.8
-  if unchecked; then lowered=1; break; fi
+  if within 3 unchecked; then lowered=1; break; fi
 done
 [ -n "$lowered" ] || fail "Escape did not lower the rifle"
 sleep 2

@@ -32,6 +32,7 @@ if [ -n "${KVRN_E2E_PRESENTATION:-}" ]; then
 fi
 shots="$HOME/.local/share/kvrn/screenshots"
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 # The expected pictures, as the data generator draws them: the lodge and the
 # credits, nothing else.
@@ -40,22 +41,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A loaded machine can take a while to start the game and show its window.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_for_game_window "$game" "$work/kvrn.log"
 
 # Where a pixel of the 640 x 480 picture lies on the X screen: the picture is
 # letter-boxed into the window.
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 # The visible 640 x 480 picture as the X server shows it.

@@ -25,25 +25,14 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 "$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 144 159 >/dev/null 2>&1 ||
   fail "the data generator could not draw the expected pictures"
 
 "$build/bin/kvrn" --seed 11 >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A busy machine (other tests' X servers) may take a while to show it.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+wait_for_game_window "$game" "$work/kvrn.log"
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 grab() {
