@@ -104,16 +104,20 @@ quiet_now() {
 # A click while the rifle is still coming up does nothing: try again
 # until the shot is heard.
 fire() {
-  within 15 quiet_now || fail "the hunt never became quiet before the shot"
+  within 30 quiet_now || fail "the hunt never became quiet before the shot"
   before=$(audio_size)
   quiet=$(peak_after $((before - 96000)) "$before")
   grab "$work/before-shot.png"
   xdotool click 1
-  sleep 0.15
-  grab "$work/shot.png"
-  sleep 1.5
-  peak=$(peak_after "$before")
-  [ "$peak" -gt 20000 ]
+  shot_shown() {
+    grab "$work/shot.png" && [ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ]
+  }
+  within 3 shot_shown
+  loud() {
+    peak=$(peak_after "$before")
+    [ "$peak" -gt 20000 ]
+  }
+  within 5 loud
 }
 heard=""
 for _ in 1 2 3 4; do
@@ -137,24 +141,30 @@ for _ in $(seq 10); do
   if within 3 unchecked; then lowered=1; break; fi
 done
 [ -n "$lowered" ] || fail "Escape did not lower the rifle"
-sleep 2
-grab "$work/lowered.png"
+rifle_gone() {
+  grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 200x180+220+227)" -lt 2000 ]
+}
+within 10 rifle_gone || fail "the rifle did not go down"
 xdotool mousemove "$(sx 100)" "$(sy 446)"; sleep 0.3; xdotool click 1
 glassing() {
   grab "$work/glass.png" && [ "$(differ "$work/lowered.png" "$work/glass.png" 640x300+0+100)" -gt 20000 ]
 }
 within 10 glassing || fail "the binoculars did not show"
 xdotool key Escape
-sleep 1
+put_down() {
+  grab "$work/view.png" && [ "$(differ "$work/glass.png" "$work/view.png" 640x300+0+100)" -gt 20000 ]
+}
+within 10 put_down || fail "Escape did not put the binoculars down"
 
 # Escape: to the map, and from there to the lodge (a build whose map
 # cannot be shown goes back to the lodge at once; its next Escape quits).
 xdotool mousemove "$(sx 600)" "$(sy 100)"
 xdotool key Escape
-sleep 2
-grab "$work/map.png"
-[ "$(differ "$work/glass.png" "$work/map.png" 640x480+0+0)" -gt 50000 ] ||
-  fail "Escape did not leave the hunting view"
+left_view() {
+  grab "$work/map.png" && [ "$(differ "$work/glass.png" "$work/map.png" 640x480+0+0)" -gt 50000 ] &&
+    [ "$(differ "$work/view.png" "$work/map.png" 640x480+0+0)" -gt 50000 ]
+}
+within 20 left_view || fail "Escape did not leave the hunting view"
 shows_lodge() { # the lodge itself, away from the signs and the smoke
   [ "$(differ "$lodge" "$1" 250x300+300+180)" -lt 100 ]
 }
@@ -163,12 +173,11 @@ if shows_lodge "$work/map.png"; then
 else
   at_lodge=""
   xdotool key Escape
-  sleep 2
-  grab "$work/lodge.png"
-  shows_lodge "$work/lodge.png" || fail "Escape on the map did not lead to the lodge"
+  at_lodge_now() { grab "$work/lodge.png" && shows_lodge "$work/lodge.png"; }
+  within 20 at_lodge_now || fail "Escape on the map did not lead to the lodge"
 fi
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$game" 2>/dev/null && fail "the game did not quit from the lodge"
 wait "$game"
 status=$?

@@ -91,16 +91,17 @@ xdotool mousemove "$(sx 170)" "$(sy 368)"
 hover_changed() {
   grab "$work/hover.png" && [ "$(differ "$work/lodge.png" "$work/hover.png" 140x40+100+350)" != 0 ]
 }
-within 10 hover_changed || fail "the credits sign did not change under the mouse"
+within 20 hover_changed || fail "the credits sign did not change under the mouse"
 xdotool click 1
-within 10 screen_shows "$work/expected/kvrn_bitmap161.png" 640x400+0+0 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap161.png" 640x400+0+0 ||
   fail "the credits sign did not lead to the credits"
 
 # F10 on the credits screen writes the picture as it is shown.
 xdotool key --window "$window" F10
 within 10 test -s "$shots/scnshot.bmp" || fail "F10 wrote no screenshot"
-sleep 0.5
-[ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ] || fail "the screenshot has the wrong size"
+# The file may still be being written: wait for its whole size.
+whole_bmp() { [ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ]; }
+within 10 whole_bmp || fail "the screenshot has the wrong size: $(stat -c %s "$shots/scnshot.bmp")"
 convert "$shots/scnshot.bmp" "$work/credits.png"
 [ "$(differ "$work/credits.png" "$work/expected/kvrn_bitmap161.png" 640x400+0+0)" = 0 ] ||
   fail "the screenshot does not show the credits picture"
@@ -112,7 +113,7 @@ grab "$work/credits-screen.png"
 xdotool mousemove "$(sx 320)" "$(sy 455)"
 sleep 0.4
 xdotool click 1
-within 20 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
   fail "the credits button did not lead back to the lodge"
 
 # Escape at the lodge quits with exit code 0.

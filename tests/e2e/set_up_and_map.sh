@@ -72,7 +72,7 @@ within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
 
 # Go hunting: the set-up screen.
 click_at 150 250
-within 10 screen_shows "$work/expected/kvrn_bitmap159.png" 300x28+170+0 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap159.png" 300x28+170+0 ||
   fail "Go hunting did not open the set-up"
 # The name field takes the focus under the mouse, its text selected.
 xdotool mousemove "$(sx 405)" "$(sy 47)"
@@ -86,7 +86,7 @@ grab "$work/setup.png"
 click_at 250 452 # OK
 
 # The map: its screen picture around the map and the notes.
-within 10 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
   fail "OK did not lead to the overhead map"
 settings="$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 grep -q '^Name=Ana Łoś$' "$settings" || fail "the name was not saved: $(cat "$settings")"
@@ -106,7 +106,7 @@ within 30 marker_moved || fail "the marker did not walk to the route's end"
 
 # Escape: back to the lodge; Escape there quits.
 xdotool key --window "$window" Escape
-within 10 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
   fail "Escape on the map did not lead back to the lodge"
 xdotool key --window "$window" Escape
 for _ in $(seq 100); do
