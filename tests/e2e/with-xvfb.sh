@@ -5,9 +5,12 @@
 # end-to-end tests; they drive the programs with xdotool and take screenshots
 # with ImageMagick's import.
 #
-# The command starts only once a client has been served by the server: the
-# number Xvfb reports can come before it serves anyone, and on a busy
-# machine a server may not come up at all (then a fresh one is tried).
+# The server never resets (-noreset): by default an X server resets each time
+# its last client leaves, and the tests' own short-lived clients (xdotool,
+# import) leave often while the game is still starting; a game connecting
+# during such a reset found no display. The command starts only once a
+# client has been served, and a server that never serves is replaced by a
+# fresh one.
 set -u
 log=$(mktemp)
 xvfb=""
@@ -22,7 +25,7 @@ serves() { DISPLAY=":$1" xdotool getdisplaygeometry >/dev/null 2>&1; }
 for attempt in 1 2 3; do
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>>"$log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>>"$log" &
   xvfb=$!
   display=$(timeout 20 head -n1 "$fifo")
   rm -f "$fifo"
