@@ -12,6 +12,8 @@
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/game_cursor.h"
 #include "engine/ui/push_button.h"
+#include "hunt/instruments/binocular_picture.h"
+#include "hunt/instruments/look_cursor.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/areas.h"
 #include "ids/control_sets.h"
@@ -36,10 +38,6 @@ namespace {
 constexpr plat::Rect kWholeScreen{0, 0, 640, 480};
 constexpr plat::Rect kView{0, 0, 640, 407};
 constexpr plat::Rect kRedrawn{0, 0, 640, 425};
-constexpr plat::Rect kLens{130, 80, 538, 240};
-constexpr int kCentreX = 320;
-constexpr int kCentreY = 210;
-constexpr int kBinocularBottom = 425;
 constexpr const char* kPanorama = "Images\\BG05.bmp";
 constexpr double kTargetScale = 0.5;
 constexpr double kMarkScale = 0.25;
@@ -110,9 +108,7 @@ bool GTargetRangeWnd::Create() {
         binocularSprite = std::make_unique<GSprite>(
             0, 0, 0, devices.controlSurface, control_set::BinocularFrame, devices.controlSprites);
         binocularSprite->SetHotspot(0, 0);
-        plat::Rect frame{};
-        binocularSprite->GetRect(&frame);
-        binocularSprite->MoveTo(kCentreX - frame.Width() / 2, kBinocularBottom - frame.Height());
+        binocular_picture::Place(*binocularSprite);
     }
     const std::string className =
         plat::RegisterWindowClass(plat::cs::HRedraw | plat::cs::VRedraw, GameCursor(), false);
@@ -207,7 +203,8 @@ bool GTargetRangeWnd::BuildRange() {
         view->SetWrap(true, false);
     }
     if (!zoom && binocularSprite) {
-        zoom = std::make_unique<GZoom>(devices.graphics, binocularSprite.get(), &kLens);
+        zoom = std::make_unique<GZoom>(devices.graphics, binocularSprite.get(),
+                                       &binocular_picture::kLens);
     }
     host.AdvanceLoading(1);
     targets.fill(nullptr);
@@ -438,20 +435,11 @@ void GTargetRangeWnd::ClearHoles() {
 }
 
 void GTargetRangeWnd::CaptureMouse() {
-    while (plat::ShowCursor(false) >= 0) {
-    }
-    plat::Rect clip = kView;
-    if (devices.fullViewport != nullptr) {
-        devices.fullViewport->GetDestRect(&clip);
-    }
-    plat::ClipCursor(&clip);
-    plat::SetCursorPos(kCentreX, kCentreY);
+    look_cursor::Capture(devices.fullViewport);
 }
 
 void GTargetRangeWnd::ReleaseMouse() {
-    while (plat::ShowCursor(true) < 0) {
-    }
-    plat::ClipCursor(nullptr);
+    look_cursor::Release();
 }
 
 void GTargetRangeWnd::PutDownWeapon() {
@@ -483,17 +471,16 @@ void GTargetRangeWnd::OnMouseMove(int x, int y) {
     if (!controlBar) {
         return;
     }
-    const int dx = x - kCentreX;
-    const int dy = y - kCentreY;
+    plat::Point scroll;
     if (controlBar->Aiming()) {
-        host.ScrollView(dx, dy);
+        scroll = look_cursor::AimScroll(x, y);
     } else if (controlBar->Glassing()) {
-        const double m = zoom ? zoom->Magnification() : 1;
-        host.ScrollView(static_cast<int>(dx / m + 0.5), static_cast<int>(dy / m + 0.5));
+        scroll = look_cursor::GlassScroll(x, y, zoom ? zoom->Magnification() : 1);
     } else {
         return;
     }
-    plat::SetCursorPos(kCentreX, kCentreY);
+    host.ScrollView(scroll.x, scroll.y);
+    look_cursor::Recentre();
 }
 
 void GTargetRangeWnd::ChangeMagnification(int key) {

@@ -71,15 +71,11 @@ void GBow::StepReady() {
 }
 
 void GBow::Fire() {
-    state = Firing;
     if (phase == PhaseFired) {
-        if (--countdown < 0) {
-            stepY = 15;
-            countdown = 3;
-            state = Recoiling;
-        }
+        CountDownToRecoil();
         return;
     }
+    state = Firing;
     BeginShot();
     ShowFrame(1);
     arrow->SetScale(kArrowScale);
@@ -113,19 +109,8 @@ void GBow::StepReload() {
         }
         return;
     }
-    if (!firstSoundStarted) {
-        StartSound(weapon_sound::DrawingArrow);
-        soundWait.Start(context.sound, weapon_sound::DrawingArrow, Now());
-        firstSoundStarted = true;
-    }
-    if (!soundWait.Finished(context.sound, Now()))
-        return;
-    soundWait.Clear();
-    state = Raising;
-    phase = PhaseNone;
-    countdown = 6;
-    stepX = stepY = 1;
-    firstSoundStarted = secondSoundStarted = false;
+    if (AwaitSound(weapon_sound::DrawingArrow))
+        RaiseAgain(6);
 }
 
 void GBow::ProbeMoved(const ShotFlight& f) {

@@ -14,6 +14,10 @@ namespace {
 constexpr int kStartX = 320;
 constexpr int kStartY = 510;
 constexpr int kRaiseStep = 4;
+constexpr int kRecoilDrop = 15;
+constexpr int kRecoilRise = -5;
+constexpr int kRecoilBottom = 500;
+constexpr int kRecoilTop = 443;
 
 } // namespace
 
@@ -192,6 +196,58 @@ void GHuntingWeapon::Sway(int period, const Box& still, const Box& scrollBox) {
         lastY = y;
     }
     MovePictureTo(x, y);
+}
+
+void GHuntingWeapon::CountDownToRecoil() {
+    state = Firing;
+    if (--countdown < 0) {
+        stepY = kRecoilDrop;
+        countdown = 3;
+        state = Recoiling;
+    }
+}
+
+bool GHuntingWeapon::StepShoulderRecoil() {
+    if (countdown > 0) {
+        if (countdown == 3)
+            ShowFrame(sprite->FrameCount() - 1);
+        --countdown;
+        return false;
+    }
+    MovePicture(0, stepY);
+    if (AnchorY() > kRecoilBottom) {
+        MovePictureTo(AnchorX(), kRecoilBottom);
+        ShowFrame(0);
+        stepY = kRecoilRise;
+    }
+    if (AnchorY() > kRecoilTop)
+        return false;
+    MovePictureTo(AnchorX(), kRecoilTop);
+    stepY = 1;
+    frameStep = 1;
+    countdown = 3;
+    state = Reloading;
+    return true;
+}
+
+bool GHuntingWeapon::AwaitSound(std::int32_t id) {
+    if (!firstSoundStarted) {
+        StartSound(id);
+        soundWait.Start(context.sound, id, Now());
+        firstSoundStarted = true;
+    }
+    if (!soundWait.Finished(context.sound, Now()))
+        return false;
+    soundWait.Clear();
+    return true;
+}
+
+void GHuntingWeapon::RaiseAgain(int wait) {
+    state = Raising;
+    phase = PhaseNone;
+    countdown = wait;
+    stepX = stepY = 1;
+    firstSoundStarted = secondSoundStarted = false;
 }
 
 void GHuntingWeapon::MovePicture(int dx, int dy) {

@@ -72,7 +72,8 @@ public:
     void Fire() override { BeginShot(); }
     void Lower() override { state = Lowering; }
     void Raise() override;
-    virtual void Trace() {}
+    // One frame of the shot in flight; kinds that follow the probe override it.
+    virtual void Trace() { RunTrace(); }
 
     // The weapon id of the hunt settings this kind answers to.
     virtual std::int32_t WeaponId() const = 0;
@@ -124,6 +125,18 @@ protected:
     // The sway of the ready weapon, in the still box or, while the view
     // scrolls, the scroll box.
     void Sway(int period, const Box& still, const Box& scroll);
+    // Firing once the shot is out: counts the frames down, then begins the
+    // recoil with the 15-pixel drop.
+    void CountDownToRecoil();
+    // The recoil of the shoulder weapons: the last frame held for three
+    // frames, the picture down to 500 and back up to 443 five pixels a step.
+    // True once it is back up and the reload begins.
+    bool StepShoulderRecoil();
+    // Starts the sound once a state (first sound flag); true once it has
+    // played out, the wait cleared.
+    bool AwaitSound(std::int32_t id);
+    // The reload is over: raising again after `wait` frames, sound flags reset.
+    void RaiseAgain(int wait);
 
     // Moves the picture by (dx, dy); a picture no list draws has its old and
     // new rectangles redrawn here.

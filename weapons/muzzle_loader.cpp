@@ -170,19 +170,8 @@ void GMuzzleLoader::StepReload() {
         }
         return;
     }
-    if (!firstSoundStarted) {
-        StartSound(weapon_sound::PowderReload);
-        soundWait.Start(context.sound, weapon_sound::PowderReload, Now());
-        firstSoundStarted = true;
-    }
-    if (!soundWait.Finished(context.sound, Now()))
-        return;
-    soundWait.Clear();
-    state = Raising;
-    phase = PhaseNone;
-    countdown = 6;
-    stepX = stepY = 1;
-    firstSoundStarted = secondSoundStarted = false;
+    if (AwaitSound(weapon_sound::PowderReload))
+        RaiseAgain(6);
 }
 
 void GMuzzleLoader::Trace() {

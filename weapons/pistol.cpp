@@ -205,11 +205,7 @@ void GPistol::StepReload() {
         if (!soundWait.Finished(context.sound, Now()))
             return;
         soundWait.Clear();
-        state = Raising;
-        phase = PhaseNone;
-        countdown = 6;
-        stepX = stepY = 1;
-        firstSoundStarted = secondSoundStarted = false;
+        RaiseAgain(6);
         roundsFired = 0;
         reloadPhase = ReloadNormal;
         return;
@@ -219,10 +215,6 @@ void GPistol::StepReload() {
     phase = PhaseCycled;
     stepX = stepY = 1;
     firstSoundStarted = secondSoundStarted = false;
-}
-
-void GPistol::Trace() {
-    RunTrace();
 }
 
 void GPistol::StepReady() {

@@ -16,7 +16,6 @@ constexpr int kSwayPeriod = 6;
 constexpr GHuntingWeapon::Box kStill{319, 322, 424, 428};
 constexpr GHuntingWeapon::Box kScroll{318, 322, 420, 431};
 constexpr int kSmokeDx = 0, kSmokeDy = -80;
-constexpr int kRecoilDrop = 15;
 constexpr int kRecoilBottom = 500;
 constexpr int kReloadBottom = 580;
 
@@ -59,15 +58,11 @@ void GRifle::StepReady() {
 }
 
 void GRifle::Fire() {
-    state = Firing;
     if (phase == PhaseFired) {
-        if (--countdown < 0) {
-            stepY = kRecoilDrop;
-            countdown = 3;
-            state = Recoiling;
-        }
+        CountDownToRecoil();
         return;
     }
+    state = Firing;
     BeginShot();
     Trace();
     smoke->SetFrame(0);
@@ -113,26 +108,11 @@ void GRifle::StepReload() {
         }
         return;
     }
-    if (!firstSoundStarted) {
-        StartSound(weapon_sound::RifleReload);
-        soundWait.Start(context.sound, weapon_sound::RifleReload, Now());
-        firstSoundStarted = true;
-    }
-    if (!soundWait.Finished(context.sound, Now()))
-        return;
-    soundWait.Clear();
-    state = Raising;
-    phase = PhaseNone;
-    countdown = 6;
-    stepX = stepY = 1;
-    firstSoundStarted = secondSoundStarted = false;
+    if (AwaitSound(weapon_sound::RifleReload))
+        RaiseAgain(6);
 }
 
 void GRifle::Lower() {
     if (LowerStep(kGoneLine))
         DeleteScope();
-}
-
-void GRifle::Trace() {
-    RunTrace();
 }

@@ -24,10 +24,6 @@ constexpr GHuntingWeapon::Box kScroll{317, 323, 431, 442};
 constexpr int kRocketDx = 2, kRocketDy = -80;
 constexpr double kRocketScale = 0.5;
 constexpr double kRocketShrink = 0.3;
-constexpr int kRecoilDrop = 15;
-constexpr int kRecoilRise = -5;
-constexpr int kRecoilBottom = 500;
-constexpr int kRecoilTop = 443;
 constexpr int kExplosionKind = 2;
 
 } // namespace
@@ -89,12 +85,7 @@ void GRocketLauncher::StepReady() {
 
 void GRocketLauncher::Fire() {
     if (phase == PhaseFired) {
-        state = Firing;
-        if (--countdown < 0) {
-            stepY = kRecoilDrop;
-            countdown = 3;
-            state = Recoiling;
-        }
+        CountDownToRecoil();
         return;
     }
     if (exploding)
@@ -114,25 +105,7 @@ void GRocketLauncher::Fire() {
 void GRocketLauncher::StepRecoil() {
     Trace();
     AnimateExplosion();
-    if (countdown > 0) {
-        if (countdown == 3)
-            ShowFrame(sprite->FrameCount() - 1);
-        --countdown;
-        return;
-    }
-    MovePicture(0, stepY);
-    if (AnchorY() > kRecoilBottom) {
-        MovePictureTo(AnchorX(), kRecoilBottom);
-        ShowFrame(0);
-        stepY = kRecoilRise;
-    }
-    if (AnchorY() <= kRecoilTop) {
-        MovePictureTo(AnchorX(), kRecoilTop);
-        stepY = 1;
-        frameStep = 1;
-        countdown = 3;
-        state = Reloading;
-    }
+    StepShoulderRecoil();
 }
 
 void GRocketLauncher::StepReload() {

@@ -17,10 +17,6 @@ constexpr int kSwayPeriod = 3;
 constexpr GHuntingWeapon::Box kStill{318, 322, 433, 440};
 constexpr GHuntingWeapon::Box kScroll{317, 323, 431, 442};
 constexpr int kSmokeDx = 17, kSmokeDy = -80;
-constexpr int kRecoilDrop = 15;
-constexpr int kRecoilRise = -5;
-constexpr int kRecoilBottom = 500;
-constexpr int kRecoilTop = 443;
 constexpr std::uint32_t kShellMilliseconds = 1000;
 
 } // namespace
@@ -58,15 +54,11 @@ void GShotgun::StepReady() {
 }
 
 void GShotgun::Fire() {
-    state = Firing;
     if (phase == PhaseFired) {
-        if (--countdown < 0) {
-            stepY = kRecoilDrop;
-            countdown = 3;
-            state = Recoiling;
-        }
+        CountDownToRecoil();
         return;
     }
+    state = Firing;
     BeginShot();
     ++roundsFired;
     Trace();
@@ -82,27 +74,10 @@ void GShotgun::Fire() {
 void GShotgun::StepRecoil() {
     Trace();
     smoke->MoveTo(smoke->AnchorX(), smoke->AnchorY() - 2);
-    if (countdown > 0) {
-        if (countdown == 3)
-            ShowFrame(sprite->FrameCount() - 1);
-        --countdown;
-        return;
-    }
-    MovePicture(0, stepY);
-    if (AnchorY() > kRecoilBottom) {
-        MovePictureTo(AnchorX(), kRecoilBottom);
-        ShowFrame(0);
-        stepY = kRecoilRise;
-    }
-    if (AnchorY() <= kRecoilTop) {
-        MovePictureTo(AnchorX(), kRecoilTop);
+    if (StepShoulderRecoil()) {
         smoke->SetFrame(2);
         MarkForRedraw(smoke.get());
         HideFromOverlay(smoke.get());
-        stepY = 1;
-        frameStep = 1;
-        countdown = 3;
-        state = Reloading;
     }
 }
 
@@ -143,11 +118,7 @@ void GShotgun::StepReload() {
             StartSound(weapon_sound::ShotgunPumpClose);
             shellWait.Clear();
             roundsFired = 0;
-            state = Raising;
-            phase = PhaseNone;
-            countdown = 3;
-            stepX = stepY = 1;
-            firstSoundStarted = secondSoundStarted = false;
+            RaiseAgain(3);
         }
         return;
     }
@@ -175,8 +146,4 @@ void GShotgun::StepReload() {
 
 void GShotgun::Lower() {
     LowerStep(kGoneLine);
-}
-
-void GShotgun::Trace() {
-    RunTrace();
 }

@@ -19,7 +19,6 @@ public:
     void Fire() override;
     void Lower() override;
     void Raise() override;
-    void Trace() override;
     std::int32_t WeaponId() const override;
 
     GSprite* Smoke() const { return smoke.get(); }

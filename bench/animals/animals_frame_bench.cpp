@@ -9,6 +9,7 @@
 #include "animals/animal.h"
 #include "animals/animal_host.h"
 #include "animals/animal_world.h"
+#include "bench/world/quiet_world_host.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite_list.h"
 #include "engine/hunt/hunt_settings.h"
@@ -35,14 +36,6 @@ std::filesystem::path DataDir() {
     const char* dir = std::getenv("KVRN_DATA_DIR");
     return dir ? dir : KVRN_ANIMALS_BENCH_DATA_DIR;
 }
-
-struct QuietHost : GWorldHost {
-    bool FrameDue() const override { return true; }
-    std::int32_t Area() const override { return 1; }
-    void Speak(int, int) override {}
-    void RestartSound(int) override {}
-    void ClearPendingKill() override {}
-};
 
 struct ViewHost : GAnimalHost {
     bool Hunting() const override { return true; }
@@ -118,7 +111,7 @@ struct Hunt {
     }
 
     plat::HeadlessBackend* clock = nullptr;
-    QuietHost worldHost;
+    QuietWorldHost worldHost;
     ViewHost host;
     plat::Random random{1};
     GHuntSettings settings;

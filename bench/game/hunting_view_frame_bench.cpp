@@ -14,6 +14,8 @@
 // frame_fraction at most 0.05.
 
 #include "app/tamber_app.h"
+#include "bench/game/bench_game_home.h"
+#include "bench/page_floor.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/surface.h"
 #include "engine/hunt/hunt_settings.h"
@@ -29,8 +31,6 @@
 #include "plat/message_loop.h"
 #include "plat/messages.h"
 #include "plat/random.h"
-#include "plat/resources.h"
-#include "tools/assetgen/resources/program_resources.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
 
@@ -41,7 +41,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -57,20 +56,9 @@ struct Hunt {
     bool ready = false;
 
     Hunt(bool snow, bool zoom) {
-        const char* data = std::getenv("KVRN_DATA_DIR");
-        const std::filesystem::path dataDir = data ? data : KVRN_BENCH_DATA_DIR;
-        home = std::filesystem::temp_directory_path() /
-               ("kvrn-hunting-frame-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(home / ".config");
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-        std::error_code error;
-        std::filesystem::current_path(dataDir, error);
-        if (error)
+        backend = EnterBenchGameHome("kvrn-hunting-frame-", home);
+        if (backend == nullptr)
             return;
-        plat::RegisterResources(KvrnResources());
-        backend = &plat::InstallHeadlessBackend();
-        backend->SetClock(100000);
         GRunOptions options;
         options.seed = 5;
         options.hunt = true;
@@ -172,16 +160,6 @@ struct Hunt {
         }
     }
 };
-
-// The floor: a plain copy of the page and a plain palette lookup.
-void CopyAndLookUp(const GSurface& page, std::vector<std::uint8_t>& copy,
-                   const std::uint32_t (&colours)[256], std::vector<std::uint32_t>& out) {
-    const std::uint8_t* pixels = page.Raw()->Pixels();
-    for (int y = 0; y < 480; ++y)
-        std::memcpy(&copy[static_cast<std::size_t>(y) * 640], pixels + y * page.Pitch(), 640);
-    for (std::size_t i = 0; i < copy.size(); ++i)
-        out[i] = colours[copy[i]];
-}
 
 void BM_HuntingViewFrame(benchmark::State& state) {
     const bool snow = state.range(0) != 0;

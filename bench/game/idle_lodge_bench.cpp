@@ -7,14 +7,13 @@
 // picture plainly (a copy and a palette lookup of 640 x 480 pixels).
 
 #include "app/tamber_app.h"
+#include "bench/game/bench_game_home.h"
 #include "game/startup_subsystems.h"
 #include "game/tamber_game.h"
 #include "plat/headless_backend.h"
 #include "plat/keys.h"
 #include "plat/message_loop.h"
 #include "plat/messages.h"
-#include "plat/resources.h"
-#include "tools/assetgen/resources/program_resources.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -22,7 +21,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -34,20 +32,9 @@ struct IdleLodge {
     bool ready = false;
 
     IdleLodge() {
-        const char* data = std::getenv("KVRN_DATA_DIR");
-        const std::filesystem::path dataDir = data ? data : KVRN_BENCH_DATA_DIR;
-        home = std::filesystem::temp_directory_path() /
-               ("kvrn-idle-lodge-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(home / ".config");
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-        std::error_code error;
-        std::filesystem::current_path(dataDir, error);
-        if (error)
+        backend = EnterBenchGameHome("kvrn-idle-lodge-", home);
+        if (backend == nullptr)
             return;
-        plat::RegisterResources(KvrnResources());
-        backend = &plat::InstallHeadlessBackend();
-        backend->SetClock(100000);
         app = std::make_unique<GTamberApp>(std::make_unique<GStartupSubsystems>());
         app->InitInstance();
         backend->FocusGained();

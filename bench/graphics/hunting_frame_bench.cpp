@@ -8,6 +8,7 @@
 // here as the plainest loop, so that a faster conversion in the program
 // lowers the ratio instead of moving the floor. ratio_to_floor = frame / floor.
 
+#include "bench/page_floor.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/scaled_sprite.h"
 #include "engine/graphics/sprite_list.h"
@@ -152,16 +153,6 @@ HuntingScene& Scene() {
 void Convert(const GSurface& page, std::vector<std::uint32_t>& out, const plat::Palette& palette) {
     plat::ConvertToXrgb(page.Raw()->Pixels(), page.Pitch(), 640, 480, palette.Entries().data(),
                         out.data(), 640 * 4);
-}
-
-// The floor: a plain copy of the page and a plain palette lookup.
-void CopyAndLookUp(const GSurface& page, std::vector<std::uint8_t>& copy,
-                   const std::uint32_t (&colours)[256], std::vector<std::uint32_t>& out) {
-    const std::uint8_t* pixels = page.Raw()->Pixels();
-    for (int y = 0; y < 480; ++y)
-        std::memcpy(&copy[static_cast<std::size_t>(y) * 640], pixels + y * page.Pitch(), 640);
-    for (std::size_t i = 0; i < copy.size(); ++i)
-        out[i] = colours[copy[i]];
 }
 
 void BM_HuntingFrameRedraw(benchmark::State& state) {

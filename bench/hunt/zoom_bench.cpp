@@ -13,6 +13,7 @@
 #include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "hunt/instruments/binocular_picture.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/weapon_frames.h"
 
@@ -94,11 +95,8 @@ struct ZoomScene {
             return;
         const plat::Rect f = binoculars->CurrentFrame()->rect;
         binoculars->AttachTo(graphics.Back(), &upper);
-        binoculars->MoveTo(320 - f.Width() / 2 + binoculars->AnchorX() - binoculars->Left(),
-                           425 - f.Height() + binoculars->AnchorY() - binoculars->Top());
-        const auto& w = weapon_frames::kBinocularLens;
-        const plat::Rect lens{w.left, w.top, w.right, w.bottom};
-        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &lens);
+        binocular_picture::Place(*binoculars);
+        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &binocular_picture::kLens);
         zoom->SetMagnification(4);
         floorTarget.Create(&graphics, f.Width(), f.Height());
         ready = zoom->Surface() != nullptr;

@@ -6,6 +6,7 @@
 // also reported as a fraction of one 36 fps frame (frame_fraction), the
 // budget it must stay well inside when a hunt is prepared.
 
+#include "bench/world/quiet_world_host.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_info.h"
 #include "engine/graphics/sprite_list.h"
@@ -32,14 +33,6 @@ namespace {
 
 constexpr double kFrameMicroseconds = 1e6 / 36;
 
-struct QuietHost : GWorldHost {
-    bool FrameDue() const override { return true; }
-    std::int32_t Area() const override { return 1; }
-    void Speak(int, int) override {}
-    void RestartSound(int) override {}
-    void ClearPendingKill() override {}
-};
-
 std::filesystem::path DataDir() {
     const char* dir = std::getenv("KVRN_DATA_DIR");
     return dir ? dir : KVRN_BENCH_DATA_DIR;
@@ -51,7 +44,7 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
 }
 
 struct World {
-    QuietHost host;
+    QuietWorldHost host;
     plat::Random random{1};
     plat::ProfileStore profile{std::filesystem::temp_directory_path() / "kvrn-bench-none.ini"};
     GHunter hunter{&host, nullptr};

@@ -9,6 +9,7 @@
 #include "engine/sound/dx_sound.h"
 #include "engine/ui/push_button.h"
 #include "hunt/dialogs/hunt_control_bar.h"
+#include "hunt/instruments/look_cursor.h"
 #include "hunt/instruments/zoom.h"
 #include "hunt/view/hunting_wnd.h"
 #include "hunt/view/scene_sounds.h"
@@ -34,21 +35,10 @@ constexpr std::uint32_t kCallPitchSpread = 2000;
 constexpr int kHelpId = 31;
 constexpr int kQuitId = 26;
 // Where the captured cursor is held: the scene above the control bar.
-constexpr plat::Rect kCaptureRect{0, 0, 640, 407};
 
 bool IsWeaponId(int id) {
     return id == weapon_id::Bow || id == weapon_id::MuzzleLoader || id == weapon_id::Pistol ||
            id == weapon_id::Rifle || id == weapon_id::Shotgun || id == weapon_id::RocketLauncher;
-}
-
-void HideCursor() {
-    while (plat::ShowCursor(false) >= 0) {
-    }
-}
-
-void ShowCursor() {
-    while (plat::ShowCursor(true) < 0) {
-    }
 }
 
 } // namespace
@@ -108,17 +98,16 @@ plat::LResult GHuntingWnd::WindowProc(std::uint32_t message, plat::WParam wParam
 }
 
 void GHuntingWnd::OnMouseMove(int x, int y) {
-    const int dx = x - kCentreX;
-    const int dy = y - kCentreY;
+    plat::Point scroll;
     if (Aiming()) {
-        host.AddPendingScroll(dx, dy);
+        scroll = look_cursor::AimScroll(x, y);
     } else if (BinocularsUp()) {
-        const double m = Magnification();
-        host.AddPendingScroll(static_cast<int>(dx / m + 0.5), static_cast<int>(dy / m + 0.5));
+        scroll = look_cursor::GlassScroll(x, y, Magnification());
     } else {
         return;
     }
-    plat::SetCursorPos(kCentreX, kCentreY);
+    host.AddPendingScroll(scroll.x, scroll.y);
+    look_cursor::Recentre();
 }
 
 void GHuntingWnd::OnLeftButton() {
@@ -350,18 +339,11 @@ void GHuntingWnd::SoundOnce(std::int32_t id) {
 }
 
 void GHuntingWnd::CaptureCursor() {
-    HideCursor();
-    plat::Rect clip = kCaptureRect;
-    if (devices.fullViewport != nullptr) {
-        devices.fullViewport->GetDestRect(&clip);
-    }
-    plat::ClipCursor(&clip);
-    plat::SetCursorPos(kCentreX, kCentreY);
+    look_cursor::Capture(devices.fullViewport);
 }
 
 void GHuntingWnd::FreeCursor() {
-    ShowCursor();
-    plat::ClipCursor(nullptr);
+    look_cursor::Release();
 }
 
 void GHuntingWnd::PutBinocularsDown() {

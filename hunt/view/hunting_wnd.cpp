@@ -15,6 +15,7 @@
 #include "engine/ui/game_cursor.h"
 #include "engine/ui/push_button.h"
 #include "hunt/dialogs/hunt_control_bar.h"
+#include "hunt/instruments/binocular_picture.h"
 #include "hunt/instruments/instrument_ctrl.h"
 #include "hunt/instruments/zoom.h"
 #include "hunt/view/nearest_species.h"
@@ -36,8 +37,6 @@ constexpr plat::Rect kWholeScreen{0, 0, 640, 480};
 constexpr plat::Rect kSceneView{0, 0, 640, 407};
 // The scene and the weapon, redrawn whole when a hunt is prepared.
 constexpr plat::Rect kSceneArea{0, 0, 640, 425};
-// The lens of the binocular picture, in the picture's own coordinates.
-constexpr plat::Rect kBinocularLens{130, 80, 538, 240};
 
 const char* BackgroundFile(int area) {
     switch (area) {
@@ -94,11 +93,7 @@ bool GHuntingWnd::Create() {
 
     binocularSprite = std::make_unique<GSprite>(0, 0, 1, devices.controlSurface, kBinocularFrame,
                                                 devices.controlSprites);
-    plat::Rect frame{};
-    binocularSprite->GetRect(&frame);
-    binocularSprite->MoveTo(
-        kCentreX - frame.Width() / 2 + (binocularSprite->AnchorX() - binocularSprite->Left()),
-        kBinocularBottom - frame.Height() + (binocularSprite->AnchorY() - binocularSprite->Top()));
+    binocular_picture::Place(*binocularSprite);
     snowPicture = std::make_unique<GSprite>(0, 0, 0, devices.controlSurface, weather_id::kSnowSet,
                                             devices.controlSprites);
     rainPicture = std::make_unique<GSprite>(0, 0, 0, devices.controlSurface, weather_id::kRainSet,
@@ -212,8 +207,8 @@ bool GHuntingWnd::PrepareScene() {
                                     devices.sceneSurface, backgroundSurface.get());
     }
     if (!binocularView) {
-        binocularView =
-            std::make_unique<GZoom>(devices.graphics, binocularSprite.get(), &kBinocularLens);
+        binocularView = std::make_unique<GZoom>(devices.graphics, binocularSprite.get(),
+                                                &binocular_picture::kLens);
         binocularView->SetSnow({snowPicture.get(), zoomSnow.get()});
         binocularView->SetRain({rainPicture.get(), zoomRain.get()});
     }

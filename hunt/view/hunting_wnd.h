@@ -19,6 +19,8 @@
 
 #include "engine/base/wnd.h"
 #include "engine/screen/hunting_screen.h"
+#include "hunt/instruments/binocular_picture.h"
+#include "hunt/instruments/look_cursor.h"
 #include "hunt/view/hunt_codes.h"
 #include "hunt/weather/weather.h"
 #include "weapons/blast_world.h"
@@ -91,10 +93,10 @@ public:
 
 class GHuntingWnd : public GWnd, public GHuntingScreen, private GBlastWorld {
 public:
-    static constexpr int kCentreX = 320;
-    static constexpr int kCentreY = 210;
+    static constexpr int kCentreX = look_cursor::kCentreX;
+    static constexpr int kCentreY = look_cursor::kCentreY;
     static constexpr int kBinocularFrame = 61;
-    static constexpr int kBinocularBottom = 425;
+    static constexpr int kBinocularBottom = binocular_picture::kBottom;
     static constexpr int kStartScrollX = 1600;
     static constexpr int kStartScrollY = 188;
 

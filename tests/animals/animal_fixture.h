@@ -14,6 +14,7 @@
 #include "plat/headless_backend.h"
 #include "plat/profile.h"
 #include "plat/random.h"
+#include "tests/world/map_scratch.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
 #include "world/map/map_file.h"
@@ -60,29 +61,13 @@ struct AnimalHost : GAnimalHost {
     GAnimal* pendingKill = nullptr;
 };
 
-inline world::MapRecord Point(std::int32_t type, float x, float y) {
-    return {type, x, y, 0, 0};
-}
-inline world::MapRecord Area(std::int32_t type, float x1, float y1, float x2, float y2) {
-    return {type, x1, y1, x2, y2};
-}
+using worldtest::Area;
+using worldtest::Point;
 
-class AnimalTest : public ::testing::Test {
+class AnimalTest : public ::testing::Test, public worldtest::ScratchMapHome {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<plat::HeadlessBackend>();
-        clock = backend.get();
-        clock->SetClock(100000);
-        plat::SetBackend(std::move(backend));
-        const char* tmp = std::getenv("TMPDIR");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(tmp ? tmp : "/tmp") / "animal_tests" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
-        map.SetMapFile("Colorado.map", dir);
-        map.SetProfile(profile.get());
+        StartScratchMap("animal_tests", map);
         map.SetWildlife(&animals);
         hunter.map = &map;
         host.scene = &scene;
@@ -97,10 +82,7 @@ protected:
     }
 
     void WriteMap(const std::vector<world::MapRecord>& records) {
-        const auto bytes = world::EncodeMapFile(map_file::kMarker, records);
-        std::ofstream out(dir / "Colorado.map", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        worldtest::WriteMapBytes(dir, world::EncodeMapFile(map_file::kMarker, records));
     }
 
     // An animal of the species at a point, standing, kept by the test.
@@ -131,9 +113,6 @@ protected:
         return false;
     }
 
-    plat::HeadlessBackend* clock = nullptr;
-    std::filesystem::path dir;
-    std::unique_ptr<plat::ProfileStore> profile;
     plat::Random random{4242};
     GHuntSettings settings;
     WorldHost worldHost;

@@ -25,6 +25,7 @@
 #include "plat/window.h"
 #include "range/target_control_bar_dlg.h"
 #include "range/target_range_wnd.h"
+#include "tests/weapons/weapon_devices.h"
 #include "tools/assetgen/resources/program_resources.h"
 #include "weapons/hunting_weapon.h"
 #include "weapons/sound_wait.h"
@@ -95,28 +96,9 @@ protected:
         ASSERT_TRUE(sceneMap.Load("scene05.spf"));
         sceneMap.SetKeyIndex(1);
         ASSERT_TRUE(sceneSurface.CreateFromSpriteMap(&graphics, &sceneMap));
-        const plat::Rect upperRect{0, 0, 640, 425};
-        upper.Attach(graphics.Primary(), graphics.Back(), &upperRect, 0, 0);
-        GGraphicsInfo info;
-        info.backgroundSprites = &background;
-        info.overlaySprites = &overlay;
-        info.fullViewport = &full;
-        info.upperViewport = &upper;
-        ASSERT_TRUE(graphics.SetInfo(&info));
+        ASSERT_TRUE(weapontest::GiveHuntingViews(graphics, full, upper, background, overlay));
 
-        plat::SetAudioStreamOpener(nullptr);
-        plat::SetAudioMuted(false);
-        std::vector<GSoundEntry> table;
-        for (const SoundFile& row : kSoundFiles) {
-            GSoundEntry e{};
-            e.id = row.id;
-            std::strncpy(e.fileName, row.fileName, sizeof e.fileName - 1);
-            table.push_back(e);
-        }
-        sound.SetDirectory(std::string(data) + "\\sound");
-        ASSERT_EQ(
-            sound.Create(table.data(), static_cast<int>(table.size()), GDXSound::kGameCapabilities),
-            1);
+        ASSERT_EQ(weapontest::CreateGameSound(sound, data, kSoundFiles, &SoundFile::fileName), 1);
 
         GHuntSettings::Get() = GHuntSettings{};
         host.devices.graphics = &graphics;

@@ -26,11 +26,7 @@ class HunterSeamTest : public WeaponTest {
 protected:
     void SetUp() override {
         WeaponTest::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(tmp ? tmp : "/tmp") / "weapons_tests" / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = worldtest::FreshTestFolder("weapons_tests");
         profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
         map.SetMapFile("Colorado.map", dir);
         map.SetProfile(profile.get());
@@ -48,10 +44,7 @@ protected:
 
     // Loads a map without scenery and with animals at the points.
     std::vector<worldtest::FakeAnimal*> LoadAnimals(const std::vector<GPoint>& points) {
-        const auto bytes = world::EncodeMapFile(map_file::kMarker, {});
-        std::ofstream(dir / "Colorado.map", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        worldtest::WriteMapBytes(dir, world::EncodeMapFile(map_file::kMarker, {}));
         for (const GPoint& p : points)
             wildlife.population.push_back({p});
         EXPECT_EQ(map.Load(), 1);

@@ -19,6 +19,7 @@
 #include "plat/audio_device.h"
 #include "plat/clock.h"
 #include "plat/headless_backend.h"
+#include "tests/weapons/weapon_devices.h"
 #include "weapons/blast_world.h"
 #include "weapons/make_weapon.h"
 #include "weapons/sound_wait.h"
@@ -130,28 +131,9 @@ protected:
         full.SetWrap(true, false);
         const plat::Rect view{0, 0, 640, 407};
         full.Attach(&panorama, graphics.Back(), &view, 0, kViewTop);
-        const plat::Rect upperRect{0, 0, 640, 425};
-        upper.Attach(graphics.Primary(), graphics.Back(), &upperRect, 0, 0);
-        GGraphicsInfo info;
-        info.backgroundSprites = &background;
-        info.overlaySprites = &overlay;
-        info.fullViewport = &full;
-        info.upperViewport = &upper;
-        ASSERT_TRUE(graphics.SetInfo(&info));
+        ASSERT_TRUE(GiveHuntingViews(graphics, full, upper, background, overlay));
 
-        plat::SetAudioStreamOpener(nullptr);
-        plat::SetAudioMuted(false);
-        std::vector<GSoundEntry> table;
-        for (const SoundRow& row : WeaponSoundRows()) {
-            GSoundEntry e{};
-            e.id = row.id;
-            std::strncpy(e.fileName, row.file, sizeof e.fileName - 1);
-            table.push_back(e);
-        }
-        sound.SetDirectory(DataDir() + "\\sound");
-        ASSERT_EQ(
-            sound.Create(table.data(), static_cast<int>(table.size()), GDXSound::kGameCapabilities),
-            1);
+        ASSERT_EQ(CreateGameSound(sound, DataDir(), WeaponSoundRows(), &SoundRow::file), 1);
 
         context.graphics = &graphics;
         context.sound = &sound;

@@ -13,6 +13,7 @@
 #include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "tests/world/generated_data.h"
 #include "tools/assetgen/map/map_rules.h"
 #include "world/scene/scene.h"
 #include "world_fixtures.h"
@@ -25,24 +26,14 @@ namespace {
 
 using namespace worldtest;
 
-std::filesystem::path DataDir() {
-    const char* dir = std::getenv("KVRN_DATA_DIR");
-    return dir ? dir : "";
-}
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class RealMap : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        const auto file = DataDir() / "Colorado.map";
+        const auto file = GeneratedDataDir() / "Colorado.map";
         if (!std::filesystem::exists(file))
-            GTEST_SKIP() << "no generated data at " << DataDir();
-        map.SetMapFile("Colorado.map", DataDir());
+            GTEST_SKIP() << "no generated data at " << GeneratedDataDir();
+        map.SetMapFile("Colorado.map", GeneratedDataDir());
         bytes = ReadAll(file);
         std::string why;
         auto checked = assetgen::CheckMapFile(bytes, &why);
@@ -104,7 +95,7 @@ TEST_F(RealMap, LoadsWithTheFiguresTheGeneratorReports) {
 // file's sprites, the viewport at (1600, 188) over 640 x 407 of the back page.
 struct HuntingView {
     explicit HuntingView(int area) {
-        const auto dir = DataDir();
+        const auto dir = GeneratedDataDir();
         char name[32];
         std::snprintf(name, sizeof name, "scene0%d.spf", area);
         ok =

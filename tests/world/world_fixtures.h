@@ -7,6 +7,7 @@
 #include "plat/headless_backend.h"
 #include "plat/profile.h"
 #include "plat/random.h"
+#include "tests/world/map_scratch.h"
 #include "world/hunter/hunter.h"
 #include "world/map/hunting_map.h"
 #include "world/map/map_file.h"
@@ -117,32 +118,13 @@ struct FakeWeaponMaker : GWeaponMaker {
     FakeWeapon* last = nullptr;
 };
 
-inline world::MapRecord Point(std::int32_t type, float x, float y) {
-    return {type, x, y, 0, 0};
-}
-inline world::MapRecord Area(std::int32_t type, float x1, float y1, float x2, float y2) {
-    return {type, x1, y1, x2, y2};
-}
-
 // A world for one test: a headless clock, a temporary folder with the map
 // file and the profile store, a host, the animals' stand-in, the hunter and
 // the hunting map on a seeded generator.
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, public ScratchMapHome {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<plat::HeadlessBackend>();
-        clock = backend.get();
-        clock->SetClock(100000);
-        plat::SetBackend(std::move(backend));
-        const char* tmp = std::getenv("TMPDIR");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(tmp ? tmp : "/tmp") / "world_tests" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        profile = std::make_unique<plat::ProfileStore>(dir / "profile.ini");
-        map.SetMapFile("Colorado.map", dir);
-        map.SetProfile(profile.get());
+        StartScratchMap("world_tests", map);
         map.SetWildlife(&wildlife);
         hunter.map = &map;
         GHuntSettings::Get().currentWeapon = weapon_id::Rifle;
@@ -155,11 +137,7 @@ protected:
         bytes.insert(bytes.end(), extraBytes, 0x7F);
         WriteBytes(bytes);
     }
-    void WriteBytes(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(dir / "Colorado.map", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
+    void WriteBytes(const std::vector<std::uint8_t>& bytes) { WriteMapBytes(dir, bytes); }
     void SetTreeDensity(int percent) {
         ASSERT_TRUE(profile->WriteProfileInt("Settings", "Tree Density", percent));
     }
@@ -175,9 +153,6 @@ protected:
         return out;
     }
 
-    plat::HeadlessBackend* clock = nullptr;
-    std::filesystem::path dir;
-    std::unique_ptr<plat::ProfileStore> profile;
     plat::Random random{12345};
     FakeHost host;
     FakeWildlife wildlife;

@@ -14,6 +14,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
 #include "tests/animals/animal_fixture.h"
+#include "tests/world/generated_data.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,15 +25,8 @@
 namespace animaltest {
 namespace {
 
-std::filesystem::path DataDir() {
-    const char* dir = std::getenv("KVRN_DATA_DIR");
-    return dir ? dir : "";
-}
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using worldtest::GeneratedDataDir;
+using worldtest::ReadAll;
 
 // The hunting view of an area as a hunt prepares it: its panorama and scene
 // file, the viewport at (1600, 188) over 640 x 407 of the back page.
@@ -41,11 +35,11 @@ struct View {
     bool Open(int area) {
         char name[32];
         std::snprintf(name, sizeof name, "scene0%d.spf", area);
-        bool ok = sprites.LoadFromBytes(ReadAll(DataDir() / name));
+        bool ok = sprites.LoadFromBytes(ReadAll(GeneratedDataDir() / name));
         sprites.SetKeyIndex(1);
         std::snprintf(name, sizeof name, "BG0%d.bmp", area);
         ok = ok && frames.CreateFromSpriteMap(graphics, &sprites) &&
-             picture.ReadFromBytes(ReadAll(DataDir() / "Images" / name)) &&
+             picture.ReadFromBytes(ReadAll(GeneratedDataDir() / "Images" / name)) &&
              panorama.Create(graphics, picture.Width(), picture.Height()) &&
              picture.CopyToSurface(&panorama, 0, 0) > 0;
         const plat::Rect view{0, 0, 640, 407};
@@ -95,13 +89,13 @@ class HuntingView : public AnimalTest {
 protected:
     void SetUp() override {
         AnimalTest::SetUp();
-        if (!std::filesystem::exists(DataDir() / "Colorado.map") ||
-            !std::filesystem::exists(DataDir() / "elk.spf"))
+        if (!std::filesystem::exists(GeneratedDataDir() / "Colorado.map") ||
+            !std::filesystem::exists(GeneratedDataDir() / "elk.spf"))
             GTEST_SKIP() << "no generated data";
         ASSERT_TRUE(graphics.Initialize(nullptr, 640, 480, 8));
-        map.SetMapFile("Colorado.map", DataDir());
+        map.SetMapFile("Colorado.map", GeneratedDataDir());
         ASSERT_EQ(map.Load(), 1);
-        animals.Sprites().SetDirectory(DataDir());
+        animals.Sprites().SetDirectory(GeneratedDataDir());
         animals.Sprites().Load(
             {ids::Species::Elk, ids::Species::Moose, ids::Species::Bear, ids::Species::Ram}, 4,
             &graphics);

@@ -11,10 +11,12 @@
 #include "engine/graphics/sprite_map.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
+#include "hunt/instruments/binocular_picture.h"
 #include "hunt/instruments/zoom.h"
 #include "ids/weapon_frames.h"
 #include "ids/weather_frames.h"
 #include "tests/engine/graphics/fixtures.h"
+#include "tests/weapons/weapon_devices.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -53,26 +55,15 @@ protected:
         panorama.Unlock();
         full.SetWrap(true, false);
         full.Attach(&panorama, graphics.Back(), &kView, 0, 0);
-        const plat::Rect upperRect{0, 0, 640, 425};
-        upper.Attach(graphics.Primary(), graphics.Back(), &upperRect, 0, 0);
-        GGraphicsInfo info;
-        info.backgroundSprites = &background;
-        info.overlaySprites = &overlay;
-        info.fullViewport = &full;
-        info.upperViewport = &upper;
-        ASSERT_TRUE(graphics.SetInfo(&info));
+        ASSERT_TRUE(weapontest::GiveHuntingViews(graphics, full, upper, background, overlay));
 
         // The binoculars, centred with their bottom on the control bar.
         binoculars = std::make_unique<GSprite>(0, 0, 0, &controlSprites,
                                                weapon_frames::kBinocularSet, &control);
         ASSERT_NE(binoculars->CurrentFrame(), nullptr);
-        const plat::Rect f = binoculars->CurrentFrame()->rect;
         binoculars->AttachTo(graphics.Back(), &upper);
-        binoculars->MoveTo(320 - f.Width() / 2 + binoculars->AnchorX() - binoculars->Left(),
-                           425 - f.Height() + binoculars->AnchorY() - binoculars->Top());
-        const auto& w = weapon_frames::kBinocularLens;
-        const plat::Rect lens{w.left, w.top, w.right, w.bottom};
-        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &lens);
+        binocular_picture::Place(*binoculars);
+        zoom = std::make_unique<GZoom>(&graphics, binoculars.get(), &binocular_picture::kLens);
 
         ASSERT_TRUE(marks.LoadFromBytes(
             fixtures::SpriteFile(8, 4,

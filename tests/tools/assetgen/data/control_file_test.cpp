@@ -109,7 +109,8 @@ void CheckRule(const DecodedSpriteFile& file, const SetRule& rule) {
 
 TEST(ControlFile, TrophyMountsStayOnTheScreenAndClearOfTheRoomsButtons) {
     // Bear, elk, moose and ram hang where the trophy room puts them; none may
-    // reach off the screen or over the leave (right) and clear (left) buttons.
+    // reach off the screen, over the leave (right) and clear (left) buttons or
+    // over the text cards the room writes the trophies' records on.
     const auto& file = Control();
     auto mounts = file.set(59);
     ASSERT_EQ(mounts.size(), 4u);
@@ -119,8 +120,12 @@ TEST(ControlFile, TrophyMountsStayOnTheScreenAndClearOfTheRoomsButtons) {
     struct Box {
         int l, t, r, b;
     };
-    const Box buttons[2] = {{635 - leave[0]->width, 475 - leave[0]->height, 635, 475},
-                            {5, 475 - clear[0]->height, 5 + clear[0]->width, 475}};
+    const Box buttons[] = {{635 - leave[0]->width, 475 - leave[0]->height, 635, 475},
+                           {5, 475 - clear[0]->height, 5 + clear[0]->width, 475},
+                           {448, 42, 618, 142},
+                           {241, 189, 411, 289},
+                           {241, 42, 411, 142},
+                           {241, 339, 411, 439}};
     const int at[4][2] = {{422, 146}, {21, 135}, {0, 0}, {53, 335}};
     for (std::size_t i = 0; i < mounts.size(); ++i) {
         const auto& img = mounts[i]->image;

@@ -136,7 +136,7 @@ const std::vector<AnimalSetSpec>& AnimalSets() {
         // Turned three-quarters, the feet lie at very different depths: a
         // flatter look keeps them all on the ground line.
         {8, Action::Walk, -kPi / 4, 8, "three-quarter rear", 0.035, 0.2},
-        {9, Action::Walk, kPi / 2, 8, "walking towards"},
+        {9, Action::Walk, kPi / 2, 8, "walking towards", 0.07, 0.2},
         {10, Action::Walk, kPi / 4, 8, "three-quarter front", 0.035},
     };
     return sets;

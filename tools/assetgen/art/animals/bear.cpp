@@ -18,17 +18,17 @@ BodyPlan BearPlan() {
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
     fur.furScale = 26;
     fur.sheen = 0.1;
-    p.chest = {{0.3, 0.67, 0}, {0.38, 0.28, 0.28}, fur};
-    p.barrel = {{-0.1, 0.67, 0}, {0.46, 0.29, 0.32}, fur};
-    p.hips = {{-0.5, 0.69, 0}, {0.34, 0.3, 0.3}, fur};
-    p.withers = {{0.2, 0.8, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
+    p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.28}, fur};
+    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.32}, fur};
+    p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};
+    p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
     // behind, and the heavy shoulders of a bear's forelegs.
     p.masses = {
-        {{-0.6, 0.64, 0.13}, {0.24, 0.27, 0.17}, fur, 0.1, true},
-        {{0.32, 0.6, 0.14}, {0.2, 0.24, 0.15}, fur, -0.3, true},
+        {{-0.6, 0.69, 0.13}, {0.24, 0.27, 0.17}, fur, 0.1, true},
+        {{0.32, 0.65, 0.14}, {0.2, 0.24, 0.15}, fur, -0.3, true},
     };
-    p.neckBase = {0.52, 0.74, 0};
+    p.neckBase = {0.52, 0.79, 0};
     p.neckLength = 0.24;
     p.neckRadiusBase = 0.23;
     p.neckRadiusTop = 0.18;
@@ -60,14 +60,14 @@ BodyPlan BearPlan() {
     p.earSize = {0.068, 0.07, 0.03};
     p.earSpread = 0.9;
     p.earCoat = fur;
-    p.tailRoot = {-0.8, 0.72, 0};
+    p.tailRoot = {-0.8, 0.77, 0};
     p.tailLength = 0.06;
     p.tailRadius = 0.045;
     p.tailCoat = fur;
     LegBuild front;
-    front.root = {0.33, 0.6, 0.18};
+    front.root = {0.33, 0.65, 0.18};
     front.upper = 0.27;
-    front.lower = 0.28;
+    front.lower = 0.33;
     front.cannon = 0.07;
     front.pastern = 0.12;
     front.rUpper = 0.14;
@@ -79,9 +79,9 @@ BodyPlan BearPlan() {
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
-    hind.root = {-0.55, 0.6, 0.19};
+    hind.root = {-0.55, 0.65, 0.19};
     hind.upper = 0.3;
-    hind.lower = 0.26;
+    hind.lower = 0.31;
     hind.cannon = 0.08;
     hind.pastern = 0.15;
     hind.rUpper = 0.16;
@@ -89,7 +89,7 @@ BodyPlan BearPlan() {
     hind.front = false;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.26, 0.54, 0};
+    p.vital = {0.26, 0.59, 0};
     p.gait.neck = 0.5;
     p.gait.head = -0.25;
     p.gait.walkStride = 0.42;
@@ -98,8 +98,8 @@ BodyPlan BearPlan() {
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.1;
     p.gait.runHead = -0.6;
-    p.gait.restDrop = 0.36;
-    p.gait.deadDrop = 0.4;
+    p.gait.restDrop = 0.41;
+    p.gait.deadDrop = 0.45;
     p.gait.plantigrade = true;
     p.gait.liftedCannonFront = 0.6;
     p.gait.liftedCannonHind = 0.4;

@@ -123,7 +123,7 @@ BodyPlan ElkPlan() {
     front.lowerCoat = Coat(kLegs, 0.08);
     front.hoof = Glossy(Rgb(26, 24, 24), 0.3);
     LegBuild hind = front;
-    hind.root = {-0.56, 1.22, 0.14};
+    hind.root = {-0.56, 1.22, 0.16};
     hind.upper = 0.4;
     hind.lower = 0.46;
     hind.cannon = 0.42;

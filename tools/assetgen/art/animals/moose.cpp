@@ -10,11 +10,11 @@ namespace {
 
 const Colour kBody = Rgb(66, 54, 46);
 const Colour kHump = Rgb(48, 40, 36);
-const Colour kLegs = Rgb(152, 144, 132);
+const Colour kLegs = Rgb(120, 117, 114);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalm = Rgb(172, 150, 114);
-const Colour kPalmRoot = Rgb(136, 120, 98);
-const Colour kPalmEdge = Rgb(206, 190, 150);
+const Colour kPalm = Rgb(164, 140, 106);
+const Colour kPalmRoot = Rgb(130, 110, 84);
+const Colour kPalmEdge = Rgb(200, 182, 142);
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The bell: a flap of skin and hair hanging straight down from the
@@ -29,12 +29,14 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     upright.axes = RotateZ(1.0).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
     Material palm = Glossy(kPalm, 0.1);
-    palm.fur = 0.05;
+    palm.fur = 0.14;
+    palm.furScale = 30;
     Material tip = Glossy(kPalmEdge, 0.1);
     palm.keepWhole = true;
     tip.keepWhole = true;
-    palm.glow = 0.3;
-    tip.glow = 0.3;
+    palm.glow = 0.4;
+    palm.gloss = 0.18;
+    tip.glow = 0.4;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         // A short, thick beam: the palm starts right above the ear.
@@ -143,6 +145,9 @@ BodyPlan MoosePlan() {
     front.front = true;
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
+    // The pale stockings fade in from the knee and hock down.
+    front.blendFrom = 0.42;
+    front.blendSpan = 0.4;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
     hind.root = {-0.62, 1.44, 0.18};

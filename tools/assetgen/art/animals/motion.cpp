@@ -97,11 +97,12 @@ Pose DeadPose(const Gait& g) {
     // Reaching well forward and back, the legs lie across the picture as
     // four clear strokes rather than pointing at the viewer.
     p.legs[FrontLeft] = {0.45 * k, 0.32 * k, 0.9, 0.06};
-    p.legs[FrontRight] = {0.7 * k, 0.42 * k, 1.2, 0.2};
+    p.legs[FrontRight] = {0.55 * k, 0.4 * k, 1.1, 0.22};
     p.legs[HindLeft] = {-0.35 * k, 0.3 * k, -0.4, 0.06};
     p.legs[HindRight] = {-0.6 * k, 0.36 * k, -0.7, 0.2};
-    p.neck = -0.1;
-    p.head = 0.1;
+    // The neck stretched out ahead of the forelegs, the head on the ground.
+    p.neck = 0.1;
+    p.head = 0.2;
     // The head lies on its cheek less far than the body has rolled, so the
     // antlers or horns still spread over it rather than stand edge-on.
     p.headRoll = g.deadHeadRoll;

@@ -53,7 +53,7 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     const double total = leg.upper + leg.lower + leg.cannon + leg.pastern;
     auto coatAt = [&](double along) {
         Material m = leg.lowerCoat;
-        double w = std::clamp((along / total - 0.3) / 0.3, 0.0, 1.0);
+        double w = std::clamp((along / total - leg.blendFrom) / leg.blendSpan, 0.0, 1.0);
         m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
         m.blendAxis = {};
         m.grain = {0, 1, 0};

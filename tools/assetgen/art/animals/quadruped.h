@@ -21,6 +21,9 @@ struct LegBuild {
     double rUpper = 0.12, rLower = 0.07, rCannon = 0.045;
     bool front = true;
     bool paw = false; // bears: a flat paw instead of a hoof
+    // Where down the leg (share of its length) the coat turns into the lower
+    // leg's colour, and over how much of it.
+    double blendFrom = 0.3, blendSpan = 0.3;
     Material coat, lowerCoat, hoof;
 };
 

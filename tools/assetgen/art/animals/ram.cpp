@@ -6,7 +6,7 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(142, 122, 100);
+const Colour kCoat = Rgb(150, 123, 94);
 const Colour kDark = Rgb(88, 72, 58);
 const Colour kWhite = Rgb(222, 214, 194);
 const Colour kHorn = Rgb(166, 142, 106);
@@ -20,6 +20,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     horn.gloss = 0.12;
     horn.blend = false;
     horn.keepWhole = true;
+    horn.glow = 0.12;
     horn.furScale = 40;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
@@ -29,7 +30,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         AddBeam(m, upright,
                 {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
                  P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.07, -0.2, 0.2),
-                 P(0.01, -0.16, 0.22), P(0.04, -0.11, 0.26)},
+                 P(0.0, -0.16, 0.22), P(0.01, -0.125, 0.25)},
                 0.088, 0.04, horn, 1.0, 0.045);
     }
 }
@@ -40,24 +41,24 @@ BodyPlan RamPlan() {
     BodyPlan p;
     Material coat = Shaded(kCoat, kDark, {0, -1, 0}, 0.3, 0.9, 0.1);
     // The white belly and rump grow out of the coat's own colour.
-    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.5), {0, -1, 0}, 0.65, 0.95, 0.08);
+    Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.62), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
     // A deep chest, the belly rising to a tucked flank, a round rump.
-    p.chest = {{0.3, 0.73, 0}, {0.33, 0.3, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.06, 0.81, 0}, {0.42, 0.18, 0.27}, belly};
-    p.hips = {{-0.38, 0.82, 0}, {0.3, 0.2, 0.22}, rump, -0.12};
-    p.withers = {{0.22, 0.93, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
+    p.chest = {{0.3, 0.77, 0}, {0.33, 0.3, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.barrel = {{-0.06, 0.85, 0}, {0.42, 0.18, 0.27}, belly};
+    p.hips = {{-0.38, 0.86, 0}, {0.3, 0.2, 0.22}, rump, -0.12};
+    p.withers = {{0.22, 0.97, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
-        {{0.42, 0.62, 0}, {0.17, 0.19, 0.16}, Coat(kDark, 0.1)},
-        {{0.3, 0.8, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
-        {{-0.47, 0.73, 0.1}, {0.23, 0.25, 0.12}, haunch, 0.35, true},
-        {{-0.45, 0.95, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
+        {{0.42, 0.66, 0}, {0.17, 0.19, 0.16}, Coat(kDark, 0.1)},
+        {{0.3, 0.84, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
+        {{-0.47, 0.77, 0.1}, {0.23, 0.25, 0.12}, haunch, 0.35, true},
+        {{-0.45, 0.99, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
     };
-    p.neckBase = {0.46, 0.86, 0};
+    p.neckBase = {0.46, 0.9, 0};
     p.neckLength = 0.37;
     p.neckRadiusBase = 0.18;
     p.neckRadiusTop = 0.12;
@@ -80,15 +81,15 @@ BodyPlan RamPlan() {
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
-    p.tailRoot = {-0.68, 0.82, 0};
+    p.tailRoot = {-0.68, 0.86, 0};
     p.tailLength = 0.08;
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.735, 0.12};
+    front.root = {0.33, 0.775, 0.14};
     front.upper = 0.22;
-    front.lower = 0.26;
-    front.cannon = 0.2;
+    front.lower = 0.28;
+    front.cannon = 0.22;
     front.pastern = 0.07;
     front.rUpper = 0.11;
     front.rLower = 0.055;
@@ -98,10 +99,10 @@ BodyPlan RamPlan() {
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.42, 0.76, 0.11};
+    hind.root = {-0.42, 0.8, 0.13};
     hind.upper = 0.28;
-    hind.lower = 0.3;
-    hind.cannon = 0.24;
+    hind.lower = 0.32;
+    hind.cannon = 0.26;
     hind.rUpper = 0.14;
     hind.rLower = 0.06;
     hind.rCannon = 0.043;
@@ -109,7 +110,7 @@ BodyPlan RamPlan() {
     hind.coat = coat;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.27, 0.68, 0};
+    p.vital = {0.27, 0.72, 0};
     p.headExtras = RamHorns;
     p.gait.neck = 0.8;
     p.gait.head = 0.45;
@@ -118,8 +119,8 @@ BodyPlan RamPlan() {
     p.gait.runStride = 0.8;
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.45;
-    p.gait.restDrop = 0.5;
-    p.gait.deadDrop = 0.52;
+    p.gait.restDrop = 0.54;
+    p.gait.deadDrop = 0.56;
     p.pixelsPerMetre = 66;
     return p;
 }

@@ -27,9 +27,9 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0};
     case Species::Ram:
-        return {0.6, 0.6, 1.0, 0.45, 0.45, 0.0};
+        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0};
     case Species::Elk:
-        return {0.45, 0.7, 1.1, 0.45, 0.35, 0.0};
+        return {0.62, 0.7, 1.1, 0.45, 0.35, 0.0};
     case Species::Moose:
         return {0.45, 0.8, 0.75, 0.6, 0.3, 0.0};
     }
@@ -71,21 +71,30 @@ MountModel Build(Species s) {
 
 } // namespace
 
-assetgen::RgbaImage RenderMount(Species s, int maxWidth, int maxHeight) {
+double MountFitScale(Species s, int maxWidth, int maxHeight) {
+    // Render small to measure, then scale to fill the bounds.
     MountModel m = Build(s);
-    // Render once to measure, then at the scale that fills the bounds.
     m.settings.pixelsPerUnit = 60;
     m.settings.supersample = 2;
     Rendering probe = RenderModel(m.model, m.settings);
     PixelBox box = OpaqueBounds(probe.image);
     double k = std::min((maxWidth - 2) / double(std::max(1, box.right - box.left)),
                         (maxHeight - 2) / double(std::max(1, box.bottom - box.top)));
-    m.settings.pixelsPerUnit = 60 * k * 0.98;
+    return 60 * k * 0.98;
+}
+
+assetgen::RgbaImage RenderMountAt(Species s, double pixelsPerMetre) {
+    MountModel m = Build(s);
+    m.settings.pixelsPerUnit = pixelsPerMetre;
     m.settings.supersample = 3;
     Rendering r = RenderModel(m.model, m.settings);
-    box = OpaqueBounds(r.image);
+    PixelBox box = OpaqueBounds(r.image);
     return ToCore(r.image.crop(box.left - 1, box.top - 1, box.right - box.left + 2,
                                box.bottom - box.top + 2));
+}
+
+assetgen::RgbaImage RenderMount(Species s, int maxWidth, int maxHeight) {
+    return RenderMountAt(s, MountFitScale(s, maxWidth, maxHeight));
 }
 
 } // namespace art

@@ -194,8 +194,9 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
         for (const Placed& p : placed)
             Draw(pano, p, 1);
-        // Looking a little down, as a hunter does to watch the ground near him.
-        IndexedImage view = assetgen::Crop(pano, 1600, 330, 640, 407);
+        // Looking a little lower than the view opens, as a hunter does to
+        // watch the ground near him, with the peaks and some sky still in it.
+        IndexedImage view = assetgen::Crop(pano, 1600, horizon - 220, 640, 407);
         assetgen::WritePng(assetgen::ToRgba(view, bmp->palette),
                            dir / ("view_area" + std::to_string(area) + ".png"));
     }

@@ -166,6 +166,19 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     }
+    if ((g.area == 1 || g.area == 3 || g.area == 5) && p.d < 220) {
+        // Close by the grass grows in patches: lusher in one place, yellowing
+        // in the next, with flowers of the mountain meadows here and there.
+        double near = 1 - p.d / 220;
+        double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
+        c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
+                  std::fabs(patch - 0.5) * 0.9 * near);
+        if (g.area == 3 && WorldNoise(p, 0.7, g.seed + 92) > 0.83 &&
+            WorldNoise(p, 7, g.seed + 93) > 0.55) {
+            const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
+            c = flowers[int(WorldNoise(p, 5, g.seed + 94) * 2.99)];
+        }
+    }
     if (g.area != 4) {
         // Swells of the ground: the sunward slopes lighter, the hollows
         // darker and lusher; they flatten out with distance.
@@ -359,8 +372,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
         break;
     case 3:
-        scatter(20, 120, 420, 0.8, kSapling, 300, [&](double x, double y) {
-            return ValueNoise({x / 220, y / 220, 3.3}) > 0.62;
+        scatter(45, 30, 260, 0.3, kRock, 320, always);
+        scatter(50, 40, 400, 0.35, kShrub, 330, always);
+        scatter(20, 120, 420, 0.45, kSapling, 300, [&](double x, double y) {
+            return ValueNoise({x / 220, y / 220, 3.3}) > 0.68;
         });
         scatter(5, 22, 75, 0.7, kTuft, 310, always);
         break;
@@ -461,13 +476,20 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSapling: {
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
-                Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
+                Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
+                      hazed(fir), side);
             break;
         }
-        case kTuft:
-            Tuft(picture, t.col, t.base, 13 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), grass,
-                 t.seed);
+        case kTuft: {
+            // Grasses of a few kinds: lush, yellowing, seeding.
+            const Tones kinds[3] = {grass,
+                                    {{52, 70, 20}, {112, 130, 46}, {196, 196, 96}},
+                                    {{40, 66, 34}, {86, 120, 70}, {150, 176, 120}}};
+            double r = std::fmod(t.seed * 3.7, 1.0);
+            Tuft(picture, t.col, t.base, 9 * s * (0.6 + 1.2 * std::fmod(t.seed, 1.0)),
+                 kinds[int(r * 2.99)], t.seed);
             break;
+        } break;
         case kDryTuft:
             Tuft(picture, t.col, t.base, 12 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), dry,
                  t.seed);
@@ -484,7 +506,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         double scale = 30 / kBackstopDistance;
         double foot = g.horizon + (kGroundY - g.horizon) * scale;
         for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale;
+            double hb = BackstopHeight(BearingOf(col)) * scale *
+                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
             if (hb < 0.5)
                 continue;
             double side = sun.side(col);
@@ -505,6 +528,30 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                     c = Tone({50, 78, 30}, {86, 118, 44}, {140, 160, 72}, Posterise(lit, 3, grain));
                 At(picture, col, y) = c;
             }
+        }
+        // A numbered board on a post above the bank behind each target lane.
+        const double lanes[6] = {1.0, 0.7, 0.3, -0.2, -0.8, -1.5};
+        static const char* const kDigits[6][5] = {
+            {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
+            {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"},
+            {"###", "#..", "##.", "..#", "##."}, {".##", "#..", "###", "#.#", "###"}};
+        for (int lane = 0; lane < 6; ++lane) {
+            double b = lanes[lane] < 0 ? lanes[lane] + 2 * kPi : lanes[lane];
+            int cx = Wrap(int(W - W * b / (2 * kPi)));
+            int top = int(foot - BackstopHeight(b) * scale) - 12;
+            for (int y = top; y < int(foot); ++y) // the post
+                for (int x = cx; x < cx + 2; ++x)
+                    At(picture, x, y) = x == cx ? Col{120, 90, 56} : Col{70, 50, 30};
+            for (int y = top - 7; y < top; ++y) // the board
+                for (int x = cx - 3; x < cx + 5; ++x) {
+                    int dx = x - (cx - 2), dy = y - (top - 6);
+                    bool ink =
+                        dx >= 1 && dx < 4 && dy >= 0 && dy < 5 && kDigits[lane][dy][dx - 1] == '#';
+                    bool rim = y == top - 7 || y == top - 1 || x == cx - 3 || x == cx + 4;
+                    At(picture, x, y) = ink   ? Col{30, 26, 22}
+                                        : rim ? Col{150, 140, 120}
+                                              : Col{236, 232, 214};
+                }
         }
     }
 }

@@ -40,7 +40,7 @@ inline double Smoothstep(double a, double b, double v) {
 // Light cut into a few flat steps, the way a painter lays tones; `jitter`
 // in [0, 1] breaks the step edges up.
 inline double Posterise(double t, int steps, double jitter) {
-    double v = std::floor(std::clamp(t, 0.0, 0.999) * steps + (jitter - 0.5) * 0.6);
+    double v = std::floor(std::clamp(t, 0.0, 0.999) * steps + (jitter - 0.5) * 0.45);
     return std::clamp(v / (steps - 1), 0.0, 1.0);
 }
 

@@ -231,7 +231,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(6, 16, 23, seed + 80);
+        std::vector<double> n = Rolling(8, 26, 17, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});

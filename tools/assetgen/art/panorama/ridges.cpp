@@ -52,7 +52,7 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
     if (n < 2)
         return {};
     // Ribs and gullies wander and slant, each its own way, as they run down.
-    double amp = scale == 0 ? 14 : 6;
+    double amp = scale == 0 ? 14 : 10;
     auto wander = [&](double x, double salt) {
         double fall = std::clamp((r.crest[Wrap(int(std::floor(x)))] - above) / 30, 0.0, 1.0);
         return (RingFbm(Wrap(int(std::floor(x))) * 8.0, above, 3, 1 / 26.0, r.seed + salt, 2) -
@@ -61,7 +61,7 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
     };
     auto slant = [&](double x, int salt) {
         int at = Wrap(int(std::floor(x)));
-        double k = (CellHash(at, scale, int(r.seed) + salt) - 0.5) * 1.2;
+        double k = (CellHash(at, scale, int(r.seed) + salt) - 0.5) * (scale == 0 ? 1.2 : 2.0);
         return k * std::max(0.0, r.crest[at] - above);
     };
     auto rib = [&](double x) { return x + wander(x, 1) + slant(x, 1); };
@@ -181,13 +181,13 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
     double z, gx;
-    if (r.rocky > 0 && !r.peaks[0].empty()) {
+    if (r.rocky >= 0.6 && !r.peaks[0].empty()) {
         // Mountain faces: ribs from the summits, gullies from the saddles,
         // the big peaks' faces broken by the crest's smaller notches.
         Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
         double streak = Patch(col - big.gx * above * 0.9, above, 5, r.seed + 3, 2);
-        z = 0.55 * big.z + 0.3 * small.z + 0.15 * streak;
-        gx = 0.75 * big.gx + 0.35 * small.gx + (streak - 0.5) * 0.6;
+        z = 0.65 * big.z + 0.18 * small.z + 0.17 * streak;
+        gx = 0.8 * big.gx + 0.2 * small.gx + (streak - 0.5) * 0.7;
         if (r.rocky < 1) {
             double rolls = Spurs(r, col, above);
             z = z * r.rocky + rolls * (1 - r.rocky);
@@ -205,7 +205,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
     double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.16 -
                  0.12 * depth + (z - 0.6) * (0.3 + 0.3 * r.rocky);
-    const double jitter = Patch(col, above, 2.5, r.seed + 11, 1);
+    const double jitter = Patch(col, above, 7, r.seed + 11, 2);
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
 
     const double wobble = Patch(col, above, 8, r.seed + 20, 2) - 0.5;
@@ -248,9 +248,9 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
         // Ribs stand bare, and the steep shaded faces hold snow only in
         // streaks down their gullies.
-        double streaks = Patch(col - gx * above * 0.9, above * 0.35, 4, r.seed + 60, 2);
-        bool bareRib =
-            (z > 0.84 && above < crest - 3) || (lit < 0.42 && streaks > 0.58 && above < crest - 6);
+        double streaks = Patch(col - gx * above * 0.9, above * 0.3, 10, r.seed + 60, 2);
+        bool bareRib = (z > 0.84 && above < crest - 8 && streaks > 0.42) ||
+                       (lit < 0.42 && streaks > 0.58 && above < crest - 6);
         if (above > reach && !bareRib) {
             double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);

@@ -101,7 +101,10 @@ Colour Light(const Surface& sf, const RenderSettings& s) {
     double diffuse = std::max(0.0, (Dot(n, light) + 0.3) / 1.3);
     double sky = 0.1 * std::max(0.0, n.y);
     double bounce = 0.07 * std::max(0.0, -n.y);
-    double lum = s.ambient + sf.glow + 0.85 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
+    // Glow fills the side turned from the sun (bone lit by the sky all round)
+    // and leaves the lit side's shading alone.
+    double fill = sf.glow * (0.25 + 0.75 * std::max(0.0, -Dot(n, light)));
+    double lum = s.ambient + fill + 0.85 * diffuse * diffuse * (3 - 2 * diffuse) + sky + bounce;
     Colour c = sf.colour;
     Colour out{c.r * lum, c.g * lum, c.b * (lum + bounce * 0.3)};
     if (sf.rim > 0 && s.rim > 0) {
@@ -236,16 +239,22 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
         for (int x = 0; x < width; ++x) {
             // The pixel's depth: the mean of the samples that hit.
             double sum = 0;
-            int n = 0;
+            int n = 0, hair = 0;
             for (int j = 0; j < ss; ++j)
                 for (int k = 0; k < ss; ++k) {
                     const Sample& smp = samples[std::size_t(y * ss + j) * sw + x * ss + k];
                     if (smp.front.part >= 0) {
                         sum += smp.depth();
                         ++n;
+                        hair += parts[smp.front.part].material.fur > 0.05;
                     }
                 }
-            if (n * 2 >= ss * ss) {
+            // Along a furry outline a half-covered pixel is in or out by
+            // chance, so the edge breaks up the way hair does.
+            double need = 0.5;
+            if (hair * 2 > n)
+                need += (Hash(x, y, 7) - 0.5) * settings.raggedEdge;
+            if (n >= need * ss * ss && n > 0) {
                 float d = float(sum / n);
                 front[std::size_t(y) * width + x] = d;
                 zNear = std::max(zNear, double(d));
@@ -346,13 +355,16 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
             // Pale bone (antlers) keeps its value at any depth.
             double far = pale * 2 > hits ? 0 : (zNear - d) / depthRange;
             double dim = 1 - settings.depthCue * far * far;
-            dim *= 1 - settings.occlusion * occlusion(x, y);
-            if (settings.shadow > 0 && shadowed(x, y))
+            bool bone = pale * 2 > hits;
+            dim *= 1 - settings.occlusion * occlusion(x, y) * (bone ? 0.3 : 1.0);
+            if (settings.shadow > 0 && !bone && shadowed(x, y))
                 dim *= 1 - settings.shadow;
             if (outline(x, y)) {
                 // Darker on the shadow side, softer where the light falls.
                 double lit = std::clamp(up / hits, 0.0, 1.0);
-                dim *= 0.5 + 0.25 * lit;
+                // Thin pale bone (an antler seen edge on) is nearly all
+                // outline: it keeps its value.
+                dim *= pale * 2 > hits ? 0.85 : 0.5 + 0.25 * lit;
             }
             auto to8 = [hits, dim](double v) {
                 return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));

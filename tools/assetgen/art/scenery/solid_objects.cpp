@@ -124,7 +124,7 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             lit += (ValueNoise({x * 0.5, y * 0.5, seed + 10}) - 0.5) * 0.12; // grain
             Col c = Tone(dark, mid, light, Posterise(lit, 5, jitter));
             if (second - best < 0.014 && CellHash(bi + bj * 7, 3, int(seed)) < 0.3)
-                c = s.snow > 0 && v > 0.25 ? kSnowMid : Scale(c, 0.58); // a joint between faces
+                c = Scale(c, 0.58); // a joint between two faces
             if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
             if (s.snow > 0) {
@@ -426,7 +426,7 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
             sp.set(x, y, c);
         }
     // Two logs leaning on the drum, one each side.
-    const double logs[][4] = {{6, 84, 40, 26}, {118, 86, 84, 30}};
+    const double logs[][4] = {{12, 14, 112, 10}};
     for (const auto& l : logs) {
         double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
         for (double t = 0; t <= len; t += 0.5) {

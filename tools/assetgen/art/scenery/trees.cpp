@@ -195,9 +195,12 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
                 depth = 99;
                 continue;
             }
-            bool exposed = !solid(x, y - 1) || !solid(x, y - 2) ||
-                           (y > 1 && std::min(lum(x, y - 1), lum(x, y - 2)) < lum(x, y) * 0.8 &&
-                            lum(x, y) > 36);
+            // On thin limbs (a light dusting) only where the air is above; on
+            // dense boughs also where the tier above is in shadow.
+            bool open = !solid(x, y - 1) || !solid(x, y - 2);
+            bool exposed = open || (amount >= 0.5 && y > 1 &&
+                                    std::min(lum(x, y - 1), lum(x, y - 2)) < lum(x, y) * 0.8 &&
+                                    lum(x, y) > 36);
             depth = exposed && depth > 6 ? 0 : depth + 1;
             double clump = ValueNoise({x / 11.0, y / 5.0, seed * 0.37});
             double limit = (clump - 0.28) * 22 * amount;
@@ -210,7 +213,20 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
             }
         }
     }
-    img = std::move(out);
+    // No drips: snow a single pixel wide with none beside it goes.
+    auto white = [&](int x, int y) {
+        if (x < 0 || x >= out.width)
+            return false;
+        const assetgen::Rgba& p = out.at(x, y);
+        return p.a >= assetgen::kOpaqueAlpha && p.r > 160 && p.b > 200 && p.g > 170 &&
+               !(img.at(x, y).r > 160 && img.at(x, y).b > 200);
+    };
+    assetgen::RgbaImage trimmed = out;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            if (white(x, y) && !white(x - 1, y) && !white(x + 1, y))
+                trimmed.at(x, y) = img.at(x, y);
+    img = std::move(trimmed);
 }
 
 namespace {
@@ -290,9 +306,12 @@ assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
         double tx = cx + dir * reach, ty = y + dice.range(-14, 8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx, y + 8);
-        cairo_curve_to(cr, cx + dir * reach * 0.4, y + 4, tx - dir * 10, ty + 6, tx, ty);
-        cairo_set_line_width(cr, 3.5 - t);
-        SetColour(cr, barkDark);
+        // Limbs droop from the trunk and turn up again at their tufts.
+        double sag = dice.range(6, 22);
+        cairo_curve_to(cr, cx + dir * reach * 0.35, y + sag, tx - dir * reach * 0.25,
+                       ty + sag * 0.8, tx, ty);
+        cairo_set_line_width(cr, 2.6 - t);
+        SetColour(cr, Mix(barkDark, barkMid, 0.35));
         cairo_stroke(cr);
         tufts.push_back({tx, ty});
         tufts.push_back({(tx + cx) / 2, (ty + y) / 2 - 4});
@@ -340,12 +359,12 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     double cx = w / 2.0, crownBottom = h * 0.42;
     Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
     Trunk(cr, cx, h, 10, w * 0.12, 3, s, barkDark, barkMid, barkLight);
-    SetColour(cr, barkDark);
+    SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 18; ++i) {
-        double y = dice.range(crownBottom, h * 0.85);
-        int dir = i % 2 ? 1 : -1;
-        double len = dice.range(8, 22);
+    for (int i = 0; i < 9; ++i) {
+        double y = dice.range(crownBottom, h * 0.8);
+        int dir = dice.next() < 0.5 ? 1 : -1;
+        double len = dice.range(5, 14);
         cairo_move_to(cr, cx + dir * 3, y);
         cairo_line_to(cr, cx + dir * (3 + len), y + dice.range(-2, 8));
         cairo_set_line_width(cr, dice.range(1.5, 2.5));
@@ -387,7 +406,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     double cx = w / 2.0;
     Colour white{226, 224, 206}, grey{160, 160, 146}, black{40, 38, 34};
-    Trunk(cr, cx, h, h * 0.12, w * 0.09, w * 0.03, s, grey, white, {248, 248, 236});
+    Trunk(cr, cx, h, h * 0.2, w * 0.09, 2, s, grey, white, {248, 248, 236});
     // Dark eye-shaped scars on the white bark.
     SetColour(cr, black);
     for (int i = 0; i < 14; ++i) {
@@ -486,7 +505,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
             for (const Clump& k : clumps)
                 near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
             double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
-            if (near * 0.6 + gaps < 0.62)
+            if (near * 0.7 + gaps < 0.52)
                 continue;
             double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
                                         layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
@@ -588,7 +607,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 190, int(760 * k), 0.8, 0.75, 30, seed)
+        img = timber ? Conifer(s, 230, int(760 * k), 0.95, 0.75, 30, seed)
                      : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
                                seed);
         break;
@@ -601,7 +620,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
             img = Pine(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 170, int(700 * k), 0.85, 0.2, 34, seed)
+        img = timber ? Conifer(s, 200, int(700 * k), 1.0, 0.3, 34, seed)
                      : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
                                seed);
         break;
@@ -634,6 +653,14 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     Dice dice(s.seed + unsigned(kind) * 17u + 5u);
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // The tree's shadow on the ground, thrown to the right, away from the light.
+    cairo_save(cr);
+    cairo_translate(cr, cx + rx * 0.25, h - 4);
+    cairo_scale(cr, rx * 1.05, 6);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, s.snow > 0 ? Colour{150, 164, 198} : Mix(s.groundDark, {0, 0, 0}, 0.3));
+    cairo_fill(cr);
     if (s.snow > 0) {
         for (int i = 0; i < 9; ++i) {
             double x = cx + dice.range(-rx * 0.9, rx * 0.9);

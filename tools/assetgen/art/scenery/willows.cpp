@@ -135,7 +135,7 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
     }
     assetgen::RgbaImage img = c.image();
     if (winter)
-        LaySnow(img, 0.45, s.seed + 306);
+        LaySnow(img, 0.3, s.seed + 306);
     FinishEdges(img);
     return img;
 }

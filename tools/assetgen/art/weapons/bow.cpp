@@ -74,9 +74,10 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     assetgen::SetColour(cr, {236, 226, 196});
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, cam.x + 0.5, cam.y + 0.5);
-    if (drawn)
+    if (drawn) { // and on from the nock back to the lower cam
         cairo_line_to(cr, nock.x, nock.y);
-    else
+        cairo_line_to(cr, 96.5, 474);
+    } else
         cairo_line_to(cr, cam.x + 0.5, 474);
     cairo_stroke(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
@@ -156,7 +157,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
     Sleeve(cr, {52, 388}, {-12, 476}, 13, 24);
-    GripHand(cr, {71, 356}, 22, -1, 0.08);
+    GripHand(cr, {75, 356}, 22, -1, 0.08);
     if (drawn) {
         // The drawing hand at the hunter's cheek: fingers hooked on the
         // string under the nock, the forearm going back past his face.

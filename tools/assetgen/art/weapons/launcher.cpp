@@ -23,7 +23,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The tube's axis from the muzzle, far off near the line of sight, back
     // to its open rear end over the hunter's shoulder.
-    const P muzzle{130, 26}, rear{174, 148};
+    const P muzzle{119, 42}, rear{172, 150}; // the axis runs to the aim point
     const double rFar = 14, rNear = 25;
     const double len = std::hypot(rear.x - muzzle.x, rear.y - muzzle.y);
     const P along{(rear.x - muzzle.x) / len, (rear.y - muzzle.y) / len};
@@ -115,7 +115,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     P front = on(0.34, 0.8);
     grip(front, 40);
     Sleeve(cr, {front.x - 18, front.y + 36}, {40, 184}, 10, 20);
-    GripHand(cr, {front.x - 1, front.y + 18}, 16, -1, 0.1);
+    GripHand(cr, {front.x - 1, front.y + 18}, 16, -1, -0.25);
     P trigger = on(0.68, 0.8);
     grip(trigger, 36);
     Sleeve(cr, {trigger.x + 4, trigger.y + 30}, {trigger.x + 2, 186}, 10, 15);

@@ -54,14 +54,12 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
               {55, 110},
               {59, 60}});
     Solid(cr, {30, 0}, {110, 0}, kMaple);
-    // The comb's lit ridge and the brass butt plate at the shoulder.
+    // The comb's lit ridge.
     cairo_move_to(cr, 70, 176);
     cairo_curve_to(cr, 69, 200, 68, 220, 67, 236);
     assetgen::SetColour(cr, kMaple.light);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Poly(cr, {{31, 234}, {109, 234}, {110, 242}, {30, 242}});
-    Solid(cr, {30, 232}, {110, 242}, {{110, 84, 24}, {196, 156, 64}, {246, 220, 130}, {60, 40, 8}});
     // Brass pipes holding the ramrod under the barrel.
     for (int i = 0; i < 3; ++i) {
         double y = 40 + i * 24, w = 4 + i * 1.5;
@@ -91,7 +89,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
          {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
     Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
     // The left hand under the fore-stock, thumb along its side.
-    Sleeve(cr, {61, 80}, {-8, 140}, 9, 17);
+    Sleeve(cr, {61, 80}, {28, 128}, 9, 19);
     CuppingHand(cr, {69, 60}, 20);
     cairo_save(cr);
     cairo_translate(cr, -4, 2);

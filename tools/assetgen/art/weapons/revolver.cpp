@@ -22,7 +22,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
         // The flash bursts round the whole gun from the muzzle beyond it,
         // with the first of the smoke.
         Smoke(cr, 34, 36, 30, 10, 7, 9, 49);
-        Flash(cr, 34, 34, 38, 0.75);
+        Flash(cr, 34, 34, 44, 0.75);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.

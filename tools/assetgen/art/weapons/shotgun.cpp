@@ -50,9 +50,23 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Poly(cr, {{47, 70}, {50, 70}, {49, 82}, {46, 82}});
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
+    // The ejection port, its bright rim, and the lit edges of the steel.
     Poly(cr, {{80, 62}, {86, 62}, {89, 98}, {82, 98}});
     assetgen::SetColour(cr, {12, 14, 18});
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 54.5, 41);
+    cairo_line_to(cr, 45, 123);
+    cairo_move_to(cr, 55, 40.5);
+    cairo_line_to(cr, 81, 40.5);
+    assetgen::SetColour(cr, {170, 182, 206});
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // The safety button behind the trigger guard.
+    Ellipse(cr, 80, 118, 2.5, 2);
+    Solid(cr, {78, 116}, {82, 120}, kBlued, 0.6);
     if (pump > 0.3) {
         Poly(cr, {{81, 70}, {86, 70}, {87.5, 90}, {82, 90}});
         assetgen::SetColour(cr, {196, 36, 24});
@@ -80,15 +94,15 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
           0.6);
     // The fore-end slides back along the magazine: lower and larger as it
     // nears the hunter, grooved round for the grip.
-    double s = pump * 34, g = 1 + pump * 0.3;
+    double s = pump * 34, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
-    Blob(cr, {{X(55), 24 + s},
-              {X(81), 24 + s},
-              {X(86), 40 + s},
-              {X(88), 60 + s},
-              {X(68), 66 + s},
-              {X(48), 60 + s},
-              {X(50), 40 + s}});
+    Blob(cr, {{X(58), 24 + s},
+              {X(78), 24 + s},
+              {X(82), 40 + s},
+              {X(83), 60 + s},
+              {X(68), 65 + s},
+              {X(53), 60 + s},
+              {X(54), 40 + s}});
     Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
     assetgen::SetColour(cr, kWalnutTones.dark);
     cairo_set_line_width(cr, 1.2);
@@ -104,8 +118,8 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     CuppingHand(cr, {68, 58 + s}, 24 * g);
     if (recoil) {
         Smoke(cr, 68, 6, 22, 6, 7, 9, 46);
-        Flash(cr, 68, 0, 24, 0.75);
-        Flash(cr, 68, 2, 12, 1.0, 0.4);
+        Flash(cr, 68, 4, 32, 0.7);
+        Flash(cr, 68, 5, 14, 1.0, 0.4);
     }
     return c.image();
 }

@@ -182,13 +182,16 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     cairo_rotate(cr, angle);
     cairo_scale(cr, side < 0 ? -bar : bar, bar);
     const double px = 1.0 / bar;
+    // Mirrored for a left hand, the light must still come from the upper
+    // left: the lit and shaded ends of each shading flip with it.
+    const double m = side < 0 ? -1 : 1;
     const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.2);
     // Fingertips curled round the far edge of the bar, the little finger
     // lowest and smallest.
     for (int i = 0; i < 4; ++i) {
         double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
         Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
-        Solid(cr, {-0.5, y - r}, {-0.4, y + r}, g, px);
+        Solid(cr, {m * (-0.5), y - r}, {m * (-0.4), y + r}, g, px);
     }
     // The back of the hand on the near side, down to the wrist.
     Blob(cr, {{-0.22, -0.38},
@@ -199,7 +202,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
               {0.5, 0.98},
               {0.05, 0.86},
               {-0.26, 0.4}});
-    Solid(cr, {-0.2, -0.5}, {1.0, 0.8}, g, px);
+    Solid(cr, {m * (-0.2), -0.5}, {m * (1.0), 0.8}, g, px);
     // Knuckles where the fingers leave the hand, and the glove's seams.
     for (int i = 0; i < 4; ++i) {
         Ellipse(cr, -0.12, -0.08 + i * 0.26, 0.07, 0.09);
@@ -215,10 +218,11 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     cairo_stroke(cr);
     // The cuff at the wrist.
     Blob(cr, {{0.3, 0.8}, {0.9, 0.55}, {1.1, 0.95}, {0.55, 1.22}});
-    Solid(cr, {0.3, 0.6}, {1.1, 1.2}, {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
+    Solid(cr, {m * (0.3), 0.6}, {m * (1.1), 1.2},
+          {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
     // The thumb over the top of the bar, pointing forward and across.
     Capsule(cr, {0.42, -0.34}, {-0.38, -0.78}, 0.19, 0.15);
-    Solid(cr, {0.2, -0.9}, {0.2, -0.3}, g, px);
+    Solid(cr, {m * (0.2), -0.9}, {m * (0.2), -0.3}, g, px);
     Ellipse(cr, -0.3, -0.82, 0.08, 0.05);
     assetgen::SetColour(cr, glint);
     cairo_fill(cr);
@@ -254,20 +258,21 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
         return P{from.x + (to.x - from.x) * f + across.x * r * s,
                  from.y + (to.y - from.y) * f + across.y * r * s};
     };
-    // Light from the upper left: which side of the arm faces it.
+    // Light from the upper left: the side of the arm (+1 or -1 across it)
+    // that faces it.
     const double lit = across.x + across.y < 0 ? 1 : -1;
     // Cloth in three flat tones, as a painter lays them: a lit edge, the
     // body of the sleeve and its shadowed side.
     Capsule(cr, from, to, r0, r1);
-    P a = at(0.5, -lit), b = at(0.5, lit);
+    P a = at(0.5, lit), b = at(0.5, -lit);
     cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
     auto stop = [p](double s, Colour c) {
         cairo_pattern_add_color_stop_rgb(p, s, c.r / 255.0, c.g / 255.0, c.b / 255.0);
     };
     stop(0, t.mid);
     stop(0.08, t.mid);
-    stop(0.08, t.light);
-    stop(0.3, t.light);
+    stop(0.08, assetgen::Mix(t.mid, t.light, 0.55));
+    stop(0.3, assetgen::Mix(t.mid, t.light, 0.55));
     stop(0.3, t.mid);
     stop(0.68, t.mid);
     stop(0.68, t.dark);
@@ -283,7 +288,7 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     const int folds = len > 50 ? 2 : 1;
     for (int k = 0; k < folds; ++k) {
         double f = 0.4 + k * 0.28;
-        P s0 = at(f, lit * 0.95), s1 = at(f + 0.06, lit * 0.1), s2 = at(f + 0.02, -lit * 0.25);
+        P s0 = at(f, -lit * 0.95), s1 = at(f + 0.06, -lit * 0.1), s2 = at(f + 0.02, lit * 0.25);
         cairo_move_to(cr, s0.x, s0.y);
         cairo_curve_to(cr, s1.x, s1.y, s1.x, s1.y, s2.x, s2.y);
         assetgen::SetColour(cr, t.dark);
@@ -293,7 +298,7 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     // The knitted cuff at the wrist, a darker band.
     double cuff = std::min(0.16, 6.0 / len);
     Poly(cr, {at(0, -1), at(cuff, -1), at(cuff, 1), at(0, 1)});
-    Solid(cr, at(cuff / 2, -lit), at(cuff / 2, lit), {t.line, t.dark, t.mid, t.line}, 0.8);
+    Solid(cr, at(cuff / 2, lit), at(cuff / 2, -lit), {t.line, t.dark, t.mid, t.line}, 0.8);
 }
 
 void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {

@@ -280,9 +280,15 @@ RgbaImage Ram() {
 #ifdef KVRN_HAVE_ART_ANIMALS
 // A mount rendered from the animal's own model, set on a wooden shield that
 // shows round and below the cut of its neck and shoulders.
-RgbaImage Rendered(art::Species s, int w, int h) {
-    const int room = int(h * 0.9);
-    RgbaImage animal = art::RenderMount(s, w, room);
+// The room the animal has above its shield in a frame of w x h.
+int AnimalRoom(int h) {
+    return int(h * 0.9);
+}
+
+RgbaImage Rendered(art::Species s, int w, int h, double pixelsPerMetre) {
+    RgbaImage animal = art::RenderMountAt(s, pixelsPerMetre);
+    // A head drawn smaller than its place gets a frame (and shield) to match.
+    h = std::min(h, int(std::ceil(animal.height / 0.9)) + 2);
     // Where the neck and shoulders meet the wall: the lowest quarter of the
     // animal's rows.
     int lo = animal.width, hi = -1;
@@ -310,15 +316,28 @@ void AddMountSet(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
 #ifdef KVRN_HAVE_ART_ANIMALS
     // Sizes keep each mount inside the screen, off the text cards and clear
-    // of the leave and clear buttons along the bottom.
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Bear, 170, 180), sprite,
-          SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Elk, 212, 198), sprite,
-          SuggestedFrameId(control_set::TrophyMounts, 1, 4), {}, "elk mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Moose, 234, 134), sprite,
-          SuggestedFrameId(control_set::TrophyMounts, 2, 4), {}, "moose mount");
-    b.add(control_set::TrophyMounts, Rendered(art::Species::Ram, 180, 94), sprite,
-          SuggestedFrameId(control_set::TrophyMounts, 3, 4), {}, "ram mount");
+    // of the leave and clear buttons along the bottom. The elk and the moose
+    // share one scale, so that the moose is the larger head; the bear, a
+    // smaller head with a big plaque to itself, is drawn a little larger
+    // than life beside them, and the ram's head fills its own corner.
+    struct Place {
+        art::Species species;
+        int w, h;
+    };
+    const Place bear{art::Species::Bear, 190, 206}, elk{art::Species::Elk, 212, 198},
+        moose{art::Species::Moose, 234, 134}, ram{art::Species::Ram, 180, 94};
+    double shared = 1e9;
+    for (const Place& p : {elk, moose})
+        shared = std::min(shared, art::MountFitScale(p.species, p.w, AnimalRoom(p.h)));
+    auto add = [&](const Place& p, double scale, int index, const char* name) {
+        b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, scale), sprite,
+              SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
+    };
+    add(bear, std::min(shared * 2.0, art::MountFitScale(bear.species, bear.w, AnimalRoom(bear.h))),
+        0, "bear mount");
+    add(elk, shared, 1, "elk mount");
+    add(moose, shared, 2, "moose mount");
+    add(ram, art::MountFitScale(ram.species, ram.w, AnimalRoom(ram.h)), 3, "ram mount");
 #else
     b.add(control_set::TrophyMounts, Bear(), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");

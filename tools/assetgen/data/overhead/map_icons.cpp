@@ -40,10 +40,10 @@ constexpr Grid kElk = {
     "......e.e......", //
     ".......e.e.e...", //
     "........eee....", //
-    "..........ee...", //
-    "..........nnnn.", //
-    ".........nn..nn", //
-    "..ttttttnn.....", //
+    "..........e....", //
+    "..........nnn..", //
+    ".........nnnnn.", //
+    "..ttttttnnn....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
     "..ttttttt......", //
@@ -62,10 +62,10 @@ constexpr Grid kMoose = {
     "..MMMMMM...MM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
-    ".MMMMMMMMM.MMMM", //
-    "..MMMMMMM..M...", //
+    ".MMMMMMMMMM.MMM", //
+    "..MMMMMMM..M..M", //
     "..L.L..L.L.M...", //
-    "..L.L..L.L.....", //
+    "..L.L..L.L.M...", //
     "..L.L..L.L.....", //
     "..l.l..l.l.....", //
     "..l.l..l.l.....", //
@@ -76,7 +76,6 @@ constexpr Grid kMoose = {
 constexpr Grid kRam = {
     "...............", //
     "...............", //
-    "...............", //
     "........hhh....", //
     ".......hHHHh...", //
     ".......hH.Hgg..", //
@@ -85,6 +84,7 @@ constexpr Grid kRam = {
     "..wggggggggg...", //
     "..wggggggggg...", //
     "..gggggggggg...", //
+    "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...............", //
@@ -98,23 +98,23 @@ constexpr std::string_view kBait[] = {
     "...kkkkkkk...", //
     "..kKKKKKKKk..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
-    "..orrrrrrrr..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
+    "..rorrrrrrr..", //
+    "..rorrrrrrr..", //
     "..kkkkkkkkk..", //
-    "..orrrrrrrr..", //
+    "..rorrrrrrr..", //
     "...kkkkkkk...", //
     ".............", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    "........GGG..", //
     ".......GGGGG.", //
     "......GGGGGGG", //
-    ".qqqqqqqqqGGG", //
-    ".q.....q.qbG.", //
+    "......GGGGGGG", //
+    ".qqqqqqqqGGGG", //
+    ".q.....q.qbGG", //
     ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //
@@ -124,36 +124,36 @@ constexpr std::string_view kStand[] = {
     "..iiiii...b..", //
     "..i...i..bbb.", //
 };
-// A blood trail: split-hoof prints in red, one after another.
+// A blood trail: drops of red left by a wounded animal.
 constexpr std::string_view kTrack[] = {
-    "..........X.X", //
-    ".........XX.X", //
-    ".........XX.X", //
+    "..........X..", //
+    ".........XXX.", //
+    ".........XXX.", //
+    "..........x..", //
     ".............", //
+    "......X......", //
+    ".....XXX.....", //
+    ".....XXX..X..", //
+    "......x......", //
     ".............", //
-    "......X.X....", //
-    ".....XX.XX...", //
-    ".....XX.XX...", //
-    ".............", //
-    ".............", //
-    "..X.X........", //
-    ".XX.XX.......", //
-    ".XX.XX.......", //
+    "..X..........", //
+    ".XXX.....X...", //
+    ".XXX.........", //
 };
 // The target range: a bullseye.
 constexpr std::string_view kTarget[] = {
     ".............", //
-    "....WWWWW....", //
-    "...WBBBBBW...", //
-    "..WBUUUUUBW..", //
-    ".WBURRRRRUBW.", //
+    "...WWWWWWW...", //
+    "..WWBBBBBWW..", //
+    ".WWBUUUUUBWW.", //
+    ".WBUURRRUUBW.", //
     ".WBURYYYRUBW.", //
     ".WBURYYYRUBW.", //
     ".WBURYYYRUBW.", //
-    ".WBURRRRRUBW.", //
-    "..WBUUUUUBW..", //
-    "...WBBBBBW...", //
-    "....WWWWW....", //
+    ".WBUURRRUUBW.", //
+    ".WWBUUUUUBWW.", //
+    "..WWBBBBBWW..", //
+    "...WWWWWWW...", //
     ".............", //
 };
 // The hunter's marker: a yellow pennant on a staff.
@@ -267,8 +267,9 @@ RgbaImage AnimalMapIcon(MapAnimal animal) {
                        : animal == MapAnimal::Elk   ? kElk
                        : animal == MapAnimal::Moose ? kMoose
                                                     : kRam;
-    // The elk's tines go without a halo, so the gaps between them stay open.
-    return Paint(grid, "e");
+    // The elk's tines and the moose's legs go without a halo, so the gaps
+    // between them stay open.
+    return Paint(grid, "eLl");
 }
 
 RgbaImage FeatureMapIcon(MapFeature feature) {
@@ -278,7 +279,7 @@ RgbaImage FeatureMapIcon(MapFeature feature) {
     case MapFeature::TreeStand:
         return Paint(kStand, "i");
     case MapFeature::TrackMark:
-        return Paint(kTrack, "X");
+        return Paint(kTrack);
     case MapFeature::TargetRange:
         return Paint(kTarget);
     case MapFeature::Marker:

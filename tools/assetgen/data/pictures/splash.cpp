@@ -70,18 +70,18 @@ std::vector<double> Crest(double base, double rise, double scale, std::uint64_t 
 Rgb RangeAt(const Range& r, int x, int y) {
     // Faces: two sets of spurs falling left and right from the crest.
     auto spurs = [&](double px) {
-        double a = FractalNoise((px + y * 0.8) / 36.0, y / 36.0, r.seed + 1, 3);
-        double b = FractalNoise((px - y * 0.8) / 44.0, y / 44.0, r.seed + 2, 3);
+        double a = FractalNoise((px + y * 0.8) / 70.0, y / 70.0, r.seed + 1, 2);
+        double b = FractalNoise((px - y * 0.8) / 90.0, y / 90.0, r.seed + 2, 2);
         return std::max(1 - std::fabs(2 * a - 1), 1 - std::fabs(2 * b - 1));
     };
-    double z = spurs(x), gx = (spurs(x + 1.5) - spurs(x - 1.5)) / 3 * 36;
+    double z = spurs(x), gx = (spurs(x + 1.5) - spurs(x - 1.5)) / 3 * 70;
     double slope = (r.crest[std::max(0, x - 6)] - r.crest[std::min(kW - 1, x + 6)]) / 12;
     // The sun is to the left: faces turned left (rising to the right) glow.
     double lit = 0.45 + gx * 0.35 + slope * 0.5 + (z - 0.6) * 0.3;
     double sunward = std::clamp(1 - (x - kSunX) / 700, 0.3, 1.0);
     lit *= sunward;
     double j = FractalNoise(x / 2.0, y / 2.0, r.seed + 3, 1);
-    double t = Steps(lit + (j - 0.5) * 0.12, 5);
+    double t = Steps(lit + (j - 0.5) * 0.05, 4);
     Rgb c = Mixed(r.shade, r.lit, t);
     double gully = 1 - z;
     double height = r.snowLine - r.crest[x]; // how far the peak stands above the range's foot
@@ -124,18 +124,18 @@ void Elk(cairo_t* cr, double x, double ground, double size) {
     cairo_curve_to(cr, 88, -58, 84, -52, 78, -50);          // thigh
     cairo_curve_to(cr, 50, -46, 0, -46, -36, -50);          // belly
     cairo_curve_to(cr, -52, -52, -60, -62, -62, -76);       // chest
-    cairo_curve_to(cr, -66, -90, -76, -108, -86, -122);     // the maned throat
+    cairo_curve_to(cr, -70, -88, -80, -104, -90, -118);     // the maned throat
     cairo_curve_to(cr, -96, -120, -112, -112, -124, -108);  // jaw to the muzzle
     cairo_curve_to(cr, -130, -107, -132, -114, -128, -118); // nose
     cairo_curve_to(cr, -118, -128, -106, -136, -96, -142);  // face
     cairo_curve_to(cr, -88, -146, -82, -144, -78, -138);    // poll
-    cairo_curve_to(cr, -68, -126, -56, -110, -40, -100);    // back of the neck
+    cairo_curve_to(cr, -64, -128, -50, -112, -40, -100);    // back of the neck
     cairo_close_path(cr);
     cairo_fill(cr);
     // Ear, laid back.
-    cairo_move_to(cr, -82, -140);
-    cairo_line_to(cr, -66, -148);
-    cairo_line_to(cr, -74, -136);
+    cairo_move_to(cr, -84, -140);
+    cairo_line_to(cr, -62, -152);
+    cairo_line_to(cr, -72, -134);
     cairo_close_path(cr);
     cairo_fill(cr);
     // Legs: knees bend forward, hocks back; hooves at the ground.
@@ -152,10 +152,10 @@ void Elk(cairo_t* cr, double x, double ground, double size) {
         cairo_close_path(cr);
         cairo_fill(cr);
     };
-    leg(-44, -56, -28, -3, 6); // far foreleg, a step forward
-    leg(70, -56, -30, 8, 7);   // far hind leg, hock behind
-    leg(-28, -56, -28, 2, 7);  // near foreleg
-    leg(80, -56, -30, 10, 8);  // near hind leg
+    leg(-44, -56, -28, -3, 7.5); // far foreleg, a step forward
+    leg(70, -56, -30, 8, 8.5);   // far hind leg, hock behind
+    leg(-28, -56, -28, 2, 8.5);  // near foreleg
+    leg(80, -56, -30, 10, 9.5);  // near hind leg
     // The rack, the head turned a little towards us: the near beam sweeps
     // up and back over the neck, the far one up and forward, so both sides
     // show as a wide crown; the tines rise off the inside of each beam.

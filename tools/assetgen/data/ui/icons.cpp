@@ -14,9 +14,26 @@ constexpr double kPi = 3.14159265358979;
 
 using Box = IconBox;
 
+// Fills the current path lit from above: lighter along its top, darker
+// along its bottom, so every part reads as a solid thing.
 void Fill(cairo_t* cr, Colour c) {
-    SetColour(cr, c);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    if (y1 - y0 < 2) {
+        SetColour(cr, c);
+        cairo_fill_preserve(cr);
+        return;
+    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    auto stop = [p](double t, Colour s) {
+        cairo_pattern_add_color_stop_rgb(p, t, s.r / 255.0, s.g / 255.0, s.b / 255.0);
+    };
+    stop(0, Shade(c, 1.35));
+    stop(0.45, c);
+    stop(1, Shade(c, 0.62));
+    cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
 }
 void Outline(cairo_t* cr, Colour c, double width) {
     SetColour(cr, c);

@@ -24,6 +24,23 @@ void Path(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     cairo_close_path(cr);
 }
 
+// A closed smooth outline through the points (a Catmull-Rom loop), for
+// stocks and grips.
+void Smooth(cairo_t* cr, std::initializer_list<std::pair<double, double>> list) {
+    const auto* p = list.begin();
+    const int n = int(list.size());
+    auto at = [&](int i) { return p[((i % n) + n) % n]; };
+    cairo_new_path(cr);
+    cairo_move_to(cr, p[0].first, p[0].second);
+    for (int i = 0; i < n; ++i) {
+        auto a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        cairo_curve_to(cr, b.first + (c.first - a.first) / 6, b.second + (c.second - a.second) / 6,
+                       c.first - (d.first - b.first) / 6, c.second - (d.second - b.second) / 6,
+                       c.first, c.second);
+    }
+    cairo_close_path(cr);
+}
+
 // Fills the current path lit from above (bright along the top edge y0, dark
 // along the bottom y1) and outlines it.
 void Lit(cairo_t* cr, Colour base, double y0, double y1, const IconBox& b, Colour line = kLine) {
@@ -96,18 +113,20 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    Path(cr, {{6, 30},
-              {16, 22},
-              {70, 24},
-              {86, 21},
-              {92, 21},
-              {92, 30},
-              {80, 31},
-              {72, 44},
-              {60, 46},
-              {64, 33},
-              {34, 36},
-              {8, 46}});
+    Smooth(cr, {{6, 28},
+                {24, 23},
+                {44, 21},
+                {68, 24},
+                {88, 21},
+                {92, 25},
+                {88, 30},
+                {78, 32},
+                {74, 40},
+                {70, 46},
+                {62, 45},
+                {64, 36},
+                {44, 37},
+                {8, 46}});
     Lit(cr, kWalnut, 21, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
@@ -120,26 +139,29 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     Lit(cr, kBlue, 19, 28, b);
     Path(cr, {{128, 20}, {198, 21.5}, {198, 24}, {128, 26}});
     Lit(cr, kBlue, 20, 26, b);
-    Line(cr, 120, 25, 126, 31, kBlue, 2);
-    cairo_arc(cr, 127, 32, 2.6, 0, 2 * kPi);
-    Lit(cr, kBlue, 29, 35, b);
+    Line(cr, 120, 25, 126, 31, kLine, 3);
+    Line(cr, 120, 25, 126, 31, kStainlessSteel, 1.5);
+    cairo_arc(cr, 127, 32, 2.8, 0, 2 * kPi);
+    Lit(cr, kStainlessSteel, 29, 35, b);
     Scope(cr, 82, 150, 10, 4, kBlack, b);
 }
 
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
-    Path(cr, {{6, 30},
-              {16, 22},
-              {66, 22},
-              {80, 19},
-              {84, 19},
-              {84, 30},
-              {72, 31},
-              {64, 43},
-              {52, 45},
-              {56, 33},
-              {32, 35},
-              {8, 46}});
+    Smooth(cr, {{6, 28},
+                {24, 22},
+                {44, 20},
+                {64, 22},
+                {80, 19},
+                {84, 23},
+                {82, 30},
+                {72, 31},
+                {66, 39},
+                {62, 45},
+                {54, 44},
+                {56, 35},
+                {40, 36},
+                {8, 46}});
     Lit(cr, kDarkWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
@@ -227,8 +249,8 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 18, 28, 12, 5);
     Lit(cr, kBrassy, 28, 33, b);
     TriggerGuard(cr, 70, 84, 31, kBrassy, b);
-    cairo_rectangle(cr, 62, 18, 136, 5);
-    Lit(cr, {64, 60, 56}, 18, 23, b);
+    cairo_rectangle(cr, 62, 20, 136, 4.5);
+    Lit(cr, {64, 60, 56}, 20, 24.5, b);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -242,16 +264,16 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{72, 15}, {75, 15}, {76, 22}, {72, 22}});
     Lit(cr, {160, 162, 170}, 15, 22, b);
     cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
     SetColour(cr, kLine);
-    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 60, 18, 64, 12, 68, 11);
+    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
     SetColour(cr, {170, 172, 180});
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 67, 9, 4, 3);
+    cairo_rectangle(cr, 65, 13, 3.5, 2.5);
     SetColour(cr, {80, 76, 70});
     cairo_fill(cr);
 }
