@@ -193,7 +193,17 @@ grep -q '^  Elk .*by "Tester"' "$work/show.txt" ||
 for run in 1 2; do
   start_game
   within 30 shows "$lodge" 300x50+300+420 || fail "run $run: the lodge did not appear"
-  click_at 180 285 # the trophy room sign
+  # The trophy room sign: the pointer comes onto it from elsewhere (it may
+  # still be there from the last run, where the new window saw no motion),
+  # and the sign shows its focused frame before the click.
+  xdotool mousemove "$(sx 320)" "$(sy 20)"
+  sleep 0.3
+  xdotool mousemove "$(sx 180)" "$(sy 285)"
+  sign_focused() {
+    grab "$work/hover.png" && [ "$(differ "$work/hover.png" "$lodge" 180x36+92+268)" -gt 50 ]
+  }
+  within 20 sign_focused || fail "run $run: the trophy room sign did not change under the mouse"
+  xdotool click 1
   # The room's bare wall under the control bar, then nothing moving.
   in_room() {
     steady "$work/room-$run.png" 640x480+0+0 &&
