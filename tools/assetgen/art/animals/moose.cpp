@@ -101,17 +101,17 @@ BodyPlan MoosePlan() {
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
-    p.chest = {{0.45, 1.48, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.5, 0}, {0.64, 0.36, 0.4}, body};
-    p.hips = {{-0.62, 1.47, 0}, {0.38, 0.32, 0.37}, body, 0.08};
-    p.withers = {{0.12, 1.76, 0}, {0.78, 0.2, 0.31}, Coat(kHump, 0.16), 0.1};
+    p.chest = {{0.45, 1.6, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.08, 1.62, 0}, {0.64, 0.36, 0.4}, body};
+    p.hips = {{-0.62, 1.59, 0}, {0.38, 0.32, 0.37}, body, 0.08};
+    p.withers = {{0.14, 1.92, 0}, {0.76, 0.22, 0.3}, Coat(kHump, 0.16), 0.12};
     p.masses = {
-        {{0.7, 1.3, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
-        {{0.45, 1.52, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.4, 0.16}, {0.32, 0.35, 0.16}, body, 0.2, true},
-        {{-0.66, 1.72, 0}, {0.34, 0.1, 0.2}, body, 0.1},
+        {{0.7, 1.42, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
+        {{0.45, 1.64, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
+        {{-0.68, 1.52, 0.16}, {0.32, 0.35, 0.16}, body, 0.2, true},
+        {{-0.66, 1.84, 0}, {0.34, 0.1, 0.2}, body, 0.1},
     };
-    p.neckBase = {0.72, 1.7, 0};
+    p.neckBase = {0.72, 1.82, 0};
     p.neckLength = 0.5;
     p.neckRadiusBase = 0.3;
     p.neckRadiusTop = 0.21;
@@ -129,15 +129,15 @@ BodyPlan MoosePlan() {
     p.earAt = {-0.02, 0.1, 0.09};
     p.earSize = {0.16, 0.065, 0.025};
     p.earCoat = Coat(kHump, 0.08);
-    p.tailRoot = {-0.98, 1.56, 0};
+    p.tailRoot = {-0.98, 1.68, 0};
     p.tailLength = 0.09;
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kBody, 0.08);
     LegBuild front;
-    front.root = {0.55, 1.42, 0.2};
+    front.root = {0.55, 1.54, 0.2};
     front.upper = 0.42;
-    front.lower = 0.535;
-    front.cannon = 0.4;
+    front.lower = 0.6;
+    front.cannon = 0.45;
     front.pastern = 0.12;
     front.rUpper = 0.19;
     front.rLower = 0.1;
@@ -150,10 +150,10 @@ BodyPlan MoosePlan() {
     front.blendSpan = 0.4;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.62, 1.44, 0.18};
+    hind.root = {-0.62, 1.56, 0.18};
     hind.upper = 0.52;
-    hind.lower = 0.58;
-    hind.cannon = 0.45;
+    hind.lower = 0.64;
+    hind.cannon = 0.5;
     hind.rUpper = 0.2;
     hind.rLower = 0.105;
     hind.rCannon = 0.065;
@@ -161,7 +161,7 @@ BodyPlan MoosePlan() {
     hind.coat = body;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.45, 1.34, 0};
+    p.vital = {0.45, 1.46, 0};
     p.headExtras = MooseHead;
     p.gait.neck = 0.3;
     p.gait.head = 0.0;
@@ -172,8 +172,8 @@ BodyPlan MoosePlan() {
     p.gait.trot = true;
     p.gait.runNeck = 0.28;
     p.gait.runHead = 0.2;
-    p.gait.restDrop = 0.98;
-    p.gait.deadDrop = 1.05;
+    p.gait.restDrop = 1.1;
+    p.gait.deadDrop = 1.17;
     p.gait.deadHeadRoll = 1.3;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;

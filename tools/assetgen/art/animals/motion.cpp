@@ -148,7 +148,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         Pose p = Standing(g);
         p.neck += 0.05 * std::sin(turn);
         p.head += 0.06 * std::sin(turn + 1.0);
-        p.headTurn = 0.18 * std::sin(turn);
+        p.headTurn = 0.1 + 0.14 * std::sin(turn);
         p.tail = 0.35 * std::max(0.0, std::sin(2 * turn));
         p.ears = 0.6 * std::max(0.0, std::sin(3 * turn));
         p.breath = std::sin(2 * turn);

@@ -60,26 +60,37 @@ assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
         std::vector<Stem> todo;
         for (int i = 0; i < 9; ++i)
             todo.push_back({75 + dice.range(-8, 8), 96, -M_PI / 2 + dice.range(-0.9, 0.9),
-                            dice.range(34, 56), 3, 0});
+                            dice.range(34, 56), 2.2, 0});
         while (!todo.empty()) {
             Stem st = todo.back();
             todo.pop_back();
-            double ex = st.x + std::cos(st.angle) * st.len, ey = st.y + std::sin(st.angle) * st.len;
-            cairo_new_path(cr);
-            cairo_move_to(cr, st.x, st.y);
-            cairo_line_to(cr, ex, ey);
-            cairo_set_line_width(cr, st.width);
-            SetColour(cr, st.depth == 0 ? Colour{70, 40, 30} : Colour{110, 62, 44});
-            cairo_stroke(cr);
+            // Each stem bends as it grows and thins to its tip.
+            double x = st.x, y = st.y, a = st.angle;
+            int steps = 6;
+            double fx = x, fy = y;
+            for (int k = 0; k < steps; ++k) {
+                double nx = x + std::cos(a) * st.len / steps, ny = y + std::sin(a) * st.len / steps;
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, nx, ny);
+                cairo_set_line_width(cr, std::max(0.9, st.width * (1 - 0.6 * k / steps)));
+                SetColour(cr, st.depth == 0 ? Colour{84, 50, 36} : Colour{118, 70, 50});
+                cairo_stroke(cr);
+                if (k == steps * 3 / 5) {
+                    fx = nx;
+                    fy = ny;
+                }
+                x = nx;
+                y = ny;
+                a += dice.range(-0.18, 0.18);
+            }
             if (st.depth < 2)
                 for (int k = 0; k < 2; ++k)
-                    todo.push_back({st.x + (ex - st.x) * 0.6, st.y + (ey - st.y) * 0.6,
-                                    st.angle + (k ? 0.5 : -0.5) + dice.range(-0.2, 0.2),
-                                    st.len * 0.55, std::max(1.2, st.width * 0.6), st.depth + 1});
+                    todo.push_back({fx, fy, st.angle + (k ? 0.45 : -0.45) + dice.range(-0.2, 0.2),
+                                    st.len * 0.55, std::max(1.0, st.width * 0.55), st.depth + 1});
         }
         assetgen::RgbaImage img = c.image();
         LaySnow(img, 0.25, s.seed + 303);
-        FinishEdges(img);
         return img;
     }
     Colour dark = s.area == 2 ? Colour{70, 80, 60} : s.needleDark;

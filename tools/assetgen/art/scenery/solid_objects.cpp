@@ -123,8 +123,9 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             double jitter = ValueNoise({x * 0.7, y * 0.7, seed + 9});
             lit += (ValueNoise({x * 0.5, y * 0.5, seed + 10}) - 0.5) * 0.12; // grain
             Col c = Tone(dark, mid, light, Posterise(lit, 5, jitter));
-            if (second - best < 0.014 && CellHash(bi + bj * 7, 3, int(seed)) < 0.3)
-                c = Scale(c, 0.58); // a joint between two faces
+            if (second - best < 0.02 && s.snow <= 0 && v < 0.5 &&
+                CellHash(bi + bj * 7, 3, int(seed)) < 0.2)
+                c = Scale(c, 0.75); // a shallow joint low on the rock
             if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
             if (s.snow > 0) {
@@ -426,7 +427,7 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
             sp.set(x, y, c);
         }
     // Two logs leaning on the drum, one each side.
-    const double logs[][4] = {{12, 14, 112, 10}};
+    const double logs[][4] = {{12, 19, 112, 15}};
     for (const auto& l : logs) {
         double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
         for (double t = 0; t <= len; t += 0.5) {

@@ -439,7 +439,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
                             dice.range(3.5, 5.0), 0});
         }
         // The leader: the trunk's thin top with its own twigs.
-        todo.push_back({cx, h * 0.13, -M_PI / 2, h * 0.1, 3.5, 1});
+        todo.push_back({cx, h * 0.21, -M_PI / 2, h * 0.12, 3, 1});
         while (!todo.empty()) {
             Branch b = todo.back();
             todo.pop_back();
@@ -656,10 +656,10 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     // The tree's shadow on the ground, thrown to the right, away from the light.
     cairo_save(cr);
     cairo_translate(cr, cx + rx * 0.25, h - 4);
-    cairo_scale(cr, rx * 1.05, 6);
+    cairo_scale(cr, rx * 1.05, 11);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    SetColour(cr, s.snow > 0 ? Colour{150, 164, 198} : Mix(s.groundDark, {0, 0, 0}, 0.3));
+    SetColour(cr, s.snow > 0 ? Colour{176, 188, 216} : Mix(s.ground, {0, 0, 0}, 0.3));
     cairo_fill(cr);
     if (s.snow > 0) {
         for (int i = 0; i < 9; ++i) {

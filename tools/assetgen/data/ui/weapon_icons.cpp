@@ -192,8 +192,10 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
-    // A compound bow on its side: riser in the middle with the grip below,
-    // limbs out to the cams, string and cables behind, an arrow across.
+    // The compound bow upright at full draw, as the hunter holds it: riser
+    // and grip, short limbs out to the cams, the string drawn back to the
+    // nock and the arrow on the rest, pointing out to the right.
+    const double rx = 150, nockX = 88;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -202,36 +204,48 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    cairo_move_to(cr, 30, 42);
-    cairo_line_to(cr, 170, 42);
-    SetColour(cr, {236, 228, 204});
-    cairo_set_line_width(cr, 1.2);
+    // String and cables behind.
+    cairo_move_to(cr, rx - 8, 3);
+    cairo_line_to(cr, nockX, 26);
+    cairo_line_to(cr, rx - 8, 49);
+    SetColour(cr, {60, 56, 48});
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    cairo_move_to(cr, 34, 38);
-    cairo_line_to(cr, 166, 40);
+    cairo_move_to(cr, rx - 6, 5);
+    cairo_line_to(cr, rx - 4, 47);
     SetColour(cr, {40, 40, 40});
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
+    // Limbs and cams.
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, 100 + side * 34, 16);
-        cairo_curve_to(cr, 100 + side * 52, 16, 100 + side * 64, 26, 100 + side * 70, 38);
-        stroke({96, 108, 70}, 4.2);
-        cairo_arc(cr, 100 + side * 70, 40, 5.5, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, 34, 46, b);
-        cairo_arc(cr, 100 + side * 70, 40, 1.6, 0, 2 * kPi);
-        SetColour(cr, kLine);
-        cairo_fill(cr);
+        cairo_move_to(cr, rx + 2, 26 + side * 14);
+        cairo_curve_to(cr, rx + 2, 26 + side * 20, rx - 2, 26 + side * 22, rx - 8, 26 + side * 23);
+        stroke({96, 108, 70}, 4);
+        cairo_arc(cr, rx - 8, 26 + side * 23, 3.6, 0, 2 * kPi);
+        Lit(cr, Colour{120, 126, 140}, 26 + side * 23 - 3.6, 26 + side * 23 + 3.6, b);
     }
-    Path(cr, {{64, 13}, {136, 13}, {138, 19}, {112, 20}, {108, 30}, {94, 30}, {90, 20}, {62, 19}});
-    Lit(cr, {74, 80, 70}, 13, 30, b);
-    // The arrow nocked on the string's middle, resting on the riser's shelf,
-    // its broadhead past the bow.
-    Line(cr, 100, 42, 100, 6, {60, 60, 64}, 2.2);
-    Line(cr, 99.4, 42, 99.4, 6, {160, 160, 168}, 0.8);
-    Path(cr, {{100, 0}, {95, 8}, {100, 6}, {105, 8}});
-    Lit(cr, Colour{190, 196, 206}, 0, 8, b);
-    Path(cr, {{100, 34}, {94, 44}, {94, 48}, {100, 40}, {106, 48}, {106, 44}});
-    Lit(cr, Colour{220, 50, 30}, 34, 48, b);
+    // The riser with its grip.
+    Smooth(cr, {{rx - 2, 10},
+                {rx + 6, 10},
+                {rx + 6, 22},
+                {rx + 9, 30},
+                {rx + 6, 42},
+                {rx - 2, 42},
+                {rx, 30},
+                {rx - 3, 22}});
+    Lit(cr, {74, 80, 70}, 10, 42, b);
+    // The arrow from the nock out past the riser, its vanes by the string.
+    Line(cr, nockX, 26, 190, 26, {60, 60, 64}, 2.2);
+    Line(cr, nockX, 25.3, 190, 25.3, {160, 160, 168}, 0.8);
+    Path(cr, {{199, 26}, {187, 20}, {190, 26}, {187, 32}});
+    Lit(cr, Colour{190, 196, 206}, 20, 32, b);
+    for (int side : {-1, 1}) { // two swept vanes, one white, one red
+        Path(cr, {{nockX + 3, 26 + side},
+                  {nockX + 7, 26 + side * 6},
+                  {nockX + 19, 26 + side * 6},
+                  {nockX + 16, 26 + side}});
+        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, 26 - 6, 26 + 6, b);
+    }
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
