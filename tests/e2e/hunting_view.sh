@@ -30,22 +30,11 @@ printf '[Settings]\nWeapon=0\nOptions=1032\nAnimals=2\nName=Tester\n' \
   >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=5
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 "$build/bin/kvrn" --seed 5 --hunt --area 1 >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A loaded machine can take a while to start the game and show its window.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+wait_for_game_window "$game" "$work/kvrn.log"
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 grab() {
@@ -115,16 +104,20 @@ quiet_now() {
 # A click while the rifle is still coming up does nothing: try again
 # until the shot is heard.
 fire() {
-  within 15 quiet_now || fail "the hunt never became quiet before the shot"
+  within 30 quiet_now || fail "the hunt never became quiet before the shot"
   before=$(audio_size)
   quiet=$(peak_after $((before - 96000)) "$before")
   grab "$work/before-shot.png"
   xdotool click 1
-  sleep 0.15
-  grab "$work/shot.png"
-  sleep 1.5
-  peak=$(peak_after "$before")
-  [ "$peak" -gt 20000 ]
+  shot_shown() {
+    grab "$work/shot.png" && [ "$(differ "$work/before-shot.png" "$work/shot.png" 640x407+0+0)" -gt 500 ]
+  }
+  within 3 shot_shown
+  loud() {
+    peak=$(peak_after "$before")
+    [ "$peak" -gt 20000 ]
+  }
+  within 5 loud
 }
 heard=""
 for _ in 1 2 3 4; do
@@ -140,31 +133,38 @@ done
 unchecked() {
   grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 150x60+245+415)" -lt 50 ]
 }
+# Each press is given time to show before the next: one Escape too many
+# would leave the hunt.
 lowered=""
 for _ in $(seq 10); do
   xdotool key Escape
-  sleep 0.8
-  if unchecked; then lowered=1; break; fi
+  if within 3 unchecked; then lowered=1; break; fi
 done
 [ -n "$lowered" ] || fail "Escape did not lower the rifle"
-sleep 2
-grab "$work/lowered.png"
+rifle_gone() {
+  grab "$work/lowered.png" && [ "$(differ "$work/free.png" "$work/lowered.png" 200x180+220+227)" -lt 2000 ]
+}
+within 10 rifle_gone || fail "the rifle did not go down"
 xdotool mousemove "$(sx 100)" "$(sy 446)"; sleep 0.3; xdotool click 1
 glassing() {
   grab "$work/glass.png" && [ "$(differ "$work/lowered.png" "$work/glass.png" 640x300+0+100)" -gt 20000 ]
 }
 within 10 glassing || fail "the binoculars did not show"
 xdotool key Escape
-sleep 1
+put_down() {
+  grab "$work/view.png" && [ "$(differ "$work/glass.png" "$work/view.png" 640x300+0+100)" -gt 20000 ]
+}
+within 10 put_down || fail "Escape did not put the binoculars down"
 
 # Escape: to the map, and from there to the lodge (a build whose map
 # cannot be shown goes back to the lodge at once; its next Escape quits).
 xdotool mousemove "$(sx 600)" "$(sy 100)"
 xdotool key Escape
-sleep 2
-grab "$work/map.png"
-[ "$(differ "$work/glass.png" "$work/map.png" 640x480+0+0)" -gt 50000 ] ||
-  fail "Escape did not leave the hunting view"
+left_view() {
+  grab "$work/map.png" && [ "$(differ "$work/glass.png" "$work/map.png" 640x480+0+0)" -gt 50000 ] &&
+    [ "$(differ "$work/view.png" "$work/map.png" 640x480+0+0)" -gt 50000 ]
+}
+within 20 left_view || fail "Escape did not leave the hunting view"
 shows_lodge() { # the lodge itself, away from the signs and the smoke
   [ "$(differ "$lodge" "$1" 250x300+300+180)" -lt 100 ]
 }
@@ -173,12 +173,11 @@ if shows_lodge "$work/map.png"; then
 else
   at_lodge=""
   xdotool key Escape
-  sleep 2
-  grab "$work/lodge.png"
-  shows_lodge "$work/lodge.png" || fail "Escape on the map did not lead to the lodge"
+  at_lodge_now() { grab "$work/lodge.png" && shows_lodge "$work/lodge.png"; }
+  within 20 at_lodge_now || fail "Escape on the map did not lead to the lodge"
 fi
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$game" 2>/dev/null && fail "the game did not quit from the lodge"
 wait "$game"
 status=$?

@@ -26,8 +26,9 @@ cd "$build/dist"
 ./install &
 front=$!
 window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --name "^Brindlewick, Inc\.$" 2>/dev/null | head -1)
+# Shown, not only created: a busy machine can take a while.
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name "^Brindlewick, Inc\.$" 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.2
 done

@@ -32,6 +32,7 @@ if [ -n "${KVRN_E2E_PRESENTATION:-}" ]; then
 fi
 shots="$HOME/.local/share/kvrn/screenshots"
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 # The expected pictures, as the data generator draws them: the lodge and the
 # credits, nothing else.
@@ -40,22 +41,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$build/bin/kvrn" >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A loaded machine can take a while to start the game and show its window.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_for_game_window "$game" "$work/kvrn.log"
 
 # Where a pixel of the 640 x 480 picture lies on the X screen: the picture is
 # letter-boxed into the window.
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 # The visible 640 x 480 picture as the X server shows it.
@@ -102,16 +91,17 @@ xdotool mousemove "$(sx 170)" "$(sy 368)"
 hover_changed() {
   grab "$work/hover.png" && [ "$(differ "$work/lodge.png" "$work/hover.png" 140x40+100+350)" != 0 ]
 }
-within 10 hover_changed || fail "the credits sign did not change under the mouse"
+within 20 hover_changed || fail "the credits sign did not change under the mouse"
 xdotool click 1
-within 10 screen_shows "$work/expected/kvrn_bitmap161.png" 640x400+0+0 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap161.png" 640x400+0+0 ||
   fail "the credits sign did not lead to the credits"
 
 # F10 on the credits screen writes the picture as it is shown.
 xdotool key --window "$window" F10
 within 10 test -s "$shots/scnshot.bmp" || fail "F10 wrote no screenshot"
-sleep 0.5
-[ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ] || fail "the screenshot has the wrong size"
+# The file may still be being written: wait for its whole size.
+whole_bmp() { [ "$(stat -c %s "$shots/scnshot.bmp")" = 308278 ]; }
+within 10 whole_bmp || fail "the screenshot has the wrong size: $(stat -c %s "$shots/scnshot.bmp")"
 convert "$shots/scnshot.bmp" "$work/credits.png"
 [ "$(differ "$work/credits.png" "$work/expected/kvrn_bitmap161.png" 640x400+0+0)" = 0 ] ||
   fail "the screenshot does not show the credits picture"
@@ -123,7 +113,7 @@ grab "$work/credits-screen.png"
 xdotool mousemove "$(sx 320)" "$(sy 455)"
 sleep 0.4
 xdotool click 1
-within 20 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
   fail "the credits button did not lead back to the lodge"
 
 # Escape at the lodge quits with exit code 0.

@@ -25,25 +25,14 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 "$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 144 159 >/dev/null 2>&1 ||
   fail "the data generator could not draw the expected pictures"
 
 "$build/bin/kvrn" --seed 11 >"$work/kvrn.log" 2>&1 &
 game=$!
-window=""
-# A busy machine (other tests' X servers) may take a while to show it.
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+wait_for_game_window "$game" "$work/kvrn.log"
 sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
 sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
 grab() {
@@ -83,7 +72,7 @@ within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
 
 # Go hunting: the set-up screen.
 click_at 150 250
-within 10 screen_shows "$work/expected/kvrn_bitmap159.png" 300x28+170+0 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap159.png" 300x28+170+0 ||
   fail "Go hunting did not open the set-up"
 # The name field takes the focus under the mouse, its text selected.
 xdotool mousemove "$(sx 405)" "$(sy 47)"
@@ -97,7 +86,7 @@ grab "$work/setup.png"
 click_at 250 452 # OK
 
 # The map: its screen picture around the map and the notes.
-within 10 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
   fail "OK did not lead to the overhead map"
 settings="$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 grep -q '^Name=Ana Łoś$' "$settings" || fail "the name was not saved: $(cat "$settings")"
@@ -117,7 +106,7 @@ within 30 marker_moved || fail "the marker did not walk to the route's end"
 
 # Escape: back to the lodge; Escape there quits.
 xdotool key --window "$window" Escape
-within 10 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
+within 30 screen_shows "$work/expected/kvrn_bitmap132.png" 300x50+300+420 ||
   fail "Escape on the map did not lead back to the lodge"
 xdotool key --window "$window" Escape
 for _ in $(seq 100); do

@@ -31,6 +31,7 @@ printf '[Settings]\nWeapon=0\nName=Tester\nRaining=0\nSnowing=0\n' \
   >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 export SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/game_window.sh"
 
 "$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 146 157 >/dev/null 2>&1 ||
   fail "the data generator could not draw the expected pictures"
@@ -42,18 +43,7 @@ bar=$(ls "$work/expected"/*157*.png | head -1)
 start_game() {
   "$build/bin/kvrn" --seed 5 "$@" >>"$work/kvrn.log" 2>&1 &
   game=$!
-  window=""
-  for _ in $(seq 50); do
-    window=$(xdotool search --name "^Corvanna$" 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "the game's window did not appear"
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  bw=$WIDTH; bh=$((WIDTH * 480 / 640))
-  if [ "$bh" -gt "$HEIGHT" ]; then bh=$HEIGHT; bw=$((HEIGHT * 640 / 480)); fi
-  ox=$((X + (WIDTH - bw) / 2)); oy=$((Y + (HEIGHT - bh) / 2))
+  wait_for_game_window "$game" "$work/kvrn.log"
   xdotool key --window "$window" space
   sleep 0.6
   xdotool key --window "$window" space
@@ -87,6 +77,12 @@ within() {
   done
   return 1
 }
+# Grabs the picture into $1 once two grabs in a row agree in region $2:
+# what was asked for has been drawn and nothing in that region moves.
+steady() { # file geometry
+  grab "$work/steady.png" && sleep 0.3 && grab "$1" &&
+    [ "$(differ "$work/steady.png" "$1" "$2")" = 0 ]
+}
 shows() { # picture geometry
   grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" -lt 50 ]
 }
@@ -112,32 +108,45 @@ bar_shown() {
     [ "$(compare -metric AE "$work/bar-edge.png" "$work/now-edge.png" null: 2>&1 | cut -d' ' -f1)" -lt 50 ]
 }
 within 30 bar_shown || fail "the range did not appear"
-sleep 1
-grab "$work/range.png"
+within 20 steady "$work/range.png" 640x480+0+0 || fail "the range's picture did not settle"
 # The nearest target, a big white sheet, stands right of the middle.
 white=$(convert "$work/range.png" -crop 200x150+400+130 +repage -fuzz 6% -fill black \
   +opaque '#f0f0f0' -format '%[fx:mean*w*h]' info: | cut -d. -f1)
 [ "${white:-0}" -gt 5000 ] || fail "the range shows no target where the nearest one stands"
 
 click_at 320 445 # the weapon button takes the rifle up
-sleep 2.5
-grab "$work/aim.png"
-[ "$(differ "$work/range.png" "$work/aim.png" 200x180+220+227)" -gt 2000 ] ||
-  fail "the rifle did not come up"
-# Over the nearest target's bullseye, and fire.
+raised() {
+  grab "$work/aim.png" && [ "$(differ "$work/range.png" "$work/aim.png" 200x180+220+227)" -gt 2000 ]
+}
+within 20 raised || fail "the rifle did not come up"
+# Over the nearest target's bullseye, and fire once the view has stopped
+# scrolling (the sky above the targets stands still; the scope sways).
 nudge 50 0 10
 nudge -38 0 3
 nudge 0 -58 4
-sleep 0.5
+within 20 steady "$work/aimed.png" 640x100+0+0 || fail "the aimed view did not settle"
 xdotool click 1
-sleep 4
-# The rifle down again, then the picture with the shot's mark.
-xdotool key Escape
-sleep 2.5
-grab "$work/holed.png"
+# The rifle down again (Escape does nothing while it reloads: press it
+# until the weapon button shows unchecked), then the picture with the
+# shot's mark.
+# Each press is given time to show before the next: one Escape too many
+# would leave the range.
+unchecked() {
+  grab "$work/lowering.png" && [ "$(differ "$work/range.png" "$work/lowering.png" 150x60+245+415)" -lt 50 ]
+}
+lowered=""
+for _ in $(seq 10); do
+  xdotool key Escape
+  if within 3 unchecked; then lowered=1; break; fi
+done
+[ -n "$lowered" ] || fail "Escape did not lower the rifle"
+within 20 steady "$work/holed.png" 640x400+0+0 || fail "the range did not settle after the shot"
 click_at 65 440 # clear holes
-sleep 1.5
-grab "$work/cleared.png"
+cleared() {
+  steady "$work/cleared.png" 640x400+0+0 &&
+    [ "$(differ "$work/holed.png" "$work/cleared.png" 640x400+0+0)" -gt 4 ]
+}
+within 10 cleared
 marks=$(differ "$work/holed.png" "$work/cleared.png" 640x400+0+0)
 [ "$marks" -gt 4 ] || fail "the shot left no mark that clearing the holes took away ($marks)"
 [ "$marks" -lt 3000 ] || fail "clearing the holes changed more than the marks ($marks)"
@@ -184,10 +193,23 @@ grep -q '^  Elk .*by "Tester"' "$work/show.txt" ||
 for run in 1 2; do
   start_game
   within 30 shows "$lodge" 300x50+300+420 || fail "run $run: the lodge did not appear"
-  sleep 1
-  click_at 180 285 # the trophy room sign
-  sleep 2
-  grab "$work/room-$run.png"
+  # The trophy room sign: the pointer comes onto it from elsewhere (it may
+  # still be there from the last run, where the new window saw no motion),
+  # and the sign shows its focused frame before the click.
+  xdotool mousemove "$(sx 320)" "$(sy 20)"
+  sleep 0.3
+  xdotool mousemove "$(sx 180)" "$(sy 285)"
+  sign_focused() {
+    grab "$work/hover.png" && [ "$(differ "$work/hover.png" "$lodge" 180x36+92+268)" -gt 50 ]
+  }
+  within 20 sign_focused || fail "run $run: the trophy room sign did not change under the mouse"
+  xdotool click 1
+  # The room's bare wall under the control bar, then nothing moving.
+  in_room() {
+    steady "$work/room-$run.png" 640x480+0+0 &&
+      [ "$(differ "$work/room-$run.png" "$wall" 640x60+0+0)" -lt 50 ]
+  }
+  within 20 in_room || fail "run $run: the trophy room did not appear"
   # The elk's card and mount cover the bare wall where they hang.
   card=$(differ "$work/room-$run.png" "$wall" 170x100+241+189)
   mount=$(differ "$work/room-$run.png" "$wall" 120x140+21+135)

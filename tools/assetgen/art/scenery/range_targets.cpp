@@ -61,14 +61,15 @@ void Stand(cairo_t* cr, int w, int h, double paperTop, double paperBottom) {
 void Rings(cairo_t* cr, double cx, double cy, double outer) {
     // Scoring rings outward from the bullseye, which is 30 pixels across:
     // a black disc with a red centre.
-    for (int i = 5; i >= 1; --i) {
-        double r = kBullseyeDiameter / 2.0 + (outer - kBullseyeDiameter / 2.0) * i / 5;
+    // Few, bold rings, so that they stay rings when the target is small.
+    for (int i = 3; i >= 1; --i) {
+        double r = kBullseyeDiameter / 2.0 + (outer - kBullseyeDiameter / 2.0) * i / 3;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         SetColour(cr, i % 2 ? kPaper : Colour{214, 206, 182});
         cairo_fill_preserve(cr);
         SetColour(cr, kInk);
-        cairo_set_line_width(cr, 1.5);
+        cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
@@ -147,6 +148,14 @@ TargetPicture ElkTarget() {
                 {64, 222},  {62, 184},  {56, 170},  {50, 184},  {54, 214},  {48, 222},  {38, 222},
                 {38, 180},  {28, 150},  {20, 124}},
                40, 40, 1.0);
+    // An ear laid back behind the rack.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 296, 66);
+    cairo_line_to(cr, 278, 52);
+    cairo_line_to(cr, 290, 70);
+    cairo_close_path(cr);
+    SetColour(cr, {86, 70, 54});
+    cairo_fill(cr);
     // The rack printed with the animal, inside the sheet: both beams sweep
     // up and back from the head, tines rising off them.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -187,7 +196,7 @@ TargetPicture BearTarget() {
                 {214, 174}, {214, 204}, {222, 224}, {194, 224}, {190, 196}, {184, 172}, {118, 176},
                 {96, 178},  {92, 204},  {100, 224}, {72, 224},  {68, 200},  {60, 184},  {48, 196},
                 {52, 222},  {26, 222},  {26, 196},  {16, 172}},
-               40, 60, 1.0);
+               26, 60, 1.0);
     Rings(cr, 194, 166, 38);
     return {18, "bear target", {194, 166}, c.image()};
 }

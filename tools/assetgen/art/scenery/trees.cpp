@@ -203,7 +203,7 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
                                     lum(x, y) > 36);
             depth = exposed && depth > 6 ? 0 : depth + 1;
             double clump = ValueNoise({x / 11.0, y / 5.0, seed * 0.37});
-            double limit = (clump - 0.28) * 22 * amount;
+            double limit = (clump - 0.3) * 11 * amount + (clump > 0.3 ? 1.5 : 0);
             if (depth < limit && y < img.height - 6) {
                 double k = depth / std::max(1.0, limit);
                 pano::Col c = k > 0.7    ? pano::Col{172, 186, 216}

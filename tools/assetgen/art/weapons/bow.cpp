@@ -157,7 +157,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
     Sleeve(cr, {52, 388}, {-12, 476}, 13, 24);
-    GripHand(cr, {75, 356}, 22, -1, 0.08);
+    GripHand(cr, {73, 358}, 23, -1, -0.35);
     if (drawn) {
         // The drawing hand at the hunter's cheek: fingers hooked on the
         // string under the nock, the forearm going back past his face.

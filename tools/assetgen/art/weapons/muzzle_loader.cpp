@@ -89,8 +89,8 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
          {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
     Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
     // The left hand under the fore-stock, thumb along its side.
-    Sleeve(cr, {61, 80}, {28, 128}, 9, 19);
-    CuppingHand(cr, {69, 60}, 20);
+    Sleeve(cr, {60, 82}, {-10, 150}, 9, 17);
+    CuppingHand(cr, {69, 60}, 23);
     cairo_save(cr);
     cairo_translate(cr, -4, 2);
     // The lock on the right of the breech: its plate, the brass pan, the
