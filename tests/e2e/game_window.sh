@@ -1,5 +1,6 @@
 # Sourced by the end-to-end tests: finds the game's window once it is shown
-# and has its final place and size. The game creates its window hidden,
+# and has its final place and size, and reads and points at the game's
+# 640 x 480 picture inside it. The game creates its window hidden,
 # shows it and then makes it full screen; on a busy machine each step can
 # take a while, and a window found by name alone may still be hidden or not
 # yet at its size. Needs fail() and $work from the test.
@@ -46,4 +47,48 @@ wait_for_game_window() { # pid log
   fi
   ox=$((X + (WIDTH - bw) / 2))
   oy=$((Y + (HEIGHT - bh) / 2))
+}
+
+# Where a pixel of the 640 x 480 picture lies on the X screen: the picture is
+# letter-boxed into the window.
+sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
+sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
+
+# The visible 640 x 480 picture as the X server shows it.
+grab() {
+  import -window root "$work/root.png" &&
+    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
+}
+
+# Differing pixels of one region of two pictures.
+differ() { # a b geometry
+  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
+    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# Waits up to $1 seconds for the command after it to succeed: the game may be
+# slow to draw (a sanitizer build, a busy machine), so nothing relies on a
+# fixed pause.
+within() {
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# True when region $2 of the screen equals the same region of picture $1.
+screen_shows() { # expected geometry
+  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" = 0 ]
+}
+
+# Points at a pixel of the picture and clicks it.
+click_at() {
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")"
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
 }

@@ -43,38 +43,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 game=$!
 wait_for_game_window "$game" "$work/kvrn.log"
 
-# Where a pixel of the 640 x 480 picture lies on the X screen: the picture is
-# letter-boxed into the window.
-sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
-sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
-# The visible 640 x 480 picture as the X server shows it.
-grab() {
-  import -window root "$work/root.png" &&
-    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
-}
-# Differing pixels of one region of two pictures.
-differ() { # a b geometry
-  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
-    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
-    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
-}
 
-# Waits up to $1 seconds for the command after it to succeed: the game may be
-# slow to draw (a sanitizer build, a busy machine), so nothing relies on a
-# fixed pause.
-within() {
-  local limit=$1
-  shift
-  for _ in $(seq $((limit * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-# True when region $2 of the screen equals the same region of picture $1.
-screen_shows() { # expected geometry
-  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" = 0 ]
-}
 
 # Any key ends the start and the splash.
 xdotool key --window "$window" space

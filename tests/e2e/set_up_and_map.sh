@@ -33,36 +33,6 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$build/bin/kvrn" --seed 11 >"$work/kvrn.log" 2>&1 &
 game=$!
 wait_for_game_window "$game" "$work/kvrn.log"
-sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
-sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
-grab() {
-  import -window root "$work/root.png" &&
-    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
-}
-differ() { # a b geometry
-  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
-    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
-    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
-}
-within() {
-  local limit=$1
-  shift
-  for _ in $(seq $((limit * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-screen_shows() { # expected geometry
-  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" = 0 ]
-}
-# Points at a pixel of the picture and clicks it.
-click_at() {
-  xdotool mousemove "$(sx "$1")" "$(sy "$2")"
-  sleep 0.3
-  xdotool click 1
-  sleep 0.3
-}
 
 xdotool key --window "$window" space
 sleep 0.6

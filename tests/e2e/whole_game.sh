@@ -57,26 +57,6 @@ game_ends() {
   game=""
   [ "$status" = 0 ] || fail "the game exited with $status: $1"
 }
-sx() { echo $((ox + ($1 * 2 + 1) * bw / 1280)); }
-sy() { echo $((oy + ($1 * 2 + 1) * bh / 960)); }
-grab() {
-  import -window root "$work/root.png" &&
-    convert "$work/root.png" -crop "${bw}x${bh}+${ox}+${oy}" +repage -sample '640x480!' "$1"
-}
-differ() { # a b geometry
-  convert "$1" -crop "$3" +repage "$work/region-a.png" &&
-    convert "$2" -crop "$3" +repage "$work/region-b.png" &&
-    compare -metric AE "$work/region-a.png" "$work/region-b.png" null: 2>&1 | cut -d' ' -f1
-}
-within() {
-  local limit=$1
-  shift
-  for _ in $(seq $((limit * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 # Grabs the picture into $1 once two grabs in a row agree in region $2:
 # what was asked for has been drawn and nothing in that region moves.
 steady() { # file geometry
@@ -85,12 +65,6 @@ steady() { # file geometry
 }
 shows() { # picture geometry
   grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" -lt 50 ]
-}
-click_at() {
-  xdotool mousemove "$(sx "$1")" "$(sy "$2")"
-  sleep 0.3
-  xdotool click 1
-  sleep 0.3
 }
 # Moves the mouse by small steps: while the rifle is up each step scrolls
 # the view by its offset from the middle.
