@@ -26,21 +26,10 @@ std::array<ids::Species, ids::kSpeciesCount> NearestSpeciesOrder(const GHuntingM
             }
         }
     }
-    // A selection sort that moves the nearest remaining pair ahead of the
-    // others (only when strictly nearer), so that ties keep the order above.
-    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
-        std::size_t best = i;
-        for (std::size_t j = i + 1; j < pairs.size(); ++j) {
-            if (pairs[j].first < pairs[best].first) {
-                best = j;
-            }
-        }
-        if (best != i) {
-            std::rotate(pairs.begin() + static_cast<std::ptrdiff_t>(i),
-                        pairs.begin() + static_cast<std::ptrdiff_t>(best),
-                        pairs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
-        }
-    }
+    // Nearest first; a stable sort keeps ties (and the species with no animal)
+    // in the order above.
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::array<Species, ids::kSpeciesCount> order{};
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         order[i] = pairs[i].second;
