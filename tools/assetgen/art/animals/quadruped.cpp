@@ -84,6 +84,8 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
                     double flatten) {
         Vec3 d = b - a;
         Vec3 up{-d.y, d.x, 0};
+        if (leg.pieceLength > 0)
+            steps = std::max(steps, int(std::ceil(Length(d) / leg.pieceLength)));
         for (int i = 0; i < steps; ++i) {
             double t0 = double(i) / steps, t1 = double(i + 1) / steps;
             double r = ra + (rb - ra) * (t0 + t1) / 2;

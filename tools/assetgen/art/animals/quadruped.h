@@ -27,6 +27,9 @@ struct LegBuild {
     // The colour also runs on within each piece of the leg, not in steps
     // from piece to piece (a long blend over few pieces shows the steps).
     bool smoothBlend = false;
+    // When set, no piece of a bone is longer than this: thick legs of many
+    // short pieces show no creases where the pieces meet.
+    double pieceLength = 0;
     Material coat, lowerCoat, hoof;
 };
 
