@@ -16,6 +16,8 @@ bool Opaque(const assetgen::RgbaImage& image, int x, int y) {
 
 // How far in front of the foot the oval reaches, as a share of ry.
 constexpr double kInFront = 0.6;
+// The ragged rim reaches this far past the oval.
+constexpr double kRagged = 1.13;
 
 double ShadowDepth(double rx) {
     return std::clamp(rx * 0.2, 4.0, 13.0);
@@ -27,8 +29,9 @@ void PaintGroundShadow(assetgen::RgbaImage& image, double cx, double cy, double 
                        const AreaStyle& s, bool overGround) {
     const pano::Col deep{double(s.shadowDeep.r), double(s.shadowDeep.g), double(s.shadowDeep.b)};
     const pano::Col soft{double(s.shadow.r), double(s.shadow.g), double(s.shadow.b)};
-    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
-        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+    for (int y = int(std::floor(cy - ry * kRagged)); y <= int(std::ceil(cy + ry * kRagged)); ++y)
+        for (int x = int(std::floor(cx - rx * kRagged)); x <= int(std::ceil(cx + rx * kRagged));
+             ++x) {
             if (x < 0 || y < 0 || x >= image.width || y >= image.height)
                 continue;
             const bool drawn = Opaque(image, x, y);
@@ -69,13 +72,30 @@ assetgen::RgbaImage WithGroundShadow(const assetgen::RgbaImage& image, const Are
     const double cx = (x0 + x1 + 1) / 2.0 + rx * 0.08;
     const int below = int(std::ceil(ry * kInFront));
     const double centre = image.width / 2.0;
-    const int pad = std::max(0, int(std::ceil(std::fabs(cx - centre) + rx - centre)) + 1);
+    const int pad = std::max(0, int(std::ceil(std::fabs(cx - centre) + rx * kRagged - centre)) + 2);
     assetgen::RgbaImage out(image.width + 2 * pad, image.height + below);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             out.at(x + pad, y) = image.at(x, y);
     PaintGroundShadow(out, cx + pad, image.height - (1 - kInFront) * ry, rx, ry, s);
-    return out;
+    // The thinnest rows of the rim at the front go: the picture stands on
+    // a row that the shade still covers under its middle.
+    int keep = out.height;
+    auto covered = [&](int y) {
+        for (int x = out.width / 3; x < out.width - out.width / 3; ++x)
+            if (Opaque(out, x, y))
+                return true;
+        return false;
+    };
+    while (keep > image.height && !covered(keep - 1))
+        --keep;
+    if (keep == out.height)
+        return out;
+    assetgen::RgbaImage cut(out.width, keep);
+    for (int y = 0; y < keep; ++y)
+        for (int x = 0; x < out.width; ++x)
+            cut.at(x, y) = out.at(x, y);
+    return cut;
 }
 
 } // namespace art
