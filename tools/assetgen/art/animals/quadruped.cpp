@@ -67,10 +67,14 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
                     double flatten) {
         Vec3 d = b - a;
         Vec3 up{-d.y, d.x, 0};
+        // Each piece reaches half way over its neighbours, so that the
+        // pieces melt into one smooth limb instead of a string of beads.
         for (int i = 0; i < steps; ++i) {
             double t0 = double(i) / steps, t1 = double(i + 1) / steps;
             double r = ra + (rb - ra) * (t0 + t1) / 2;
-            model.addSegment(Lerp(a, b, t0), Lerp(a, b, t1), r,
+            double reach = 0.5 / steps;
+            model.addSegment(Lerp(a, b, std::max(0.0, t0 - reach)),
+                             Lerp(a, b, std::min(1.0, t1 + reach)), r,
                              coatAt(from + (to - from) * (t0 + t1) / 2), flatten, up, 0.6);
         }
     };
