@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace art::weapons {
@@ -301,50 +302,87 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     Solid(cr, at(cuff / 2, lit), at(cuff / 2, -lit), {t.line, t.dark, t.mid, t.line}, 0.8);
 }
 
-void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
-    const double rim = outer - std::max(rx, ry);
-    // The rubber eyecup with its moulded ribs.
-    Ellipse(cr, cx, cy, outer, outer);
-    Solid(cr, {cx - outer * 0.8, cy - outer * 0.8}, {cx + outer * 0.7, cy + outer * 0.7}, kRubber,
-          1.2);
-    assetgen::SetColour(cr, {8, 8, 10});
-    cairo_set_line_width(cr, std::max(1.0, rim * 0.08));
-    for (int k = 0; k < 36; ++k) {
-        double a = k * M_PI / 18;
-        double r0 = outer - rim * 0.55, r1 = outer - 1.2;
-        cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-        cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
-    }
+namespace {
+
+// The path of a ring between radii r0 and r1 (even-odd filled).
+void RingPath(cairo_t* cr, double cx, double cy, double r0, double r1) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r1, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, r0, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+// A crescent of light (or shadow) along the circle of radius r: strongest on
+// the side towards `towards` (a unit direction), fading out half way round.
+void Crescent(cairo_t* cr, double cx, double cy, double r, double width, P towards, Colour c,
+              double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(
+        cx + towards.x * r, cy + towards.y * r, cx - towards.x * r * 0.1, cy - towards.y * r * 0.1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-    // The steel bell inside the cup: a bright rim lit from the upper left.
-    double bell = std::max(rx, ry) + rim * 0.42;
-    Ellipse(cr, cx, cy, bell, bell);
-    Fill(cr, {cx - bell, cy - bell}, {cx + bell * 0.8, cy + bell * 0.8}, kBlued);
-    Ellipse(cr, cx, cy, bell - 0.5, bell - 0.5);
-    cairo_pattern_t* glint =
-        cairo_pattern_create_linear(cx - bell, cy - bell, cx + bell, cy + bell);
-    cairo_pattern_add_color_stop_rgba(glint, 0, 0.85, 0.9, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(glint, 0.35, 0.4, 0.45, 0.55, 0.3);
-    cairo_pattern_add_color_stop_rgba(glint, 0.7, 0.05, 0.05, 0.08, 0.6);
-    cairo_set_source(cr, glint);
-    cairo_set_line_width(cr, std::max(1.0, rim * 0.18));
-    cairo_stroke(cr);
-    cairo_pattern_destroy(glint);
-    Ellipse(cr, cx, cy, rx + 1.5, ry + 1.5);
-    assetgen::SetColour(cr, {10, 12, 16});
+    cairo_pattern_destroy(p);
+}
+
+void RadialRing(cairo_t* cr, double cx, double cy, double r0, double r1,
+                std::initializer_list<std::pair<double, Colour>> stops) {
+    RingPath(cr, cx, cy, r0, r1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+    for (const auto& [t, c] : stops)
+        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    cairo_set_source(cr, p);
     cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+} // namespace
+
+void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
+    const double lens = std::max(rx, ry);
+    const P upperLeft{-0.7071, -0.7071}, lowerRight{0.7071, 0.7071};
+    // The rubber eyecup: a thick rolled rim, its ridge catching the light on
+    // the upper left, in shadow on the lower right.
+    const double cupIn = lens + std::max(1.5, (outer - lens) * 0.3);
+    const double cupW = outer - cupIn;
+    RadialRing(cr, cx, cy, cupIn, outer,
+               {{0, {8, 8, 10}}, {0.3, {34, 34, 38}}, {0.6, {56, 56, 62}}, {1, {18, 18, 20}}});
+    Crescent(cr, cx, cy, cupIn + cupW * 0.58, cupW * 0.34, upperLeft, {150, 152, 160}, 0.9);
+    Crescent(cr, cx, cy, cupIn + cupW * 0.5, cupW * 0.7, lowerRight, {0, 0, 0}, 0.7);
+    Crescent(cr, cx, cy, outer - 0.6, 1.0, upperLeft, {196, 198, 206}, 0.8);
+    Ellipse(cr, cx, cy, outer, outer);
+    assetgen::SetColour(cr, {4, 4, 6});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // The dark inside of the tube between the cup and the glass, with the
+    // steel lip of the lens housing lit on its far (lower right) side.
+    RadialRing(cr, cx, cy, lens - 0.5, cupIn + 0.3, {{0, {4, 5, 8}}, {1, {14, 15, 20}}});
+    Crescent(cr, cx, cy, lens + 0.4, 1.2, lowerRight, {120, 130, 150}, 0.8);
+    // The glass: dark at its edge where the tube shades it, a glint of the
+    // sky on its upper left. Only the middle is left clear for the view.
+    const double band = std::max(1.6, lens * 0.11);
+    Ellipse(cr, cx, cy, rx, ry);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(cx, cy, lens - band, cx, cy, lens);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.2, 0.27, 0.33);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.06, 0.09);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    Crescent(cr, cx, cy, lens - band * 0.5, band * 0.6, upperLeft, {190, 214, 232}, 0.85);
     // The lens in the marker colour, hard-edged: every marked pixel must lie
     // inside the frame's lens window, or it would show as paint.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    Ellipse(cr, cx, cy, rx, ry);
+    Ellipse(cr, cx, cy, rx - band, ry - band);
     cairo_set_source_rgb(cr, 0, 1, 1);
     cairo_fill(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // Reticle: heavy posts from the rim, a fine cross in the middle.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {20, 20, 20});
-    double lens = std::max(rx, ry);
-    double post = std::max(2.0, lens * 0.08), fine = 1.0, gap = lens * 0.35;
+    double post = std::max(2.0, lens * 0.07), fine = 1.0, gap = lens * 0.35;
     cairo_rectangle(cr, cx - lens - 1, cy - post / 2, lens + 1 - gap, post);
     cairo_rectangle(cr, cx + gap, cy - post / 2, lens + 1 - gap, post);
     cairo_rectangle(cr, cx - post / 2, cy + gap, post, lens + 1 - gap);
