@@ -2,10 +2,10 @@
 # End to end: the real game under a private X server, seeded, hunts an
 # animal from the lodge to the trophy room and keeps it across a restart.
 #  1. At the lodge "QZMIDNIGHT" leaves only elk; Go hunting, OK in the set-up.
-#  2. On the map "QZPLUM" shows every animal (cream icons read from the
-#     picture), "QZFINCH" makes the walks jumps and "QZOCTAL" keeps the
-#     animals calm; the hunter jumps onto the icon nearest to him and hunts
-#     there, until the hunt begins with an animal within reach.
+#  2. On the map "QZPLUM" shows every animal, "QZFINCH" makes the walks
+#     jumps and "QZOCTAL" keeps the animals calm; the hunter hunts where he
+#     stands, and while the hunt begins with no animal within reach he goes
+#     back to the map and jumps up to the nearest.
 #  3. In the hunt "QZTIMPANIS" gives the rocket launcher and "QZMAPLES" holds
 #     it still; it is raised and turned onto the animal's vital zone, and
 #     fired until the animal dies. Facing it, the hunter finds the kill, and
@@ -15,8 +15,11 @@
 # Where the weapon aims and where the animals stand comes from the game's
 # own --verbose account of the hunt. Each run of the game must exit 0 and
 # leave nothing running. Run under with-xvfb.sh.
+# KVRN_E2E_SEED chooses another seed than 11 (other hunts, for trying the
+# test's own robustness).
 # usage: kill_to_trophy_room.sh BUILD_DIR
 set -u
+seed=${KVRN_E2E_SEED:-11}
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 game=""
@@ -58,7 +61,7 @@ setup=$(picture 159)
 # Starts the game with the given options, finds its window and skips the
 # splash.
 start_game() {
-  "$build/bin/kvrn" --seed 11 "$@" >>"$log" 2>&1 &
+  "$build/bin/kvrn" --seed "$seed" "$@" >>"$log" 2>&1 &
   game=$!
   wait_for_game_window "$game" "$log"
   xdotool key --window "$window" space
@@ -118,48 +121,43 @@ click_at 250 452 # OK
 within 30 screen_shows "$map" 30x370+405+30 || fail "OK did not lead to the overhead map"
 
 # ---- 2. Up to an animal ----
-# The map's animal icons (cream discs) as "x y" lines of picture pixels.
-map_icons() { # picture
-  convert "$1" -crop 374x374+29+28 +repage -fill black +opaque '#FAF6EA' -fill white \
-    -opaque '#FAF6EA' -morphology Dilate Disk:2 -define connected-components:verbose=true \
-    -define connected-components:area-threshold=30 -connected-components 8 null: |
-    awk 'NR > 1 && $NF != "srgb(0,0,0)" { split($3, c, ","); printf "%d %d\n", c[1] + 29, c[2] + 28 }'
+# The animals show on the map once "QZPLUM" is typed.
+grab "$work/bare-map.png"
+icons_shown() {
+  grab "$work/map.png" && [ "$(differ "$work/bare-map.png" "$work/map.png" 374x374+29+28)" -gt 200 ]
 }
-icons_shown() { grab "$work/map.png" && [ "$(map_icons "$work/map.png" | wc -l)" -ge 3 ]; }
 xdotool type --delay 60 qzplum
 within 10 icons_shown || fail "QZPLUM did not show the animals on the map"
 xdotool type --delay 60 qzfinch
 xdotool type --delay 60 qzoctal
-# The hunter starts in the middle of the area, (5000, 5000) on the map.
-mx=216 my=215
-hunts=0
+# Hunt where the hunter stands; if the hunt begins with no animal within
+# reach, back to the map and jump to 60 units short of the nearest one the
+# game names, and hunt there.
 near=""
 for visit in 1 2 3 4 5 6; do
-  grab "$work/map.png"
-  read -r ix iy < <(map_icons "$work/map.png" | awk -v x="$mx" -v y="$my" '
-    { d = ($1 - x) ^ 2 + ($2 - y) ^ 2; if (best == "" || d < best) { best = d; b = $1 " " $2 } }
-    END { print b }')
-  [ -n "$ix" ] || fail "visit $visit: no animal on the map"
-  # A click sets the route's end, a second one jumps there.
-  xdotool mousemove "$(sx "$ix")" "$(sy "$iy")"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.2
-  xdotool click 1
-  mx=$ix my=$iy
   hunts=$(said "hunt begins")
   click_at 555 451 # Hunt here
   within 30 said_more "hunt begins" "$hunts" || fail "visit $visit: Hunt here did not begin a hunt"
-  read -r distance _ < <(last_block "hunt begins" | nearest_living)
-  echo "visit $visit: the nearest animal is ${distance:-none} units away"
-  if [ -n "$distance" ] && [ "$distance" -le 250 ]; then
+  read -r hx hy < <(last_block "hunt begins" | head -1 |
+    sed -n 's/.*hunter at (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2/p')
+  read -r distance x y _ < <(last_block "hunt begins" | nearest_living)
+  echo "visit $visit: the hunter at ($hx, $hy), the nearest animal ${distance:-none} units away"
+  [ -n "$distance" ] || fail "visit $visit: no living animal in the hunt"
+  if [ "$distance" -le 250 ]; then
     near=1
     break
   fi
-  # Too far: back to the map for another jump.
   xdotool mousemove "$(sx 320)" "$(sy 200)"
   xdotool key Escape
   within 30 screen_shows "$map" 30x370+405+30 || fail "visit $visit: Escape did not lead to the map"
+  # The map's picture pixel of the point 60 units short of the animal (the
+  # map shows the 10000 units of the area on 374 pixels, north up).
+  read -r px py < <(awk -v hx="$hx" -v hy="$hy" -v x="$x" -v y="$y" 'BEGIN {
+    d = sqrt((x - hx) ^ 2 + (y - hy) ^ 2); tx = x + (hx - x) * 60 / d; ty = y + (hy - y) * 60 / d
+    printf "%d %d\n", 29 + tx * 374 / 10000, 28 + 374 - ty * 374 / 10000 }')
+  # A click sets the route's end, a second one jumps there.
+  click_at "$px" "$py"
+  click_at "$px" "$py"
 done
 [ -n "$near" ] || fail "no hunt began within reach of an animal"
 
@@ -205,7 +203,9 @@ for shot in 1 2 3 4 5; do
   [ -n "$ax" ] && [ -n "$tx" ] || fail "shot $shot: no animal in sight to aim at"
   dx=$(((tx - ax + 3840) % 2560 - 1280))
   turn "$dx" $((ty - ay))
-  within 10 steady "$work/aimed.png" 640x250+0+0 || fail "shot $shot: the view did not settle"
+  # The view has turned once the sky stands still (an animal walking
+  # through it may keep it from settling: the shot's account tells anyway).
+  within 5 steady "$work/aimed.png" 640x250+0+0
   shots=$(said "shot from")
   readies=$(said "weapon ready")
   xdotool click 1
