@@ -194,8 +194,8 @@ Look LookOf(int area, const Relief& relief) {
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
-        mid.aspenShade = {96, 110, 40};
-        mid.aspenLit = {178, 176, 72};
+        mid.aspenShade = {124, 96, 32};
+        mid.aspenLit = {214, 172, 58};
         mid.haze = 0.12;
         mid.baseHaze = 0.16;
         mid.grain = 24;
@@ -207,8 +207,8 @@ Look LookOf(int area, const Relief& relief) {
         near.aspen = 0.7;
         near.forestShade = {16, 38, 26};
         near.forestLit = {52, 86, 54};
-        near.aspenShade = {100, 112, 38};
-        near.aspenLit = {190, 184, 76};
+        near.aspenShade = {132, 98, 28};
+        near.aspenLit = {228, 184, 62};
         near.haze = 0.04;
         near.baseHaze = 0.12;
         break;

@@ -290,8 +290,9 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             if (r.aspen > 0 && above < forestTop - 3) {
                 // Aspen stand in belts and groves among the conifers: rounded
                 // crowns, lighter than the spruce round them.
-                double belt = Patch(col, above * 3, 40, r.seed + 40, 2);
-                if (belt > 0.66 - r.aspen * 0.06 && tree.crown) {
+                // Groves run up and down the slope, narrower than they are tall.
+                double belt = RingFbm(col, above, W / 18.0, 1 / 40.0, r.seed + 40, 2);
+                if (belt > 0.68 - r.aspen * 0.06 && tree.crown) {
                     double a =
                         lit * 0.7 + 0.15 + (tree.sunSide ? 0.12 : -0.06) + tree.shading * 0.15;
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
