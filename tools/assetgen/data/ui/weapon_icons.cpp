@@ -111,6 +111,7 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 } // namespace
 
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
     Smooth(cr, {{6, 28},
@@ -147,6 +148,7 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     Smooth(cr, {{6, 28},
                 {24, 22},
@@ -191,6 +193,7 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // The compound bow upright at full draw, as the hunter holds it: riser
     // and grip, short limbs out to the cams, the string drawn back to the
@@ -249,6 +252,7 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // A full-stocked flintlock: curly maple, brass butt plate and patch box,
     // the long octagonal barrel, ramrod underneath, the lock at the breech.
@@ -293,6 +297,7 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 140, 60);
     // A scoped long-barrelled revolver: wooden grip, stainless frame and
     // fluted cylinder, hammer spur, scope on rings.
@@ -318,6 +323,7 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
