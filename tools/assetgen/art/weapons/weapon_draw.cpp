@@ -192,7 +192,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     for (int i = 0; i < 4; ++i) {
         double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
         Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
-        Solid(cr, {m * (-0.5), y - r}, {m * (-0.4), y + r}, g, px);
+        Solid(cr, {-0.4, y - r}, {-0.4, y + r * 1.4}, g, px);
     }
     // The back of the hand on the near side, down to the wrist.
     Blob(cr, {{-0.22, -0.38},
