@@ -86,11 +86,14 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         Vec3 up{-d.y, d.x, 0};
         if (leg.pieceLength > 0)
             steps = std::max(steps, int(std::ceil(Length(d) / leg.pieceLength)));
+        // Each piece reaches half way over its neighbours, so that the
+        // pieces melt into one smooth limb instead of a string of beads.
         for (int i = 0; i < steps; ++i) {
             double t0 = double(i) / steps, t1 = double(i + 1) / steps;
             double r = ra + (rb - ra) * (t0 + t1) / 2;
-            model.addSegment(Lerp(a, b, t0), Lerp(a, b, t1), r,
-                             pieceCoat(from + (to - from) * t0, from + (to - from) * t1), flatten,
+            double e0 = std::max(0.0, t0 - 0.5 / steps), e1 = std::min(1.0, t1 + 0.5 / steps);
+            model.addSegment(Lerp(a, b, e0), Lerp(a, b, e1), r,
+                             pieceCoat(from + (to - from) * e0, from + (to - from) * e1), flatten,
                              up, 0.6);
         }
     };
