@@ -19,7 +19,7 @@ struct RawFrame {
 RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, double scale) {
     double t = spec.action == Action::Die ? double(frame) / std::max(1, spec.frames - 1)
                                           : double(frame) / spec.frames;
-    Pose pose = PoseAt(plan.gait, spec.action, t);
+    Pose pose = PoseAt(GaitFor(plan), spec.action, t);
     pose.neck += spec.neckLift * plan.gait.awayLift;
     Model m = BuildAnimal(plan, pose);
     Basis view = RotateY(-spec.heading).then(RotateX(spec.elevation));

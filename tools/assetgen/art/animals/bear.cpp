@@ -6,9 +6,9 @@ namespace art {
 
 namespace {
 
-const Colour kFur = Rgb(36, 32, 32);
-const Colour kSheen = Rgb(54, 48, 46);
-const Colour kMuzzle = Rgb(134, 104, 76);
+const Colour kFur = Rgb(24, 22, 22);
+const Colour kSheen = Rgb(45, 40, 37);
+const Colour kMuzzle = Rgb(124, 96, 70);
 const Colour kClaw = Rgb(150, 140, 124);
 
 } // namespace
@@ -20,8 +20,8 @@ BodyPlan BearPlan() {
     fur.sheen = 0.06;
     // Black hair: the back light catches only its very edge.
     fur.rim = 0.55;
-    p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.28}, fur};
-    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.32}, fur};
+    p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.31}, fur};
+    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.35}, fur};
     p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};
     p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
@@ -37,8 +37,8 @@ BodyPlan BearPlan() {
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
-    p.muzzle = {{0.27, -0.035, 0},
-                {0.17, 0.068, 0.066},
+    p.muzzle = {{0.26, -0.045, 0},
+                {0.155, 0.09, 0.078},
                 Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {
@@ -47,9 +47,11 @@ BodyPlan BearPlan() {
         {{0.07, 0.07, 0}, {0.12, 0.08, 0.13}, fur},
         {{0.02, -0.04, 0.09}, {0.13, 0.1, 0.07}, fur, 0, true},
         {{0.28, -0.005, 0}, {0.11, 0.055, 0.06}, tan, -0.08},
+        // The chin and lower jaw, so that the muzzle ends blunt.
+        {{0.24, -0.095, 0}, {0.11, 0.05, 0.06}, Coat(Rgb(92, 72, 56), 0.06), 0.05},
     };
     p.nose = Glossy(Rgb(20, 18, 18), 0.3);
-    p.noseScale = 0.72;
+    p.noseScale = 0.95;
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.13, 0.05, 0.085};
     p.eyeSize = 0.02;
@@ -72,11 +74,13 @@ BodyPlan BearPlan() {
     front.lower = 0.33;
     front.cannon = 0.07;
     front.pastern = 0.12;
-    front.rUpper = 0.14;
-    front.rLower = 0.1;
-    front.rCannon = 0.075;
+    // A heavy forearm narrowing to the wrist over a broad paw.
+    front.rUpper = 0.17;
+    front.rLower = 0.085;
+    front.rCannon = 0.08;
     front.front = true;
     front.paw = true;
+    front.pieceLength = 0.025;
     front.coat = fur;
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);
@@ -86,8 +90,8 @@ BodyPlan BearPlan() {
     hind.lower = 0.31;
     hind.cannon = 0.08;
     hind.pastern = 0.15;
-    hind.rUpper = 0.16;
-    hind.rLower = 0.1;
+    hind.rUpper = 0.2;
+    hind.rLower = 0.09;
     hind.front = false;
     p.frontLeg = front;
     p.hindLeg = hind;

@@ -76,6 +76,16 @@ LegPose LegInTrunk(const BodyPlan& plan, const Pose& pose, int i) {
 
 } // namespace
 
+Gait GaitFor(const BodyPlan& plan) {
+    Gait g = plan.gait;
+    auto length = [](const LegBuild& l) { return l.upper + l.lower + l.cannon + l.pastern; };
+    g.frontRoot = plan.frontLeg.root;
+    g.hindRoot = plan.hindLeg.root;
+    g.frontLength = length(plan.frontLeg);
+    g.hindLength = length(plan.hindLeg);
+    return g;
+}
+
 std::array<LegJoints, 4> PosedLegs(const BodyPlan& plan, const Pose& pose) {
     std::array<LegJoints, 4> out;
     for (int i = 0; i < 4; ++i) {

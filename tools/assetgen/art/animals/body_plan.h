@@ -74,6 +74,9 @@ struct BodyPlan {
     std::function<void(Model&, const Pose&)> bodyExtras;
 };
 
+// The species' gait with the measures of its legs filled in.
+Gait GaitFor(const BodyPlan& plan);
+
 // The species in the pose, in the body frame, feet on y = 0 when standing.
 Model BuildAnimal(const BodyPlan& plan, const Pose& pose);
 // Where a body-frame point of the trunk (such as the vital point) lies after

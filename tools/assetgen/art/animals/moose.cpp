@@ -2,93 +2,167 @@
 // long overhanging muzzle with the bell beneath, and broad palmate antlers.
 #include "tools/assetgen/art/animals/animal_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
 
 namespace {
 
-const Colour kBody = Rgb(66, 54, 46);
-const Colour kHump = Rgb(48, 40, 36);
-const Colour kLegs = Rgb(120, 117, 114);
+const Colour kBody = Rgb(58, 46, 38);
+const Colour kHump = Rgb(40, 33, 29);
+const Colour kLegs = Rgb(142, 124, 100);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalm = Rgb(164, 140, 106);
-const Colour kPalmRoot = Rgb(130, 110, 84);
-const Colour kPalmEdge = Rgb(200, 182, 142);
+const Colour kPalmRoot = Rgb(120, 98, 72);
+const Colour kPalm = Rgb(170, 144, 106);
+const Colour kPalmRim = Rgb(204, 186, 148);
+const Colour kTine = Rgb(208, 192, 156);
+
+double SmoothStep(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+Material Bone(Colour c) {
+    Material m = Glossy(c, 0.16);
+    // A little grain running out along the palm: the ridged, polished
+    // surface of antler.
+    m.fur = 0.1;
+    m.furScale = 34;
+    m.glow = 0.8;
+    m.keepWhole = true;
+    return m;
+}
+
+// One cupped antler plate: a surface spanned from the beam's end `root`
+// along `out` (its length) and `across` (its breadth), dished towards
+// `up` at the rim like a hand held palm up, built of a few broad, thin,
+// overlapping lenses, so that it shades as one solid plate; points stand
+// on its far rim.
+struct Plate {
+    Vec3 root, out, across, up;
+    double length, breadth;
+    // How the plate widens from the beam (0) to the rim (1).
+    double (*halfWidth)(double u);
+    double cupOut, cupAcross;
+
+    Vec3 at(double u, double v) const {
+        double w = halfWidth(u) * breadth;
+        return root + out * (length * u) + across * (v * w + 0.25 * breadth * u * u) +
+               up * (cupOut * u * u + cupAcross * v * v);
+    }
+    Vec3 normal(double u, double v) const {
+        Vec3 du = at(u + 0.01, v) - at(u - 0.01, v);
+        Vec3 dv = at(u, v + 0.01) - at(u, v - 0.01);
+        Vec3 n = Normalize(Cross(du, dv));
+        return Dot(n, up) < 0 ? n * -1 : n;
+    }
+};
+
+void AddPlate(Model& m, const Plate& p, int nu, int nv) {
+    for (int i = 0; i <= nu; ++i)
+        for (int j = 0; j <= nv; ++j) {
+            double u = double(i) / nu, v = -1 + 2.0 * j / nv;
+            Vec3 c = p.at(u, v);
+            Vec3 n = p.normal(u, v);
+            Vec3 du = Normalize(p.at(u + 0.01, v) - p.at(u - 0.01, v));
+            Basis axes = AlongAxis(du, n);
+            // Disc frame: x along the plate's length, y its normal; the
+            // thin axis is y.
+            Ellipsoid e;
+            e.centre = c;
+            e.axes = {axes.x, axes.z, axes.y};
+            double w = p.halfWidth(u) * p.breadth;
+            e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.03};
+            // Darker where the beam joins, paler towards the rim.
+            double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
+            e.material = Bone(Mix(Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5)), kPalmRim,
+                                  SmoothStep((rim - 0.55) / 0.45)));
+            m.add(e);
+        }
+}
+
+// A point from `from` reaching along `dir`, tapering to a pale tip.
+void AddTine(Model& m, Vec3 from, Vec3 dir, double length, double radius) {
+    const int pieces = 3;
+    for (int i = 0; i < pieces; ++i) {
+        double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
+        double r = radius * (1 - 0.6 * (t0 + t1) / 2);
+        m.addSegment(from + dir * (length * t0), from + dir * (length * t1), r,
+                     Bone(Mix(kPalmRim, kTine, t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
+    }
+}
+
+double MainPalmWidth(double u) {
+    // Narrow at the beam, broad over most of the plate, a little
+    // narrower at the rim where the points part.
+    return 0.3 + 0.7 * SmoothStep(u / 0.5) - 0.15 * SmoothStep((u - 0.75) / 0.25);
+}
+
+double BrowPalmWidth(double u) {
+    return 0.45 + 0.55 * SmoothStep(u / 0.6);
+}
 
 void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The bell: a flap of skin and hair hanging straight down from the
     // throat, whichever way the head is carried.
     Vec3 down = head.axes.applyInverse({0, -1, 0});
-    Vec3 throat{0.12, -0.12, 0};
-    AddBeam(m, head, {throat, throat + down * 0.14 + Vec3{-0.02, 0, 0}, throat + down * 0.3}, 0.07,
-            0.04, Coat(Rgb(58, 44, 34), 0.2), 0.55);
+    Vec3 throat{0.1, -0.13, 0};
+    AddBeam(m, head, {throat, throat + down * 0.16 + Vec3{-0.02, 0, 0}, throat + down * 0.34},
+            0.075, 0.045, Coat(Rgb(44, 34, 28), 0.2), 0.5);
     // The overhanging upper lip that makes the moose's nose droop.
     m.addBall(head.at({0.63, -0.09, 0}), {0.13, 0.12, 0.11}, head.axes, Coat(kMuzzle, 0.08));
+    // The antlers are set in a frame that keeps the skull's attitude but
+    // stands level when the head is carried normally.
     HeadFrame upright = head;
     upright.axes = RotateZ(1.0).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
-    Material palm = Glossy(kPalm, 0.1);
-    palm.fur = 0.14;
-    palm.furScale = 30;
-    Material tip = Glossy(kPalmEdge, 0.1);
-    palm.keepWhole = true;
-    tip.keepWhole = true;
-    palm.glow = 0.4;
-    palm.gloss = 0.18;
-    tip.glow = 0.4;
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
-        // A short, thick beam: the palm starts right above the ear.
-        Vec3 base = P(-0.03, 0.07, 0.19);
-        AddBeam(m, upright, {P(0, 0, 0.06), P(-0.02, 0.04, 0.13), base}, 0.06, 0.055, palm);
-        // The palm: a fan of broad, thin blades reaching out, back and up
-        // from the short beam. Near the beam they overlap into one dished
-        // plate; towards the rim they part into the points. Turned half way
-        // between facing up and facing forward, the palm shows its breadth
-        // from the side, the front and behind.
-        Vec3 w = Normalize(P(0.5, 0.62, 0.5));
-        Vec3 u0 = P(-0.35, 0.6, 0.75);
-        Vec3 u = Normalize(u0 - w * Dot(u0, w));
-        Vec3 v = Cross(w, u);
-        if (v.y < 0)
-            v = v * -1;
-        Basis plate{upright.axes.apply(u), upright.axes.apply(v), upright.axes.apply(w)};
+        auto W = [&](double x, double y, double z) { return upright.axes.apply(P(x, y, z)); };
+        // A short, thick beam straight out to the side from the skull.
+        Vec3 base = P(-0.04, 0.1, 0.22);
+        AddBeam(m, upright, {P(0, 0.02, 0.06), P(-0.02, 0.07, 0.15), base}, 0.055, 0.05,
+                Bone(kPalmRoot));
         Vec3 root = upright.at(base);
-        const int kBlades = 7;
-        for (int k = 0; k < kBlades; ++k) {
-            double f = double(k) / (kBlades - 1);
-            double th = -0.45 + 1.75 * f;
-            // Longest across the middle of the rim, the dish curling up at
-            // both ends.
-            double len = 0.5 + 0.18 * std::sin(kPi * f) + 0.03 * ((k * 7) % 3);
-            Vec3 dir = Normalize(plate.x * std::cos(th) + plate.y * std::sin(th) +
-                                 plate.z * (0.22 * std::fabs(f - 0.45)));
-            Vec3 start = root + plate.x * 0.04;
-            const int pieces = 5;
-            for (int i = 0; i < pieces; ++i) {
-                double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-                double tm = (t0 + t1) / 2;
-                Vec3 a = start + dir * (len * t0), b = start + dir * (len * t1);
-                Material piece = palm;
-                piece.base = Mix(kPalmRoot, kPalmEdge, std::pow(tm, 1.3));
-                // Broad where the blades run together, narrowing to the points.
-                double r =
-                    tm < 0.75 ? 0.13 - 0.06 * (tm / 0.75) : 0.07 - 0.05 * ((tm - 0.75) / 0.25);
-                m.addSegment(a, b, r, piece, 0.34, Cross(plate.z, b - a), 0.7);
-            }
+        // The main palm reaches out, back and up; its rim curls up, so that
+        // it shows broad from the side, the front and behind.
+        Vec3 out = Normalize(W(-0.4, 0.02, 1));
+        Vec3 back = W(-1, 0.18, 0);
+        Vec3 across = Normalize(back - out * Dot(back, out));
+        Vec3 up = Normalize(Cross(across, out));
+        if (up.y < 0)
+            up = up * -1;
+        Plate main{root, out, across, up, 0.62, 0.25, MainPalmWidth, 0.26, 0.06};
+        AddPlate(m, main, 5, 2);
+        // The points: along the far rim and the back edge's outer half,
+        // each standing out of the rim and a little up.
+        const int kPoints = 9;
+        for (int k = 0; k < kPoints; ++k) {
+            double f = double(k) / (kPoints - 1);
+            // From the front corner of the far rim round to the back edge.
+            double u = f < 0.65 ? 1.0 : 1.0 - 0.45 * ((f - 0.65) / 0.35);
+            double v = f < 0.65 ? -0.85 + 1.85 * (f / 0.65) : 1.0;
+            Vec3 edge = main.at(u * 0.97, v * 0.9);
+            Vec3 outward = f < 0.65 ? Normalize(main.at(1.02, v) - main.at(0.98, v))
+                                    : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
+            Vec3 dir = Normalize(outward * 0.8 + main.normal(u, v));
+            double length = 0.15 + 0.04 * ((k * 5) % 3);
+            AddTine(m, edge, dir, length, 0.04);
         }
-        // The solid middle of the dish, darker towards the beam.
-        Material core = palm;
-        core.base = Mix(kPalmRoot, kPalm, 0.55);
-        m.addBall(root + plate.x * 0.27 + plate.y * 0.13 + plate.z * 0.02, {0.33, 0.25, 0.05},
-                  plate, core);
-        // The brow points: a small forked palm reaching forward over the eye.
-        for (double dy : {0.0, 0.09}) {
-            Vec3 to = upright.at(base + P(0.26, 0.06 + dy, 0.12));
-            Material piece = tip;
-            m.addSegment(root, Lerp(root, to, 0.6), 0.05, palm, 0.6, {0, 1, 0}, 0.7);
-            m.addSegment(Lerp(root, to, 0.5), to, 0.028, piece, 1.0, {0, 1, 0}, 0.8);
+        // The brow palm: a smaller plate forward over the eye, forking into
+        // three points.
+        Vec3 fwd = Normalize(W(1, 0.2, 0.55));
+        Vec3 rise = W(0, 1, 0);
+        Vec3 side = Normalize(rise - fwd * Dot(rise, fwd));
+        Vec3 face = Normalize(Cross(fwd, side));
+        if (face.y < 0)
+            face = face * -1;
+        Plate brow{root, fwd, side, face, 0.26, 0.1, BrowPalmWidth, 0.04, 0.02};
+        AddPlate(m, brow, 3, 1);
+        for (double v : {-0.8, 0.0, 0.8}) {
+            Vec3 dir = Normalize(fwd + side * (0.45 * v + 0.25));
+            AddTine(m, brow.at(0.95, v), dir, 0.09, 0.028);
         }
     }
 }
@@ -146,8 +220,9 @@ BodyPlan MoosePlan() {
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
     // The pale stockings fade in from the knee and hock down.
-    front.blendFrom = 0.36;
-    front.blendSpan = 0.5;
+    front.blendFrom = 0.3;
+    front.blendSpan = 0.55;
+    front.smoothBlend = true;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
     hind.root = {-0.62, 1.56, 0.18};

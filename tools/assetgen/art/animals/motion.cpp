@@ -52,32 +52,34 @@ Pose Bedded(const Gait& g, bool asleep) {
     Pose p;
     p.drop = g.restDrop;
     p.feetOnBody = true;
-    double floor = g.restDrop + 0.06; // body-frame height of the ground plus a little
-    // Forelegs folded under the chest, hind legs tucked forward under the belly.
-    // The near foreleg (right, towards the viewer) reaches forward with its
-    // hoof on the ground in front of the chest; the far one is folded at the
-    // knee under the brisket. Both hind legs fold forward under the belly,
-    // the near one out to the side, so its hock and cannon show.
-    for (int i : {FrontLeft, FrontRight}) {
-        bool near = i == FrontRight;
-        p.legs[i].footX = g.plantigrade ? 0.3 + (near ? 0.06 : 0) : (near ? 0.32 : -0.08);
-        p.legs[i].footY = floor;
-        p.legs[i].cannon = g.plantigrade ? 0.2 : (near ? 1.25 : -1.45);
-        p.legs[i].spread = near ? 0.07 : 0.03;
-    }
-    for (int i : {HindLeft, HindRight}) {
-        bool near = i == HindRight;
-        p.legs[i].footX = g.plantigrade ? 0.25 : 0.45 + (near ? 0.08 : 0);
-        p.legs[i].footY = floor;
-        p.legs[i].cannon = g.plantigrade ? 0.9 : 1.3;
-        p.legs[i].spread = near ? 0.17 : 0.06;
+    const double floor = g.restDrop + 0.06; // trunk-frame height of the ground, plus the hoof
+    const double lf = g.frontLength, lh = g.hindLength;
+    if (g.plantigrade) {
+        // A bear lies like a sphinx: both forelegs stretched forward on the
+        // ground with the paws out in front of the chest, the hind legs
+        // folded beside the belly with the feet showing.
+        p.legs[FrontLeft] = {0.5 * lf, floor, 1.25, 0.02};
+        p.legs[FrontRight] = {0.62 * lf, floor, 1.3, 0.08};
+        p.legs[HindLeft] = {0.22 * lh, floor, 0.9, 0.06};
+        p.legs[HindRight] = {0.32 * lh, floor, 1.1, 0.2};
+    } else {
+        // The near foreleg (towards the viewer) stretched forward along the
+        // ground, its hoof out in front of the chest; the far one folded at
+        // the knee under the brisket. Both hind legs folded with the hock
+        // behind at the ground and the cannon running forward under the
+        // belly, the near one out to the side so that it shows.
+        p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
+        p.legs[FrontRight] = {0.6 * lf, floor, 1.45, 0.07};
+        p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
+        p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
     }
     if (asleep) {
-        // Dozing: the neck low, the muzzle resting forward on the ground and
-        // turned a little towards the viewer, so that the face still shows.
-        p.neck = 0.2;
-        p.head = 0.45;
-        p.headTurn = 0.35;
+        // Dozing: the neck stretched low and forward, the chin resting on
+        // the ground in front of the forelegs, the face turned a little to
+        // the viewer.
+        p.neck = -0.3;
+        p.head = -0.85;
+        p.headTurn = 0.2;
     } else {
         p.neck = g.neck + 0.1;
         p.head = g.head;
@@ -85,28 +87,100 @@ Pose Bedded(const Gait& g, bool asleep) {
     return p;
 }
 
+// A leg of a lying animal in the trunk's frame, stretched from its root:
+// `reach` of the leg's length at `angle` from the trunk's down (+ forward).
+LegPose Stretched(const Gait& g, int leg, double reach, double angle, double spread) {
+    bool front = leg < 2;
+    Vec3 root = front ? g.frontRoot : g.hindRoot;
+    double length = reach * (front ? g.frontLength : g.hindLength);
+    LegPose lp;
+    lp.footX = length * std::sin(angle);
+    lp.footY = root.y - length * std::cos(angle);
+    lp.cannon = angle;
+    lp.spread = spread;
+    return lp;
+}
+
 Pose DeadPose(const Gait& g) {
     Pose p;
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // On its side with the legs towards the viewer, stretched out and a
-    // little apart: forelegs forward, hind legs back. Heights scale with the
-    // species' build.
-    double k = g.deadDrop / 0.75;
-    // Reaching well forward and back, the legs lie across the picture as
-    // four clear strokes rather than pointing at the viewer.
-    p.legs[FrontLeft] = {0.45 * k, 0.32 * k, 0.9, 0.06};
-    p.legs[FrontRight] = {0.55 * k, 0.4 * k, 1.1, 0.22};
-    p.legs[HindLeft] = {-0.35 * k, 0.3 * k, -0.4, 0.06};
-    p.legs[HindRight] = {-0.6 * k, 0.36 * k, -0.7, 0.2};
-    // The neck stretched out ahead of the forelegs, the head on the ground.
+    // On its side with the legs towards the viewer, stiff and fanned out:
+    // the forelegs reaching forward, the hind legs back, the near ones
+    // further than the far ones, so that the four stand clear of the belly
+    // as four strokes.
+    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.9, 0.55, 0.04);
+    p.legs[FrontRight] = Stretched(g, FrontRight, 0.92, 1.0, 0.2);
+    p.legs[HindLeft] = Stretched(g, HindLeft, 0.9, -0.45, 0.04);
+    p.legs[HindRight] = Stretched(g, HindRight, 0.92, -0.95, 0.18);
+    // The neck stretched out ahead of the forelegs, the head in line with
+    // it, flat on the ground.
     p.neck = 0.1;
-    p.head = 0.2;
+    p.head = -0.55;
     // The head lies on its cheek less far than the body has rolled, so the
     // antlers or horns still spread over it rather than stand edge-on.
     p.headRoll = g.deadHeadRoll;
     p.tail = -0.2;
+    return p;
+}
+
+// The ground-frame feet of `p` moved into the trunk's frame, as the body
+// builder does, so that poses of both kinds can be blended.
+Pose OnTrunk(const Gait& g, Pose p) {
+    if (p.feetOnBody)
+        return p;
+    const Basis rot = RotateX(p.roll + p.sway).then(RotateZ(p.pitch));
+    const Vec3 pivot{0, 1.0, 0};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 root = i < 2 ? g.frontRoot : g.hindRoot;
+        LegPose& lp = p.legs[std::size_t(i)];
+        Vec3 foot{root.x + lp.footX, lp.footY, 0};
+        Vec3 local = rot.applyInverse(foot + Vec3{0, p.drop, 0} - pivot) + pivot;
+        lp.footX = local.x - root.x;
+        lp.footY = local.y;
+        lp.cannon -= p.pitch;
+    }
+    p.feetOnBody = true;
+    return p;
+}
+
+// Hit, the animal goes down nose first: the forelegs buckle at the knees
+// while the hind legs still stand.
+Pose Kneeling(const Gait& g) {
+    Pose p;
+    p.pitch = -0.38;
+    p.drop = 0.24 * g.frontLength;
+    const double lf = g.frontLength, lh = g.hindLength;
+    if (g.plantigrade) {
+        p.legs[FrontLeft] = {0.25 * lf, 0, 0.9, 0.02};
+        p.legs[FrontRight] = {0.35 * lf, 0, 1.1, 0.06};
+    } else {
+        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.4, 0.02};
+        p.legs[FrontRight] = {0.08 * lf, 0, -1.25, 0.06};
+    }
+    p.legs[HindLeft] = {0.1 * lh, 0, 0.15, 0.03};
+    p.legs[HindRight] = {-0.04 * lh, 0, -0.1, 0.08};
+    p.neck = 0.05;
+    p.head = 0.1;
+    p.tail = 0.3;
+    return p;
+}
+
+// Down on the ground and tipping over onto the side, the near hind leg
+// sliding out behind.
+Pose Slumping(const Gait& g) {
+    Pose p = Bedded(g, true);
+    const double floor = g.restDrop + 0.06;
+    p.neck = 0.15;
+    p.head = -0.3;
+    p.headTurn = 0;
+    p.roll = g.deadRoll * 0.45;
+    p.pitch = -0.06;
+    if (!g.plantigrade) {
+        p.legs[FrontRight] = {0.25 * g.frontLength, floor, 0.6, 0.1};
+        p.legs[HindRight] = {-0.35 * g.hindLength, floor, -0.9, 0.14};
+    }
     return p;
 }
 
@@ -128,14 +202,6 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
         p.legs[i].spread = mix(a.legs[i].spread, b.legs[i].spread);
     }
     p.feetOnBody = a.feetOnBody && b.feetOnBody;
-    return p;
-}
-
-// A standing pose with its feet given in the trunk's frame, to blend into
-// the lying poses.
-Pose StandingOnBody(const Gait& g) {
-    Pose p = Standing(g);
-    p.feetOnBody = true;
     return p;
 }
 
@@ -212,27 +278,18 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         return p;
     }
     case Action::Die: {
-        // Knees buckle first, then the body rolls over and the neck stretches out.
-        Pose stand = StandingOnBody(g);
-        // Half way down the animal is already tipping over onto its side,
-        // nose first, so that no frame reads as a crouch or a lunge.
-        Pose bedded = Bedded(g, true);
-        bedded.neck = 0.3;
-        bedded.headTurn = 0;
-        bedded.roll = g.deadRoll * 0.3;
-        bedded.pitch = -0.08;
-        // Going down the legs give way rather than fold neatly: the near
-        // foreleg buckles at the knee, the near hind leg slides out behind.
-        if (!g.plantigrade) {
-            double floor = g.restDrop + 0.06;
-            bedded.legs[FrontRight] = {0.02, floor, -1.3, 0.08};
-            bedded.legs[HindRight] = {-0.4, floor, -0.9, 0.14};
-        }
+        // Standing, the forelegs buckle, the body drops and tips over and
+        // the legs stiffen out; the last frames lie still.
+        Pose stand = OnTrunk(g, Standing(g));
+        Pose kneel = OnTrunk(g, Kneeling(g));
+        Pose slump = Slumping(g);
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
-        if (e < 0.45)
-            return Blend(stand, bedded, std::pow(e / 0.45, 1.4));
-        return Blend(bedded, dead, std::min(1.0, (e - 0.45) / 0.5));
+        if (e < 0.3)
+            return Blend(stand, kneel, std::pow(e / 0.3, 1.2));
+        if (e < 0.55)
+            return Blend(kneel, slump, (e - 0.3) / 0.25);
+        return Blend(slump, dead, std::min(1.0, (e - 0.55) / 0.33));
     }
     }
     return Standing(g);

@@ -22,6 +22,11 @@ struct Gait {
     double deadHeadRoll = 0.75;               // the head rolled back from the body's roll
     double awayLift = 1;      // how much of the raised head walking away the species shows
     bool plantigrade = false; // bears: flat paws, less fold
+    // The build's legs (from GaitFor): where the shoulder and hip joints sit
+    // and how long the legs are, so that lying and falling poses fit the
+    // species.
+    Vec3 frontRoot{0.48, 1.19, 0.15}, hindRoot{-0.56, 1.22, 0.16};
+    double frontLength = 1.2, hindLength = 1.35;
 };
 
 // The pose at time t (0..1 over the cycle; for Die 0 standing, 1 dead).

@@ -51,14 +51,31 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     // The colour runs from the body's coat at the top to the lower leg's
     // below the forearm or gaskin, with no seam at a joint.
     const double total = leg.upper + leg.lower + leg.cannon + leg.pastern;
+    auto colourAt = [&](double along) {
+        double w = std::clamp((along / total - leg.blendFrom) / leg.blendSpan, 0.0, 1.0);
+        return Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
+    };
     auto coatAt = [&](double along) {
         Material m = leg.lowerCoat;
         double w = std::clamp((along / total - leg.blendFrom) / leg.blendSpan, 0.0, 1.0);
-        m.base = Mix(leg.coat.base, leg.lowerCoat.base, w * w * (3 - 2 * w));
+        m.base = colourAt(along);
         m.blendAxis = {};
         m.grain = {0, 1, 0};
         // Less grain on the legs, whose short pieces would show it as bands.
         m.fur = 0.5 * (leg.coat.fur + (leg.lowerCoat.fur - leg.coat.fur) * w);
+        return m;
+    };
+    // A piece from `from` to `to` along the leg: with a smooth blend its
+    // colour runs from one end's to the other's along its own length.
+    auto pieceCoat = [&](double from, double to) {
+        Material m = coatAt((from + to) / 2);
+        if (leg.smoothBlend) {
+            m.base = colourAt(from);
+            m.other = colourAt(to);
+            m.blendAxis = {1, 0, 0};
+            m.t0 = -1;
+            m.t1 = 1;
+        }
         return m;
     };
     // A bone from a to b, round seen from the side and narrower seen from
@@ -67,11 +84,17 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
                     double flatten) {
         Vec3 d = b - a;
         Vec3 up{-d.y, d.x, 0};
+        if (leg.pieceLength > 0)
+            steps = std::max(steps, int(std::ceil(Length(d) / leg.pieceLength)));
+        // Each piece reaches half way over its neighbours, so that the
+        // pieces melt into one smooth limb instead of a string of beads.
         for (int i = 0; i < steps; ++i) {
             double t0 = double(i) / steps, t1 = double(i + 1) / steps;
             double r = ra + (rb - ra) * (t0 + t1) / 2;
-            model.addSegment(Lerp(a, b, t0), Lerp(a, b, t1), r,
-                             coatAt(from + (to - from) * (t0 + t1) / 2), flatten, up, 0.6);
+            double e0 = std::max(0.0, t0 - 0.5 / steps), e1 = std::min(1.0, t1 + 0.5 / steps);
+            model.addSegment(Lerp(a, b, e0), Lerp(a, b, e1), r,
+                             pieceCoat(from + (to - from) * e0, from + (to - from) * e1), flatten,
+                             up, 0.6);
         }
     };
     auto knob = [&](Vec3 at, double r, double along, double flatten = 0.85) {

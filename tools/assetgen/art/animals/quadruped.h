@@ -24,6 +24,12 @@ struct LegBuild {
     // Where down the leg (share of its length) the coat turns into the lower
     // leg's colour, and over how much of it.
     double blendFrom = 0.3, blendSpan = 0.3;
+    // The colour also runs on within each piece of the leg, not in steps
+    // from piece to piece (a long blend over few pieces shows the steps).
+    bool smoothBlend = false;
+    // When set, no piece of a bone is longer than this: thick legs of many
+    // short pieces show no creases where the pieces meet.
+    double pieceLength = 0;
     Material coat, lowerCoat, hoof;
 };
 

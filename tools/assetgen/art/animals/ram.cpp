@@ -47,21 +47,24 @@ BodyPlan RamPlan() {
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
     // A deep chest, the belly rising to a tucked flank, a round rump.
-    p.chest = {{0.3, 0.77, 0}, {0.33, 0.3, 0.25}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.06, 0.85, 0}, {0.42, 0.18, 0.27}, belly};
-    p.hips = {{-0.38, 0.86, 0}, {0.3, 0.2, 0.22}, rump, -0.12};
-    p.withers = {{0.22, 0.97, 0}, {0.3, 0.09, 0.14}, Coat(kCoat, 0.1), 0.06};
+    // A short, deep body: the trunk barely longer than the ram is tall.
+    p.chest = {
+        {0.27, 0.76, 0}, {0.32, 0.31, 0.26}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.barrel = {{-0.02, 0.8, 0}, {0.34, 0.25, 0.28}, belly};
+    p.hips = {{-0.29, 0.84, 0}, {0.26, 0.21, 0.23}, rump, -0.12};
+    p.withers = {{0.2, 0.97, 0}, {0.28, 0.1, 0.15}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
-        {{0.42, 0.66, 0}, {0.17, 0.19, 0.16}, Coat(kDark, 0.1)},
-        {{0.3, 0.84, 0.1}, {0.2, 0.23, 0.12}, shoulder, -0.4, true},
-        {{-0.47, 0.77, 0.1}, {0.23, 0.25, 0.12}, haunch, 0.35, true},
-        {{-0.45, 0.99, 0}, {0.24, 0.07, 0.13}, Coat(kCoat, 0.1), 0.12},
+        {{0.4, 0.63, 0}, {0.17, 0.2, 0.17}, Coat(kDark, 0.1)},
+        {{0.28, 0.84, 0.11}, {0.21, 0.25, 0.13}, shoulder, -0.4, true},
+        {{-0.36, 0.77, 0.11}, {0.21, 0.25, 0.13}, haunch, 0.35, true},
+        {{-0.35, 0.99, 0}, {0.22, 0.07, 0.14}, Coat(kCoat, 0.1), 0.12},
     };
-    p.neckBase = {0.46, 0.9, 0};
-    p.neckLength = 0.37;
-    p.neckRadiusBase = 0.18;
-    p.neckRadiusTop = 0.12;
+    // A short, thick neck that carries the weight of the horns.
+    p.neckBase = {0.43, 0.9, 0};
+    p.neckLength = 0.31;
+    p.neckRadiusBase = 0.21;
+    p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kCoat, 0.12);
     // A long face reaching out in front of the curl.
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
@@ -81,36 +84,36 @@ BodyPlan RamPlan() {
     p.earAt = {-0.03, 0.05, 0.07};
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
-    p.tailRoot = {-0.68, 0.86, 0};
+    p.tailRoot = {-0.55, 0.86, 0};
     p.tailLength = 0.08;
     p.tailRadius = 0.035;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.33, 0.775, 0.14};
+    front.root = {0.3, 0.765, 0.14};
     front.upper = 0.22;
     front.lower = 0.28;
     front.cannon = 0.22;
     front.pastern = 0.07;
-    front.rUpper = 0.11;
-    front.rLower = 0.055;
-    front.rCannon = 0.042;
+    front.rUpper = 0.125;
+    front.rLower = 0.068;
+    front.rCannon = 0.05;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.42, 0.8, 0.13};
+    hind.root = {-0.31, 0.8, 0.13};
     hind.upper = 0.28;
     hind.lower = 0.32;
     hind.cannon = 0.26;
-    hind.rUpper = 0.14;
-    hind.rLower = 0.06;
-    hind.rCannon = 0.043;
+    hind.rUpper = 0.15;
+    hind.rLower = 0.074;
+    hind.rCannon = 0.05;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.27, 0.72, 0};
+    p.vital = {0.25, 0.71, 0};
     p.headExtras = RamHorns;
     p.gait.neck = 0.8;
     p.gait.head = 0.45;

@@ -4,10 +4,15 @@
 //   assetgen_animal_sheets --sheets DIR
 //       NAME_plain.png of the four animal files (2x, no writing) and
 //       mounts.png (the four trophy mounts, 2x)
-//   assetgen_animal_sheets --review DIR KEYFILE [DATA_DIR]
+//   assetgen_animal_sheets --strips DIR
+//       SPECIES_setN.png: every frame of one set side by side, 3x, with the
+//       ground line marked under the frames
+//   assetgen_animal_sheets --review DIR KEYFILE [DATA_DIR] [--only SPECIES,...]
 //       single frames of all species and poses, 3x, shuffled and numbered,
 //       and the trophy mounts (from DATA_DIR/control.spf when given), with
-//       the key (which picture shows what) written to KEYFILE
+//       the key (which picture shows what) written to KEYFILE; --only keeps
+//       the named species (bear, ram, elk, moose; "downed" adds the dying
+//       and resting sets of every species)
 #include "tools/assetgen/art/animals/animal_frames.h"
 #include "tools/assetgen/art/animals/trophy_mount.h"
 #include "tools/assetgen/art/output/animal_file.h"
@@ -41,10 +46,12 @@ std::vector<assetgen::DecodedSpriteFile> RenderAll() {
     for (int i = 0; i < 4; ++i)
         pool.emplace_back([i, &files] {
             auto t0 = std::chrono::steady_clock::now();
-            auto bytes = art::EncodeAnimalFile(art::RenderAnimal(kAll[i]));
+            auto frames = art::RenderAnimal(kAll[i]);
+            auto bytes = art::EncodeAnimalFile(frames);
             files[std::size_t(i)] = *assetgen::CheckSpriteFile(bytes);
             double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            std::fprintf(stderr, "%s: %.2f s\n", art::NameOf(kAll[i]), s);
+            std::fprintf(stderr, "%s: %.2f s, %.1f pixels a metre\n", art::NameOf(kAll[i]), s,
+                         frames.pixelsPerMetre);
         });
     for (auto& t : pool)
         t.join();
@@ -105,7 +112,71 @@ int Sheets(const fs::path& dir) {
     return 0;
 }
 
-int Review(const fs::path& dir, const fs::path& keyFile, const fs::path& dataDir) {
+// Which species and sets a review shows: everything, or the species named
+// and (with "downed") the dying and resting sets of the others.
+struct ReviewFilter {
+    bool all = true;
+    bool species[4] = {false, false, false, false};
+    bool downed = false;
+    bool keeps(int species, int set) const {
+        return all || this->species[species] || (downed && (set == 0 || set == 1 || set == 4));
+    }
+};
+
+std::optional<ReviewFilter> ParseFilter(const std::string& list) {
+    ReviewFilter f;
+    f.all = false;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t to = std::min(list.find(',', from), list.size());
+        std::string name = list.substr(from, to - from);
+        bool known = name == "downed";
+        f.downed = f.downed || known;
+        for (int i = 0; i < 4; ++i)
+            if (name == art::NameOf(kAll[i])) {
+                f.species[i] = true;
+                known = true;
+            }
+        if (!known)
+            return std::nullopt;
+        from = to + 1;
+    }
+    return f;
+}
+
+// Every set of every species as one strip of frames, 3x, for looking at
+// the poses side by side while they are drawn.
+int Strips(const fs::path& dir) {
+    fs::create_directories(dir);
+    auto files = RenderAll();
+    for (int i = 0; i < 4; ++i)
+        for (const auto& spec : art::AnimalSets()) {
+            auto frames = files[std::size_t(i)].set(spec.set);
+            if (frames.empty())
+                continue;
+            int width = 0, height = 0;
+            for (const auto* f : frames) {
+                width += f->image.width * 3 + 3;
+                height = std::max(height, f->image.height * 3 + 3);
+            }
+            assetgen::RgbaImage strip(width, height, {40, 40, 48, 255});
+            int x = 0;
+            for (const auto* f : frames) {
+                auto z = Zoomed(f->image, files[std::size_t(i)].keyIndex, 3, kGround);
+                for (int yy = 0; yy < z.height; ++yy)
+                    for (int xx = 0; xx < z.width; ++xx)
+                        strip.at(x + xx, yy) = z.at(xx, yy);
+                x += z.width + 3;
+            }
+            char name[64];
+            std::snprintf(name, sizeof name, "%s_set%d.png", art::NameOf(kAll[i]), spec.set);
+            assetgen::WritePng(strip, dir / name);
+        }
+    return 0;
+}
+
+int Review(const fs::path& dir, const fs::path& keyFile, const fs::path& dataDir,
+           const ReviewFilter& filter) {
     fs::create_directories(dir);
     auto files = RenderAll();
     struct Pick {
@@ -120,7 +191,7 @@ int Review(const fs::path& dir, const fs::path& keyFile, const fs::path& dataDir
     for (int i = 0; i < 4; ++i)
         for (const auto& spec : art::AnimalSets()) {
             auto frames = files[std::size_t(i)].set(spec.set);
-            if (frames.empty())
+            if (frames.empty() || !filter.keeps(i, spec.set))
                 continue;
             // The dying set's last frame (lying dead) and one in its fall;
             // any one frame of the others.
@@ -157,6 +228,8 @@ int Review(const fs::path& dir, const fs::path& keyFile, const fs::path& dataDir
                                         std::istreambuf_iterator<char>());
         control = assetgen::CheckSpriteFile(bytes);
     }
+    if (!filter.all)
+        return 0;
     const art::Species mounts[] = {art::Species::Bear, art::Species::Elk, art::Species::Moose,
                                    art::Species::Ram};
     const int sizes[][2] = {{206, 226}, {212, 198}, {234, 134}, {180, 94}};
@@ -192,9 +265,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--sheets")
         return Sheets(args[1]);
+    if (args.size() == 2 && args[0] == "--strips")
+        return Strips(args[1]);
+    ReviewFilter filter;
+    if (args.size() >= 5 && args[args.size() - 2] == "--only") {
+        auto parsed = ParseFilter(args.back());
+        if (!parsed) {
+            std::fprintf(stderr, "unknown species in --only %s\n", args.back().c_str());
+            return 2;
+        }
+        filter = *parsed;
+        args.resize(args.size() - 2);
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == "--review")
-        return Review(args[1], args[2], args.size() == 4 ? fs::path(args[3]) : fs::path());
-    std::fprintf(stderr, "usage: assetgen_animal_sheets --sheets DIR | --review DIR KEYFILE "
-                         "[DATA_DIR]\n");
+        return Review(args[1], args[2], args.size() == 4 ? fs::path(args[3]) : fs::path(), filter);
+    std::fprintf(stderr, "usage: assetgen_animal_sheets --sheets DIR | --strips DIR | --review DIR "
+                         "KEYFILE [DATA_DIR] [--only SPECIES,...]\n");
     return 2;
 }

@@ -1,7 +1,8 @@
 // The solid things of the scenery, painted pixel by pixel as lit forms:
-// rocks, the outcrop, the stump, the fallen log and the bear bait.
+// rocks, the outcrop, the stump and the fallen log.
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/solid_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,65 +17,6 @@ using pano::Smoothstep;
 using pano::Tone;
 
 namespace {
-
-Col C(assetgen::Colour c) {
-    return {double(c.r), double(c.g), double(c.b)};
-}
-
-// Light from the upper left and a little in front.
-struct Light {
-    double x = -0.55, y = -0.62, z = 0.56;
-};
-double Lambert(double nx, double ny, double nz) {
-    Light l;
-    double len = std::sqrt(nx * nx + ny * ny + nz * nz);
-    return std::max(0.0, (nx * l.x + ny * l.y + nz * l.z) / std::max(1e-6, len));
-}
-
-const Col kSnowShade{164, 180, 212}, kSnowMid{222, 228, 240}, kSnowLit{250, 251, 253};
-Col Snow(double lit) {
-    return Tone(kSnowShade, kSnowMid, kSnowLit, Posterise(lit, 4, 0.5));
-}
-
-// Grass tufts or a little drifted snow along the foot of a thing, so that
-// it stands in the ground rather than on it.
-void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s, double seed) {
-    Col dark = C(s.groundDark), light = C(s.groundLight);
-    // The thing's shadow on the ground, thrown to the right, away from the
-    // light, under whatever stands there.
-    Col shadow = s.snow > 0 ? Col{150, 164, 198} : Scale(dark, 0.7);
-    double sx0 = x0 + (x1 - x0) * 0.08, sx1 = x1 + (x1 - x0) * 0.06;
-    for (int y = int(base) - 5; y < int(base); ++y)
-        for (int x = int(sx0); x <= int(sx1); ++x) {
-            double u = (x + 0.5 - (sx0 + sx1) / 2) / ((sx1 - sx0) / 2), v = (base - 0.5 - y) / 5;
-            if (u * u + v * v <= 1 && !sp.opaque(x, y))
-                sp.set(x, y, shadow);
-        }
-    int n = int((x1 - x0) / 5);
-    for (int i = 0; i < n; ++i) {
-        double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;
-        if (s.snow > 0) {
-            double w = 5 + 6 * CellHash(i, int(seed), 2), h = 2 + 3 * CellHash(i, int(seed), 3);
-            for (int px = int(x - w); px <= int(x + w); ++px)
-                for (int py = int(base - h); py < int(base); ++py) {
-                    double u = (px - x) / w, v = (base - py) / h;
-                    if (u * u + v * v < 1)
-                        sp.set(px, py, Snow(0.6 + v * 0.3 - u * 0.2));
-                }
-            continue;
-        }
-        int blades = 3 + int(CellHash(i, int(seed), 4) * 4);
-        for (int b = 0; b < blades; ++b) {
-            double lean = (b - blades / 2.0) * 0.35 + (CellHash(i, b, int(seed) + 5) - 0.5) * 0.6;
-            double len = 5 + 9 * CellHash(i, b, int(seed) + 6);
-            for (int k = 0; k <= int(len); ++k) {
-                double t = k / len;
-                sp.set(int(std::floor(x + lean * k * 0.6 * t + lean)), int(base - 1 - k),
-                       Blend(dark, light, t * 0.9));
-            }
-        }
-    }
-}
 
 // A rock: a dome of facets lit from the upper left, with cracks and
 // lichen; snow lies on its upturned faces in the high country.
@@ -139,25 +81,6 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             }
             sp.set(x, y, c);
         }
-}
-
-Col BarkTone(const AreaStyle& s, double lit, double furrow) {
-    Col dark = C(s.barkDark), mid = C(s.bark), light = C(s.barkLight);
-    Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
-    return furrow > 0 ? Blend(c, Scale(dark, 0.7), furrow) : c;
-}
-
-// The end of a sawn trunk: pale wood in rings, darker heart, cracks.
-Col EndGrain(double r, double a, const AreaStyle& s, double lit) {
-    Col pale = s.area == 4 ? Col{176, 166, 148} : Col{200, 166, 116};
-    Col ring = s.area == 4 ? Col{130, 120, 106} : Col{150, 112, 70};
-    double rings = std::fabs(std::sin(r * 16 + std::sin(a * 3) * 0.6));
-    Col c = Blend(pale, ring, rings > 0.85 ? 0.7 : 0.1);
-    if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.06 && r > 0.25)
-        c = Scale(ring, 0.7); // a drying crack
-    if (r > 0.86)
-        c = C(s.barkDark);
-    return Scale(c, 0.8 + 0.3 * lit);
 }
 
 } // namespace
@@ -345,104 +268,6 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             }
     }
     Foot(sp, 14, kW - 16, kH, s, 14);
-    assetgen::RgbaImage img = sp.image();
-    FinishEdges(img);
-    return img;
-}
-
-assetgen::RgbaImage DrawBait(const AreaStyle& s) {
-    // A steel drum chained upright, logs laid across its lid, and spilled
-    // bait on trodden ground in front. The game shows only a third of the
-    // picture above the ground point, so the drum stands in the upper part.
-    constexpr int kW = 124, kH = 124;
-    PixelSprite sp(kW, kH);
-    const double cx = kW / 2.0, R = 26, top = 22, bottom = 80, lidRy = 6;
-    // The trodden patch and the spill.
-    for (int y = 70; y < kH; ++y)
-        for (int x = 2; x < kW - 2; ++x) {
-            double u = (x + 0.5 - cx) / 56, v = (y + 0.5 - 100) / 22;
-            double a = std::atan2(v, u);
-            double edge = 1 + 0.25 * (ValueNoise({std::cos(a) * 2, std::sin(a) * 2, 8.1}) - 0.5);
-            if (u * u + v * v > edge * edge)
-                continue;
-            double n = ValueNoise({x / 2.5, y / 2.5, 8.2});
-            Col c = s.snow > 0 ? Tone({150, 160, 186}, {196, 204, 222}, {232, 236, 246}, n)
-                               : Tone({54, 40, 26}, {92, 70, 46}, {132, 104, 70}, n);
-            sp.set(x, y, c);
-        }
-    const Col scraps[4] = {{226, 196, 130}, {120, 74, 40}, {190, 190, 184}, {170, 120, 60}};
-    for (int i = 0; i < 34; ++i) {
-        double x = cx + (CellHash(i, 1, 77) - 0.5) * 96, y = 86 + CellHash(i, 2, 77) * 30;
-        double r = 1.5 + 2.5 * CellHash(i, 3, 77);
-        Col c = scraps[i % 4];
-        for (int py = int(y - r); py <= int(y + r); ++py)
-            for (int px = int(x - r * 1.4); px <= int(x + r * 1.4); ++px) {
-                double u = (px + 0.5 - x) / (r * 1.4), v = (py + 0.5 - y) / r;
-                if (u * u + v * v <= 1)
-                    sp.set(px, py, Scale(c, 0.7 + 0.45 * Lambert(u, v, 0.8)));
-            }
-    }
-    // The drum's shadow on the ground round its foot.
-    for (int y = int(bottom - 2); y <= int(bottom + lidRy + 5); ++y)
-        for (int x = int(cx - R - 8); x <= int(cx + R + 14); ++x) {
-            double u = (x + 0.5 - cx - 4) / (R + 11), v = (y + 0.5 - bottom - 3) / (lidRy + 3);
-            if (u * u + v * v <= 1 && sp.opaque(x, y))
-                sp.set(x, y, Scale(sp.get(x, y), 0.55));
-        }
-    // The drum: painted steel gone to rust, two rolling hoops.
-    const Col paint{52, 76, 110}, rust{142, 74, 34};
-    for (int y = int(top); y <= int(bottom + lidRy); ++y)
-        for (int x = int(cx - R); x <= int(cx + R); ++x) {
-            double u = (x + 0.5 - cx) / R;
-            if (std::fabs(u) > 1)
-                continue;
-            double curve = lidRy * std::sqrt(1 - u * u); // rings bow down towards us
-            if (y > bottom + curve)
-                continue;
-            double lit = 0.1 + 0.95 * Lambert(u, 0, std::sqrt(1 - u * u));
-            double rusty = ValueNoise({x / 5.0, y / 9.0, 2.7}) + (y - top) / (bottom - top) * 0.25;
-            Col c = Blend(paint, rust, Smoothstep(0.55, 0.7, rusty));
-            double ry = y - curve;
-            for (double hoop : {top + 18.0, top + 38.0}) {
-                if (std::fabs(ry - hoop) < 1.5)
-                    c = Scale(c, 1.3);
-                else if (std::fabs(ry - hoop - 2.5) < 1)
-                    c = Scale(c, 0.6);
-            }
-            double spec = std::pow(std::max(0.0, 1 - std::fabs(u + 0.45) * 5), 2) * 0.35;
-            sp.set(x, y, Blend(Scale(c, 0.35 + 0.9 * lit), {230, 230, 230}, spec));
-        }
-    // The lid seen from a little above, with its rim and bung.
-    for (int y = int(top - lidRy); y <= int(top + lidRy); ++y)
-        for (int x = int(cx - R); x <= int(cx + R); ++x) {
-            double u = (x + 0.5 - cx) / R, v = (y + 0.5 - top) / lidRy;
-            double r = std::sqrt(u * u + v * v);
-            if (r > 1)
-                continue;
-            Col c = r > 0.86 ? Col{120, 130, 140} : Scale(paint, 0.75 - v * 0.1);
-            if (std::hypot(u - 0.45, v + 0.1) < 0.12)
-                c = {30, 30, 34};
-            if (s.snow > 0 && r < 0.9)
-                c = Snow(0.8 - v * 0.2);
-            sp.set(x, y, c);
-        }
-    // Two logs leaning on the drum, one each side.
-    const double logs[][4] = {{12, 19, 112, 15}};
-    for (const auto& l : logs) {
-        double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
-        for (double t = 0; t <= len; t += 0.5) {
-            double px = l[0] + dx * t / len, py = l[1] + dy * t / len;
-            for (double o = -5; o <= 5; o += 0.5) {
-                double lit =
-                    0.15 + 0.85 * Lambert(0, o / 5, std::sqrt(std::max(0.0, 1 - o * o / 25)));
-                Col c = BarkTone(
-                    s, lit, std::fabs(ValueNoise({t * 0.1, o * 0.4, 3.9}) - 0.5) < 0.06 ? 0.6 : 0);
-                if (s.snow > 0 && o < -2.5)
-                    c = Snow(0.8);
-                sp.set(int(px), int(py + o), c);
-            }
-        }
-    }
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
     return img;

@@ -19,61 +19,91 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The eyepiece stays on its lens window in every frame.
     cairo_save(cr);
     if (recoil) {
-        // The flash bursts round the whole gun from the muzzle beyond it,
-        // with the first of the smoke.
-        Smoke(cr, 34, 36, 30, 10, 7, 9, 49);
-        Flash(cr, 34, 34, 44, 0.75);
+        // The muzzle is hidden behind the scope: its fire blooms out all
+        // round the eyepiece, the first of the smoke above it.
+        Smoke(cr, 34, 10, 26, 8, 6, 9, 49);
+        Flash(cr, 34, 20, 34, 0.9);
+        Flash(cr, 34, 20, 18, 1.0, 0.4);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
-    Sleeve(cr, {56, 96}, {82, 128}, 8, 13);
-    Sleeve(cr, {14, 106}, {-10, 132}, 8, 13);
-    // The cylinder shows to both sides of the frame, its flutes turning
-    // while the hammer comes back.
-    Ellipse(cr, 34, 48, 17, 9.5);
-    Solid(cr, {17, 40}, {51, 58}, kStainless);
+    Sleeve(cr, {52, 98}, {84, 128}, 9, 16);
+    Sleeve(cr, {18, 104}, {-14, 130}, 9, 16);
+    // The cylinder: a drum wider than the frame, seen from behind and a
+    // little above, its flutes running forward to the muzzle.
+    const double cy0 = 40, cy1 = 62, half = 19;
+    Blob(cr, {{34 - half + 3, cy0},
+              {34, cy0 - 2},
+              {34 + half - 3, cy0},
+              {34 + half, (cy0 + cy1) / 2},
+              {34 + half - 3, cy1},
+              {34, cy1 + 1.5},
+              {34 - half + 3, cy1},
+              {34 - half, (cy0 + cy1) / 2}});
+    ShadePath(cr, 34 - half, 34 + half, kStainless.dark, kStainless.mid, kStainless.light);
+    Edge(cr, kStainless.line);
+    cairo_new_path(cr);
     cairo_save(cr);
-    Ellipse(cr, 34, 48, 17, 9.5);
+    Blob(cr, {{34 - half + 3, cy0},
+              {34, cy0 - 2},
+              {34 + half - 3, cy0},
+              {34 + half, (cy0 + cy1) / 2},
+              {34 + half - 3, cy1},
+              {34, cy1 + 1.5},
+              {34 - half + 3, cy1},
+              {34 - half, (cy0 + cy1) / 2}});
     cairo_clip(cr);
-    for (int i = 0; i < 6; ++i) {
-        double a = (i + cock) * M_PI / 3;
-        if (std::sin(a) < 0.15)
+    for (int i = 0; i < 12; ++i) {
+        double a = (i + cock * 2) * M_PI / 6; // the flutes turn as the hammer comes back
+        double s = std::cos(a);
+        if (std::sin(a) < 0.1)
             continue;
-        double x = 34 + std::cos(a) * 17;
-        Ellipse(cr, x, 48, 1.6 * std::sin(a), 7);
-        assetgen::SetColour(cr, kStainless.dark);
-        cairo_fill(cr);
+        double x = 34 + s * (half - 1.5);
+        double w = 1.0 + 1.6 * std::sin(a);
+        cairo_move_to(cr, x + s * 1.5, cy1 + 1);
+        cairo_curve_to(cr, x + s * 1.2, cy1 - 6, x + s * 0.5, cy0 + 6, x - s * 0.8, cy0 - 1);
+        assetgen::SetColour(cr, assetgen::Mix(kStainless.dark, kStainless.line, 0.3));
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + s * 1.5 - 1.2, cy1 + 1);
+        cairo_curve_to(cr, x + s * 1.2 - 1.2, cy1 - 6, x + s * 0.5 - 1, cy0 + 6, x - s * 0.8 - 0.8,
+                       cy0 - 1);
+        assetgen::SetColour(cr, assetgen::Mix(kStainless.light, {255, 255, 255}, 0.3));
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
     // The trigger guard's loop under the frame.
-    Ellipse(cr, 34, 60, 6, 5);
-    cairo_set_line_width(cr, 2);
+    Ellipse(cr, 34, 64, 7, 5);
+    cairo_set_line_width(cr, 2.2);
     assetgen::SetColour(cr, kStainless.dark);
     cairo_stroke(cr);
     // The grip, black rubber with finger grooves, down into the hands.
-    Blob(cr, {{29, 54}, {39, 54}, {41, 80}, {40, 104}, {28, 104}, {27, 80}});
-    Solid(cr, {27, 0}, {41, 0}, kRubber);
-    // The frame: recoil shield and top strap with the rear sight.
-    Blob(cr, {{28, 34}, {40, 34}, {42, 46}, {40, 58}, {28, 58}, {26, 46}});
-    Solid(cr, {26, 34}, {42, 56}, kStainless);
+    Blob(cr, {{28, 58}, {40, 58}, {43, 82}, {42, 108}, {27, 108}, {25, 82}});
+    Solid(cr, {25, 0}, {43, 0}, kRubber);
+    // The frame: the recoil shield behind the cylinder and the top strap
+    // with the rear sight's notch.
+    Blob(cr, {{27, 36}, {41, 36}, {43, 50}, {41, 62}, {27, 62}, {25, 50}});
+    Solid(cr, {25, 36}, {43, 60}, kStainless);
     Poly(cr,
-         {{30, 33}, {38, 33}, {38, 37}, {35.5, 37}, {35.5, 35}, {32.5, 35}, {32.5, 37}, {30, 37}});
+         {{30, 35}, {38, 35}, {38, 39}, {35.5, 39}, {35.5, 37}, {32.5, 37}, {32.5, 39}, {30, 39}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_fill(cr);
     // Two hands on the grip: the right closed round it, the left wrapped
-    // over the right's fingers.
-    GripHand(cr, {36, 74}, 17, 1, 0.05);
-    GripHand(cr, {31, 86}, 19, -1, -0.1, {{44, 28, 14}, {96, 64, 36}, {160, 120, 78}, {24, 14, 6}});
+    // round the right's fingers from below.
+    GripHand(cr, {37, 78}, 21, 1, 0.05);
+    GripHand(cr, {31, 92}, 23, -1, -0.1,
+             {Shade(kLeather.dark, 0.9), Shade(kLeather.mid, 0.92), kLeather.light, kLeather.line});
     // The hammer, over the web of the right hand: down against the frame,
     // or drawn back towards the eye, lower and larger, its chequered spur
     // showing.
-    double y = 44 + cock * 20, w = 5 + cock * 7;
-    Blob(cr, {{34 - w / 2, 37},
-              {34 + w / 2, 37},
+    double y = 48 + cock * 18, w = 6 + cock * 7;
+    Blob(cr, {{34 - w / 2, 40},
+              {34 + w / 2, 40},
               {34 + w / 2 + 1, y},
               {34, y + 2},
               {34 - w / 2 - 1, y}});
-    Solid(cr, {34 - w, 37}, {34 + w, y}, kStainless);
+    Solid(cr, {34 - w, 40}, {34 + w, y}, kStainless);
     assetgen::SetColour(cr, kStainless.dark);
     cairo_set_line_width(cr, 0.8);
     for (int k = 0; k < int(2 + cock * 3); ++k) {
@@ -81,12 +111,13 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
         cairo_line_to(cr, 34 + w / 2 - 0.5, y - 1.5 - k * 2.2);
     }
     cairo_stroke(cr);
-    // The scope's rear ring and mount, then its eyepiece with the lens
-    // window (18, 2)-(49, 31) round the aim point (33, 17).
-    Poly(cr, {{25, 26}, {43, 26}, {45, 36}, {23, 36}});
-    Solid(cr, {23, 26}, {45, 36}, kBlued);
+    // The scope's rear ring and its mount on the top strap, then its
+    // eyepiece with the lens window (18, 2)-(49, 31) round the aim point
+    // (33, 17).
+    Poly(cr, {{24, 28}, {44, 28}, {46, 38}, {22, 38}});
+    Solid(cr, {22, 28}, {46, 38}, kBlued);
     cairo_restore(cr);
-    Eyepiece(cr, 33.5, 16.5, 17.4, 15.3, 14.3);
+    Eyepiece(cr, 33.5, 16.5, 18.5, 15.3, 14.3);
     return c.image();
 }
 

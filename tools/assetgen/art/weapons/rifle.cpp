@@ -72,6 +72,13 @@ assetgen::RgbaImage RifleFrame() {
     Ellipse(cr, 101.5, 119, 2.2, 1.8);
     assetgen::SetColour(cr, {210, 220, 236});
     cairo_fill(cr);
+    // The left hand far forward under the fore-end: the fore-end's wood
+    // shows below the scope's rim, the thumb along its side, the fingers
+    // curled up over it, the forearm reaching back to the lower left.
+    Sleeve(cr, {20, 128}, {-26, 220}, 11, 27);
+    Blob(cr, {{20, 86}, {48, 88}, {54, 104}, {46, 116}, {22, 116}, {12, 102}});
+    Solid(cr, {16, 84}, {52, 110}, kWalnutTones);
+    CuppingHand(cr, {28, 106}, 30);
     // The right hand round the wrist of the stock, thumb over the top.
     Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
     GripHand(cr, {51, 152}, 34, 1, -0.1);

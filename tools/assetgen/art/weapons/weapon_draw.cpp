@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace art::weapons {
@@ -191,7 +192,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     for (int i = 0; i < 4; ++i) {
         double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
         Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
-        Solid(cr, {m * (-0.5), y - r}, {m * (-0.4), y + r}, g, px);
+        Solid(cr, {-0.4, y - r}, {-0.4, y + r * 1.4}, g, px);
     }
     // The back of the hand on the near side, down to the wrist.
     Blob(cr, {{-0.22, -0.38},
@@ -220,10 +221,11 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     Blob(cr, {{0.3, 0.8}, {0.9, 0.55}, {1.1, 0.95}, {0.55, 1.22}});
     Solid(cr, {m * (0.3), 0.6}, {m * (1.1), 1.2},
           {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
-    // The thumb over the top of the bar, pointing forward and across.
-    Capsule(cr, {0.42, -0.34}, {-0.38, -0.78}, 0.19, 0.15);
-    Solid(cr, {m * (0.2), -0.9}, {m * (0.2), -0.3}, g, px);
-    Ellipse(cr, -0.3, -0.82, 0.08, 0.05);
+    // The thumb wrapped over the top of the bar and across to its far side,
+    // closing the ring of thumb and fingers round it.
+    Capsule(cr, {0.44, -0.36}, {-0.5, -0.6}, 0.19, 0.15);
+    Solid(cr, {m * (0.2), -0.8}, {m * (0.2), -0.24}, g, px);
+    Ellipse(cr, -0.42, -0.65, 0.08, 0.05);
     assetgen::SetColour(cr, glint);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -231,21 +233,37 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
 
 void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     auto at = [&](double x, double y) { return P{c.x + x * w, c.y + y * w}; };
-    // Fingertips first: they curl over the far side of the part.
-    for (int i = 0; i < 4; ++i) {
-        double y = 0.34 - i * 0.2;
-        Capsule(cr, at(0.3, y + 0.06), at(0.56 - i * 0.02, y - 0.04), 0.11 * w, 0.1 * w);
-        Solid(cr, at(0.4, y - 0.14), at(0.5, y + 0.12), g);
+    const double px = 1.0;
+    const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.15);
+    // The heel of the hand and the palm under the part, showing below it
+    // where the wrist comes in.
+    Blob(cr, {at(-0.6, 0.16), at(-0.1, 0.26), at(0.44, 0.2), at(0.56, 0.46), at(0.14, 0.76),
+              at(-0.44, 0.72), at(-0.68, 0.46)});
+    Solid(cr, at(-0.6, 0.2), at(0.5, 0.7), g, px);
+    // The fingers curl up round the part's right side and lie over its top,
+    // each its own rounded segment, the little finger last and smallest;
+    // drawn from the rear so the front fingers overlap.
+    for (int i = 3; i >= 0; --i) {
+        double y = -0.3 + i * 0.21, r = (0.125 - i * 0.01) * w;
+        P base = at(0.66, y + 0.05), tip = at(0.2 + i * 0.03, y);
+        Capsule(cr, base, tip, r * 1.05, r);
+        Solid(cr, {tip.x, tip.y - r}, {base.x, base.y + r}, g, px);
+        Ellipse(cr, tip.x + r * 0.5, tip.y - r * 0.35, r * 0.45, r * 0.25);
+        assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+        // The middle joint's crease where the finger bends over the edge.
+        P k = at(0.5, y + 0.03);
+        cairo_move_to(cr, k.x, k.y - r * 0.8);
+        cairo_line_to(cr, k.x + r * 0.2, k.y + r * 0.8);
+        assetgen::SetColour(cr, g.dark);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
     }
-    // The heel of the hand and the palm under the part.
-    Blob(cr, {at(-0.56, 0.2), at(-0.1, 0.3), at(0.42, 0.24), at(0.5, 0.5), at(0.1, 0.74),
-              at(-0.46, 0.7), at(-0.66, 0.48)});
-    Solid(cr, at(-0.6, 0.2), at(0.5, 0.7), g);
-    // The thumb lies forward along the near side.
-    Capsule(cr, at(-0.5, 0.36), at(-0.5, -0.42), 0.15 * w, 0.12 * w);
-    Solid(cr, at(-0.64, -0.3), at(-0.36, -0.2), g);
-    Ellipse(cr, c.x - 0.53 * w, c.y - 0.3 * w, 0.05 * w, 0.08 * w);
-    assetgen::SetColour(cr, assetgen::Mix(g.light, {255, 255, 255}, 0.15));
+    // The thumb lies forward along the part's left side.
+    Capsule(cr, at(-0.5, 0.38), at(-0.4, -0.46), 0.16 * w, 0.12 * w);
+    Solid(cr, at(-0.66, -0.3), at(-0.3, -0.2), g, px);
+    Ellipse(cr, c.x - 0.44 * w, c.y - 0.36 * w, 0.05 * w, 0.08 * w);
+    assetgen::SetColour(cr, glint);
     cairo_fill(cr);
 }
 
@@ -301,50 +319,87 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     Solid(cr, at(cuff / 2, lit), at(cuff / 2, -lit), {t.line, t.dark, t.mid, t.line}, 0.8);
 }
 
-void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
-    const double rim = outer - std::max(rx, ry);
-    // The rubber eyecup with its moulded ribs.
-    Ellipse(cr, cx, cy, outer, outer);
-    Solid(cr, {cx - outer * 0.8, cy - outer * 0.8}, {cx + outer * 0.7, cy + outer * 0.7}, kRubber,
-          1.2);
-    assetgen::SetColour(cr, {8, 8, 10});
-    cairo_set_line_width(cr, std::max(1.0, rim * 0.08));
-    for (int k = 0; k < 36; ++k) {
-        double a = k * M_PI / 18;
-        double r0 = outer - rim * 0.55, r1 = outer - 1.2;
-        cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-        cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
-    }
+namespace {
+
+// The path of a ring between radii r0 and r1 (even-odd filled).
+void RingPath(cairo_t* cr, double cx, double cy, double r0, double r1) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r1, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, r0, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+// A crescent of light (or shadow) along the circle of radius r: strongest on
+// the side towards `towards` (a unit direction), fading out half way round.
+void Crescent(cairo_t* cr, double cx, double cy, double r, double width, P towards, Colour c,
+              double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(
+        cx + towards.x * r, cy + towards.y * r, cx - towards.x * r * 0.1, cy - towards.y * r * 0.1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-    // The steel bell inside the cup: a bright rim lit from the upper left.
-    double bell = std::max(rx, ry) + rim * 0.42;
-    Ellipse(cr, cx, cy, bell, bell);
-    Fill(cr, {cx - bell, cy - bell}, {cx + bell * 0.8, cy + bell * 0.8}, kBlued);
-    Ellipse(cr, cx, cy, bell - 0.5, bell - 0.5);
-    cairo_pattern_t* glint =
-        cairo_pattern_create_linear(cx - bell, cy - bell, cx + bell, cy + bell);
-    cairo_pattern_add_color_stop_rgba(glint, 0, 0.85, 0.9, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(glint, 0.35, 0.4, 0.45, 0.55, 0.3);
-    cairo_pattern_add_color_stop_rgba(glint, 0.7, 0.05, 0.05, 0.08, 0.6);
-    cairo_set_source(cr, glint);
-    cairo_set_line_width(cr, std::max(1.0, rim * 0.18));
-    cairo_stroke(cr);
-    cairo_pattern_destroy(glint);
-    Ellipse(cr, cx, cy, rx + 1.5, ry + 1.5);
-    assetgen::SetColour(cr, {10, 12, 16});
+    cairo_pattern_destroy(p);
+}
+
+void RadialRing(cairo_t* cr, double cx, double cy, double r0, double r1,
+                std::initializer_list<std::pair<double, Colour>> stops) {
+    RingPath(cr, cx, cy, r0, r1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+    for (const auto& [t, c] : stops)
+        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    cairo_set_source(cr, p);
     cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+} // namespace
+
+void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
+    const double lens = std::max(rx, ry);
+    const P upperLeft{-0.7071, -0.7071}, lowerRight{0.7071, 0.7071};
+    // The rubber eyecup: a thick rolled rim, its ridge catching the light on
+    // the upper left, in shadow on the lower right.
+    const double cupIn = lens + std::max(1.5, (outer - lens) * 0.3);
+    const double cupW = outer - cupIn;
+    RadialRing(cr, cx, cy, cupIn, outer,
+               {{0, {8, 8, 10}}, {0.3, {34, 34, 38}}, {0.6, {56, 56, 62}}, {1, {18, 18, 20}}});
+    Crescent(cr, cx, cy, cupIn + cupW * 0.58, cupW * 0.34, upperLeft, {150, 152, 160}, 0.9);
+    Crescent(cr, cx, cy, cupIn + cupW * 0.5, cupW * 0.7, lowerRight, {0, 0, 0}, 0.7);
+    Crescent(cr, cx, cy, outer - 0.6, 1.0, upperLeft, {196, 198, 206}, 0.8);
+    Ellipse(cr, cx, cy, outer, outer);
+    assetgen::SetColour(cr, {4, 4, 6});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // The dark inside of the tube between the cup and the glass, with the
+    // steel lip of the lens housing lit on its far (lower right) side.
+    RadialRing(cr, cx, cy, lens - 0.5, cupIn + 0.3, {{0, {4, 5, 8}}, {1, {14, 15, 20}}});
+    Crescent(cr, cx, cy, lens + 0.4, 1.2, lowerRight, {120, 130, 150}, 0.8);
+    // The glass: dark at its edge where the tube shades it, a glint of the
+    // sky on its upper left. Only the middle is left clear for the view.
+    const double band = std::max(1.6, lens * 0.11);
+    Ellipse(cr, cx, cy, rx, ry);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(cx, cy, lens - band, cx, cy, lens);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.2, 0.27, 0.33);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.06, 0.09);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    Crescent(cr, cx, cy, lens - band * 0.5, band * 0.6, upperLeft, {190, 214, 232}, 0.85);
     // The lens in the marker colour, hard-edged: every marked pixel must lie
     // inside the frame's lens window, or it would show as paint.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    Ellipse(cr, cx, cy, rx, ry);
+    Ellipse(cr, cx, cy, rx - band, ry - band);
     cairo_set_source_rgb(cr, 0, 1, 1);
     cairo_fill(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // Reticle: heavy posts from the rim, a fine cross in the middle.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, {20, 20, 20});
-    double lens = std::max(rx, ry);
-    double post = std::max(2.0, lens * 0.08), fine = 1.0, gap = lens * 0.35;
+    double post = std::max(2.0, lens * 0.07), fine = 1.0, gap = lens * 0.35;
     cairo_rectangle(cr, cx - lens - 1, cy - post / 2, lens + 1 - gap, post);
     cairo_rectangle(cr, cx + gap, cy - post / 2, lens + 1 - gap, post);
     cairo_rectangle(cr, cx - post / 2, cy + gap, post, lens + 1 - gap);

@@ -111,6 +111,7 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 } // namespace
 
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
     Smooth(cr, {{6, 28},
@@ -147,6 +148,7 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     Smooth(cr, {{6, 28},
                 {24, 22},
@@ -191,11 +193,12 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow upright at full draw, as the hunter holds it: riser
-    // and grip, short limbs out to the cams, the string drawn back to the
-    // nock and the arrow on the rest, pointing out to the right.
-    const double rx = 150, nockX = 88;
+    // The compound bow laid on its side at brace, string up: the riser with
+    // its grip and sight in the middle, the limbs curving up to the cams at
+    // their tips, the string and cables between the cams.
+    const double cy = 10, leftCam = 14, rightCam = 186;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -204,51 +207,59 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // String and cables behind.
-    cairo_move_to(cr, rx - 8, 3);
-    cairo_line_to(cr, nockX, 26);
-    cairo_line_to(cr, rx - 8, 49);
-    SetColour(cr, {60, 56, 48});
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    cairo_move_to(cr, rx - 6, 5);
-    cairo_line_to(cr, rx - 4, 47);
-    SetColour(cr, {40, 40, 40});
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
-    // Limbs and cams.
+    // String and the crossing cables.
+    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 1.5);
+    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 0.9);
+    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 0.9);
+    // The limbs, split, from the riser's ends out and up to the cams.
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, rx + 2, 26 + side * 14);
-        cairo_curve_to(cr, rx + 2, 26 + side * 20, rx - 2, 26 + side * 22, rx - 8, 26 + side * 23);
-        stroke({96, 108, 70}, 4);
-        cairo_arc(cr, rx - 8, 26 + side * 23, 3.6, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, 26 + side * 23 - 3.6, 26 + side * 23 + 3.6, b);
+        double x0 = 100 + side * 34, x1 = side < 0 ? leftCam : rightCam;
+        cairo_move_to(cr, x0, 34);
+        cairo_curve_to(cr, x0 + side * 24, 32, x1 - side * 16, 22, x1, cy + 1);
+        stroke({96, 108, 70}, 5.4);
+        cairo_move_to(cr, x0 + side * 4, 33.4);
+        cairo_curve_to(cr, x0 + side * 24, 31.4, x1 - side * 16, 21.4, x1 - side * 4, cy + 3);
+        SetColour(cr, {150, 162, 112});
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        // The cam: an eccentric wheel on its axle.
+        cairo_arc(cr, x1, cy + 1, 5.5, 0, 2 * kPi);
+        Lit(cr, Colour{120, 126, 140}, cy - 5, cy + 7, b);
+        cairo_arc(cr, x1 + side * 1.5, cy + 2, 1.4, 0, 2 * kPi);
+        SetColour(cr, kLine);
+        cairo_fill(cr);
     }
-    // The riser with its grip.
-    Smooth(cr, {{rx - 2, 10},
-                {rx + 6, 10},
-                {rx + 6, 22},
-                {rx + 9, 30},
-                {rx + 6, 42},
-                {rx - 2, 42},
-                {rx, 30},
-                {rx - 3, 22}});
-    Lit(cr, {74, 80, 70}, 10, 42, b);
-    // The arrow from the nock out past the riser, its vanes by the string.
-    Line(cr, nockX, 26, 190, 26, {60, 60, 64}, 2.2);
-    Line(cr, nockX, 25.3, 190, 25.3, {160, 160, 168}, 0.8);
-    Path(cr, {{199, 26}, {187, 20}, {190, 26}, {187, 32}});
-    Lit(cr, Colour{190, 196, 206}, 20, 32, b);
-    for (int side : {-1, 1}) { // two swept vanes, one white, one red
-        Path(cr, {{nockX + 3, 26 + side},
-                  {nockX + 7, 26 + side * 6},
-                  {nockX + 19, 26 + side * 6},
-                  {nockX + 16, 26 + side}});
-        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, 26 - 6, 26 + 6, b);
+    // The riser, bowed away from the string, the grip hanging below it.
+    Smooth(cr, {{62, 31},
+                {86, 38},
+                {100, 40},
+                {114, 38},
+                {138, 31},
+                {140, 37},
+                {114, 45},
+                {108, 50},
+                {94, 50},
+                {88, 45},
+                {60, 37}});
+    Lit(cr, {74, 80, 70}, 31, 50, b);
+    // The sight on the riser: its bracket and the ring of pins.
+    cairo_rectangle(cr, 112, 22, 3, 14);
+    Lit(cr, {60, 60, 64}, 22, 36, b);
+    cairo_arc(cr, 113.5, 20, 4.4, 0, 2 * kPi);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 111.5 + i * 2, 20, 0.9, 0, 2 * kPi);
+        SetColour(cr, i == 0   ? Colour{250, 214, 40}
+                      : i == 1 ? Colour{70, 236, 70}
+                               : Colour{244, 64, 40});
+        cairo_fill(cr);
     }
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // A full-stocked flintlock: curly maple, brass butt plate and patch box,
     // the long octagonal barrel, ramrod underneath, the lock at the breech.
@@ -293,6 +304,7 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 140, 60);
     // A scoped long-barrelled revolver: wooden grip, stainless frame and
     // fluted cylinder, hammer spur, scope on rings.
@@ -318,6 +330,7 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
