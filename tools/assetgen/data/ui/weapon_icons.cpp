@@ -114,21 +114,24 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    Smooth(cr, {{6, 28},
-                {24, 23},
-                {44, 21},
-                {68, 24},
+    // The belly line runs from the toe up and then sweeps down into the
+    // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
+    Smooth(cr, {{6, 27},
+                {22, 21},
+                {40, 19},
+                {58, 22},
+                {72, 23},
                 {88, 21},
                 {92, 25},
                 {88, 30},
-                {78, 32},
-                {74, 40},
-                {70, 46},
-                {62, 45},
-                {64, 36},
-                {44, 37},
+                {79, 32},
+                {75, 39},
+                {71, 46},
+                {63, 46},
+                {56, 40},
+                {34, 41},
                 {8, 46}});
-    Lit(cr, kWalnut, 21, 46, b);
+    Lit(cr, kWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
     // The fore-end under the barrel.
@@ -150,19 +153,18 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    Smooth(cr, {{6, 28},
-                {24, 22},
-                {44, 20},
-                {64, 22},
+    // A field stock: a straight comb and a shallow, open grip flowing into
+    // the belly line.
+    Smooth(cr, {{6, 29},
+                {30, 24},
+                {56, 21},
                 {80, 19},
                 {84, 23},
                 {82, 30},
-                {72, 31},
-                {66, 39},
-                {62, 45},
-                {54, 44},
-                {56, 35},
-                {40, 36},
+                {72, 32},
+                {64, 38},
+                {52, 40},
+                {30, 42},
                 {8, 46}});
     Lit(cr, kDarkWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
@@ -262,20 +264,33 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // A full-stocked flintlock: curly maple, brass butt plate and patch box,
-    // the long octagonal barrel, ramrod underneath, the lock at the breech.
-    Path(
-        cr,
-        {{6, 30}, {14, 22}, {60, 25}, {190, 23}, {190, 28}, {70, 32}, {54, 42}, {24, 36}, {8, 46}});
-    Lit(cr, kMaple, 22, 46, b);
-    for (double px = 16; px < 60; px += 7)
-        Line(cr, px, 27, px + 3, 37, Shade(kMaple, 0.75), 1);
-    Path(cr, {{3, 30}, {7, 30}, {9, 46}, {5, 46}});
-    Lit(cr, kBrassy, 30, 46, b);
-    cairo_rectangle(cr, 18, 28, 12, 5);
-    Lit(cr, kBrassy, 28, 33, b);
-    TriggerGuard(cr, 70, 84, 31, kBrassy, b);
-    cairo_rectangle(cr, 62, 20, 136, 4.5);
-    Lit(cr, {64, 60, 56}, 20, 24.5, b);
+    // the long octagonal barrel seated in the fore-stock, ramrod underneath,
+    // the lock at the breech. The butt drops from a curved comb to the slim
+    // wrist behind the lock.
+    Smooth(cr, {{4, 24},
+                {10, 21},
+                {34, 24},
+                {56, 26},
+                {70, 24.5},
+                {186, 24},
+                {187, 28.5},
+                {74, 31},
+                {64, 34},
+                {50, 37},
+                {26, 42},
+                {10, 47},
+                {5, 40}});
+    Lit(cr, kMaple, 21, 47, b);
+    // The maple's curl: stripes across the butt.
+    for (double px = 14; px < 54; px += 6)
+        Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
+    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
+    Lit(cr, kBrassy, 22, 46, b);
+    cairo_rectangle(cr, 18, 29, 12, 5);
+    Lit(cr, kBrassy, 29, 34, b);
+    TriggerGuard(cr, 64, 80, 32, kBrassy, b);
+    cairo_rectangle(cr, 62, 20.5, 136, 4);
+    Lit(cr, {64, 60, 56}, 20.5, 24.5, b);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -327,6 +342,11 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{36, 18}, {42, 16}, {44, 22}, {40, 22}});
     Lit(cr, kStainlessSteel, 16, 22, b);
     Scope(cr, 52, 124, 9, 3.5, kBlack, b);
+    // The mount: two rings' bases clamped down on the top strap.
+    for (double mx : {73.6, 101.0}) {
+        Path(cr, {{mx - 3, 12}, {mx + 3, 12}, {mx + 4, 21}, {mx - 4, 21}});
+        Lit(cr, kBlack, 12, 21, b);
+    }
 }
 
 void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
@@ -366,11 +386,23 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{170, 13}, {172, 7}, {175, 7}, {176, 13}});
     Lit(cr, kBlack, 7, 13, b);
     // Grips: the trigger grip with its guard, the front grip.
-    Path(cr, {{78, 31}, {90, 31}, {88, 48}, {78, 48}});
-    Lit(cr, kRubberBlack, 31, 48, b);
-    TriggerGuard(cr, 90, 102, 31, kBlack, b);
-    Path(cr, {{134, 31}, {144, 31}, {142, 44}, {134, 44}});
-    Lit(cr, kRubberBlack, 31, 44, b);
+    // Each grip raked back like a pistol's, with finger grooves at its
+    // front; the trigger in its guard ahead of the rear one.
+    auto grip = [&](double x0, double depth) {
+        Path(cr, {{x0, 30},
+                  {x0 + 12, 30},
+                  {x0 + 10, 30 + depth * 0.5},
+                  {x0 + 8, 30 + depth},
+                  {x0 + 1, 30 + depth},
+                  {x0 - 3, 31}});
+        Lit(cr, kRubberBlack, 30, 30 + depth, b);
+        for (double f : {0.35, 0.6, 0.85})
+            Line(cr, x0 + 10 - f * 3, 30 + depth * f, x0 + 12 - f * 3, 30 + depth * f,
+                 Shade(kRubberBlack, 0.5), 1);
+    };
+    grip(78, 17);
+    TriggerGuard(cr, 92, 104, 31, kBlack, b);
+    grip(134, 13);
 }
 
 } // namespace assetgen::ui
