@@ -61,6 +61,42 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
     }
 }
 
+// Snow lying along the top of a bough, as the bough's outline runs from the
+// trunk to its tip: clumps of it, rounded on top and blue in their shade,
+// thick where the bough is strong and thinning out to the tip, with bare
+// needles between the clumps.
+void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, double thick, int dir,
+                 double size, double noiseSeed) {
+    const double tipX = x + dir * len, tipY = y + droop;
+    x -= dir * 5;
+    auto at = [&](double t) {
+        double u = 1 - t;
+        double px = u * u * u * x + 3 * u * u * t * (x + dir * len * 0.4) +
+                    3 * u * t * t * (x + dir * len * 0.8) + t * t * t * tipX;
+        double py = u * u * u * (y - thick * 0.4) + 3 * u * u * t * (y - thick * 0.5) +
+                    3 * u * t * t * (y + droop * 0.4) + t * t * t * tipY;
+        return std::pair{px, py};
+    };
+    const double step = 2.0 / std::max(10.0, len);
+    for (int pass = 0; pass < 2; ++pass)
+        for (double t = 0.1; t < 0.9; t += step) {
+            double clump = ValueNoise({t * len / 13 + noiseSeed, noiseSeed, 0.7});
+            if (clump < 0.36)
+                continue;
+            auto [px, py] = at(t);
+            double r = size * (2.2 + 5 * (clump - 0.36)) * (1 - 0.45 * t);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, px, py - r * 0.35 + (pass == 0 ? 1.6 : 0));
+            cairo_scale(cr, r * 1.5, r);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            Colour lit = dir < 0 ? Colour{250, 251, 253} : Colour{226, 232, 244};
+            SetColour(cr, pass == 0 ? Colour{160, 176, 210} : lit);
+            cairo_fill(cr);
+        }
+}
+
 } // namespace
 
 // Breaks the straight ends of the boughs: along the silhouette's sides a
@@ -236,8 +272,12 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                 double len = r * (layer == 2 ? 0.75 : 1.0);
                 double y0 = y + layer * 3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                Bough(cr, cx + dir * dice.range(0, 3), y0, len, droop * len * 0.35 + 4,
-                      std::max(6.0, h * 0.035), dir, col, dice, s, light);
+                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.35 + 4;
+                double thick = std::max(6.0, h * 0.035);
+                Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
+                if (s.snow > 0 && layer > 0)
+                    SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
+                                seed * 0.013 + i * 1.7 + layer * 5.3 + dir);
             }
         }
     }
@@ -408,8 +448,9 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     }
     // Snow first, while the boughs are still smooth: the needles' grain
     // would read as ledges to it.
-    if (s.snow > 0 && kind != TreeKind::Aspen)
-        LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
+    // (Conifers carry theirs on their boughs already.)
+    if (s.snow > 0 && kind == TreeKind::Snag)
+        LaySnow(img, 0.3, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
