@@ -79,42 +79,6 @@ void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
     }
 }
 
-struct Mass {
-    double x, y, rx, ry, light;
-};
-
-// A rounded mass of small leaves: dense inside, thinning out at its edge,
-// each leaf lit by where it sits on the mass's dome.
-void LeafMass(cairo_t* cr, const Mass& m, const AreaStyle& s, Dice& dice, double gold) {
-    int leaves = int(m.rx * m.ry * 0.7);
-    for (int i = 0; i < leaves; ++i) {
-        double a = dice.range(0, 2 * M_PI), r = std::pow(dice.next(), 0.6);
-        double u = std::cos(a) * r, v = std::sin(a) * r;
-        if (r > 0.8 && dice.next() < 0.5)
-            continue; // an airy edge
-        double x = m.x + u * m.rx, y = m.y + v * m.ry;
-        if (ValueNoise({x / 6.0, y / 6.0, m.light * 7}) < 0.28)
-            continue; // the sky through the leaves
-        double nz = std::sqrt(std::max(0.0, 1 - r * r));
-        double lit = std::clamp(
-            m.light + (-u * 0.5 - v * 0.6 + nz * 0.3) * 0.4 + dice.range(-0.22, 0.22), 0.0, 1.0);
-        bool golden = dice.next() < gold;
-        Colour dark = golden ? Colour{150, 98, 18} : s.leafDark;
-        Colour mid = golden ? Colour{226, 170, 40} : s.leaf;
-        Colour light = golden ? Colour{252, 228, 112} : s.leafLight;
-        Colour col = lit < 0.38 ? dark : lit < 0.72 ? mid : light;
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, dice.range(-0.9, 0.9));
-        cairo_scale(cr, dice.range(2.4, 3.4), dice.range(1.7, 2.4));
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        SetColour(cr, col);
-        cairo_fill(cr);
-    }
-}
-
 void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const int steps = 6;

@@ -18,6 +18,16 @@ void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1
 // plates with dark furrows between them, keeping the trunk's light.
 void BarkPlates(assetgen::RgbaImage& image, double footWidth, unsigned seed);
 
+// A rounded mass of small leaves centred on (x, y): dense inside, thinning
+// out at its airy edge, each leaf lit by where it sits on the mass's dome;
+// `light` shifts the whole mass lighter or darker, `gold` is the share of
+// yellowed leaves; `leafSize` scales the leaves.
+struct Mass {
+    double x, y, rx, ry, light;
+};
+void LeafMass(cairo_t* cr, const Mass& m, const AreaStyle& s, Dice& dice, double gold,
+              double leafSize = 1);
+
 assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed);
 assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed);
 
