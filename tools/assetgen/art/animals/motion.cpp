@@ -16,7 +16,7 @@ double Frac(double v) {
 // Foot travel of one leg over a stride: on the ground it slides back from
 // +stride/2 to -stride/2, in the air it swings forward on an arc.
 LegPose Stride(double phase, double stance, double stride, double lift, double liftedCannon,
-               bool front) {
+               bool front, double reach = 0) {
     LegPose lp;
     phase = Frac(phase);
     if (phase < stance) {
@@ -29,8 +29,12 @@ LegPose Stride(double phase, double stance, double stride, double lift, double l
         lp.footX = stride * (-0.5 + q);
         double arc = std::sin(kPi * q);
         lp.footY = lift * arc;
-        // The lower leg folds back while it is carried forward.
+        // The lower leg folds back while it is carried forward; at a run
+        // a foreleg then reaches out straight ahead before it lands.
         lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * 1.25));
+        if (front && reach > 0)
+            lp.cannon +=
+                reach * std::pow(std::sin(kPi * std::clamp((q - 0.45) / 0.55, 0.0, 1.0)), 2);
     }
     return lp;
 }
@@ -251,7 +255,8 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
-                               front ? g.liftedCannonFront : g.liftedCannonHind, front);
+                               front ? g.liftedCannonFront : g.liftedCannonHind, front,
+                               g.trot ? 0 : g.runReach);
         }
         p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
         // Lowest as the legs gather under the body, highest in the leap.
