@@ -33,6 +33,9 @@ struct AnimalSet {
     int set = 0;
     std::string name;
     std::vector<Image> frames; // all frames of a set have the same size
+    // Per frame, the pixels (row by row) of the animal's shadow on the
+    // ground round its feet; they lie only where the frame is transparent.
+    std::vector<std::vector<bool>> shadows;
 };
 
 struct AnimalFrames {
