@@ -22,7 +22,10 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
     Pose pose = PoseAt(GaitFor(plan), spec.action, t);
     pose.neck += spec.neckLift * plan.gait.awayLift;
     Model m = BuildAnimal(plan, pose);
-    Basis view = RotateY(-spec.heading).then(RotateX(spec.elevation));
+    double elevation = spec.elevation;
+    if (spec.endElevation >= 0)
+        elevation += (spec.endElevation - spec.elevation) * t * t;
+    Basis view = RotateY(-spec.heading).then(RotateX(elevation));
     m.transform(view);
     RenderSettings settings;
     settings.pixelsPerUnit = scale;
@@ -160,7 +163,7 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
 
 const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
-        {0, Action::Die, 0.25, 8, "dying", 0.36},
+        {0, Action::Die, 0.25, 8, "dying", 0.3, 0, 0.15},
         {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
         // Running away, the feet spread far in depth: a flatter look keeps
         // the animal from bobbing in its frame as they land.

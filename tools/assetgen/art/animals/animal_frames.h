@@ -24,6 +24,10 @@ struct AnimalSetSpec {
     // Walking away, an animal carries its head a little higher, so that the
     // head and ears show over the back.
     double neckLift = 0;
+    // Where set, the look down changes over the set to this by its last
+    // frame: a dead animal seen a little more from above, so that its legs
+    // stretched out towards the viewer show.
+    double endElevation = -1;
 };
 
 // The sets in file order.

@@ -141,7 +141,7 @@ BodyPlan ElkPlan() {
     p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
     // The rack spreads over the fallen head instead of standing edge-on.
-    p.gait.deadHeadRoll = -0.75;
+    p.gait.deadHeadRoll = 0.6;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;
