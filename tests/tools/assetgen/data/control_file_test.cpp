@@ -109,8 +109,10 @@ void CheckRule(const DecodedSpriteFile& file, const SetRule& rule) {
 
 TEST(ControlFile, TrophyMountsStayOnTheScreenAndClearOfTheRoomsButtons) {
     // Bear, elk, moose and ram hang where the trophy room puts them; none may
-    // reach off the screen, over the leave (right) and clear (left) buttons or
+    // reach off the screen or touch its edges (the moose hangs in the top left
+    // corner), nor reach over the leave (right) and clear (left) buttons or
     // over the text cards the room writes the trophies' records on.
+    const int kEdge = 4;
     const auto& file = Control();
     auto mounts = file.set(59);
     ASSERT_EQ(mounts.size(), 4u);
@@ -135,7 +137,7 @@ TEST(ControlFile, TrophyMountsStayOnTheScreenAndClearOfTheRoomsButtons) {
                 if (img.at(x, y) == file.keyIndex)
                     continue;
                 int sx = at[i][0] + x, sy = at[i][1] + y;
-                outside += sx >= 640 || sy >= 480;
+                outside += sx < kEdge || sy < kEdge || sx >= 640 - kEdge || sy >= 480 - kEdge;
                 for (const Box& b : buttons)
                     covering += sx >= b.l && sx < b.r && sy >= b.t && sy < b.b;
             }

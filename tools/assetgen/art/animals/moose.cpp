@@ -16,7 +16,7 @@ const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalmRoot = Rgb(120, 98, 72);
 const Colour kPalm = Rgb(170, 144, 106);
 const Colour kPalmRim = Rgb(204, 186, 148);
-const Colour kTine = Rgb(214, 198, 162);
+const Colour kTine = Rgb(208, 192, 156);
 
 double SmoothStep(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -36,8 +36,9 @@ Material Bone(Colour c) {
 
 // One cupped antler plate: a surface spanned from the beam's end `root`
 // along `out` (its length) and `across` (its breadth), dished towards
-// `up` at the rim like a hand held palm up, covered by thin overlapping
-// discs; points stand on its far rim.
+// `up` at the rim like a hand held palm up, built of a few broad, thin,
+// overlapping lenses, so that it shades as one solid plate; points stand
+// on its far rim.
 struct Plate {
     Vec3 root, out, across, up;
     double length, breadth;
@@ -72,7 +73,7 @@ void AddPlate(Model& m, const Plate& p, int nu, int nv) {
             e.centre = c;
             e.axes = {axes.x, axes.z, axes.y};
             double w = p.halfWidth(u) * p.breadth;
-            e.radii = {p.length / nu * 1.5, w / nv * 2.0 + 0.015, 0.016};
+            e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.03};
             // Darker where the beam joins, paler towards the rim.
             double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
             e.material = Bone(Mix(Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5)), kPalmRim,
@@ -133,7 +134,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         if (up.y < 0)
             up = up * -1;
         Plate main{root, out, across, up, 0.62, 0.25, MainPalmWidth, 0.26, 0.06};
-        AddPlate(m, main, 10, 5);
+        AddPlate(m, main, 5, 2);
         // The points: along the far rim and the back edge's outer half,
         // each standing out of the rim and a little up.
         const int kPoints = 9;
@@ -158,7 +159,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         if (face.y < 0)
             face = face * -1;
         Plate brow{root, fwd, side, face, 0.26, 0.1, BrowPalmWidth, 0.04, 0.02};
-        AddPlate(m, brow, 5, 3);
+        AddPlate(m, brow, 3, 1);
         for (double v : {-0.8, 0.0, 0.8}) {
             Vec3 dir = Normalize(fwd + side * (0.45 * v + 0.25));
             AddTine(m, brow.at(0.95, v), dir, 0.09, 0.028);

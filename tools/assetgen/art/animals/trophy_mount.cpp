@@ -10,6 +10,9 @@ namespace art {
 
 namespace {
 
+// How much finer the hair is drawn on a mount than on an animal in the field.
+constexpr double kHairFineness = 3.5;
+
 // How a taxidermist sets the species up: where the wall cuts the body
 // (body-frame x; everything behind it is in the wall), how the head is
 // carried and turned, and how the mount is turned to the room.
@@ -20,20 +23,23 @@ struct MountPose {
     double head;     // head angle below the neck line
     double headTurn; // head turned towards the room's right
     double tilt;     // head tilted about its own length
+    // How much further forward the cut lies for each metre below the neck's
+    // root: the brisket is tucked in under the shoulders on the shield.
+    double slope;
 };
 
 MountPose PoseOf(Species s) {
     switch (s) {
     case Species::Bear:
-        return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0};
+        return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0};
+        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0, 0.5};
     case Species::Elk:
-        return {0.62, 0.7, 1.1, 0.45, 0.35, 0.0};
+        return {0.62, 0.7, 1.1, 0.45, 0.35, 0.0, 0.6};
     case Species::Moose:
-        return {0.45, 0.8, 0.75, 0.6, 0.3, 0.0};
+        return {0.45, 0.45, 0.75, 0.6, 0.2, 0.0, 0.6};
     }
-    return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0};
+    return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0, 0.0};
 }
 
 struct MountModel {
@@ -52,13 +58,23 @@ MountModel Build(Species s) {
     pose.withLegs = false;
     MountModel out;
     out.model = BuildAnimal(plan, pose);
+    // Seen this large, the coat's noise is laid finer and stronger, so that
+    // it reads as hair rather than as blotches on a smooth hide.
+    for (Ellipsoid& e : out.model.parts()) {
+        Material& m = e.material;
+        if (m.fur <= 0.03)
+            continue;
+        m.furScale *= kHairFineness;
+        m.fur = std::min(0.3, m.fur * 1.6);
+    }
     // Facing the room, turned a little, seen from a little below (mounts
     // hang above the eye).
     Basis view = RotateY(-(kPi / 2 - mp.turn)).then(RotateX(-0.06));
     out.model.transform(view);
     out.settings.clip = true;
-    out.settings.clipNormal = view.apply({1, 0, 0});
-    out.settings.clipOffset = Dot(view.apply({mp.wall, 0, 0}), out.settings.clipNormal);
+    out.settings.clipNormal = view.apply(Normalize({1, mp.slope, 0}));
+    out.settings.clipOffset =
+        Dot(view.apply({mp.wall, plan.neckBase.y, 0}), out.settings.clipNormal);
     // Large pictures: the crease shading reaches further, the fur is finer.
     out.settings.occlusionRadius = 6;
     out.settings.depthCue = 0.12;

@@ -25,6 +25,8 @@ AreaStyle StyleOfArea(int area) {
         s.ground = {88, 118, 44};
         s.groundLight = {150, 170, 84};
         s.rock = {130, 124, 112};
+        s.shadow = {46, 76, 30};
+        s.shadowDeep = {30, 54, 22};
         s.treeSize = 0.95;
         break;
     case 2: // foothills: warm, dry, golden aspen, pale rock
@@ -41,6 +43,8 @@ AreaStyle StyleOfArea(int area) {
         s.rockDark = {86, 66, 50};
         s.rock = {160, 128, 98};
         s.rockLight = {214, 188, 156};
+        s.shadow = {118, 102, 64};
+        s.shadowDeep = {90, 78, 50};
         s.treeSize = 1.0;
         break;
     case 3: // high forest: dark, tall, dense
@@ -54,6 +58,8 @@ AreaStyle StyleOfArea(int area) {
         s.groundDark = {24, 40, 16};
         s.ground = {48, 66, 32};
         s.groundLight = {96, 104, 60};
+        s.shadow = {32, 52, 22};
+        s.shadowDeep = {20, 36, 16};
         s.treeSize = 1.08;
         break;
     default: // alpine: snow, stunted wind-flagged trees, grey rock
@@ -70,6 +76,8 @@ AreaStyle StyleOfArea(int area) {
         s.rockDark = {52, 54, 62};
         s.rock = {110, 110, 118};
         s.rockLight = {176, 176, 184};
+        s.shadow = {176, 190, 222};
+        s.shadowDeep = {148, 164, 204};
         s.snow = 1.0;
         s.treeSize = 0.62;
         s.windBent = 1.0;

@@ -15,6 +15,8 @@ struct AreaStyle {
     assetgen::Colour barkDark, bark, barkLight;
     assetgen::Colour rockDark, rock, rockLight;
     assetgen::Colour groundDark, ground, groundLight;
+    // The ground in the shade of what stands on it: its rim and its core.
+    assetgen::Colour shadow, shadowDeep;
     double snow = 0;     // 0 none, 1 heavy snow on branches and rocks
     double treeSize = 1; // scale of the trees
     double windBent = 0; // krummholz: trees flagged by the wind

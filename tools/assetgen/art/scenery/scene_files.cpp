@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/scenery/scene_files.h"
 
 #include "tools/assetgen/art/panorama/panorama_files.h"
+#include "tools/assetgen/art/scenery/ground_shadow.h"
 #include "tools/assetgen/art/scenery/range_targets.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/core/sprite_file.h"
@@ -25,17 +26,17 @@ assetgen::Bytes EncodeAreaScene(int area) {
     std::vector<assetgen::RgbaImage> trees;
     for (int k = 0; k < 5; ++k)
         trees.push_back(DrawTree(TreeKind(k), style));
-    AddSingle(b, 0, DrawBoulder(style), "boulder");
-    AddSingle(b, 1, DrawShrub(style), "shrub");
-    AddSingle(b, 2, DrawLog(style), "fallen log");
+    AddSingle(b, 0, WithGroundShadow(DrawBoulder(style), style), "boulder");
+    AddSingle(b, 1, WithGroundShadow(DrawShrub(style), style), "shrub");
+    AddSingle(b, 2, WithGroundShadow(DrawLog(style), style, 1.04), "fallen log");
     AddSingle(b, 3, DrawStandRail(style), "tree stand rail");
-    AddSingle(b, 4, DrawOutcrop(style), "rock outcrop");
-    AddSingle(b, 5, DrawStump(style), "stump");
+    AddSingle(b, 4, WithGroundShadow(DrawOutcrop(style), style, 1.06), "rock outcrop");
+    AddSingle(b, 5, WithGroundShadow(DrawStump(style), style), "stump");
     AddSingle(b, 6, DrawBait(style), "bear bait");
     for (int k = 0; k < 5; ++k)
         AddSingle(b, 7 + k, DrawTreeBase(TreeKind(k), style, trees[k].width),
                   std::string(treeNames[k]) + " base");
-    AddSingle(b, 12, DrawWillows(style), "willows");
+    AddSingle(b, 12, WithGroundShadow(DrawWillows(style), style), "willows");
     for (int k = 0; k < 5; ++k)
         AddSingle(b, 14 + k, trees[k], treeNames[k]);
     return b.encode();

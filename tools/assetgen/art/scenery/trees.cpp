@@ -1,3 +1,4 @@
+#include "tools/assetgen/art/scenery/ground_shadow.h"
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
@@ -653,14 +654,6 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     Dice dice(s.seed + unsigned(kind) * 17u + 5u);
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // The tree's shadow on the ground, thrown to the right, away from the light.
-    cairo_save(cr);
-    cairo_translate(cr, cx + rx * 0.25, h - 4);
-    cairo_scale(cr, rx * 1.05, 11);
-    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-    cairo_restore(cr);
-    SetColour(cr, s.snow > 0 ? Colour{176, 188, 216} : Mix(s.ground, {0, 0, 0}, 0.3));
-    cairo_fill(cr);
     if (s.snow > 0) {
         for (int i = 0; i < 9; ++i) {
             double x = cx + dice.range(-rx * 0.9, rx * 0.9);
@@ -707,7 +700,14 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
             cairo_stroke(cr);
         }
     }
-    return c.image();
+    // The tree's shade round its foot (the trunk stands 10 rows above the
+    // base's bottom): under the low boughs of the spruces and firs, round
+    // the bare trunk of the others.
+    assetgen::RgbaImage img = c.image();
+    const bool boughsLow = kind == TreeKind::Spruce || kind == TreeKind::Fir;
+    double shadeX = std::max(24.0, width * (boughsLow ? 0.38 : 0.3)), shadeY = 10;
+    PaintGroundShadow(img, cx + shadeX * 0.1, h - shadeY + 0.5, shadeX, shadeY, s, true);
+    return img;
 }
 
 } // namespace art

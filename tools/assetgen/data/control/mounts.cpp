@@ -285,10 +285,10 @@ int AnimalRoom(int h) {
     return int(h * 0.9);
 }
 
-RgbaImage Rendered(art::Species s, int w, int h, double pixelsPerMetre) {
+RgbaImage Rendered(art::Species s, int w, int h, int margin, double pixelsPerMetre) {
     RgbaImage animal = art::RenderMountAt(s, pixelsPerMetre);
     // A head drawn smaller than its place gets a frame (and shield) to match.
-    h = std::min(h, int(std::ceil(animal.height / 0.9)) + 2);
+    h = std::min(h, margin + int(std::ceil(animal.height / 0.9)) + 2);
     // Where the neck and shoulders meet the wall: the lowest quarter of the
     // animal's rows.
     int lo = animal.width, hi = -1;
@@ -301,11 +301,11 @@ RgbaImage Rendered(art::Species s, int w, int h, double pixelsPerMetre) {
     const double left = std::floor((w - animal.width) / 2.0);
     const double cx = hi >= lo ? left + (lo + hi) / 2.0 : w / 2.0;
     const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * 1.4 + 10.0);
-    const double shieldTop = animal.height * 0.45;
+    const double shieldTop = margin + animal.height * 0.45;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     Shield(cr, cx, shieldTop, shieldW, h - 2 - shieldTop);
-    canvas.paint(animal, left, 0);
+    canvas.paint(animal, left, margin);
     return canvas.image();
 }
 #endif
@@ -320,24 +320,28 @@ void AddMountSet(SpriteFileBuilder& b) {
     // share one scale, so that the moose is the larger head; the bear, a
     // smaller head with a big plaque to itself, is drawn a little larger
     // than life beside them, and the ram's head fills its own corner.
+    // The moose hangs in the screen's top left corner: its frame keeps a
+    // margin clear along the top, and its antlers stay as far off the
+    // left edge.
     struct Place {
         art::Species species;
         int w, h;
+        int margin = 0;
     };
     const Place bear{art::Species::Bear, 190, 206}, elk{art::Species::Elk, 212, 198},
-        moose{art::Species::Moose, 234, 134}, ram{art::Species::Ram, 180, 94};
-    double shared = 1e9;
-    for (const Place& p : {elk, moose})
-        shared = std::min(shared, art::MountFitScale(p.species, p.w, AnimalRoom(p.h)));
+        moose{art::Species::Moose, 234, 134, 8}, ram{art::Species::Ram, 180, 94};
+    auto fit = [](const Place& p) {
+        return art::MountFitScale(p.species, p.w - 2 * p.margin, AnimalRoom(p.h - p.margin));
+    };
+    double shared = std::min(fit(elk), fit(moose));
     auto add = [&](const Place& p, double scale, int index, const char* name) {
-        b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, scale), sprite,
+        b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, p.margin, scale), sprite,
               SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
     };
-    add(bear, std::min(shared * 2.0, art::MountFitScale(bear.species, bear.w, AnimalRoom(bear.h))),
-        0, "bear mount");
+    add(bear, std::min(shared * 2.5, fit(bear)), 0, "bear mount");
     add(elk, shared, 1, "elk mount");
     add(moose, shared, 2, "moose mount");
-    add(ram, art::MountFitScale(ram.species, ram.w, AnimalRoom(ram.h)), 3, "ram mount");
+    add(ram, fit(ram), 3, "ram mount");
 #else
     b.add(control_set::TrophyMounts, Bear(), sprite,
           SuggestedFrameId(control_set::TrophyMounts, 0, 4), {}, "bear mount");

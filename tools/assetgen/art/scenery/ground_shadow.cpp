@@ -1,0 +1,101 @@
+#include "tools/assetgen/art/scenery/ground_shadow.h"
+
+#include "tools/assetgen/art/panorama/paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+bool Opaque(const assetgen::RgbaImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+           image.at(x, y).a >= assetgen::kOpaqueAlpha;
+}
+
+// How far in front of the foot the oval reaches, as a share of ry.
+constexpr double kInFront = 0.6;
+// The ragged rim reaches this far past the oval.
+constexpr double kRagged = 1.13;
+
+double ShadowDepth(double rx) {
+    return std::clamp(rx * 0.2, 4.0, 13.0);
+}
+
+} // namespace
+
+void PaintGroundShadow(assetgen::RgbaImage& image, double cx, double cy, double rx, double ry,
+                       const AreaStyle& s, bool overGround) {
+    const pano::Col deep{double(s.shadowDeep.r), double(s.shadowDeep.g), double(s.shadowDeep.b)};
+    const pano::Col soft{double(s.shadow.r), double(s.shadow.g), double(s.shadow.b)};
+    for (int y = int(std::floor(cy - ry * kRagged)); y <= int(std::ceil(cy + ry * kRagged)); ++y)
+        for (int x = int(std::floor(cx - rx * kRagged)); x <= int(std::ceil(cx + rx * kRagged));
+             ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+                continue;
+            const bool drawn = Opaque(image, x, y);
+            if (drawn && !overGround)
+                continue;
+            double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            double r = std::sqrt(u * u + v * v);
+            // Ragged, like grass and stones half in the shade.
+            double ragged = ValueNoise({x / 3.0, y / 1.5, s.seed * 0.01 + 2.5});
+            double core = 1 - r + (ragged - 0.5) * 0.25;
+            if (core <= 0)
+                continue;
+            // The rim thins out pixel by pixel into the ground.
+            if (core < 0.4 && pano::CellHash(x, y, int(s.seed) + 17) * 0.4 > core)
+                continue;
+            if (drawn) {
+                pano::Col here = pano::FromRgba(image.at(x, y));
+                image.at(x, y) = pano::ToRgba(pano::Scale(here, core > 0.35 ? 0.55 : 0.75));
+                continue;
+            }
+            pano::Col c = core > 0.35 ? deep : pano::Blend(soft, deep, ragged * 0.4);
+            image.at(x, y) = pano::ToRgba(c);
+        }
+}
+
+assetgen::RgbaImage WithGroundShadow(const assetgen::RgbaImage& image, const AreaStyle& s,
+                                     double spread) {
+    int x0 = image.width, x1 = -1;
+    for (int y = std::max(0, image.height - 3); y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (Opaque(image, x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+            }
+    if (x1 < x0)
+        return image;
+    const double rx = (x1 - x0 + 1) / 2.0 * spread, ry = ShadowDepth(rx);
+    const double cx = (x0 + x1 + 1) / 2.0 + rx * 0.08;
+    const int below = int(std::ceil(ry * kInFront));
+    const double centre = image.width / 2.0;
+    const int pad = std::max(0, int(std::ceil(std::fabs(cx - centre) + rx * kRagged - centre)) + 2);
+    assetgen::RgbaImage out(image.width + 2 * pad, image.height + below);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            out.at(x + pad, y) = image.at(x, y);
+    PaintGroundShadow(out, cx + pad, image.height - (1 - kInFront) * ry, rx, ry, s);
+    // The thinnest rows of the rim at the front go: the picture stands on
+    // a row that the shade still covers under its middle.
+    int keep = out.height;
+    auto covered = [&](int y) {
+        for (int x = out.width / 3; x < out.width - out.width / 3; ++x)
+            if (Opaque(out, x, y))
+                return true;
+        return false;
+    };
+    while (keep > image.height && !covered(keep - 1))
+        --keep;
+    if (keep == out.height)
+        return out;
+    assetgen::RgbaImage cut(out.width, keep);
+    for (int y = 0; y < keep; ++y)
+        for (int x = 0; x < out.width; ++x)
+            cut.at(x, y) = out.at(x, y);
+    return cut;
+}
+
+} // namespace art

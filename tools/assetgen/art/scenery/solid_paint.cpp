@@ -1,0 +1,121 @@
+#include "tools/assetgen/art/scenery/solid_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+using pano::Blend;
+using pano::CellHash;
+using pano::Posterise;
+using pano::Scale;
+using pano::Tone;
+
+Col C(assetgen::Colour c) {
+    return {double(c.r), double(c.g), double(c.b)};
+}
+
+namespace {
+// Light from the upper left and a little in front.
+struct Light {
+    double x = -0.55, y = -0.62, z = 0.56;
+};
+} // namespace
+
+double Lambert(double nx, double ny, double nz) {
+    Light l;
+    double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    return std::max(0.0, (nx * l.x + ny * l.y + nz * l.z) / std::max(1e-6, len));
+}
+
+Col Snow(double lit) {
+    return Tone(kSnowShade, kSnowMid, kSnowLit, Posterise(lit, 4, 0.5));
+}
+
+void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s, double seed) {
+    Col dark = C(s.groundDark), light = C(s.groundLight);
+    int n = int((x1 - x0) / 5);
+    for (int i = 0; i < n; ++i) {
+        double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;
+        if (s.snow > 0) {
+            double w = 5 + 6 * CellHash(i, int(seed), 2), h = 2 + 3 * CellHash(i, int(seed), 3);
+            for (int px = int(x - w); px <= int(x + w); ++px)
+                for (int py = int(base - h); py < int(base); ++py) {
+                    double u = (px - x) / w, v = (base - py) / h;
+                    if (u * u + v * v < 1)
+                        sp.set(px, py, Snow(0.6 + v * 0.3 - u * 0.2));
+                }
+            continue;
+        }
+        int blades = 3 + int(CellHash(i, int(seed), 4) * 4);
+        for (int b = 0; b < blades; ++b) {
+            double lean = (b - blades / 2.0) * 0.35 + (CellHash(i, b, int(seed) + 5) - 0.5) * 0.6;
+            double len = 5 + 9 * CellHash(i, b, int(seed) + 6);
+            for (int k = 0; k <= int(len); ++k) {
+                double t = k / len;
+                sp.set(int(std::floor(x + lean * k * 0.6 * t + lean)), int(base - 1 - k),
+                       Blend(dark, light, t * 0.9));
+            }
+        }
+    }
+}
+
+Col BarkTone(const AreaStyle& s, double lit, double furrow) {
+    Col dark = C(s.barkDark), mid = C(s.bark), light = C(s.barkLight);
+    Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
+    return furrow > 0 ? Blend(c, Scale(dark, 0.7), furrow) : c;
+}
+
+// Pale wood in rings, a darker heart, cracks.
+Col EndGrain(double r, double a, const AreaStyle& s, double lit) {
+    Col pale = s.area == 4 ? Col{176, 166, 148} : Col{200, 166, 116};
+    Col ring = s.area == 4 ? Col{130, 120, 106} : Col{150, 112, 70};
+    double rings = std::fabs(std::sin(r * 16 + std::sin(a * 3) * 0.6));
+    Col c = Blend(pale, ring, rings > 0.85 ? 0.7 : 0.1);
+    if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.06 && r > 0.25)
+        c = Scale(ring, 0.7); // a drying crack
+    if (r > 0.86)
+        c = C(s.barkDark);
+    return Scale(c, 0.8 + 0.3 * lit);
+}
+
+void PaintLog(PixelSprite& sp, double x0, double y0, double x1, double y1, double r,
+              const AreaStyle& s, double seed) {
+    const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+    const double ax = dx / len, ay = dy / len; // along the log
+    const double nx = -ay, ny = ax;            // across it, pointing down for a level log
+    const double side = ny >= 0 ? 1 : -1;      // so that -1 is always its top
+    const int lo = int(std::floor(std::min(x0, x1) - r - 2)),
+              hi = int(std::ceil(std::max(x0, x1) + r + 2));
+    const int top = int(std::floor(std::min(y0, y1) - r - 2)),
+              bottom = int(std::ceil(std::max(y0, y1) + r + 2));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = lo; x <= hi; ++x) {
+            double px = x + 0.5 - x0, py = y + 0.5 - y0;
+            double t = px * ax + py * ay, o = (px * nx + py * ny) * side / r;
+            // The far end is broken off unevenly.
+            double end = len - 3 * ValueNoise({o * 3, seed, 1.7});
+            if (t < 0 || t > end || std::fabs(o) > 1)
+                continue;
+            double lit = 0.1 + 0.9 * Lambert(0, o, std::sqrt(1 - o * o));
+            double grain = ValueNoise({t * 0.06, o * 2.2, seed + 0.4});
+            Col c = BarkTone(s, lit * (0.85 + 0.3 * ValueNoise({t * 0.2, o * 4, seed})),
+                             std::fabs(grain - 0.5) < 0.06 ? 0.7 : 0);
+            if (s.snow > 0 && o < -0.45 + (ValueNoise({t / 6, seed, 2.2}) - 0.5) * 0.4)
+                c = Snow(0.9 + o * 0.3);
+            sp.set(x, y, c);
+        }
+    // The sawn end: an ellipse of end grain, foreshortened as the log turns
+    // away from the viewer.
+    const double rx = r * std::max(0.3, std::fabs(ay) * 0.5 + 0.35);
+    for (int y = int(y0 - r - 1); y <= int(y0 + r + 1); ++y)
+        for (int x = int(x0 - r - 1); x <= int(x0 + r + 1); ++x) {
+            double px = x + 0.5 - x0, py = y + 0.5 - y0;
+            double u = (px * ax + py * ay) / rx, v = (px * nx + py * ny) * side / r;
+            double rr = std::sqrt(u * u + v * v);
+            if (rr <= 1)
+                sp.set(x, y, EndGrain(rr, std::atan2(v, u), s, 0.85 - v * 0.2));
+        }
+}
+
+} // namespace art
