@@ -95,20 +95,23 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     GripHand(cr, {31, 92}, 23, -1, -0.1,
              {Shade(kLeather.dark, 0.9), Shade(kLeather.mid, 0.92), kLeather.light, kLeather.line});
     // The hammer, over the web of the right hand: down against the frame,
-    // or drawn back towards the eye, lower and larger, its chequered spur
-    // showing.
-    double y = 48 + cock * 18, w = 6 + cock * 7;
-    Blob(cr, {{34 - w / 2, 40},
-              {34 + w / 2, 40},
-              {34 + w / 2 + 1, y},
-              {34, y + 2},
-              {34 - w / 2 - 1, y}});
-    Solid(cr, {34 - w, 40}, {34 + w, y}, kStainless);
+    // or tipped back towards the eye, its narrow body under the chequered
+    // spur, which shows lower and a little larger as it comes back.
+    const double y = 44 + cock * 10, w = 6 + cock * 2.5;
+    Poly(cr, {{32, 40}, {36, 40}, {35.5, y}, {32.5, y}});
+    Solid(cr, {32, 40}, {36, y}, kStainless, 0.8);
+    Blob(cr, {{34 - w / 2, y - 2.5 - cock * 1.5},
+              {34 + w / 2, y - 2.5 - cock * 1.5},
+              {34 + w / 2 + 0.5, y + 1.5},
+              {34, y + 2.5},
+              {34 - w / 2 - 0.5, y + 1.5}});
+    Solid(cr, {34 - w, y - 4}, {34 + w, y + 3}, kStainless, 0.8);
     assetgen::SetColour(cr, kStainless.dark);
-    cairo_set_line_width(cr, 0.8);
-    for (int k = 0; k < int(2 + cock * 3); ++k) {
-        cairo_move_to(cr, 34 - w / 2 + 0.5, y - 1.5 - k * 2.2);
-        cairo_line_to(cr, 34 + w / 2 - 0.5, y - 1.5 - k * 2.2);
+    cairo_set_line_width(cr, 0.7);
+    for (int k = 0; k < 2 + int(cock * 1.5); ++k) {
+        double ky = y - 1.5 + k * 1.4 - cock * 1.2;
+        cairo_move_to(cr, 34 - w / 2 + 1, ky);
+        cairo_line_to(cr, 34 + w / 2 - 1, ky);
     }
     cairo_stroke(cr);
     // The scope's rear ring and its mount on the top strap, then its
