@@ -149,8 +149,10 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
             double len = dice.range(5, 9) * (winter ? 0.7 : 1);
             // Light from the upper left: the outer left and top leaves catch
             // it, the ones low in the clump's heart lie in its shade.
-            double lit = std::clamp(0.35 + (w / 2.0 - x) / w * 0.6 + (h - y) / h * 0.45 +
-                                        wd.depth * 0.25 + dice.range(-0.2, 0.2),
+            // The wands at the back of the clump lie in the front ones'
+            // shade, so the clump shows dark masses between its lit sprays.
+            double lit = std::clamp(0.12 + (w / 2.0 - x) / w * 0.6 + (h - y) / h * 0.45 +
+                                        wd.depth * 0.55 + side * 0.06 + dice.range(-0.15, 0.15),
                                     0.0, 1.0);
             Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
             cairo_move_to(cr, x, y);
