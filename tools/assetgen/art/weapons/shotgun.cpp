@@ -141,7 +141,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     double s = pump * 30, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     // The left hand's forearm comes in from the lower left under it.
-    Sleeve(cr, {X(56), 84 + s}, {-8, 146 + s}, 8 * g, 16);
+    Sleeve(cr, {X(56), 84 + s}, {-6, 176 + s}, 6.5 * g, 19);
     Blob(cr, {{X(59), 36 + s},
               {X(77), 36 + s},
               {X(81), 50 + s},
