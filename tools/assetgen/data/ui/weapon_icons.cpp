@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 const Colour kLine{26, 18, 10};
-const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{184, 120, 60};
+const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{164, 98, 46};
 const Colour kBlue{58, 64, 78}, kStainlessSteel{150, 156, 166}, kBlack{44, 44, 48};
 const Colour kBrassy{200, 160, 70}, kOlive{96, 110, 54}, kRubberBlack{40, 40, 42};
 
@@ -389,25 +389,28 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
-    Path(cr, {{14, 8},
-              {24, 13},
+    Path(cr, {{8, 4},
+              {28, 13},
               {186, 13},
               {190, 11},
               {196, 11},
               {196, 33},
               {190, 33},
               {186, 31},
-              {24, 31},
-              {14, 36}});
-    Lit(cr, kOlive, 8, 36, b);
+              {28, 31},
+              {8, 40}});
+    Lit(cr, kOlive, 4, 40, b);
     Line(cr, 26, 15.5, 184, 15.5, Shade(kOlive, 1.5), 1.5); // the light along its top
     Line(cr, 26, 28.5, 184, 28.5, Shade(kOlive, 0.6), 1.5);
     // The open rear end's dark mouth and the muzzle ring.
-    Path(cr, {{14, 9}, {17, 10}, {17, 34}, {14, 35}});
+    Path(cr, {{8, 5}, {12, 7}, {12, 37}, {8, 39}});
     SetColour(cr, {20, 20, 20});
     cairo_fill(cr);
     cairo_rectangle(cr, 186, 11, 4, 22);
     Lit(cr, Shade(kOlive, 0.7), 11, 33, b);
+    // The rocket's nose peeping from the muzzle: the warhead's cone.
+    Path(cr, {{196, 14}, {199, 22}, {196, 30}});
+    Lit(cr, Colour{120, 120, 110}, 14, 30, b);
     cairo_rectangle(cr, 120, 13, 8, 18);
     Lit(cr, {214, 180, 44}, 13, 31, b);
     cairo_rectangle(cr, 40, 13, 5, 18);
