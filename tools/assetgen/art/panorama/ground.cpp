@@ -82,7 +82,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     case 1: {
         c = Meadow(g, p, fade, {62, 108, 36}, {122, 140, 58});
         double fine = WorldNoise(p, 1.1, g.seed + 9);
-        if (p.d < 150 && fine > 0.8 && WorldNoise(p, 0.5, g.seed + 10) > 0.62) {
+        if (p.d > 70 && p.d < 150 && fine > 0.82 && WorldNoise(p, 0.5, g.seed + 10) > 0.66) {
             const Col flowers[3] = {{244, 226, 100}, {246, 246, 236}, {180, 128, 200}};
             c = flowers[int(WorldNoise(p, 6, g.seed + 11) * 2.99)];
         }
@@ -173,8 +173,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
         c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
                   std::fabs(patch - 0.5) * 0.9 * near);
-        if (g.area == 3 && WorldNoise(p, 0.7, g.seed + 92) > 0.83 &&
-            WorldNoise(p, 7, g.seed + 93) > 0.55) {
+        if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
+            WorldNoise(p, 7, g.seed + 93) > 0.6) {
             const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
             c = flowers[int(WorldNoise(p, 5, g.seed + 94) * 2.99)];
         }
@@ -200,14 +200,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
 
 namespace {
 
-struct Tones {
-    Col shade, mid, lit;
-};
-
 // A bush or a clump of willows: a lumpy mound of leaf clusters lit from
 // the sun's side and from above.
 void Bush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
           double seed) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, 0.16);
     int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
     int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
     for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
@@ -228,6 +226,8 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
 
 // A small spruce far off, tier upon tier.
 void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
     for (int y = std::max(0, y0); y < std::min(H, int(std::ceil(base))); ++y) {
         double down = (y + 0.5 - (base - h)) / h; // 0 at the tip, 1 at the foot
@@ -246,6 +246,8 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
 // A rock half sunk in the ground, lit on the sun's side; snow on its top.
 void Boulder(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
              bool snow, double seed) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, snow ? 0.12 : 0.2);
     int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
     for (int y = std::max(0, int(std::floor(base - h))); y < std::min(H, int(std::ceil(base))); ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -292,6 +294,12 @@ struct Thing {
 };
 
 enum Kind {
+    kClump,
+    kDryClump,
+    kFlower,
+    kStone,
+    kSnowStone,
+    kDrift,
     kWillow,
     kSage,
     kJuniper,
@@ -353,7 +361,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 place(x, y, kWillow, r * 1000 + u);
             }
         }
-        scatter(5, 22, 75, 0.7, kTuft, 100, always);
+        scatter(5, 60, 75, 0.7, kTuft, 100, always);
+        scatter(2.5, 22, 62, 0.75, kClump, 120, [](double x, double y) {
+            return ValueNoise({x / 14, y / 14, 1.2}) > 0.5;
+        });
+        scatter(4, 22, 90, 0.6, kFlower, 130, [](double x, double y) {
+            return ValueNoise({x / 22, y / 22, 1.3}) > 0.6;
+        });
+        scatter(14, 22, 140, 0.3, kStone, 140, always);
         scatter(40, 60, 700, 0.5, kShrub, 110, [](double x, double y) {
             return ValueNoise({x / 200, y / 200, 1.1}) > 0.55;
         });
@@ -369,7 +384,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
         scatter(90, 160, 1400, 0.5, kJuniper, 210, always);
         scatter(60, 40, 600, 0.3, kRock, 220, always);
-        scatter(5, 22, 70, 0.6, kDryTuft, 230, always);
+        scatter(5, 60, 70, 0.6, kDryTuft, 230, always);
+        scatter(3.5, 22, 62, 0.4, kDryClump, 260, always);
+        scatter(9, 22, 100, 0.35, kStone, 270, always);
+        scatter(9, 22, 80, 0.22, kFlower, 280, always);
         break;
     case 3:
         scatter(45, 30, 260, 0.3, kRock, 320, always);
@@ -377,11 +395,20 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(20, 120, 420, 0.45, kSapling, 300, [&](double x, double y) {
             return ValueNoise({x / 220, y / 220, 3.3}) > 0.68;
         });
-        scatter(5, 22, 75, 0.7, kTuft, 310, always);
+        scatter(5, 60, 75, 0.7, kTuft, 310, always);
+        scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
+            return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
+        });
+        scatter(4, 22, 90, 0.6, kFlower, 350, [](double x, double y) {
+            return ValueNoise({x / 22, y / 22, 3.7}) > 0.6;
+        });
+        scatter(10, 22, 140, 0.3, kStone, 360, always);
         break;
     case 4:
-        scatter(30, 28, 900, 0.35, kSnowRock, 400, always);
+        scatter(30, 120, 900, 0.35, kSnowRock, 400, always);
         scatter(7, 22, 60, 0.35, kStalks, 410, always);
+        scatter(28, 24, 260, 0.55, kDrift, 420, always);
+        scatter(14, 22, 130, 0.3, kSnowStone, 430, always);
         break;
     default:
         scatter(5, 22, 90, 0.7, kTuft, 500, [](double x, double y) {
@@ -394,6 +421,16 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(9, 22, 80, 0.5, kTuft, 510, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
             return MownShare(p) >= 0.4;
+        });
+        scatter(3, 22, 62, 0.5, kClump, 520, [](double x, double y) {
+            GroundPoint p{x, y, std::hypot(x, y), 0};
+            double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
+            double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
+            return !(u > -14 && u < 46 && std::fabs(v) < 34) && MownShare(p) < 0.5;
+        });
+        scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
+            GroundPoint p{x, y, std::hypot(x, y), 0};
+            return MownShare(p) < 0.6;
         });
         break;
     }
@@ -420,7 +457,67 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                          Blend(k.lit, air, haze)};
         };
         double s = t.scale;
+        const double r01 = std::fmod(t.seed, 1.0);
         switch (t.kind) {
+        case kClump:
+        case kDryClump: {
+            const Tones lush[3] = {grass,
+                                   {{40, 70, 24}, {92, 126, 44}, {178, 190, 92}},
+                                   {{30, 58, 30}, {70, 108, 56}, {140, 170, 104}}};
+            const Tones dryKinds[2] = {dry, {{104, 96, 60}, {156, 146, 92}, {206, 196, 140}}};
+            const Tones& k = t.kind == kClump ? lush[int(std::fmod(t.seed * 3.7, 1.0) * 2.99)]
+                                              : dryKinds[int(std::fmod(t.seed * 3.7, 1.0) * 1.99)];
+            double h = 26 * s * (0.45 + 0.9 * r01 * r01);
+            if (h < 3)
+                break;
+            GroundShadow(picture, t.col, t.base, h * 0.7, side, 0.16);
+            GrassClump(picture, t.col, t.base, h, hazed(k), side, t.seed);
+            break;
+        }
+        case kFlower: {
+            Col petals[4];
+            switch (g.area) {
+            case 2: // asters and rabbitbrush gold
+                petals[0] = {176, 150, 210}, petals[1] = {226, 196, 70},
+                petals[2] = {240, 236, 224}, petals[3] = {176, 150, 210};
+                break;
+            case 3: // lupine, paintbrush, yellow daisies
+                petals[0] = {120, 104, 210}, petals[1] = {212, 64, 48}, petals[2] = {244, 212, 70},
+                petals[3] = {120, 104, 210};
+                break;
+            default: // buttercups, yarrow, harebells
+                petals[0] = {248, 220, 60}, petals[1] = {246, 244, 232},
+                petals[2] = {150, 120, 214}, petals[3] = {248, 220, 60};
+                break;
+            }
+            double h = 28 * s * (0.6 + 0.6 * r01);
+            if (h < 4)
+                break;
+            const Tones stem{{30, 60, 24}, {62, 100, 40}, {110, 150, 64}};
+            GrassClump(picture, t.col, t.base, h * 0.55, hazed(grass), side, t.seed + 0.5);
+            FlowerClump(picture, t.col, t.base, h, petals[int(std::fmod(t.seed * 5.3, 1.0) * 3.99)],
+                        stem, side, t.seed);
+            break;
+        }
+        case kStone:
+        case kSnowStone: {
+            double w = (12 + 22 * r01) * s, h = w * (0.4 + 0.25 * std::fmod(t.seed * 7.1, 1.0));
+            if (h < 2)
+                break;
+            const Tones& k = t.kind == kSnowStone || g.area == 3 ? greyRock : rock;
+            GroundShadow(picture, t.col, t.base, w, side, t.kind == kSnowStone ? 0.12 : 0.22);
+            Stone(picture, t.col, t.base, w, h, hazed(k), side, t.kind == kSnowStone, t.seed);
+            if (t.kind == kStone && w > 10) // grass grows up round its foot
+                GrassClump(picture, t.col + w * 0.42 * (r01 > 0.5 ? 1 : -1), t.base + 1, w * 0.45,
+                           hazed(g.area == 2 ? dry : grass), side, t.seed + 0.3);
+            break;
+        }
+        case kDrift: {
+            double w = (100 + 140 * r01) * s, h = (12 + 14 * std::fmod(t.seed * 3.3, 1.0)) * s;
+            if (h >= 1.5)
+                SnowDrift(picture, t.col, t.base, w, h, side, t.seed);
+            break;
+        }
         case kWillow: {
             // A thicket of stems in leaf: a few mounds of unequal height.
             double w = 90 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.8;

@@ -4,6 +4,7 @@
 // the panorama in the game's own projection.
 #pragma once
 
+#include "tools/assetgen/art/panorama/near_ground.h"
 #include "tools/assetgen/art/panorama/paint.h"
 #include "tools/assetgen/art/panorama/ridges.h"
 
@@ -17,12 +18,6 @@ struct GroundSetting {
     double seed = 0;
     double streamBearing = 0; // where the valley's stream passes closest
 };
-
-// A picture under construction: W x H colours.
-using Picture = std::vector<Col>;
-inline Col& At(Picture& p, int col, int y) {
-    return p[std::size_t(y) * W + Wrap(col)];
-}
 
 // The ground's own colour at a pixel below the horizon.
 Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze);

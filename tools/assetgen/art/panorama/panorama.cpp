@@ -87,27 +87,30 @@ Look LookOf(int area, const Relief& relief) {
     switch (area) {
     case 1: { // the valley: blue snowy ranges far off, wooded benches, the meadow
         SetCrest(far, FarCrest(relief, area, 1600, 80, seed), 32);
-        Rock(far, {66, 78, 112}, {116, 128, 160}, {190, 196, 212});
-        far.snowLine = 0.72;
+        Rock(far, {64, 72, 104}, {108, 112, 134}, {160, 156, 160});
+        far.snowLine = 0.84;
         far.couloirs = 0.45;
         far.timber = 0.5;
+        far.trees = 0.8;
         far.forestShade = {34, 58, 64};
         far.forestLit = {62, 88, 86};
         far.haze = 0.2;
         far.baseHaze = 0.2;
         far.grain = 30;
         std::vector<double> m = Rolling(34, 60, 13, seed + 40);
-        SetCrest(mid, m, 20);
+        Wood(mid, m, 4, 0.9, 0.9, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
+        mid.trees = 1.1;
         mid.forestShade = {28, 54, 50};
         mid.forestLit = {70, 100, 78};
         mid.rocky = 0.3;
         mid.haze = 0.14;
-        mid.baseHaze = 0.2;
+        mid.baseHaze = 0.1;
         std::vector<double> n = Rolling(6, 16, 22, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 11, 0.42, 0.35, 16);
+        near.trees = 1.6;
         Rock(near, {70, 96, 44}, {100, 128, 54}, {140, 160, 76});
         near.slopeShade = {62, 98, 40};
         near.slopeLit = {132, 156, 70};
@@ -124,8 +127,8 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.horizon = {204, 216, 226};
         l.sky.cover = 0.24;
         SetCrest(far, FarCrest(relief, area, 1200, 60, seed), 32);
-        Rock(far, {92, 100, 136}, {134, 142, 170}, {182, 188, 206});
-        far.snowLine = 0.72;
+        Rock(far, {84, 92, 122}, {122, 126, 148}, {166, 164, 172});
+        far.snowLine = 0.8;
         far.couloirs = 0.3;
         far.timber = 0.45;
         far.forestShade = {78, 90, 112};
@@ -176,8 +179,8 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.horizon = {184, 206, 230};
         l.sky.cover = 0.5;
         SetCrest(far, FarCrest(relief, area, 2200, 150, seed), 32);
-        Rock(far, {84, 92, 114}, {132, 138, 156}, {188, 190, 202});
-        far.snowLine = 0.6;
+        Rock(far, {70, 78, 104}, {112, 114, 132}, {160, 156, 160});
+        far.snowLine = 0.76;
         far.couloirs = 0.4;
         far.timber = 0.34;
         far.forestShade = {40, 62, 70};
@@ -187,12 +190,12 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> m = Craggy(34, 84, 12, seed + 40, 1.8);
         SetCrest(mid, m, 20);
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
-        mid.timber = 0.72;
+        mid.timber = 0.55;
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
-        mid.aspenShade = {96, 110, 40};
-        mid.aspenLit = {178, 176, 72};
+        mid.aspenShade = {124, 96, 32};
+        mid.aspenLit = {214, 172, 58};
         mid.haze = 0.12;
         mid.baseHaze = 0.16;
         mid.grain = 24;
@@ -204,8 +207,8 @@ Look LookOf(int area, const Relief& relief) {
         near.aspen = 0.7;
         near.forestShade = {16, 38, 26};
         near.forestLit = {52, 86, 54};
-        near.aspenShade = {100, 112, 38};
-        near.aspenLit = {190, 184, 76};
+        near.aspenShade = {132, 98, 28};
+        near.aspenLit = {228, 184, 62};
         near.haze = 0.04;
         near.baseHaze = 0.12;
         break;
@@ -216,17 +219,17 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.cloudShade = {168, 180, 204};
         l.sky.cover = 0.22;
         l.sky.streaks = 0.45;
-        SetCrest(far, FarCrest(relief, area, 1300, 110, seed), 32);
-        Rock(far, {82, 90, 116}, {126, 134, 158}, {184, 190, 208});
-        far.snowLine = 0.46;
+        SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
+        Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
+        far.snowLine = 0.55;
         far.couloirs = 0.5;
         far.haze = 0.2;
         far.baseHaze = 0.16;
         far.grain = 34;
-        std::vector<double> m = Craggy(30, 62, 14, seed + 40, 1.6);
+        std::vector<double> m = Craggy(30, 130, 11, seed + 40, 2.4);
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
-        mid.snowLine = 0.42;
+        mid.snowLine = 0.3;
         mid.couloirs = 0.45;
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
@@ -236,7 +239,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(near, n, 16);
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});
         near.snowLine = 0;
-        near.rocky = 0.6;
+        near.rocky = 0.2;
         near.grain = 14;
         near.haze = 0.03;
         break;
@@ -244,8 +247,8 @@ Look LookOf(int area, const Relief& relief) {
     default: { // the range: a meadow under wooded hills, the valley's peaks beyond
         l.sky.cover = 0.3;
         SetCrest(far, FarCrest(relief, area, 1300, 70, seed), 32);
-        Rock(far, {80, 92, 124}, {128, 140, 168}, {188, 196, 212});
-        far.snowLine = 0.7;
+        Rock(far, {72, 82, 112}, {114, 120, 144}, {160, 160, 168});
+        far.snowLine = 0.8;
         far.couloirs = 0.3;
         far.timber = 0.5;
         far.forestShade = {44, 66, 74};
@@ -306,7 +309,7 @@ int HorizonOf(int area) {
     }
 }
 
-assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
+assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<bool>* sky) {
     Look l = LookOf(area, relief);
     for (Ridge& r : l.ridges)
         pano::FindPeaks(r);
@@ -319,6 +322,8 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
     ground.streamBearing = relief.streamBearing[area == 5 ? 1 : area];
 
     pano::Picture picture(std::size_t(W) * pano::H);
+    if (sky)
+        sky->assign(std::size_t(W) * pano::H, false);
     for (int col = 0; col < W; ++col) {
         const Col haze = pano::HazeColour(l.sky, sun, col);
         for (int y = 0; y < pano::H; ++y) {
@@ -331,6 +336,8 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief) {
                         front = &*it;
                 c = front ? pano::RidgePixel(*front, sun, col, above, haze)
                           : pano::SkyPixel(l.sky, sun, col, y, horizon);
+                if (sky && !front)
+                    (*sky)[std::size_t(y) * W + col] = true;
             } else {
                 c = pano::GroundPixel(ground, sun, col, y, haze);
             }

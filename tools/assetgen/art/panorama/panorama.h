@@ -7,6 +7,8 @@
 #include "tools/assetgen/art/panorama/relief.h"
 #include "tools/assetgen/core/image.h"
 
+#include <vector>
+
 namespace art {
 
 inline constexpr int kPanoramaWidth = 2560;
@@ -15,6 +17,8 @@ inline constexpr int kPanoramaHeight = 800;
 // Screen y of the horizon for areas 1-5.
 int HorizonOf(int area);
 
-assetgen::RgbaImage DrawPanorama(int area, const Relief& relief);
+// With `sky`, also marks the pixels of open sky (W x H, row by row): its
+// gradients want dithering, the painted land's flat tones do not.
+assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<bool>* sky = nullptr);
 
 } // namespace art

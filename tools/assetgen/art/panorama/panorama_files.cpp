@@ -15,12 +15,18 @@ assetgen::QuantiseOptions SceneColours(int key, bool dither) {
 }
 
 assetgen::Bytes EncodePanorama(int area, const Relief& relief) {
-    assetgen::RgbaImage picture = DrawPanorama(area, relief);
-    // A light dither: enough to carry the sky's gradient, not so much that
-    // the painted faces turn to grain.
+    std::vector<bool> sky;
+    assetgen::RgbaImage picture = DrawPanorama(area, relief, &sky);
+    // A light dither carries the sky's gradient; the painted land keeps its
+    // flat tones clean, without grain.
     assetgen::QuantiseOptions colours = SceneColours(0, true);
     colours.withDither(true, 7);
-    return assetgen::EncodeBmp(assetgen::Quantise(picture, colours));
+    assetgen::IndexedImage out = assetgen::Quantise(picture, colours);
+    const assetgen::IndexedImage flat = assetgen::Quantise(picture, colours.withDither(false));
+    for (std::size_t i = 0; i < out.pixels.size(); ++i)
+        if (!sky[i])
+            out.pixels[i] = flat.pixels[i];
+    return assetgen::EncodeBmp(out);
 }
 
 } // namespace art

@@ -177,17 +177,62 @@ std::vector<double> WoodCrest(const std::vector<double>& base, double height, do
     return out;
 }
 
+namespace {
+
+// A forest seen across a valley: rows of small pointed crowns, lit on the
+// sun's side, with dark gaps between them. `tip` > 0 lets the tops of the
+// trees stand up to that many pixels over the wood's own top line.
+struct TreeCell {
+    bool crown;     // the pixel lies on a crown (not a gap between)
+    bool sunSide;   // on the crown's sunward half
+    double shading; // the crown's own tone offset, -0.5 .. 0.5
+};
+TreeCell TreeAt(double col, double above, double side, double size, double seed) {
+    const int count = int(std::round(W / (4.0 * size)));
+    const double width = double(W) / count, rowHeight = 4 * size;
+    const int row = int(std::floor(above / rowHeight));
+    // The crowns of each row reach up over the feet of the row behind: the
+    // nearer (lower) row first.
+    for (int r = row - 1; r <= row; ++r) {
+        double shift = CellHash(r, 7, int(seed)) * width;
+        int tree = int(std::floor((col + shift) / width));
+        double centre = (tree + 0.5) * width - shift;
+        tree = ((tree % count) + count) % count;
+        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 1.4;
+        double tall = rowHeight * (1.5 + 0.9 * CellHash(tree, r, int(seed) + 2));
+        double up = (above - r * rowHeight) / tall; // 0 at the crown's foot .. 1 at its tip
+        if (up < 0 || up >= 1)
+            continue;
+        double half = width * 0.6 * (1 - up) + 0.3;
+        double dx = col + 0.5 - centre;
+        if (std::fabs(dx) < half)
+            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3};
+    }
+    return {false, false, 0};
+}
+
+// Beds of harder rock crossing a mountain face, broken up along their
+// length: darker bands on the bare faces.
+bool InRockBed(const Ridge& r, double col, double above) {
+    double period = std::max(16.0, r.grain * 0.9);
+    double lie = RingFbm(col, 0, 5, 0, r.seed + 13, 2) * period * 2.4;
+    double v = (above + lie) / period;
+    return v - std::floor(v) < 0.3 && Patch(col, above, 28, r.seed + 14, 2) > 0.52;
+}
+
+} // namespace
+
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
     double z, gx;
-    if (r.rocky >= 0.6 && !r.peaks[0].empty()) {
+    const bool faces = r.rocky >= 0.6 && !r.peaks[0].empty();
+    if (faces) {
         // Mountain faces: ribs from the summits, gullies from the saddles,
-        // the big peaks' faces broken by the crest's smaller notches.
+        // the big peaks' faces split into facets by the crest's notches.
         Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
-        double streak = Patch(col - big.gx * above * 0.9, above, 5, r.seed + 3, 2);
-        z = 0.65 * big.z + 0.18 * small.z + 0.17 * streak;
-        gx = 0.8 * big.gx + 0.2 * small.gx + (streak - 0.5) * 0.7;
+        z = 0.7 * big.z + 0.3 * small.z;
+        gx = 0.72 * big.gx + 0.28 * small.gx;
         if (r.rocky < 1) {
             double rolls = Spurs(r, col, above);
             z = z * r.rocky + rolls * (1 - r.rocky);
@@ -202,57 +247,79 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double depth = std::clamp((crest - above) / crest, 0.0, 1.0);
     // Faces turned towards the sun are lit, the foot of a range lies in the
     // shade of the one in front; looking into the sun every face is dark.
+    // The light changes only slowly across a face, so each face reads as
+    // one broad plane of colour.
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
-    double lit = 0.52 + side * (gx * 0.34 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.16 -
-                 0.12 * depth + (z - 0.6) * (0.3 + 0.3 * r.rocky);
-    const double jitter = Patch(col, above, 7, r.seed + 11, 2);
-    Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 4, jitter));
+    const double drift = Patch(col, above, 46, r.seed + 11, 2) - 0.5;
+    double lit = 0.52 + side * (gx * 0.4 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.14 -
+                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14;
+    Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
+    if (faces && above < crest - 3 && InRockBed(r, col, above))
+        c = Scale(c, 0.86);
 
-    const double wobble = Patch(col, above, 8, r.seed + 20, 2) - 0.5;
+    // Edges of cover and snow wander in broad lobes, not in grains.
+    const double lobe = Patch(col, above, 22, r.seed + 20, 2) - 0.5;
     if (r.slopeCover > 0) {
-        double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + wobble * 10;
+        double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + lobe * 14;
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
-                     Posterise(lit * 0.9 + 0.08, 4, jitter));
-            // Scrub gathers in the draws, where the water runs.
+                     Posterise(lit * 0.9 + 0.08, 3, 0.5));
+            // Scrub gathers in the draws, where the water runs, in small
+            // dark clumps.
             double draw = 1 - z;
-            if (r.scrub > 0 &&
-                CellHash(col, int(above), int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
-                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.3 : 0.0);
+            int bx = int(std::floor(col / 2.0)), by = int(std::floor(above / 2.0));
+            if (r.scrub > 0 && CellHash(bx, by, int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
+                c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
     if (r.timber > 0 || inCrowns) {
-        // Forest up to a ragged timberline that runs higher up the gullies.
+        // Forest up to a ragged timberline that runs higher up the gullies,
+        // single trees standing out above it.
         double forestTop = r.timber >= 1 || inCrowns
                                ? crest + 1
-                               : top * r.timber + (0.55 - z) * top * 0.35 + wobble * 12;
-        if (above < forestTop) {
-            // Crowns as a stipple of two-pixel trees, lit on the sun side.
-            int cx = int(std::floor(col / 2.0)), cy = int(std::floor(above / 2.0));
-            double crown = CellHash(cx, cy, int(r.seed));
-            double t = Posterise(lit * 0.75 + crown * 0.35 - 0.05, 3, jitter);
-            c = Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5), r.forestLit, t);
+                               : top * r.timber + (0.55 - z) * top * 0.35 + lobe * top * 0.12;
+        TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
+        bool edge = above >= forestTop && above < forestTop + 5 * r.trees && tree.crown &&
+                    tree.shading < -0.05;
+        if (above < forestTop || edge) {
+            double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
+            c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
+                                  r.forestLit, Posterise(t, 3, 0.5))
+                           : Scale(r.forestShade, r.trees < 1 ? 0.85 : 0.7); // between the crowns
             if (r.aspen > 0 && above < forestTop - 3) {
-                double belt = Patch(col, above * 5, 30, r.seed + 40, 3);
-                if (belt > 0.63 - r.aspen * 0.06 && crown > 0.3 - (belt - 0.63) * 4)
+                // Aspen stand in belts and groves among the conifers: rounded
+                // crowns, lighter than the spruce round them.
+                // Groves run up and down the slope, narrower than they are tall.
+                double belt = RingFbm(col, above, W / 18.0, 1 / 40.0, r.seed + 40, 2);
+                if (belt > 0.68 - r.aspen * 0.06 && tree.crown) {
+                    double a =
+                        lit * 0.7 + 0.15 + (tree.sunSide ? 0.12 : -0.06) + tree.shading * 0.15;
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
-                             Posterise(lit * 0.7 + crown * 0.4, 3, jitter));
+                             Posterise(a, 3, 0.5));
+                }
             }
         }
     }
     if (r.snowLine <= 1) {
-        // Snow above the snow line and down the gullies below it; the
-        // steepest ribs stay bare rock.
+        // Snow above the snow line, lower on the faces turned from the sun
+        // and far down the gullies; the sharpest ribs and the rock beds
+        // where the face is steep stay bare.
         double gully = 1 - z;
-        double reach = top * r.snowLine + wobble * top * 0.25 - gully * gully * r.couloirs * top;
-        // Ribs stand bare, and the steep shaded faces hold snow only in
-        // streaks down their gullies.
-        double streaks = Patch(col - gx * above * 0.9, above * 0.3, 10, r.seed + 60, 2);
-        bool bareRib = (z > 0.84 && above < crest - 8 && streaks > 0.42) ||
-                       (lit < 0.42 && streaks > 0.58 && above < crest - 6);
-        if (above > reach && !bareRib) {
-            double t = Posterise(lit * 0.9 + 0.18, 3, jitter);
+        double litFace = std::clamp(0.5 + side * gx * 0.5, 0.0, 1.0);
+        double reach = top * r.snowLine + lobe * top * 0.14 - gully * gully * r.couloirs * top -
+                       (0.5 - litFace) * top * 0.18;
+        // Ribs are scoured bare: narrow near the summits, broadening into
+        // buttresses lower down, with the snow lying in the gullies between.
+        double ribLine = faces ? 0.92 - 0.22 * depth + lobe * 0.12 : 0.95;
+        bool bareRib = z > ribLine && above < crest - 6;
+        // Under the steep stretches of the crest the faces are too steep to
+        // hold snow: there the rock shows, the shoulders stay white.
+        double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
+        bool cliff =
+            faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
+        if (above > reach && !bareRib && !cliff) {
+            double t = Posterise(lit * 0.95 + 0.14, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
         }
     }

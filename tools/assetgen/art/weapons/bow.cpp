@@ -16,16 +16,33 @@ const Tones kRiser{{22, 24, 22}, {66, 70, 62}, {150, 156, 140}, {8, 8, 8}};
 // axle between the limb's forks, the string's groove round it. Drawing the
 // bow turns it, so it shows taller.
 void Cam(cairo_t* cr, double cx, double cy, double turn) {
-    double h = 11 + 4 * turn;
-    cairo_rectangle(cr, cx - 8, cy - 1.2, 16, 2.4); // the axle through the forks
+    // Seen a little from the side: the wheel's face shows as a tall oval,
+    // eccentric, with its lightening holes and the axle off centre.
+    double h = 12 + 3 * turn, w = 7.5;
+    cairo_rectangle(cr, cx - 9, cy - 1.2, 18, 2.4); // the axle through the forks
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
-    Ellipse(cr, cx, cy, 5.5, h);
-    Solid(cr, {cx - 5.5, cy - h}, {cx + 5.5, cy + h}, kBlued);
-    cairo_move_to(cr, cx, cy - h + 1);
-    cairo_line_to(cr, cx, cy + h - 1);
-    assetgen::SetColour(cr, {236, 226, 196});
-    cairo_set_line_width(cr, 1);
+    Blob(cr, {{cx, cy - h},
+              {cx + w, cy - h * 0.4},
+              {cx + w * 0.8, cy + h * 0.6},
+              {cx - w * 0.2, cy + h},
+              {cx - w, cy + h * 0.3},
+              {cx - w * 0.8, cy - h * 0.6}});
+    Solid(cr, {cx - w, cy - h}, {cx + w, cy + h}, kBlued);
+    for (double dy : {-0.5, 0.45}) {
+        Ellipse(cr, cx + 0.8, cy + dy * h, 2.2, 2.8);
+        assetgen::SetColour(cr, kBlued.line);
+        cairo_fill(cr);
+    }
+    // The string's groove round the rim.
+    Blob(cr, {{cx, cy - h + 1.2},
+              {cx + w - 1.2, cy - h * 0.4},
+              {cx + w * 0.8 - 1, cy + h * 0.6},
+              {cx - w * 0.2, cy + h - 1.2},
+              {cx - w + 1.2, cy + h * 0.3},
+              {cx - w * 0.8 + 1, cy - h * 0.6}});
+    assetgen::SetColour(cr, {150, 144, 126});
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     Ellipse(cr, cx, cy, 1.6, 1.6);
     assetgen::SetColour(cr, kSteelLight);
@@ -81,6 +98,17 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         cairo_line_to(cr, cam.x + 0.5, 474);
     cairo_stroke(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    // The cables from the cam down past the riser, held aside by the
+    // cable guard's rod and slide.
+    assetgen::SetColour(cr, {24, 24, 26});
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, cam.x - 2, cam.y + 10);
+    cairo_line_to(cr, 90, 236);
+    cairo_line_to(cr, 84, 474);
+    cairo_move_to(cr, cam.x + 2, cam.y + 11);
+    cairo_line_to(cr, 92, 236);
+    cairo_line_to(cr, 88, 474);
+    cairo_stroke(cr);
     // The riser: a machined frame with a cut-out window above the grip.
     Blob(cr, {{60, 186},
               {78, 186},
@@ -93,6 +121,11 @@ assetgen::RgbaImage BowFrame(bool drawn) {
               {62, 330},
               {58, 250}});
     Solid(cr, {56, 0}, {82, 0}, kRiser, 1.2);
+    // The cable guard: a rod out from the back of the riser, its slide.
+    Capsule(cr, {76, 232}, {92, 238}, 1.5, 1.5);
+    Solid(cr, {76, 230}, {92, 240}, kBlued, 0.6);
+    Poly(cr, {{87, 232}, {94, 233}, {94, 242}, {87, 241}});
+    Solid(cr, {87, 232}, {94, 242}, {{40, 40, 44}, {90, 92, 98}, {170, 172, 180}, {8, 8, 8}}, 0.6);
     // The sight window milled through the riser: see-through.
     Blob(cr, {{65, 212}, {72, 214}, {73, 262}, {66, 270}});
     cairo_save(cr);
@@ -156,8 +189,8 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     assetgen::SetColour(cr, {34, 34, 36});
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
-    Sleeve(cr, {52, 388}, {-12, 476}, 13, 24);
-    GripHand(cr, {73, 358}, 23, -1, -0.35);
+    Sleeve(cr, {54, 386}, {-12, 476}, 12, 24);
+    GripHand(cr, {70, 357}, 21, -1, 0.12);
     if (drawn) {
         // The drawing hand at the hunter's cheek: fingers hooked on the
         // string under the nock, the forearm going back past his face.

@@ -1,6 +1,8 @@
-// The rocket launcher on the hunter's right shoulder: the tube runs away
-// from him to its muzzle, the folding sight on its left side at his eye,
-// the left hand on the front grip.
+// The rocket launcher on the hunter's right shoulder, seen from behind
+// like the other weapons: the tube runs straight away from him to its
+// muzzle, the front sight's blade on the aim point framed by the rear
+// sight's ring, the left hand holding the tube's left side, the right hand
+// on the trigger grip under its right side.
 #include "tools/assetgen/art/weapons/guns.h"
 #include "tools/assetgen/art/weapons/weapon_draw.h"
 
@@ -16,110 +18,98 @@ const Tones kOlive{{34, 40, 18}, {82, 94, 42}, {148, 160, 88}, {16, 20, 8}};
 assetgen::RgbaImage LauncherFrame(bool fired) {
     assetgen::Canvas c(210, 170);
     cairo_t* cr = c.cr();
+    const double axis = 101, far = 26, near = 176; // the tube's top from muzzle to shoulder
+    const double rFar = 16, rNear = 38;
+    auto half = [&](double y) { return rFar + (rNear - rFar) * (y - far) / (near - far); };
     if (fired) {
-        cairo_translate(cr, 105, 85);
-        cairo_rotate(cr, -0.04);
-        cairo_translate(cr, -105, -79);
+        // The motor's fire and smoke bursting from the muzzle; the
+        // back-blast's smoke rolling round past the hunter below.
+        Smoke(cr, axis, far - 4, 46, 12, 11, 12, 55);
+        Flash(cr, axis, far - 6, 40, 0.8);
+        Flash(cr, axis, far - 6, 18, 1.0, 0.4);
+        Smoke(cr, 190, 160, 26, 14, 14, 8, 56);
+        Smoke(cr, 18, 162, 22, 12, 12, 7, 57);
+        cairo_translate(cr, 105, 90);
+        cairo_rotate(cr, -0.03);
+        cairo_translate(cr, -105, -84); // the kick
     }
-    // The tube's axis from the muzzle, far off near the line of sight, back
-    // to its open rear end over the hunter's shoulder.
-    const P muzzle{119, 42}, rear{172, 150}; // the axis runs to the aim point
-    const double rFar = 14, rNear = 25;
-    const double len = std::hypot(rear.x - muzzle.x, rear.y - muzzle.y);
-    const P along{(rear.x - muzzle.x) / len, (rear.y - muzzle.y) / len};
-    const P across{-along.y, along.x}; // towards the lower left
-    auto on = [&](double t, double side) {
-        double r = rFar + (rNear - rFar) * t;
-        return P{muzzle.x + (rear.x - muzzle.x) * t + across.x * r * side,
-                 muzzle.y + (rear.y - muzzle.y) * t + across.y * r * side};
-    };
-    if (fired) {
-        // The rocket's motor lights: fire and smoke from the muzzle.
-        Smoke(cr, muzzle.x, muzzle.y + 2, 34, 12, 10, 11, 55);
-        Flash(cr, muzzle.x, muzzle.y - 4, 30, 0.8);
-    }
-    // The hunter's right shoulder under the tube's rear end, in the tube's
-    // shadow.
-    Blob(cr, {{108, 176}, {128, 146}, {168, 128}, {206, 124}, {218, 132}, {218, 178}});
-    Solid(
-        cr, {130, 124}, {210, 176},
-        {Shade(kBlaze.dark, 0.7), Shade(kBlaze.mid, 0.62), Shade(kBlaze.light, 0.6), kBlaze.line});
-    // The tube.
-    Poly(cr, {on(0, -1), on(1, -1), on(1, 1), on(0, 1)});
-    Solid(cr, on(0.5, 1), on(0.5, -1), kOlive, 1.2);
-    // Bands round it: a dark one near the muzzle, the yellow warning band.
-    auto band = [&](double t, double width, Colour colour) {
-        P a = on(t, 1), b = on(t, -1);
-        P m{(a.x + b.x) / 2 + along.x * 3, (a.y + b.y) / 2 + along.y * 3};
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, m.x + across.x * 4, m.y + across.y * 4, m.x - across.x * 4,
-                       m.y - across.y * 4, b.x, b.y);
+    // The right hand on the trigger grip, which hangs under the tube's right
+    // side: the forearm from the lower right, the grip's rubber below the
+    // hand.
+    Sleeve(cr, {152, 154}, {214, 200}, 12, 22);
+    Poly(cr, {{126, 112}, {142, 112}, {147, 160}, {131, 162}});
+    Solid(cr, {126, 0}, {147, 0}, kRubber);
+    GripHand(cr, {138, 136}, 20, 1, 0.12);
+    // The left forearm from the lower left up to the tube's left side.
+    Sleeve(cr, {60, 100}, {-10, 176}, 10, 22);
+    // The tube: its top seen running away to the muzzle.
+    Poly(cr, {{axis - rFar, far}, {axis + rFar, far}, {axis + rNear, near}, {axis - rNear, near}});
+    Solid(cr, {axis - rNear, 120}, {axis + rNear, 130}, kOlive, 1.2);
+    // A band round the tube, nearer the hunter lower down: an arc bowed
+    // towards him.
+    auto band = [&](double y, double width, Colour colour) {
+        double r = half(y);
+        cairo_move_to(cr, axis - r, y);
+        cairo_curve_to(cr, axis - r * 0.6, y + r * 0.18, axis + r * 0.6, y + r * 0.18, axis + r, y);
         assetgen::SetColour(cr, colour);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    band(0.05, 3, kOlive.dark);
-    band(0.28, 2, kOlive.dark);
-    band(0.5, 5, {214, 178, 40});
-    band(0.56, 1.5, kOlive.dark);
-    // The padded section that rests on the shoulder.
-    Poly(cr, {on(0.7, -1.04), on(0.86, -1.04), on(0.86, 1.04), on(0.7, 1.04)});
-    Solid(cr, on(0.78, 1), on(0.78, -1), kRubber, 1);
-    // The front sight's blade on top of the tube near the muzzle.
-    P blade = on(0.08, -1);
-    Poly(cr, {{blade.x - 1, blade.y + 1},
-              {blade.x + 2, blade.y - 7},
-              {blade.x + 4, blade.y - 6},
-              {blade.x + 3, blade.y + 2}});
-    Solid(cr, {blade.x - 1, blade.y - 7}, {blade.x + 4, blade.y + 2}, kBlued, 0.8);
-    // The open rear end: the flared venturi ring round the dark bore.
-    cairo_save(cr);
-    cairo_translate(cr, rear.x, rear.y);
-    cairo_rotate(cr, std::atan2(along.y, along.x) + M_PI / 2);
-    Ellipse(cr, 0, 0, rNear + 2, rNear * 0.5);
-    Solid(cr, {-rNear, -rNear * 0.5}, {rNear, rNear * 0.5}, kOlive, 1.2);
-    Ellipse(cr, 0, 1, rNear - 6, rNear * 0.36);
-    Solid(cr, {rNear, rNear * 0.4}, {-rNear, -rNear * 0.4}, kRubber, 1);
-    cairo_restore(cr);
-    if (fired) {
-        // The back-blast out of the open rear end, past the shoulder.
-        Smoke(cr, rear.x + 14, rear.y + 12, 22, 12, 12, 8, 56);
-        Flash(cr, rear.x + 8, rear.y + 10, 34, 0.7, 0.2);
+    // The highlight along the tube's top, lit from the upper left.
+    Poly(cr, {{axis - rFar * 0.45, far + 2},
+              {axis - rFar * 0.2, far + 2},
+              {axis - rNear * 0.2, near},
+              {axis - rNear * 0.45, near}});
+    assetgen::SetColour(cr, assetgen::Mix(kOlive.mid, kOlive.light, 0.55));
+    cairo_fill(cr);
+    // The side away from the light in shadow.
+    Poly(cr, {{axis + rFar * 0.55, far + 2},
+              {axis + rFar * 0.9, far + 2},
+              {axis + rNear * 0.9, near},
+              {axis + rNear * 0.55, near}});
+    assetgen::SetColour(cr, kOlive.dark);
+    cairo_fill(cr);
+    band(40, 2, kOlive.dark);
+    band(74, 6, {214, 178, 40});
+    band(78, 1.2, kOlive.dark);
+    band(70, 1.2, kOlive.dark);
+    // The padded section over the shoulder.
+    {
+        double y0 = 148, y1 = 176;
+        Poly(cr, {{axis - half(y0) - 1, y0},
+                  {axis + half(y0) + 1, y0},
+                  {axis + half(y1) + 1, y1},
+                  {axis - half(y1) - 1, y1}});
+        Solid(cr, {axis - half(y1), 150}, {axis + half(y1), 160}, kRubber, 1);
+        band(y0, 1.5, {4, 4, 4});
     }
     // The muzzle's reinforcing ring at the far end.
-    band(0.0, 3.5, kOlive.line);
-    // The sight: an arm from the tube's left side to a ring with its post,
-    // the post's tip on the aim point (101, 14).
-    P foot = on(0.18, 1);
-    Poly(cr, {{103, 26}, {foot.x, foot.y - 3}, {foot.x, foot.y + 3}, {103, 31}});
-    Solid(cr, {103, 24}, {foot.x, foot.y + 4}, kBlued);
-    Ellipse(cr, 101, 19, 9, 9);
-    cairo_set_line_width(cr, 2.8);
-    assetgen::SetColour(cr, {24, 26, 30});
-    cairo_stroke(cr);
-    Poly(cr, {{100, 14}, {102, 14}, {103.5, 28}, {98.5, 28}});
-    assetgen::SetColour(cr, {32, 32, 36});
+    Ellipse(cr, axis, far, rFar + 2, 3.2);
+    Solid(cr, {axis - rFar, far - 3}, {axis + rFar, far + 3}, kOlive, 1);
+    // The left hand holding the tube's left side, the back of the hand
+    // towards the hunter, the fingers curled up over the tube.
+    Fist(cr, {74, 88}, 26, 1.2, -1);
+    // The sight's mount on the tube and the rear ring on its stalk, and the
+    // front sight's blade at the muzzle: the blade's tip on the aim point
+    // (101, 14), framed in the ring.
+    Poly(cr, {{axis - 5, 58}, {axis + 5, 58}, {axis + 7, 70}, {axis - 7, 70}});
+    Solid(cr, {axis - 7, 58}, {axis + 7, 70}, kBlued);
+    Poly(cr, {{axis - 1.6, 29}, {axis + 1.6, 29}, {axis + 2.4, 60}, {axis - 2.4, 60}});
+    Solid(cr, {axis - 3, 0}, {axis + 3, 0}, kBlued, 0.8);
+    Poly(cr, {{axis - 1, 14}, {axis + 1, 14}, {axis + 2, far}, {axis - 2, far}});
+    assetgen::SetColour(cr, {28, 28, 32});
     cairo_fill(cr);
-    Ellipse(cr, 101, 14.5, 1.6, 1.6);
+    Ellipse(cr, axis, 14.5, 1.5, 1.5);
     assetgen::SetColour(cr, {250, 70, 30});
     cairo_fill(cr);
-    // The front grip under the tube in the left hand, the arm from the lower
-    // left; the trigger grip in the right hand by the shoulder.
-    auto grip = [&](P top, double length) {
-        Poly(cr, {{top.x - 6, top.y - 4},
-                  {top.x + 7, top.y - 6},
-                  {top.x + 5, top.y + length},
-                  {top.x - 8, top.y + length}});
-        Solid(cr, {top.x - 8, 0}, {top.x + 7, 0}, kRubber);
-    };
-    P front = on(0.34, 0.8);
-    grip(front, 40);
-    Sleeve(cr, {front.x - 18, front.y + 36}, {40, 184}, 10, 20);
-    GripHand(cr, {front.x - 1, front.y + 18}, 16, -1, -0.25);
-    P trigger = on(0.68, 0.8);
-    grip(trigger, 36);
-    Sleeve(cr, {trigger.x + 4, trigger.y + 30}, {trigger.x + 2, 186}, 10, 15);
-    GripHand(cr, {trigger.x - 1, trigger.y + 18}, 17, 1, 0.1);
+    Ellipse(cr, axis, 16, 13, 13);
+    cairo_set_line_width(cr, 3.4);
+    assetgen::SetColour(cr, {22, 24, 28});
+    cairo_stroke(cr);
+    Ellipse(cr, axis, 16, 14.6, 14.6);
+    cairo_set_line_width(cr, 0.8);
+    assetgen::SetColour(cr, {120, 124, 132});
+    cairo_stroke(cr);
     return c.image();
 }
 

@@ -40,25 +40,56 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     }
     // The stock: wood under the barrel nearly to the muzzle, swelling to
     // the wrist and the butt at the hunter's shoulder.
-    Blob(cr, {{63, 26},
-              {75, 26},
-              {79, 60},
-              {84, 82},
-              {104, 84},
-              {110, 100},
-              {100, 124},
-              {98, 150},
-              {110, 244},
-              {30, 244},
-              {42, 150},
-              {55, 110},
-              {59, 60}});
+    auto stock = [cr] {
+        Blob(cr, {{63, 26},
+                  {75, 26},
+                  {79, 60},
+                  {84, 82},
+                  {104, 84},
+                  {110, 100},
+                  {98, 122},
+                  {90, 150},
+                  {91, 180},
+                  {102, 218},
+                  {112, 244},
+                  {28, 244},
+                  {38, 218},
+                  {47, 180},
+                  {48, 150},
+                  {55, 112},
+                  {59, 60}});
+    };
+    stock();
     Solid(cr, {30, 0}, {110, 0}, kMaple);
-    // The comb's lit ridge.
-    cairo_move_to(cr, 70, 176);
-    cairo_curve_to(cr, 69, 200, 68, 220, 67, 236);
-    assetgen::SetColour(cr, kMaple.light);
-    cairo_set_line_width(cr, 2);
+    // The curly maple's stripes across the butt.
+    cairo_save(cr);
+    stock();
+    cairo_clip(cr);
+    assetgen::SetColour(cr, assetgen::Mix(kMaple.dark, kMaple.mid, 0.45));
+    cairo_set_line_width(cr, 1.1);
+    for (int i = 0; i < 9; ++i) {
+        double y = 168 + i * 9 + (i % 3) * 1.5;
+        cairo_move_to(cr, 20, y + 4);
+        cairo_curve_to(cr, 50, y - 3, 80, y + 5, 120, y - 2);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // The comb's rounded top catching the light down the middle of the butt.
+    Blob(cr, {{66, 196}, {72, 196}, {76, 244}, {62, 244}});
+    assetgen::SetColour(cr, assetgen::Mix(kMaple.mid, kMaple.light, 0.5));
+    cairo_fill(cr);
+    // The brass butt plate's top at the hunter's shoulder.
+    Blob(cr, {{60, 234}, {76, 234}, {78, 244}, {58, 244}});
+    Solid(cr, {58, 234}, {78, 244}, {{110, 80, 24}, {190, 150, 60}, {246, 220, 130}, {60, 40, 10}},
+          0.8);
+    // The brass trigger guard under the wrist, ahead of the right hand.
+    Ellipse(cr, 56, 140, 8, 10);
+    cairo_set_line_width(cr, 3);
+    assetgen::SetColour(cr, {70, 48, 12});
+    cairo_stroke(cr);
+    Ellipse(cr, 56, 140, 8, 10);
+    cairo_set_line_width(cr, 1.4);
+    assetgen::SetColour(cr, kBrass);
     cairo_stroke(cr);
     // Brass pipes holding the ramrod under the barrel.
     for (int i = 0; i < 3; ++i) {
@@ -88,9 +119,8 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     Poly(cr,
          {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
     Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
-    // The left hand under the fore-stock, thumb along its side.
-    Sleeve(cr, {60, 82}, {-10, 150}, 9, 17);
-    CuppingHand(cr, {69, 60}, 23);
+    // The left forearm reaching up to the fore-stock from the lower left.
+    Sleeve(cr, {60, 84}, {-10, 150}, 8, 15);
     cairo_save(cr);
     cairo_translate(cr, -4, 2);
     // The lock on the right of the breech: its plate, the brass pan, the
@@ -153,6 +183,9 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    // The left hand under the fore-stock, thumb along its side, kept clear
+    // of the smoke from the pan so it never seems to let go.
+    CuppingHand(cr, {69, 62}, 27);
     // The right hand at the wrist of the stock.
     Sleeve(cr, {96, 190}, {134, 246}, 14, 26);
     GripHand(cr, {69, 162}, 37, 1, -0.08);

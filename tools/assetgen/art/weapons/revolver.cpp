@@ -21,9 +21,9 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     if (recoil) {
         // The muzzle is hidden behind the scope: its fire blooms out all
         // round the eyepiece, the first of the smoke above it.
-        Smoke(cr, 34, 10, 26, 8, 6, 9, 49);
-        Flash(cr, 34, 20, 34, 0.9);
-        Flash(cr, 34, 20, 18, 1.0, 0.4);
+        Smoke(cr, 34, 8, 28, 7, 6, 10, 49);
+        Flash(cr, 34, 18, 40, 0.85);
+        Flash(cr, 34, 18, 28, 1.0, 0.4);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.

@@ -8,6 +8,93 @@
 namespace art::weapons {
 namespace {
 
+using assetgen::Shade;
+
+// `pump` 0 forward (ready) to 1 pulled fully back; `recoil` kicks the gun up
+// with the flash at the muzzle.
+// The receiver from behind and a little above: its rounded top running
+// forward to the barrel, the flanks rolling away to both sides with bevels
+// catching the light, the ejection port in the right flank (a red shell in
+// it while the action is open), the slide release and pins in the left.
+void Receiver(cairo_t* cr, double pump) {
+    const double top = 72, bottom = 128;
+    // The trigger guard hangs under the receiver's rear, its loop showing
+    // to the left of the grip.
+    Ellipse(cr, 60, 132, 11, 8);
+    cairo_set_line_width(cr, 3.2);
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_stroke(cr);
+    Ellipse(cr, 60, 132, 11, 8);
+    cairo_set_line_width(cr, 1.2);
+    assetgen::SetColour(cr, kBlued.mid);
+    cairo_stroke(cr);
+    // The body: the flanks first, dark, then the lit top over them.
+    Blob(cr, {{59, top},
+              {77, top},
+              {87, 90},
+              {92, bottom - 6},
+              {84, bottom + 4},
+              {52, bottom + 4},
+              {44, bottom - 6},
+              {49, 90}});
+    ShadePath(cr, 44, 92, kBlued.dark, kBlued.mid, Shade(kBlued.light, 0.8));
+    Edge(cr, kBlued.line);
+    cairo_new_path(cr);
+    Poly(cr, {{62, top}, {74, top}, {80, bottom}, {56, bottom}});
+    Fill(cr, {56, 0}, {80, 0}, {{48, 56, 72}, {84, 96, 118}, {136, 150, 176}, kBlued.line});
+    // The bevels where the top meets the flanks, bright on the lit left,
+    // a dull line on the right; a groove along the top to the rib.
+    cairo_move_to(cr, 61.5, top + 1);
+    cairo_line_to(cr, 55.5, bottom - 1);
+    assetgen::SetColour(cr, {184, 196, 220});
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 74.5, top + 1);
+    cairo_line_to(cr, 80.5, bottom - 1);
+    assetgen::SetColour(cr, {110, 122, 146});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 68, top);
+    cairo_line_to(cr, 68, bottom - 2);
+    assetgen::SetColour(cr, kBlued.dark);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // The left flank: the slide release ahead of the pins.
+    Poly(cr, {{49, 92}, {52, 92}, {51, 104}, {48, 104}});
+    Solid(cr, {48, 92}, {52, 104}, kBlued, 0.6);
+    for (double y : {110.0, 120.0}) {
+        Ellipse(cr, 47.5 + (y - 100) * 0.05, y, 1.4, 1.4);
+        assetgen::SetColour(cr, kSteelLight);
+        cairo_fill(cr);
+    }
+    // The ejection port: a dark opening with a lit sill and the bolt's
+    // face inside.
+    Poly(cr, {{81, 84}, {87, 86}, {90, 110}, {83, 110}});
+    assetgen::SetColour(cr, {8, 10, 14});
+    cairo_fill(cr);
+    Poly(cr, {{83, 110}, {90, 110}, {90.6, 112}, {83.4, 112}});
+    assetgen::SetColour(cr, kSteelLight);
+    cairo_fill(cr);
+    double bolt = pump > 0.3 ? 84 + pump * 18 : 84;
+    Poly(cr, {{82, bolt}, {88, bolt + 1}, {88.5, bolt + 5}, {82.6, bolt + 4}});
+    assetgen::SetColour(cr, {170, 180, 198});
+    cairo_fill(cr);
+    if (pump > 0.3) {
+        Poly(cr, {{82.5, 88}, {87, 89}, {88.5, 100}, {83.5, 100}});
+        assetgen::SetColour(cr, {196, 36, 24});
+        cairo_fill(cr);
+        Poly(cr, {{83.5, 100}, {88.5, 100}, {89, 104}, {84, 104}});
+        assetgen::SetColour(cr, kBrass);
+        cairo_fill(cr);
+    }
+    // The tang and the safety button at the rear, into the wrist.
+    Ellipse(cr, 80, 124, 2.5, 2);
+    Solid(cr, {78, 122}, {82, 126}, kBlued, 0.6);
+    // The collar where the barrel enters the receiver.
+    Poly(cr, {{59, top - 2}, {77, top - 2}, {78, top + 3}, {58, top + 3}});
+    Solid(cr, {58, 0}, {78, 0}, kBlued, 0.8);
+}
+
 // `pump` 0 forward (ready) to 1 pulled fully back; `recoil` kicks the gun up
 // with the flash at the muzzle.
 assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
@@ -22,100 +109,57 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     }
     // Stock and the right hand at the grip, nearest the hunter.
     Blob(cr,
-         {{52, 124}, {84, 124}, {88, 140}, {87, 160}, {108, 204}, {28, 204}, {49, 160}, {48, 140}});
+         {{52, 126}, {84, 126}, {88, 142}, {87, 160}, {108, 204}, {28, 204}, {49, 160}, {48, 142}});
     Solid(cr, {30, 0}, {108, 0}, kWalnutTones);
-    Sleeve(cr, {96, 174}, {134, 210}, 14, 24);
-    GripHand(cr, {68, 148}, 36, 1, -0.08);
-    // The receiver, widening as it comes nearer; the ejection port on its
-    // right shows a red shell while the action is open.
-    // The trigger guard hangs under the receiver's rear, ahead of the hand.
-    Ellipse(cr, 66, 126, 9, 7);
-    cairo_set_line_width(cr, 3);
-    assetgen::SetColour(cr, kBlued.line);
-    cairo_stroke(cr);
-    Ellipse(cr, 66, 126, 9, 7);
-    cairo_set_line_width(cr, 1.2);
-    assetgen::SetColour(cr, kBlued.mid);
-    cairo_stroke(cr);
-    Poly(cr, {{54, 40}, {82, 40}, {92, 124}, {80, 130}, {56, 130}, {44, 124}});
-    Solid(cr, {46, 0}, {92, 0}, kBlued);
-    // Its flat top, the pins through its side, the slide release on the left.
-    Poly(cr, {{62, 40}, {74, 40}, {79, 124}, {57, 124}});
-    Fill(cr, {57, 0}, {79, 0}, {{44, 50, 64}, {80, 90, 110}, {120, 132, 156}, {8, 10, 14}});
-    for (double y : {96.0, 112.0}) {
-        Ellipse(cr, 48 + (y - 40) * 0.04, y, 1.4, 1.4);
-        assetgen::SetColour(cr, kSteelLight);
-        cairo_fill(cr);
-    }
-    Poly(cr, {{47, 70}, {50, 70}, {49, 82}, {46, 82}});
-    assetgen::SetColour(cr, kSteelLight);
-    cairo_fill(cr);
-    // The ejection port, its bright rim, and the lit edges of the steel.
-    Poly(cr, {{80, 62}, {86, 62}, {89, 98}, {82, 98}});
-    assetgen::SetColour(cr, {12, 14, 18});
-    cairo_fill_preserve(cr);
-    assetgen::SetColour(cr, kSteelLight);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 54.5, 41);
-    cairo_line_to(cr, 45, 123);
-    cairo_move_to(cr, 55, 40.5);
-    cairo_line_to(cr, 81, 40.5);
-    assetgen::SetColour(cr, {170, 182, 206});
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    // The safety button behind the trigger guard.
-    Ellipse(cr, 80, 118, 2.5, 2);
-    Solid(cr, {78, 116}, {82, 120}, kBlued, 0.6);
-    if (pump > 0.3) {
-        Poly(cr, {{81, 70}, {86, 70}, {87.5, 90}, {82, 90}});
-        assetgen::SetColour(cr, {196, 36, 24});
-        cairo_fill(cr);
-        cairo_rectangle(cr, 82, 90, 6, 4);
-        assetgen::SetColour(cr, kBrass);
-        cairo_fill(cr);
-    }
+    Sleeve(cr, {96, 176}, {134, 212}, 14, 24);
+    GripHand(cr, {68, 150}, 36, 1, -0.08);
+    Receiver(cr, pump);
     // The barrel, a tube running away to the bead, the magazine tube's end
     // under it, and the ventilated rib along its top: a bright flat strip on
     // little posts.
-    Poly(cr, {{64, 4}, {72, 4}, {77, 66}, {59, 66}});
-    Solid(cr, {59, 0}, {77, 0}, kBlued);
-    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 64}, {65, 64}});
+    Poly(cr, {{64.5, 4}, {71.5, 4}, {76, 72}, {60, 72}});
+    Solid(cr, {60, 0}, {76, 0}, kBlued);
+    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 71}, {65, 71}});
     Fill(cr, {65, 0}, {71, 0}, {{60, 68, 84}, {120, 130, 150}, {196, 204, 220}, {8, 10, 14}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_set_line_width(cr, 0.8);
+    for (double y = 8; y < 70; y += 7) {
+        cairo_move_to(cr, 66.8 - y * 0.02, y);
+        cairo_line_to(cr, 69.2 + y * 0.02, y);
+    }
     cairo_move_to(cr, 66.2, 3);
-    cairo_line_to(cr, 64.6, 64);
+    cairo_line_to(cr, 64.6, 71);
     cairo_move_to(cr, 69.8, 3);
-    cairo_line_to(cr, 71.4, 64);
+    cairo_line_to(cr, 71.4, 71);
     cairo_stroke(cr);
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
           0.6);
     // The fore-end slides back along the magazine: lower and larger as it
-    // nears the hunter, grooved round for the grip.
-    double s = pump * 34, g = 1 + pump * 0.12;
+    // nears the hunter, grooved round for the grip. At rest it leaves the
+    // barrel's front half clear.
+    double s = pump * 30, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
-    Blob(cr, {{X(58), 24 + s},
-              {X(78), 24 + s},
-              {X(82), 40 + s},
-              {X(83), 60 + s},
-              {X(68), 65 + s},
-              {X(53), 60 + s},
-              {X(54), 40 + s}});
+    // The left hand's forearm comes in from the lower left under it.
+    Sleeve(cr, {X(56), 84 + s}, {-8, 146 + s}, 8 * g, 16);
+    Blob(cr, {{X(59), 36 + s},
+              {X(77), 36 + s},
+              {X(81), 50 + s},
+              {X(82), 66 + s},
+              {X(68), 71 + s},
+              {X(54), 66 + s},
+              {X(55), 50 + s}});
     Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
     assetgen::SetColour(cr, kWalnutTones.dark);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 4; ++i) {
-        double y = 30 + s + i * 6.5, w = 13 + i * 1.2;
+        double y = 41 + s + i * 6, w = 12 + i * 1.1;
         cairo_move_to(cr, X(68 - w), y);
         cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
     }
     cairo_stroke(cr);
-    // The left hand under the fore-end, thumb along its side, the arm
-    // coming in from the lower left.
-    Sleeve(cr, {X(58), 80 + s}, {-8, 140 + s}, 8 * g, 16);
-    CuppingHand(cr, {68, 58 + s}, 24 * g);
+    // The left hand under the fore-end, thumb along its side.
+    CuppingHand(cr, {68, 64 + s}, 24 * g);
     if (recoil) {
         Smoke(cr, 68, 6, 22, 6, 7, 9, 46);
         Flash(cr, 68, 4, 32, 0.7);

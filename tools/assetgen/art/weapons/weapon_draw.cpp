@@ -192,7 +192,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     for (int i = 0; i < 4; ++i) {
         double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
         Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
-        Solid(cr, {m * (-0.5), y - r}, {m * (-0.4), y + r}, g, px);
+        Solid(cr, {-0.4, y - r}, {-0.4, y + r * 1.4}, g, px);
     }
     // The back of the hand on the near side, down to the wrist.
     Blob(cr, {{-0.22, -0.38},
@@ -221,10 +221,11 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     Blob(cr, {{0.3, 0.8}, {0.9, 0.55}, {1.1, 0.95}, {0.55, 1.22}});
     Solid(cr, {m * (0.3), 0.6}, {m * (1.1), 1.2},
           {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
-    // The thumb over the top of the bar, pointing forward and across.
-    Capsule(cr, {0.42, -0.34}, {-0.38, -0.78}, 0.19, 0.15);
-    Solid(cr, {m * (0.2), -0.9}, {m * (0.2), -0.3}, g, px);
-    Ellipse(cr, -0.3, -0.82, 0.08, 0.05);
+    // The thumb wrapped over the top of the bar and across to its far side,
+    // closing the ring of thumb and fingers round it.
+    Capsule(cr, {0.44, -0.36}, {-0.5, -0.6}, 0.19, 0.15);
+    Solid(cr, {m * (0.2), -0.8}, {m * (0.2), -0.24}, g, px);
+    Ellipse(cr, -0.42, -0.65, 0.08, 0.05);
     assetgen::SetColour(cr, glint);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -232,21 +233,37 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
 
 void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     auto at = [&](double x, double y) { return P{c.x + x * w, c.y + y * w}; };
-    // Fingertips first: they curl over the far side of the part.
-    for (int i = 0; i < 4; ++i) {
-        double y = 0.34 - i * 0.2;
-        Capsule(cr, at(0.3, y + 0.06), at(0.56 - i * 0.02, y - 0.04), 0.11 * w, 0.1 * w);
-        Solid(cr, at(0.4, y - 0.14), at(0.5, y + 0.12), g);
+    const double px = 1.0;
+    const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.15);
+    // The heel of the hand and the palm under the part, showing below it
+    // where the wrist comes in.
+    Blob(cr, {at(-0.6, 0.16), at(-0.1, 0.26), at(0.44, 0.2), at(0.56, 0.46), at(0.14, 0.76),
+              at(-0.44, 0.72), at(-0.68, 0.46)});
+    Solid(cr, at(-0.6, 0.2), at(0.5, 0.7), g, px);
+    // The fingers curl up round the part's right side and lie over its top,
+    // each its own rounded segment, the little finger last and smallest;
+    // drawn from the rear so the front fingers overlap.
+    for (int i = 3; i >= 0; --i) {
+        double y = -0.3 + i * 0.21, r = (0.125 - i * 0.01) * w;
+        P base = at(0.66, y + 0.05), tip = at(0.2 + i * 0.03, y);
+        Capsule(cr, base, tip, r * 1.05, r);
+        Solid(cr, {tip.x, tip.y - r}, {base.x, base.y + r}, g, px);
+        Ellipse(cr, tip.x + r * 0.5, tip.y - r * 0.35, r * 0.45, r * 0.25);
+        assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+        // The middle joint's crease where the finger bends over the edge.
+        P k = at(0.5, y + 0.03);
+        cairo_move_to(cr, k.x, k.y - r * 0.8);
+        cairo_line_to(cr, k.x + r * 0.2, k.y + r * 0.8);
+        assetgen::SetColour(cr, g.dark);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
     }
-    // The heel of the hand and the palm under the part.
-    Blob(cr, {at(-0.56, 0.2), at(-0.1, 0.3), at(0.42, 0.24), at(0.5, 0.5), at(0.1, 0.74),
-              at(-0.46, 0.7), at(-0.66, 0.48)});
-    Solid(cr, at(-0.6, 0.2), at(0.5, 0.7), g);
-    // The thumb lies forward along the near side.
-    Capsule(cr, at(-0.5, 0.36), at(-0.5, -0.42), 0.15 * w, 0.12 * w);
-    Solid(cr, at(-0.64, -0.3), at(-0.36, -0.2), g);
-    Ellipse(cr, c.x - 0.53 * w, c.y - 0.3 * w, 0.05 * w, 0.08 * w);
-    assetgen::SetColour(cr, assetgen::Mix(g.light, {255, 255, 255}, 0.15));
+    // The thumb lies forward along the part's left side.
+    Capsule(cr, at(-0.5, 0.38), at(-0.4, -0.46), 0.16 * w, 0.12 * w);
+    Solid(cr, at(-0.66, -0.3), at(-0.3, -0.2), g, px);
+    Ellipse(cr, c.x - 0.44 * w, c.y - 0.36 * w, 0.05 * w, 0.08 * w);
+    assetgen::SetColour(cr, glint);
     cairo_fill(cr);
 }
 

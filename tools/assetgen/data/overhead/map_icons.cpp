@@ -21,15 +21,15 @@ constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
-    "...........d.d.", //
-    "...ddddd...ddd.", //
-    "..dddddddddddmm", //
+    "...............", //
+    "....dddddd.d.d.", //
+    "..dddddddddddd.", //
+    ".ddddddddddddmm", //
     ".dddddddddddmmm", //
-    ".ddddddddddddd.", //
     ".dddddddddddd..", //
     ".ddddddddddd...", //
-    ".dd.dd...dd.dd.", //
-    ".dd.dd...dd.dd.", //
+    ".ddd.....ddd...", //
+    ".ddd.....ddd...", //
     "...............", //
     "...............", //
 };

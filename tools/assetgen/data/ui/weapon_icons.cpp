@@ -111,23 +111,27 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 } // namespace
 
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    Smooth(cr, {{6, 28},
-                {24, 23},
-                {44, 21},
-                {68, 24},
+    // The belly line runs from the toe up and then sweeps down into the
+    // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
+    Smooth(cr, {{6, 27},
+                {22, 21},
+                {40, 19},
+                {58, 22},
+                {72, 23},
                 {88, 21},
                 {92, 25},
                 {88, 30},
-                {78, 32},
-                {74, 40},
-                {70, 46},
-                {62, 45},
-                {64, 36},
-                {44, 37},
+                {79, 32},
+                {75, 39},
+                {71, 46},
+                {63, 46},
+                {56, 40},
+                {34, 41},
                 {8, 46}});
-    Lit(cr, kWalnut, 21, 46, b);
+    Lit(cr, kWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
     // The fore-end under the barrel.
@@ -147,20 +151,20 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    Smooth(cr, {{6, 28},
-                {24, 22},
-                {44, 20},
-                {64, 22},
+    // A field stock: a straight comb and a shallow, open grip flowing into
+    // the belly line.
+    Smooth(cr, {{6, 29},
+                {30, 24},
+                {56, 21},
                 {80, 19},
                 {84, 23},
                 {82, 30},
-                {72, 31},
-                {66, 39},
-                {62, 45},
-                {54, 44},
-                {56, 35},
-                {40, 36},
+                {72, 32},
+                {64, 38},
+                {52, 40},
+                {30, 42},
                 {8, 46}});
     Lit(cr, kDarkWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
@@ -191,11 +195,12 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow upright at full draw, as the hunter holds it: riser
-    // and grip, short limbs out to the cams, the string drawn back to the
-    // nock and the arrow on the rest, pointing out to the right.
-    const double rx = 150, nockX = 88;
+    // The compound bow laid on its side at brace, string up: the riser with
+    // its grip and sight in the middle, the limbs curving up to the cams at
+    // their tips, the string and cables between the cams.
+    const double cy = 10, leftCam = 14, rightCam = 186;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -204,67 +209,88 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // String and cables behind.
-    cairo_move_to(cr, rx - 8, 3);
-    cairo_line_to(cr, nockX, 26);
-    cairo_line_to(cr, rx - 8, 49);
-    SetColour(cr, {60, 56, 48});
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    cairo_move_to(cr, rx - 6, 5);
-    cairo_line_to(cr, rx - 4, 47);
-    SetColour(cr, {40, 40, 40});
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
-    // Limbs and cams.
+    // String and the crossing cables.
+    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 1.5);
+    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 0.9);
+    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 0.9);
+    // The limbs, split, from the riser's ends out and up to the cams.
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, rx + 2, 26 + side * 14);
-        cairo_curve_to(cr, rx + 2, 26 + side * 20, rx - 2, 26 + side * 22, rx - 8, 26 + side * 23);
-        stroke({96, 108, 70}, 4);
-        cairo_arc(cr, rx - 8, 26 + side * 23, 3.6, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, 26 + side * 23 - 3.6, 26 + side * 23 + 3.6, b);
+        double x0 = 100 + side * 34, x1 = side < 0 ? leftCam : rightCam;
+        cairo_move_to(cr, x0, 34);
+        cairo_curve_to(cr, x0 + side * 24, 32, x1 - side * 16, 22, x1, cy + 1);
+        stroke({96, 108, 70}, 5.4);
+        cairo_move_to(cr, x0 + side * 4, 33.4);
+        cairo_curve_to(cr, x0 + side * 24, 31.4, x1 - side * 16, 21.4, x1 - side * 4, cy + 3);
+        SetColour(cr, {150, 162, 112});
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        // The cam: an eccentric wheel on its axle.
+        cairo_arc(cr, x1, cy + 1, 5.5, 0, 2 * kPi);
+        Lit(cr, Colour{120, 126, 140}, cy - 5, cy + 7, b);
+        cairo_arc(cr, x1 + side * 1.5, cy + 2, 1.4, 0, 2 * kPi);
+        SetColour(cr, kLine);
+        cairo_fill(cr);
     }
-    // The riser with its grip.
-    Smooth(cr, {{rx - 2, 10},
-                {rx + 6, 10},
-                {rx + 6, 22},
-                {rx + 9, 30},
-                {rx + 6, 42},
-                {rx - 2, 42},
-                {rx, 30},
-                {rx - 3, 22}});
-    Lit(cr, {74, 80, 70}, 10, 42, b);
-    // The arrow from the nock out past the riser, its vanes by the string.
-    Line(cr, nockX, 26, 190, 26, {60, 60, 64}, 2.2);
-    Line(cr, nockX, 25.3, 190, 25.3, {160, 160, 168}, 0.8);
-    Path(cr, {{199, 26}, {187, 20}, {190, 26}, {187, 32}});
-    Lit(cr, Colour{190, 196, 206}, 20, 32, b);
-    for (int side : {-1, 1}) { // two swept vanes, one white, one red
-        Path(cr, {{nockX + 3, 26 + side},
-                  {nockX + 7, 26 + side * 6},
-                  {nockX + 19, 26 + side * 6},
-                  {nockX + 16, 26 + side}});
-        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, 26 - 6, 26 + 6, b);
+    // The riser, bowed away from the string, the grip hanging below it.
+    Smooth(cr, {{62, 31},
+                {86, 38},
+                {100, 40},
+                {114, 38},
+                {138, 31},
+                {140, 37},
+                {114, 45},
+                {108, 50},
+                {94, 50},
+                {88, 45},
+                {60, 37}});
+    Lit(cr, {74, 80, 70}, 31, 50, b);
+    // The sight on the riser: its bracket and the ring of pins.
+    cairo_rectangle(cr, 112, 22, 3, 14);
+    Lit(cr, {60, 60, 64}, 22, 36, b);
+    cairo_arc(cr, 113.5, 20, 4.4, 0, 2 * kPi);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 111.5 + i * 2, 20, 0.9, 0, 2 * kPi);
+        SetColour(cr, i == 0   ? Colour{250, 214, 40}
+                      : i == 1 ? Colour{70, 236, 70}
+                               : Colour{244, 64, 40});
+        cairo_fill(cr);
     }
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // A full-stocked flintlock: curly maple, brass butt plate and patch box,
-    // the long octagonal barrel, ramrod underneath, the lock at the breech.
-    Path(
-        cr,
-        {{6, 30}, {14, 22}, {60, 25}, {190, 23}, {190, 28}, {70, 32}, {54, 42}, {24, 36}, {8, 46}});
-    Lit(cr, kMaple, 22, 46, b);
-    for (double px = 16; px < 60; px += 7)
-        Line(cr, px, 27, px + 3, 37, Shade(kMaple, 0.75), 1);
-    Path(cr, {{3, 30}, {7, 30}, {9, 46}, {5, 46}});
-    Lit(cr, kBrassy, 30, 46, b);
-    cairo_rectangle(cr, 18, 28, 12, 5);
-    Lit(cr, kBrassy, 28, 33, b);
-    TriggerGuard(cr, 70, 84, 31, kBrassy, b);
-    cairo_rectangle(cr, 62, 20, 136, 4.5);
-    Lit(cr, {64, 60, 56}, 20, 24.5, b);
+    // the long octagonal barrel seated in the fore-stock, ramrod underneath,
+    // the lock at the breech. The butt drops from a curved comb to the slim
+    // wrist behind the lock.
+    Smooth(cr, {{4, 24},
+                {10, 21},
+                {34, 24},
+                {56, 26},
+                {70, 24.5},
+                {186, 24},
+                {187, 28.5},
+                {74, 31},
+                {64, 34},
+                {50, 37},
+                {26, 42},
+                {10, 47},
+                {5, 40}});
+    Lit(cr, kMaple, 21, 47, b);
+    // The maple's curl: stripes across the butt.
+    for (double px = 14; px < 54; px += 6)
+        Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
+    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
+    Lit(cr, kBrassy, 22, 46, b);
+    cairo_rectangle(cr, 18, 29, 12, 5);
+    Lit(cr, kBrassy, 29, 34, b);
+    TriggerGuard(cr, 64, 80, 32, kBrassy, b);
+    cairo_rectangle(cr, 62, 20.5, 136, 4);
+    Lit(cr, {64, 60, 56}, 20.5, 24.5, b);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -293,6 +319,7 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 140, 60);
     // A scoped long-barrelled revolver: wooden grip, stainless frame and
     // fluted cylinder, hammer spur, scope on rings.
@@ -315,9 +342,15 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{36, 18}, {42, 16}, {44, 22}, {40, 22}});
     Lit(cr, kStainlessSteel, 16, 22, b);
     Scope(cr, 52, 124, 9, 3.5, kBlack, b);
+    // The mount: two rings' bases clamped down on the top strap.
+    for (double mx : {73.6, 101.0}) {
+        Path(cr, {{mx - 3, 12}, {mx + 3, 12}, {mx + 4, 21}, {mx - 4, 21}});
+        Lit(cr, kBlack, 12, 21, b);
+    }
 }
 
 void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
+    HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
@@ -353,11 +386,23 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{170, 13}, {172, 7}, {175, 7}, {176, 13}});
     Lit(cr, kBlack, 7, 13, b);
     // Grips: the trigger grip with its guard, the front grip.
-    Path(cr, {{78, 31}, {90, 31}, {88, 48}, {78, 48}});
-    Lit(cr, kRubberBlack, 31, 48, b);
-    TriggerGuard(cr, 90, 102, 31, kBlack, b);
-    Path(cr, {{134, 31}, {144, 31}, {142, 44}, {134, 44}});
-    Lit(cr, kRubberBlack, 31, 44, b);
+    // Each grip raked back like a pistol's, with finger grooves at its
+    // front; the trigger in its guard ahead of the rear one.
+    auto grip = [&](double x0, double depth) {
+        Path(cr, {{x0, 30},
+                  {x0 + 12, 30},
+                  {x0 + 10, 30 + depth * 0.5},
+                  {x0 + 8, 30 + depth},
+                  {x0 + 1, 30 + depth},
+                  {x0 - 3, 31}});
+        Lit(cr, kRubberBlack, 30, 30 + depth, b);
+        for (double f : {0.35, 0.6, 0.85})
+            Line(cr, x0 + 10 - f * 3, 30 + depth * f, x0 + 12 - f * 3, 30 + depth * f,
+                 Shade(kRubberBlack, 0.5), 1);
+    };
+    grip(78, 17);
+    TriggerGuard(cr, 92, 104, 31, kBlack, b);
+    grip(134, 13);
 }
 
 } // namespace assetgen::ui
