@@ -8,7 +8,7 @@ namespace {
 
 const Colour kCoat = Rgb(150, 123, 94);
 const Colour kDark = Rgb(88, 72, 58);
-const Colour kWhite = Rgb(222, 214, 194);
+const Colour kWhite = Rgb(242, 232, 206);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
 
@@ -46,6 +46,10 @@ BodyPlan RamPlan() {
     Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
     Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
+    // The white patch stays warm in the shade seen from behind: the cool
+    // back light barely catches it.
+    haunch.rim = 0.3;
+    rump.rim = 0.3;
     // A deep chest, the belly rising to a tucked flank, a round rump.
     // A short, deep body: the trunk barely longer than the ram is tall.
     p.chest = {
@@ -124,6 +128,8 @@ BodyPlan RamPlan() {
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
     p.gait.deadDrop = 0.56;
+    // Dead, the head lies on the curl, the face in profile beside it.
+    p.gait.deadHeadRoll = 0.3;
     p.pixelsPerMetre = 66;
     return p;
 }
