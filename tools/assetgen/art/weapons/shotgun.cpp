@@ -69,23 +69,25 @@ void Receiver(cairo_t* cr, double pump) {
     }
     // The ejection port: a dark opening with a lit sill and the bolt's
     // face inside.
-    Poly(cr, {{81, 84}, {87, 86}, {90, 110}, {83, 110}});
+    Poly(cr, {{83, 96}, {89, 98}, {91, 122}, {85, 122}});
     assetgen::SetColour(cr, {8, 10, 14});
     cairo_fill(cr);
-    Poly(cr, {{83, 110}, {90, 110}, {90.6, 112}, {83.4, 112}});
+    Poly(cr, {{85, 122}, {91, 122}, {91.4, 124}, {85.4, 124}});
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
-    double bolt = pump > 0.3 ? 84 + pump * 18 : 84;
-    Poly(cr, {{82, bolt}, {88, bolt + 1}, {88.5, bolt + 5}, {82.6, bolt + 4}});
+    double bolt = pump > 0.3 ? 96 + pump * 18 : 96;
+    Poly(cr, {{84, bolt}, {89.5, bolt + 1}, {90, bolt + 5}, {84.6, bolt + 4}});
     assetgen::SetColour(cr, {170, 180, 198});
     cairo_fill(cr);
     if (pump > 0.3) {
-        Poly(cr, {{82.5, 88}, {87, 89}, {88.5, 100}, {83.5, 100}});
-        assetgen::SetColour(cr, {196, 36, 24});
-        cairo_fill(cr);
-        Poly(cr, {{83.5, 100}, {88.5, 100}, {89, 104}, {84, 104}});
-        assetgen::SetColour(cr, kBrass);
-        cairo_fill(cr);
+        // The spent shell in the open port: its red hull with a lit edge,
+        // the brass head towards the hunter.
+        Poly(cr, {{84, 99}, {89.5, 100}, {90.5, 111}, {85, 111}});
+        Solid(cr, {84, 99}, {90.5, 111}, {{110, 16, 10}, {200, 40, 28}, {250, 120, 96}, {50, 6, 4}},
+              0.8);
+        Poly(cr, {{85, 111}, {90.5, 111}, {91, 115}, {85.4, 115}});
+        Solid(cr, {85, 111}, {91, 115},
+              {{120, 90, 24}, {200, 160, 60}, {250, 226, 140}, {60, 40, 8}}, 0.8);
     }
     // The tang and the safety button at the rear, into the wrist.
     Ellipse(cr, 80, 124, 2.5, 2);
