@@ -222,6 +222,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
+        far.ribs = 0.5;
         far.couloirs = 0.5;
         far.haze = 0.2;
         far.baseHaze = 0.16;
@@ -230,13 +231,15 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.3;
+        mid.ribs = 0.7;
         mid.couloirs = 0.45;
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(8, 26, 17, seed + 80);
+        std::vector<double> n = Rolling(8, 40, 13, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
+        near.snowShade = {166, 180, 214};
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});
         near.snowLine = 0;
         near.rocky = 0.2;

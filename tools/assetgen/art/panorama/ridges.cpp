@@ -225,13 +225,14 @@ bool InRockBed(const Ridge& r, double col, double above) {
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
-    double z, gx;
+    double z, gx, rib = 0; // rib: how near the pixel lies to the crest of a small rib
     const bool faces = r.rocky >= 0.6 && !r.peaks[0].empty();
     if (faces) {
         // Mountain faces: ribs from the summits, gullies from the saddles,
         // the big peaks' faces split into facets by the crest's notches.
         Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
         z = 0.7 * big.z + 0.3 * small.z;
+        rib = small.z;
         gx = 0.72 * big.gx + 0.28 * small.gx;
         if (r.rocky < 1) {
             double rolls = Spurs(r, col, above);
@@ -311,8 +312,11 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                        (0.5 - litFace) * top * 0.18;
         // Ribs are scoured bare: narrow near the summits, broadening into
         // buttresses lower down, with the snow lying in the gullies between.
+        // Below the summits the small ribs stand out as dark rock between
+        // the snow-filled gullies, the more so the steeper the range.
         double ribLine = faces ? 0.92 - 0.22 * depth + lobe * 0.12 : 0.95;
-        bool bareRib = z > ribLine && above < crest - 6;
+        bool bareRib =
+            (z > ribLine || (rib > 0.9 - r.ribs * depth && z > 0.3)) && above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;

@@ -37,6 +37,7 @@ struct Ridge {
     double grain = 24;     // size of the faces in pixels
     double rocky = 1;      // 1 craggy faces, 0 rolling grassy hills
     double trees = 1;      // size of the forest's crowns (1: about 3 x 5 pixels)
+    double ribs = 0;       // how far the small rock ribs show through the snow (0 none .. 1)
     double seed = 0;
     // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
     double scrub = 0;
