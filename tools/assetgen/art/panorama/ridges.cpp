@@ -273,6 +273,21 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                 c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
         }
     }
+    if (r.rimrock > 0) {
+        // A band of sandstone along the crest where it runs level, its
+        // face lit or shaded by the way it turns, a dark line of shadow at
+        // its foot where the slope below falls away.
+        double level = std::fabs(r.crest[Wrap(col + 4)] - r.crest[Wrap(col - 4)]) / 8;
+        double thick = r.rimrock * (0.5 + Patch(col, 0, 40, r.seed + 70, 2)) *
+                       std::clamp(1.4 - level * 2.5, 0.0, 1.0);
+        double down = crest - above;
+        if (thick >= 1.5 && down < thick) {
+            double face = 0.55 + side * 0.3 + (CellHash(col / 3, 0, int(r.seed) + 71) - 0.5) * 0.3;
+            c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
+        } else if (thick >= 1.5 && down < thick + 1.5) {
+            c = Scale(r.rockShade, 0.7);
+        }
+    }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
     if (r.timber > 0 || inCrowns) {
         // Forest up to a ragged timberline that runs higher up the gullies,

@@ -38,6 +38,7 @@ struct Ridge {
     double rocky = 1;      // 1 craggy faces, 0 rolling grassy hills
     double trees = 1;      // size of the forest's crowns (1: about 3 x 5 pixels)
     double ribs = 0;       // how far the small rock ribs show through the snow (0 none .. 1)
+    double rimrock = 0;    // pixels of a cliff band of sandstone along the crest (0: none)
     double seed = 0;
     // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
     double scrub = 0;
