@@ -193,12 +193,12 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> m = Craggy(34, 84, 12, seed + 40, 1.8);
         SetCrest(mid, m, 20);
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
-        mid.timber = 0.55;
+        mid.timber = 0.78;
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
-        mid.aspenShade = {124, 96, 32};
-        mid.aspenLit = {214, 172, 58};
+        mid.aspenShade = {146, 118, 38};
+        mid.aspenLit = {226, 190, 70};
         mid.haze = 0.12;
         mid.baseHaze = 0.16;
         mid.grain = 24;
@@ -210,8 +210,8 @@ Look LookOf(int area, const Relief& relief) {
         near.aspen = 0.7;
         near.forestShade = {16, 38, 26};
         near.forestLit = {52, 86, 54};
-        near.aspenShade = {132, 98, 28};
-        near.aspenLit = {228, 184, 62};
+        near.aspenShade = {152, 118, 34};
+        near.aspenLit = {236, 196, 70};
         near.haze = 0.04;
         near.baseHaze = 0.12;
         break;

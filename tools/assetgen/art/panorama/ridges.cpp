@@ -52,7 +52,7 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
     if (n < 2)
         return {};
     // Ribs and gullies wander and slant, each its own way, as they run down.
-    double amp = scale == 0 ? 14 : 10;
+    double amp = scale == 0 ? 14 : scale == 1 ? 10 : 6;
     auto wander = [&](double x, double salt) {
         double fall = std::clamp((r.crest[Wrap(int(std::floor(x)))] - above) / 30, 0.0, 1.0);
         return (RingFbm(Wrap(int(std::floor(x))) * 8.0, above, 3, 1 / 26.0, r.seed + salt, 2) -
@@ -104,11 +104,11 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
 } // namespace
 
 void FindPeaks(Ridge& r) {
-    const std::vector<double>* heights[2] = {&r.body, &r.crest};
+    const std::vector<double>* heights[3] = {&r.body, &r.crest, &r.crest};
     const std::vector<double> coarse = Smoothed(r.crest, 6);
     heights[0] = &coarse;
-    const int reach[2] = {60, 14};
-    for (int s = 0; s < 2; ++s) {
+    const int reach[3] = {60, 14, 5};
+    for (int s = 0; s < 3; ++s) {
         const std::vector<double>& h = *heights[s];
         r.peaks[s] = Summits(h, reach[s]);
         r.saddles[s].clear();
@@ -186,6 +186,7 @@ struct TreeCell {
     bool crown;     // the pixel lies on a crown (not a gap between)
     bool sunSide;   // on the crown's sunward half
     double shading; // the crown's own tone offset, -0.5 .. 0.5
+    double id;      // the tree's own number in [0, 1)
 };
 TreeCell TreeAt(double col, double above, double side, double size, double seed) {
     const int count = int(std::round(W / (4.0 * size)));
@@ -206,18 +207,10 @@ TreeCell TreeAt(double col, double above, double side, double size, double seed)
         double half = width * 0.6 * (1 - up) + 0.3;
         double dx = col + 0.5 - centre;
         if (std::fabs(dx) < half)
-            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3};
+            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3,
+                    CellHash(tree, r, int(seed) + 4)};
     }
-    return {false, false, 0};
-}
-
-// Beds of harder rock crossing a mountain face, broken up along their
-// length: darker bands on the bare faces.
-bool InRockBed(const Ridge& r, double col, double above) {
-    double period = std::max(16.0, r.grain * 0.9);
-    double lie = RingFbm(col, 0, 5, 0, r.seed + 13, 2) * period * 2.4;
-    double v = (above + lie) / period;
-    return v - std::floor(v) < 0.3 && Patch(col, above, 28, r.seed + 14, 2) > 0.52;
+    return {false, false, 0, 0};
 }
 
 } // namespace
@@ -225,7 +218,11 @@ bool InRockBed(const Ridge& r, double col, double above) {
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
-    double z, gx, rib = 0; // rib: how near the pixel lies to the crest of a small rib
+    double z, gx;
+    double rib = 0;     // 1 on the crest of a small rib
+    bool gully = false; // on the bed of a gully, where the water and the snow run down
+    bool fineGully = false;
+    double facet = 0; // the small facets of a rock face: -1 turned away .. 1 towards
     const bool faces = r.rocky >= 0.6 && !r.peaks[0].empty();
     if (faces) {
         // Mountain faces: ribs from the summits, gullies from the saddles,
@@ -233,6 +230,12 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
         z = 0.7 * big.z + 0.3 * small.z;
         rib = small.z;
+        gully = (big.z < 0.045 || small.z < 0.035) && above < crest - 4;
+        // The finest gullies score the bare rock, shading its lower side.
+        Face grain = FaceAt(r, 2, col, above);
+        if (grain.z < 0.1 && above < crest - 3)
+            fineGully = true;
+        facet = grain.gx * 0.5 + (grain.z - 0.5) * 0.3;
         gx = 0.72 * big.gx + 0.28 * small.gx;
         if (r.rocky < 1) {
             double rolls = Spurs(r, col, above);
@@ -253,10 +256,13 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
     const double drift = Patch(col, above, 46, r.seed + 11, 2) - 0.5;
     double lit = 0.52 + side * (gx * 0.4 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.14 -
-                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14;
+                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14 +
+                 facet * side * 0.22;
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
-    if (faces && above < crest - 3 && InRockBed(r, col, above))
-        c = Scale(c, 0.86);
+    if (gully)
+        c = Scale(r.rockShade, 0.85);
+    else if (fineGully)
+        c = Blend(c, r.rockShade, 0.6);
 
     // Edges of cover and snow wander in broad lobes, not in grains.
     const double lobe = Patch(col, above, 22, r.seed + 20, 2) - 0.5;
@@ -296,8 +302,14 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                                ? crest + 1
                                : top * r.timber + (0.55 - z) * top * 0.35 + lobe * top * 0.12;
         TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
-        bool edge = above >= forestTop && above < forestTop + 5 * r.trees && tree.crown &&
-                    tree.shading < -0.05;
+        // Above the timberline single trees and small clumps climb on,
+        // fewer the higher they go.
+        double outliers = r.timber >= 1 || inCrowns ? 0 : top * 0.22;
+        double climb = (above - forestTop) / std::max(1.0, outliers);
+        bool edge = above >= forestTop && tree.crown &&
+                    ((above < forestTop + 5 * r.trees && tree.shading < -0.05) ||
+                     (climb < 1 && tree.id < 0.28 * (1 - climb) * (1 - climb) &&
+                      Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
             double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
@@ -307,8 +319,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                 // Aspen stand in belts and groves among the conifers: rounded
                 // crowns, lighter than the spruce round them.
                 // Groves run up and down the slope, narrower than they are tall.
-                double belt = RingFbm(col, above, W / 18.0, 1 / 40.0, r.seed + 40, 2);
-                if (belt > 0.68 - r.aspen * 0.06 && tree.crown) {
+                double belt = RingFbm(col, above, W / 22.0, 1 / 34.0, r.seed + 40, 4);
+                if (belt > 0.66 - r.aspen * 0.06 && tree.crown) {
                     double a =
                         lit * 0.7 + 0.15 + (tree.sunSide ? 0.12 : -0.06) + tree.shading * 0.15;
                     c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
@@ -321,9 +333,9 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // Snow above the snow line, lower on the faces turned from the sun
         // and far down the gullies; the sharpest ribs and the rock beds
         // where the face is steep stay bare.
-        double gully = 1 - z;
+        double hollow = 1 - z;
         double litFace = std::clamp(0.5 + side * gx * 0.5, 0.0, 1.0);
-        double reach = top * r.snowLine + lobe * top * 0.14 - gully * gully * r.couloirs * top -
+        double reach = top * r.snowLine + lobe * top * 0.14 - hollow * hollow * r.couloirs * top -
                        (0.5 - litFace) * top * 0.18;
         // Ribs are scoured bare: narrow near the summits, broadening into
         // buttresses lower down, with the snow lying in the gullies between.
@@ -340,6 +352,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         if (above > reach && !bareRib && !cliff) {
             double t = Posterise(lit * 0.95 + 0.14, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
+            if (gully)
+                c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed
         }
     }
     // The sunlit lip of the crest, where the grass or rock meets the sky.

@@ -47,8 +47,9 @@ struct Ridge {
     // on it (empty: no wood on the crest).
     std::vector<double> land;
     // The summits along the crest and the saddles between them, for the
-    // faces: coarse (the range's big peaks) and fine (the crest's notches).
-    std::vector<int> peaks[2], saddles[2];
+    // faces: coarse (the range's big peaks), fine (the crest's notches)
+    // and finest (the small ribs and gullies that give a rock face its grain).
+    std::vector<int> peaks[3], saddles[3];
 };
 
 // Finds the summits and saddles of a range's crest (after it is set).
