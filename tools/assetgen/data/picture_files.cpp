@@ -9,7 +9,7 @@ namespace assetgen {
 
 void AddPictures(DataSet& out) {
     out.push_back({"Images/splash.bmp",
-                   EncodeBmp(Quantise(pictures::Splash(), PictureColours().withDither(true, 10)))});
+                   EncodeBmp(Quantise(pictures::Splash(), PictureColours()))});
 }
 
 void AddIcons(DataSet& out) {

@@ -56,7 +56,7 @@ double BackstopHeight(double bearing) {
     double b = std::remainder(bearing - kTargetsMid, 2 * kPi); // -pi .. pi from the middle
     double half = 1.55;
     double inside = half - std::fabs(b);
-    if (inside <= -0.3)
+    if (inside <= -0.45)
         return 0;
     double h = 330 * std::sqrt(Smoothstep(-0.45, 0.2, inside));
     return h * (0.9 + 0.1 * std::sin(b * 9));

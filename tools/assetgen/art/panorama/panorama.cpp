@@ -197,8 +197,8 @@ Look LookOf(int area, const Relief& relief) {
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
-        mid.aspenShade = {146, 118, 38};
-        mid.aspenLit = {226, 190, 70};
+        mid.aspenShade = {140, 100, 26};
+        mid.aspenLit = {244, 206, 64};
         mid.haze = 0.12;
         mid.baseHaze = 0.16;
         mid.grain = 24;
@@ -257,8 +257,9 @@ Look LookOf(int area, const Relief& relief) {
         far.snowLine = 0.8;
         far.couloirs = 0.3;
         far.timber = 0.5;
-        far.forestShade = {44, 66, 74};
-        far.forestLit = {72, 96, 96};
+        far.trees = 0.7;
+        far.forestShade = {58, 74, 90};
+        far.forestLit = {76, 94, 102};
         far.haze = 0.26;
         far.baseHaze = 0.14;
         std::vector<double> m = Rolling(20, 28, 12, seed + 40);
@@ -349,6 +350,14 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
             }
             pano::At(picture, col, y) = c;
         }
+    }
+    // Where the nearest range meets the ground its foot is ragged: brush
+    // and the swells of the ground hide a pixel or three of it.
+    for (int col = 0; col < W; ++col) {
+        int reach = int(std::floor(4 * pano::Patch(col, 0, 5, ground.seed + 700, 2) - 0.8));
+        Col foot = Scale(pano::At(picture, col, horizon - 1), 0.9);
+        for (int y = horizon; y < horizon + reach; ++y)
+            pano::At(picture, col, y) = foot;
     }
     pano::PaintGroundObjects(ground, sun, l.sky, picture);
 

@@ -213,6 +213,37 @@ TreeCell TreeAt(double col, double above, double side, double size, double seed)
     return {false, false, 0, 0};
 }
 
+// A broadleaf crown among the forest: rounder and wider than a spruce,
+// lit on its upper sunward side. The crown's centre decides whether it
+// belongs to a grove, so that groves end along whole crowns.
+struct RoundCrown {
+    bool inside = false;
+    double light = 0; // -1 shaded underside .. 1 lit top
+    double cx = 0, cy = 0;
+};
+RoundCrown RoundCrownAt(double col, double above, double side, double size, double seed) {
+    const int count = int(std::round(W / (5.0 * size)));
+    const double width = double(W) / count, rowHeight = 3.6 * size;
+    const int row = int(std::floor(above / rowHeight));
+    for (int r = row - 1; r <= row + 1; ++r) {
+        double shift = CellHash(r, 17, int(seed)) * width;
+        int tree = int(std::floor((col + shift) / width));
+        double centre = (tree + 0.5) * width - shift;
+        int id = ((tree % count) + count) % count;
+        centre += (CellHash(id, r, int(seed) + 11) - 0.5) * size * 1.6;
+        double rad = width * (0.55 + 0.35 * CellHash(id, r, int(seed) + 12));
+        double cy = (r + 0.5 + (CellHash(id, r, int(seed) + 13) - 0.5) * 0.8) * rowHeight;
+        double dx = col + 0.5 - centre, dy = above - cy; // dy > 0 upwards
+        double d2 = (dx * dx + dy * dy * 1.4) / (rad * rad);
+        if (d2 < 1) {
+            double light =
+                (dy / rad) * 0.8 - (dx / rad) * side * 0.6 - (d2 > 0.6 && dx * side > 0 ? 0.4 : 0);
+            return {true, std::clamp(light, -1.0, 1.0), double(Wrap(int(std::floor(centre)))), cy};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
@@ -314,17 +345,21 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 1 ? 0.85 : 0.7); // between the crowns
+                           : Scale(r.forestShade, r.trees < 0.8 ? 0.94
+                                                  : r.trees < 1 ? 0.85
+                                                                : 0.7);
             if (r.aspen > 0 && above < forestTop - 3) {
-                // Aspen stand in belts and groves among the conifers: rounded
-                // crowns, lighter than the spruce round them.
-                // Groves run up and down the slope, narrower than they are tall.
-                double belt = RingFbm(col, above, W / 22.0, 1 / 34.0, r.seed + 40, 4);
-                if (belt > 0.66 - r.aspen * 0.06 && tree.crown) {
-                    double a =
-                        lit * 0.7 + 0.15 + (tree.sunSide ? 0.12 : -0.06) + tree.shading * 0.15;
-                    c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
-                             Posterise(a, 3, 0.5));
+                // Aspen stand in groves among the conifers: rounded crowns,
+                // lighter than the spruce round them; the groves run up and
+                // down the slope, narrower than they are tall.
+                RoundCrown a = RoundCrownAt(col, above, side, r.trees * 1.2, r.seed + 30);
+                if (a.inside && a.cy < forestTop - 2) {
+                    double belt = RingFbm(a.cx, a.cy, W / 22.0, 1 / 34.0, r.seed + 40, 3);
+                    if (belt > 0.66 - r.aspen * 0.06) {
+                        double t = 0.45 + (lit - 0.5) * 0.5 + a.light * 0.45;
+                        c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
+                                 Posterise(t, 3, 0.5));
+                    }
                 }
             }
         }

@@ -89,7 +89,8 @@ Rgb RangeAt(const Range& r, int x, int y, double base) {
     // lies in shade. Between two summits the gully divides them.
     double below = y - r.crest[x];
     auto ribAt = [&](int peak) {
-        double slant = (FractalNoise(peak * 0.37, 3.1, r.seed + 9, 1) - 0.5) * 2.2;
+        double n = FractalNoise(peak * 0.37, 3.1, r.seed + 9, 1) - 0.5;
+        double slant = (n < 0 ? -1 : 1) * (0.4 + std::fabs(n) * 1.4); // never straight down
         double wander =
             (FractalNoise(peak * 0.21, (y - r.crest[peak]) / 40.0, r.seed + 5, 2) - 0.5);
         return peak + slant * (y - r.crest[peak]) + wander * 24;
@@ -176,8 +177,10 @@ void Taper(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, do
 }
 
 // One side of a bull elk's rack seen from the side: the main beam sweeping
-// up and back from the skull, six points rising off it — the brow and bez
-// tines low over the face, the trez, the long royal and the two at the end.
+// up and back from the skull and curving up at its end, six points off it.
+// The brow and bez tines reach forward low over the face, the trez rises
+// after a gap, the royal — the longest — stands up where the beam bends
+// back, the fifth leans back and the beam's own tip makes the sixth.
 void Rack(cairo_t* cr, double dx, double dy, double w, double tilt) {
     // `tilt` turns the whole side about the burr: the far side is seen a
     // little more from the front, its points standing more upright.
@@ -187,101 +190,90 @@ void Rack(cairo_t* cr, double dx, double dy, double w, double tilt) {
         return std::pair<double, double>{-63 + rx * c - ry * s + dx, -136 + rx * s + ry * c + dy};
     };
     Taper(cr,
-          {at(-63, -136), at(-62, -152), at(-55, -170), at(-42, -186), at(-24, -198), at(-6, -204),
-           at(8, -210), at(14, -220)},
-          w, w * 0.45);
-    Taper(cr, {at(-64, -139), at(-76, -143), at(-88, -146), at(-96, -153)}, w * 0.8, w * 0.3);
-    Taper(cr, {at(-62, -148), at(-74, -154), at(-84, -160), at(-89, -168)}, w * 0.75, w * 0.3);
-    Taper(cr, {at(-56, -168), at(-66, -178), at(-72, -190)}, w * 0.7, w * 0.3);
-    Taper(cr, {at(-42, -186), at(-48, -200), at(-51, -214), at(-50, -226)}, w * 0.75, w * 0.3);
-    Taper(cr, {at(-18, -200), at(-20, -212), at(-18, -226)}, w * 0.6, w * 0.28);
+          {at(-63, -136), at(-61, -150), at(-55, -166), at(-45, -180), at(-30, -192), at(-12, -199),
+           at(4, -204), at(15, -212), at(20, -224)},
+          w, w * 0.42);
+    Taper(cr, {at(-64, -139), at(-77, -141), at(-90, -145), at(-98, -152), at(-100, -158)},
+          w * 0.85, w * 0.3); // brow
+    Taper(cr, {at(-62, -146), at(-73, -151), at(-83, -158), at(-87, -164)}, w * 0.75,
+          w * 0.3);                                                             // bez
+    Taper(cr, {at(-55, -166), at(-63, -177), at(-66, -188)}, w * 0.7, w * 0.3); // trez
+    Taper(cr, {at(-40, -184), at(-44, -198), at(-44, -213), at(-41, -226)}, w * 0.8,
+          w * 0.3);                                                             // royal
+    Taper(cr, {at(-14, -199), at(-13, -210), at(-9, -220)}, w * 0.6, w * 0.28); // fifth
+}
+
+// A filled outline through the points, smoothed: each corner is cut by a
+// curve through the midpoints of its sides.
+void SmoothShape(cairo_t* cr, const std::vector<std::pair<double, double>>& p) {
+    const std::size_t n = p.size();
+    auto mid = [&](std::size_t i) {
+        const auto& a = p[i % n];
+        const auto& b = p[(i + 1) % n];
+        return std::pair<double, double>{(a.first + b.first) / 2, (a.second + b.second) / 2};
+    };
+    auto m0 = mid(n - 1);
+    cairo_move_to(cr, m0.first, m0.second);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto m = mid(i);
+        cairo_curve_to(cr, (m0.first + 2 * p[i].first) / 3, (m0.second + 2 * p[i].second) / 3,
+                       (m.first + 2 * p[i].first) / 3, (m.second + 2 * p[i].second) / 3, m.first,
+                       m.second);
+        m0 = m;
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 // A bull elk in profile facing left, feet at (x, ground), `size` tall at
-// the withers: a deep chest and the shaggy mane under the neck, the head
-// held high, legs with their knees and hocks, and a full rack of six
-// points a side, the far beam standing a little behind the near one.
+// the withers, walking: the hump of the withers, a deep chest, the belly
+// tucked up at the flank, the rounded rump; the shaggy mane under the neck,
+// the long head held high; knees and hocks, slender cannons and hooves; a
+// full rack of six points a side, the far beam a little behind the near.
 void Elk(cairo_t* cr, double x, double ground, double size, Rgb rim) {
+    using Pts = std::vector<std::pair<double, double>>;
+    const Pts body = {
+        {-28, -104}, {-12, -99},  {10, -97},    {30, -97},    {44, -100},  {56, -97},   {64, -90},
+        {68, -83},   {69, -76},   {67, -66},    {62, -58},    {50, -54},   {36, -57},   {28, -59},
+        {10, -54},   {-10, -51},  {-24, -52},   {-38, -54},   {-46, -60},  {-51, -70},  {-53, -80},
+        {-57, -84},  {-61, -86},  {-63, -91},   {-67, -94},   {-69, -100}, {-73, -104}, {-80, -108},
+        {-90, -107}, {-98, -107}, {-103, -111}, {-102, -117}, {-92, -122}, {-80, -128}, {-70, -134},
+        {-62, -136}, {-55, -129}, {-46, -119},  {-37, -110}};
+    const Pts ear = {{-63, -134}, {-56, -142}, {-46, -148}, {-50, -139}, {-57, -130}};
+    // Legs from the body down, each its own outline: the near foreleg
+    // reaching forward with its knee a little bent, the far one upright; the
+    // near hind leg under the body, the far one pushing off behind.
+    const Pts nearFore = {{-44, -58}, {-38, -44}, {-37, -32}, {-40, -26}, {-44, -9},
+                          {-46, -4},  {-49, 0},   {-41, 0},   {-40, -5},  {-38, -10},
+                          {-33, -27}, {-30, -33}, {-27, -44}, {-22, -53}};
+    const Pts farFore = {{-38, -58}, {-32, -44}, {-31, -31}, {-30, -26}, {-30, -9},
+                         {-31, -4},  {-33, 0},   {-25, 0},   {-25, -5},  {-25, -9},
+                         {-25, -27}, {-24, -33}, {-21, -44}, {-16, -53}};
+    const Pts nearHind = {{34, -57}, {42, -46}, {47, -38}, {48, -30}, {47, -9},
+                          {45, -4},  {43, 0},   {51, 0},   {52, -5},  {53, -9},
+                          {54, -31}, {58, -37}, {62, -48}, {64, -60}};
+    const Pts farHind = {{40, -57}, {48, -46}, {54, -38}, {58, -31}, {62, -10},
+                         {62, -4},  {62, 0},   {70, 0},   {69, -5},  {68, -10},
+                         {64, -32}, {66, -38}, {68, -50}, {66, -62}};
     auto shape = [&](double ox, double oy, Rgb colour) {
         cairo_save(cr);
         cairo_translate(cr, x + ox, ground + oy);
         double s = size / 100.0;
         cairo_scale(cr, s, s);
         cairo_set_source_rgb(cr, colour.r / 255, colour.g / 255, colour.b / 255);
-        // Body: the withers over the shoulders, a straight back, the rump
-        // falling to a short tail, the thigh, the belly tucked up at the
-        // flank, the deep brisket.
-        cairo_move_to(cr, -30, -101);                     // withers
-        cairo_curve_to(cr, -6, -98, 26, -94, 46, -95);    // back
-        cairo_curve_to(cr, 56, -95, 63, -90, 65, -84);    // croup to the tail
-        cairo_line_to(cr, 68, -80);                       // tail
-        cairo_curve_to(cr, 68, -72, 66, -64, 60, -58);    // buttock
-        cairo_curve_to(cr, 56, -52, 50, -50, 44, -52);    // the gaskin's back
-        cairo_curve_to(cr, 36, -54, 30, -56, 22, -54);    // flank, tucked up
-        cairo_curve_to(cr, 4, -50, -14, -49, -26, -50);   // belly
-        cairo_curve_to(cr, -38, -50, -46, -54, -48, -62); // brisket
-        cairo_curve_to(cr, -51, -70, -52, -78, -54, -82); // chest front
-        // The mane hangs in a ragged fringe under the neck to the throat.
-        const double mane[][2] = {{-57, -82}, {-61, -83},  {-60, -88},  {-65, -90}, {-64, -94},
-                                  {-69, -97}, {-68, -101}, {-73, -104}, {-72, -108}};
-        for (const auto& m : mane)
-            cairo_line_to(cr, m[0], m[1]);
-        cairo_curve_to(cr, -76, -110, -84, -108, -92, -107);   // jaw
-        cairo_curve_to(cr, -97, -106, -101, -108, -101, -112); // muzzle
-        cairo_curve_to(cr, -100, -116, -96, -118, -90, -121);  // nose bridge
-        cairo_curve_to(cr, -80, -127, -70, -133, -63, -136);   // forehead to the poll
-        cairo_curve_to(cr, -56, -128, -46, -114, -30, -101);   // back of the neck
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        // The ear, laid back a little from the poll.
-        cairo_move_to(cr, -62, -134);
-        cairo_curve_to(cr, -56, -142, -48, -146, -44, -147);
-        cairo_curve_to(cr, -48, -140, -52, -134, -58, -129);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        // Legs. Fore: forearm down to the knee, the cannon, fetlock and hoof.
-        // Hind: the gaskin down to the hock that points back, then the
-        // cannon straight down.
-        auto foreleg = [&](double dx) {
-            cairo_move_to(cr, -45 + dx, -58);
-            cairo_curve_to(cr, -43 + dx, -46, -39 + dx, -36, -37.5 + dx,
-                           -31);               // front of the forearm
-            cairo_line_to(cr, -37 + dx, -27);  // the knee
-            cairo_line_to(cr, -36.5 + dx, -9); // cannon
-            cairo_line_to(cr, -39 + dx, -3);   // pastern
-            cairo_line_to(cr, -40 + dx, 0);    // hoof toe
-            cairo_line_to(cr, -32 + dx, 0);
-            cairo_line_to(cr, -32 + dx, -6);
-            cairo_line_to(cr, -31.5 + dx, -26); // back of the knee
-            cairo_line_to(cr, -30.5 + dx, -32);
-            cairo_curve_to(cr, -28 + dx, -40, -24 + dx, -48, -20 + dx, -54);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        };
-        auto hindleg = [&](double dx) {
-            cairo_move_to(cr, 30 + dx, -56);                              // stifle
-            cairo_curve_to(cr, 36 + dx, -48, 44 + dx, -42, 48 + dx, -36); // front of the gaskin
-            cairo_line_to(cr, 47 + dx, -9);                               // cannon
-            cairo_line_to(cr, 45 + dx, -3);
-            cairo_line_to(cr, 44 + dx, 0);
-            cairo_line_to(cr, 52 + dx, 0);
-            cairo_line_to(cr, 52.5 + dx, -7);
-            cairo_line_to(cr, 53 + dx, -30);
-            cairo_line_to(cr, 56 + dx, -35); // the point of the hock
-            cairo_curve_to(cr, 60 + dx, -44, 63 + dx, -52, 63 + dx, -62);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        };
-        foreleg(-5); // far foreleg, a step ahead
-        hindleg(7);  // far hind leg, a step behind
-        foreleg(2);
-        hindleg(-4);
+        SmoothShape(cr, farFore);
+        SmoothShape(cr, farHind);
+        SmoothShape(cr, body);
+        SmoothShape(cr, ear);
+        SmoothShape(cr, nearFore);
+        SmoothShape(cr, nearHind);
         Rack(cr, 7, -2, 4.2, 0.2); // the far side of the rack
         Rack(cr, 0, 0, 5.4, 0);
         cairo_restore(cr);
     };
-    // The last light from the left leaves a warm rim along the edges turned
-    // towards it; the animal itself stands dark against the glow.
+    // The last light from the left leaves a warm rim along the edges of the
+    // back, neck, head and rack turned towards it; the animal itself stands
+    // dark against the glow.
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, kW, ground - size * 0.62);
     cairo_clip(cr);
@@ -336,21 +328,21 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
 RgbaImage Splash() {
     RgbaImage back(kW, kH);
     Range far{Crest(316, 140, 230, 611, 1.8),
-              {70, 62, 120},
-              {196, 112, 110},
-              {104, 100, 170},
-              {255, 196, 164},
-              {196, 136, 150},
+              {93, 107, 135},
+              {203, 166, 120},
+              {138, 153, 178},
+              {252, 224, 188},
+              {151, 164, 187},
               0.14,
               0.55,
               612,
               {}};
     Range mid{Crest(342, 84, 150, 621, 1.4),
-              {46, 44, 84},
-              {150, 90, 98},
-              {92, 92, 152},
-              {238, 176, 160},
-              {150, 100, 130},
+              {70, 84, 112},
+              {179, 136, 90},
+              {115, 131, 157},
+              {255, 221, 148},
+              {104, 119, 146},
               0.1,
               0.5,
               622,
@@ -361,7 +353,7 @@ RgbaImage Splash() {
     std::vector<double> nearTops = Forest(nearLand, 26, 632);
     std::vector<double> knoll(kW);
     for (int x = 0; x < kW; ++x)
-        knoll[x] = 436 - 34 * std::exp(-std::pow((x - 470) / 130.0, 2)) +
+        knoll[x] = 438 - 74 * std::exp(-std::pow((x - 480) / 120.0, 2)) +
                    5 * FractalNoise(x / 30.0, 0.5, 641, 3);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -377,7 +369,13 @@ RgbaImage Splash() {
             } else if (y >= far.crest[x]) {
                 c = RangeAt(far, x, y, 380);
             } else {
+                // Only the sky's smooth gradient is dithered; the painted
+                // land keeps its flat tones.
+                static constexpr int kBayer[4][4] = {
+                    {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+                double d = (kBayer[y & 3][x & 3] * 2 - 15) * 9.0 / 15;
                 c = SkyAt(x, y);
+                c = {c.r + d, c.g + d, c.b + d};
             }
             auto to8 = [](double v) { return std::uint8_t(std::clamp(v + 0.5, 0.0, 255.0)); };
             back.at(x, y) = {to8(c.r), to8(c.g), to8(c.b), 255};
@@ -397,7 +395,7 @@ RgbaImage Splash() {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     canvas.paint(back, 0, 0);
-    Elk(cr, 470, knoll[470] + 2, 84, {236, 150, 96});
+    Elk(cr, 470, knoll[470] + 2, 76, {236, 150, 96});
     Title(cr, "Corvanna", 320, 132, 96);
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,
