@@ -226,6 +226,11 @@ Look LookOf(int area, const Relief& relief) {
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
         far.ribs = 0.5;
+        // Dark timber on the far range's lower slopes, below its timberline.
+        far.timber = 0.5;
+        far.trees = 0.8;
+        far.forestShade = {30, 46, 56};
+        far.forestLit = {52, 72, 78};
         far.couloirs = 0.5;
         far.haze = 0.2;
         far.baseHaze = 0.16;
@@ -235,6 +240,9 @@ Look LookOf(int area, const Relief& relief) {
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.3;
         mid.ribs = 0.7;
+        mid.timber = 0.5;
+        mid.forestShade = {18, 38, 34};
+        mid.forestLit = {44, 70, 60};
         mid.couloirs = 0.45;
         mid.haze = 0.06;
         mid.baseHaze = 0.04;

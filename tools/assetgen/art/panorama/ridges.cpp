@@ -326,6 +326,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
+    bool forested = false;
     if (r.timber > 0 || inCrowns) {
         // Forest up to a ragged timberline that runs higher up the gullies,
         // single trees standing out above it.
@@ -342,6 +343,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                      (climb < 1 && tree.id < 0.28 * (1 - climb) * (1 - climb) &&
                       Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
+            forested = true;
             double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
@@ -376,15 +378,21 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // buttresses lower down, with the snow lying in the gullies between.
         // Below the summits the small ribs stand out as dark rock between
         // the snow-filled gullies, the more so the steeper the range.
-        double ribLine = faces ? 0.92 - 0.22 * depth + lobe * 0.12 : 0.95;
+        double ribLine = faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 : 0.95;
         bool bareRib =
-            (z > ribLine || (rib > 0.9 - r.ribs * depth && z > 0.3)) && above < crest - 6;
+            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 && z > 0.3)) && above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
-        if (above > reach && !bareRib && !cliff) {
+        if (forested) {
+            // Snow lies on the trees' lit tops and between them, the
+            // crowns themselves stay dark.
+            if (above > reach && (Luma(c) > Luma(r.forestLit) * 0.8 ||
+                                  !TreeAt(col, above, side, r.trees, r.seed).crown))
+                c = Blend(c, r.snowShade, 0.55);
+        } else if (above > reach && !bareRib && !cliff) {
             double t = Posterise(lit * 0.95 + 0.14, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
             if (gully)
