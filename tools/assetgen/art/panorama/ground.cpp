@@ -367,6 +367,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             }
         }
         scatter(5, 60, 75, 0.7, kTuft, 100, always);
+        scatter(1.7, 22, 50, 0.55, kTuft, 150, always); // the short grass between
         scatter(2.5, 22, 62, 0.75, kClump, 120, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 1.2}) > 0.5;
         });
@@ -401,6 +402,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 220, y / 220, 3.3}) > 0.68;
         });
         scatter(5, 60, 75, 0.7, kTuft, 310, always);
+        scatter(1.7, 22, 50, 0.55, kTuft, 370, always);
         scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
         });
