@@ -347,7 +347,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 0.8 ? 0.94
+                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
                                                   : r.trees < 1 ? 0.85
                                                                 : 0.7);
             if (r.aspen > 0 && above < forestTop - 3) {
@@ -393,7 +393,8 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                                   !TreeAt(col, above, side, r.trees, r.seed).crown))
                 c = Blend(c, r.snowShade, 0.55);
         } else if (above > reach && !bareRib && !cliff) {
-            double t = Posterise(lit * 0.95 + 0.14, 3, 0.5);
+            // Rolling snow shows its form in broad lit and shaded swells.
+            double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
             if (gully)
                 c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed

@@ -23,7 +23,7 @@ struct Ridge {
     std::vector<double> crest; // pixels above the horizon, per column
     std::vector<double> body;  // the crest smoothed: the lie of the range
     Col rockShade, rockMid, rockLit;
-    Col snowShade{150, 168, 206}, snowLit{248, 250, 252};
+    Col snowShade{144, 156, 188}, snowLit{248, 250, 252};
     Col forestShade, forestLit;
     Col slopeShade, slopeLit; // grass, sage or scree on the lower slopes
     Col aspenShade{120, 128, 40}, aspenLit{206, 196, 84};
