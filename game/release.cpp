@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite_list.h"
 #include "engine/screen/hunting_screen.h"
+#include "engine/screen/trophy_room_screen.h"
 #include "game/tamber_game.h"
 
 void GTamberGame::ReleaseObjects() {
@@ -16,6 +17,13 @@ void GTamberGame::ReleaseObjects() {
 }
 
 void GTamberGame::DeleteGameObjects() {
+    // A trophy room still shown has lent its mounts to the background sprite
+    // list emptied below: it leaves first and takes them back, as when the
+    // window is closed there.
+    if (state == game_state::TrophyRoom && trophyRoomEntered && trophyRoom) {
+        trophyRoom->Leave();
+        trophyRoomEntered = 0;
+    }
     subsystems->ReleaseAnimalSprites(*this);
     controlSprites.reset();
     huntingMap.reset();

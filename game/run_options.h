@@ -13,6 +13,6 @@ struct GRunOptions {
     bool hunt = false;
     std::optional<std::int32_t> area;
     // Says on standard error what the platform chose at start-up (how the
-    // picture is presented, for instance).
+    // picture is presented, for instance) and how each hunt goes (GHuntLog).
     bool verbose = false;
 };

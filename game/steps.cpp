@@ -136,6 +136,9 @@ void GTamberGame::EnterTrophyRoomSequence() {
         SetState(gs::Lodge);
         return;
     }
+    if (pendingKill != nullptr) {
+        huntLog.TrophyOffered(*pendingKill, taken);
+    }
     if (taken) {
         sounds->Speak(remark::TrophyTaken, remark::kAlwaysSpoken);
         pendingKill = nullptr;
@@ -180,6 +183,7 @@ void GTamberGame::StepMap() {
 }
 
 void GTamberGame::StepHunting() {
+    huntLog.Turn(*this);
     CheckKillRetrieval();
 }
 
@@ -194,6 +198,7 @@ void GTamberGame::CheckKillRetrieval() {
     if (!KillFound(sighting)) {
         return;
     }
+    huntLog.KillFound(*this, *pendingKill);
     if (!sighting.seenDying) {
         PlaySound(sound_id::ThereHeIs);
         plat::Delay(shell_timing::kKillFoundPause);
@@ -234,6 +239,7 @@ void GTamberGame::StepEnterHunt() {
     CloseLoading();
     huntViewOpened = 1;
     SetState(gs::Hunting);
+    huntLog.HuntBegins(*this);
     loadedArea = area;
 }
 

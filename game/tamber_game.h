@@ -13,6 +13,7 @@
 #include "engine/base/object.h"
 #include "engine/base/owned.h"
 #include "game/game_state.h"
+#include "game/hunt_log/hunt_log.h"
 #include "game/run_options.h"
 #include "game/screens/hunt_session.h"
 #include "game/subsystems.h"
@@ -232,6 +233,9 @@ public:
     GOwned<GRainfall> rainfall;
     std::int32_t snowing = 1;
     std::int32_t raining = 1;
+
+    // Not of the record: what --verbose says about the hunts.
+    GHuntLog huntLog;
 
 private:
     // Entry actions and steps of the states (game/steps.cpp).

@@ -1,7 +1,7 @@
 #pragma once
 // The program's --verbose switch: when it is on, the platform layer says on
 // standard error what it chose at start-up (how the picture is presented, for
-// instance). Off by default.
+// instance) and the game how its hunts go. Off by default.
 
 namespace plat {
 

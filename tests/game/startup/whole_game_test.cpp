@@ -25,8 +25,10 @@
 #include "ids/areas.h"
 #include "ids/map_items.h"
 #include "ids/sounds.h"
+#include "ids/weapons.h"
 #include "plat/keys.h"
 #include "plat/profile.h"
+#include "plat/verbose.h"
 #include "range/range_targets.h"
 #include "range/target_control_bar_dlg.h"
 #include "range/target_range_wnd.h"
@@ -40,6 +42,7 @@
 #include "world/map/map_item.h"
 
 #include <cmath>
+#include <regex>
 
 namespace startup_test {
 namespace {
@@ -383,6 +386,75 @@ TEST_F(WholeGame, HuntATrophyThenASmallerOneThenPractiseAtTheRange) {
     ASSERT_TRUE(TurnUntil([&] { return !range.ShotPending(); }, 200));
     EXPECT_EQ(range.Marks().size(), 1u);
     EXPECT_TRUE(SoundPlaying(t.remark));
+}
+
+// The --verbose account of a hunt is enough to shoot by: the view turned by
+// the difference between the aim point and the vital zone it names sends the
+// next shot from that very point, and the rocket kills; the death, the kill
+// found and the trophy room's answer follow in the account.
+TEST_F(WholeGame, TheVerboseAccountOfAHuntLeadsAShotToTheAnimal) {
+    struct Quiet {
+        ~Quiet() { plat::SetVerbose(false); }
+    } quiet;
+    plat::SetVerbose(true);
+    Boot();
+    PressKeys("QZMIDNIGHT");
+    ToTheMap();
+    backend->TypeText("QZOCTAL");
+    Settle(60);
+    GAnimal* animal = NearestAnimal();
+    ASSERT_NE(animal, nullptr);
+    // Straight to 80 units from it.
+    const GPoint at = animal->position;
+    const double d = Distance(at, Hunter().position);
+    Hunter().position = Hunter().destination = {at.x + (Hunter().position.x - at.x) * 80 / d,
+                                                at.y + (Hunter().position.y - at.y) * 80 / d};
+    testing::internal::CaptureStderr();
+    HuntHere(gs::Hunting);
+    backend->TypeText("QZTIMPANISQZMAPLES");
+    Settle(60);
+    ASSERT_EQ(GHuntSettings::Get().currentWeapon, weapon_id::RocketLauncher);
+    auto& view = dynamic_cast<GHuntingWnd&>(*game().huntingView);
+    Click(Centre(*view.ControlBar()->WeaponButton()));
+    ASSERT_TRUE(TurnUntil([&] { return Hunter().WeaponReady() != 0; }, 4000))
+        << "weapon state " << Weapon()->State();
+    Settle(5);
+    std::string account = testing::internal::GetCapturedStderr();
+    std::smatch aim;
+    ASSERT_TRUE(std::regex_search(
+        account, aim, std::regex(R"(weapon ready, aimed at panorama \((\d+), (\d+)\))")))
+        << account;
+    std::smatch zone;
+    const std::string after = aim.suffix();
+    ASSERT_TRUE(
+        std::regex_search(after, zone, std::regex(R"(vital zone at panorama \((\d+), (\d+)\))")))
+        << account;
+    const int zoneX = std::stoi(zone[1]), zoneY = std::stoi(zone[2]);
+    int dx = (zoneX - std::stoi(aim[1]) + 3840) % 2560 - 1280;
+    int dy = zoneY - std::stoi(aim[2]);
+    testing::internal::CaptureStderr();
+    while (dx != 0 || dy != 0) {
+        const int x = std::clamp(dx, -300, 300), y = std::clamp(dy, -200, 190);
+        backend->MoveMouse(320 + x, 210 + y);
+        Settle(3);
+        dx -= x;
+        dy -= y;
+    }
+    Fire();
+    const bool inRoom = TurnUntil([&] { return game().state == gs::TrophyRoom; }, 3000);
+    Settle(5);
+    account = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(inRoom) << account;
+    std::smatch shot;
+    ASSERT_TRUE(
+        std::regex_search(account, shot, std::regex(R"(shot from panorama \((\d+), (\d+)\))")))
+        << account;
+    EXPECT_EQ(std::stoi(shot[1]), zoneX) << account;
+    EXPECT_EQ(std::stoi(shot[2]), zoneY) << account;
+    for (const char* said :
+         {"kvrn: elk dies at", "kvrn: kill found: elk", "kvrn: trophy room: the elk is taken"}) {
+        EXPECT_NE(account.find(said), std::string::npos) << said << " in\n" << account;
+    }
 }
 
 } // namespace

@@ -119,9 +119,8 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     Poly(cr,
          {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
     Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
-    // The left hand under the fore-stock, thumb along its side.
+    // The left forearm reaching up to the fore-stock from the lower left.
     Sleeve(cr, {60, 84}, {-10, 150}, 8, 15);
-    CuppingHand(cr, {69, 62}, 27);
     cairo_save(cr);
     cairo_translate(cr, -4, 2);
     // The lock on the right of the breech: its plate, the brass pan, the
@@ -184,13 +183,18 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    // The left hand under the fore-stock, thumb along its side, kept clear
+    // of the smoke from the pan so it never seems to let go.
+    CuppingHand(cr, {69, 62}, 27);
     // The right hand at the wrist of the stock.
     Sleeve(cr, {96, 190}, {134, 246}, 14, 26);
     GripHand(cr, {69, 162}, 37, 1, -0.08);
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
-        Smoke(cr, 69, 14, 30, 7, 9, 12, 51);
-        Flash(cr, 69, 4, 18, 0.8);
+        // Black powder: a dense white cloud billowing out round the flash.
+        Smoke(cr, 69, 18, 40, 12, 12, 18, 51);
+        Smoke(cr, 69, 6, 24, 5, 9, 8, 53);
+        Flash(cr, 69, 5, 24, 0.8);
     }
     return c.image();
 }

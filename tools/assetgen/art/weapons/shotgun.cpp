@@ -141,7 +141,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     double s = pump * 30, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     // The left hand's forearm comes in from the lower left under it.
-    Sleeve(cr, {X(56), 84 + s}, {-8, 146 + s}, 8 * g, 16);
+    Sleeve(cr, {X(56), 84 + s}, {-6, 176 + s}, 6.5 * g, 19);
     Blob(cr, {{X(59), 36 + s},
               {X(77), 36 + s},
               {X(81), 50 + s},
@@ -161,9 +161,12 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     // The left hand under the fore-end, thumb along its side.
     CuppingHand(cr, {68, 64 + s}, 24 * g);
     if (recoil) {
-        Smoke(cr, 68, 6, 22, 6, 7, 9, 46);
-        Flash(cr, 68, 4, 32, 0.7);
-        Flash(cr, 68, 5, 14, 1.0, 0.4);
+        // The burst at the muzzle: a wide flash in the middle of a ragged
+        // ring of smoke thrown out to both sides.
+        Flash(cr, 68, 6, 40, 0.75);
+        Smoke(cr, 42, 12, 14, 7, 7, 8, 46);
+        Smoke(cr, 96, 11, 14, 7, 7, 8, 47);
+        Flash(cr, 68, 6, 22, 0.9, 0.4);
     }
     return c.image();
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 const Colour kLine{26, 18, 10};
-const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{184, 120, 60};
+const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{164, 98, 46};
 const Colour kBlue{58, 64, 78}, kStainlessSteel{150, 156, 166}, kBlack{44, 44, 48};
 const Colour kBrassy{200, 160, 70}, kOlive{96, 110, 54}, kRubberBlack{40, 40, 42};
 
@@ -114,21 +114,24 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    Smooth(cr, {{6, 28},
-                {24, 23},
-                {44, 21},
-                {68, 24},
+    // The belly line runs from the toe up and then sweeps down into the
+    // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
+    Smooth(cr, {{6, 27},
+                {22, 21},
+                {40, 19},
+                {58, 22},
+                {72, 23},
                 {88, 21},
                 {92, 25},
                 {88, 30},
-                {78, 32},
-                {74, 40},
-                {70, 46},
-                {62, 45},
-                {64, 36},
-                {44, 37},
+                {79, 32},
+                {75, 39},
+                {71, 46},
+                {63, 46},
+                {56, 40},
+                {34, 41},
                 {8, 46}});
-    Lit(cr, kWalnut, 21, 46, b);
+    Lit(cr, kWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
     // The fore-end under the barrel.
@@ -150,19 +153,18 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    Smooth(cr, {{6, 28},
-                {24, 22},
-                {44, 20},
-                {64, 22},
+    // A field stock: a straight comb and a shallow, open grip flowing into
+    // the belly line.
+    Smooth(cr, {{6, 29},
+                {30, 24},
+                {56, 21},
                 {80, 19},
                 {84, 23},
                 {82, 30},
-                {72, 31},
-                {66, 39},
-                {62, 45},
-                {54, 44},
-                {56, 35},
-                {40, 36},
+                {72, 32},
+                {64, 38},
+                {52, 40},
+                {30, 42},
                 {8, 46}});
     Lit(cr, kDarkWalnut, 19, 46, b);
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
@@ -199,6 +201,26 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     // its grip and sight in the middle, the limbs curving up to the cams at
     // their tips, the string and cables between the cams.
     const double cy = 10, leftCam = 14, rightCam = 186;
+    // An arrow lies across under the bow, broadhead to the right.
+    {
+        const double ax0 = 16, ay0 = 44, ax1 = 180, ay1 = 36;
+        Line(cr, ax0, ay0, ax1, ay1, kLine, 3.2);
+        Line(cr, ax0, ay0, ax1, ay1, {70, 70, 76}, 1.6);
+        Path(cr, {{192, 35.4}, {179, 31.6}, {182, 36.2}, {180, 40.6}});
+        Lit(cr, Colour{196, 200, 210}, 31, 41, b);
+        for (int side : {-1, 1}) { // two vanes, one white, one red
+            Path(cr, {{ax0 + 2, ay0 - 0.1 + side},
+                      {ax0 + 5, ay0 - 0.3 + side * 5},
+                      {ax0 + 19, ay0 - 1 + side * 5},
+                      {ax0 + 16, ay0 - 1 + side}});
+            Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, ay0 - 6, ay0 + 6, b);
+        }
+    }
+    // The bow itself, tilted a little.
+    cairo_save(cr);
+    cairo_translate(cr, 100, 26);
+    cairo_rotate(cr, -0.06);
+    cairo_translate(cr, -100, -26);
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -208,9 +230,9 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_stroke(cr);
     };
     // String and the crossing cables.
-    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 1.5);
-    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 0.9);
-    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 0.9);
+    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 2.2);
+    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 1.5);
+    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 1.5);
     // The limbs, split, from the riser's ends out and up to the cams.
     for (int side : {-1, 1}) {
         double x0 = 100 + side * 34, x1 = side < 0 ? leftCam : rightCam;
@@ -256,26 +278,40 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
                                : Colour{244, 64, 40});
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
     // A full-stocked flintlock: curly maple, brass butt plate and patch box,
-    // the long octagonal barrel, ramrod underneath, the lock at the breech.
-    Path(
-        cr,
-        {{6, 30}, {14, 22}, {60, 25}, {190, 23}, {190, 28}, {70, 32}, {54, 42}, {24, 36}, {8, 46}});
-    Lit(cr, kMaple, 22, 46, b);
-    for (double px = 16; px < 60; px += 7)
-        Line(cr, px, 27, px + 3, 37, Shade(kMaple, 0.75), 1);
-    Path(cr, {{3, 30}, {7, 30}, {9, 46}, {5, 46}});
-    Lit(cr, kBrassy, 30, 46, b);
-    cairo_rectangle(cr, 18, 28, 12, 5);
-    Lit(cr, kBrassy, 28, 33, b);
-    TriggerGuard(cr, 70, 84, 31, kBrassy, b);
-    cairo_rectangle(cr, 62, 20, 136, 4.5);
-    Lit(cr, {64, 60, 56}, 20, 24.5, b);
+    // the long octagonal barrel seated in the fore-stock, ramrod underneath,
+    // the lock at the breech. The butt drops from a curved comb to the slim
+    // wrist behind the lock.
+    Smooth(cr, {{4, 24},
+                {10, 21},
+                {34, 24},
+                {56, 26},
+                {70, 24.5},
+                {186, 24},
+                {187, 28.5},
+                {74, 31},
+                {64, 34},
+                {50, 37},
+                {26, 42},
+                {10, 47},
+                {5, 40}});
+    Lit(cr, kMaple, 21, 47, b);
+    // The maple's curl: stripes across the butt.
+    for (double px = 14; px < 54; px += 6)
+        Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
+    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
+    Lit(cr, kBrassy, 22, 46, b);
+    cairo_rectangle(cr, 18, 29, 12, 5);
+    Lit(cr, kBrassy, 29, 34, b);
+    TriggerGuard(cr, 64, 80, 32, kBrassy, b);
+    cairo_rectangle(cr, 62, 20.5, 136, 4);
+    Lit(cr, {64, 60, 56}, 20.5, 24.5, b);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -305,28 +341,47 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
-    IconBox b(cr, x, y, w, h, 140, 60);
-    // A scoped long-barrelled revolver: wooden grip, stainless frame and
-    // fluted cylinder, hammer spur, scope on rings.
-    Path(
-        cr,
-        {{36, 28}, {50, 27}, {50, 34}, {47, 44}, {46, 56}, {40, 59}, {28, 58}, {26, 52}, {30, 40}});
-    Lit(cr, kDarkWalnut, 26, 59, b);
-    for (double py = 38; py < 56; py += 4)
-        Line(cr, 33 - (py - 38) * 0.15, py, 44 - (py - 38) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
-    TriggerGuard(cr, 46, 58, 34, kStainlessSteel, b);
-    Path(cr, {{40, 20}, {58, 20}, {60, 34}, {42, 36}});
-    Lit(cr, kStainlessSteel, 20, 36, b);
-    cairo_rectangle(cr, 58, 20, 20, 14);
-    Lit(cr, kStainlessSteel, 20, 34, b);
-    for (double py : {24.0, 27.5, 31.0})
-        Line(cr, 60, py, 76, py, Shade(kStainlessSteel, 0.55), 1);
-    cairo_rectangle(cr, 78, 21, 58, 8);
-    Lit(cr, kStainlessSteel, 21, 29, b);
-    Line(cr, 78, 21.5, 136, 21.5, Shade(kStainlessSteel, 1.5), 1);
-    Path(cr, {{36, 18}, {42, 16}, {44, 22}, {40, 22}});
-    Lit(cr, kStainlessSteel, 16, 22, b);
-    Scope(cr, 52, 124, 9, 3.5, kBlack, b);
+    IconBox b(cr, x, y, w, h, 140, 48);
+    // A scoped long-barrelled revolver: a rounded wooden grip raked back
+    // under the frame, the stainless frame and fluted cylinder, the hammer
+    // spur, the trigger in its guard, the scope on its rings.
+    Smooth(cr, {{40, 27}, {53, 29}, {52, 35}, {50, 42}, {45, 47}, {35, 47}, {31, 42}, {35, 33}});
+    Lit(cr, kDarkWalnut, 27, 47, b);
+    for (double py = 34; py < 45; py += 3)
+        Line(cr, 36 - (py - 34) * 0.1, py, 48 - (py - 34) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
+    // The guard's loop under the frame, the trigger inside it.
+    cairo_move_to(cr, 52, 31);
+    cairo_curve_to(cr, 51, 40, 62, 40, 63, 31);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, kStainlessSteel);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 56, 31);
+    cairo_curve_to(cr, 57, 33, 58, 35, 56, 37);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // Frame, cylinder and barrel with its rib.
+    Path(cr, {{42, 17}, {60, 17}, {62, 31}, {44, 32}});
+    Lit(cr, kStainlessSteel, 17, 32, b);
+    cairo_rectangle(cr, 60, 17, 20, 14);
+    Lit(cr, kStainlessSteel, 17, 31, b);
+    for (double py : {21.0, 24.5, 28.0})
+        Line(cr, 62, py, 78, py, Shade(kStainlessSteel, 0.55), 1);
+    cairo_rectangle(cr, 80, 18, 56, 8);
+    Lit(cr, kStainlessSteel, 18, 26, b);
+    Line(cr, 80, 18.5, 136, 18.5, Shade(kStainlessSteel, 1.5), 1);
+    // The hammer's spur behind the frame.
+    Path(cr, {{37, 14}, {43, 12}, {46, 18}, {42, 19}});
+    Lit(cr, kStainlessSteel, 12, 19, b);
+    Scope(cr, 54, 126, 7, 3.3, kBlack, b);
+    // The mount: two rings' bases clamped down on the top strap.
+    for (double mx : {75.6, 103.0}) {
+        Path(cr, {{mx - 3, 9}, {mx + 3, 9}, {mx + 4, 18}, {mx - 4, 18}});
+        Lit(cr, kBlack, 9, 18, b);
+    }
 }
 
 void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
@@ -334,25 +389,28 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
-    Path(cr, {{14, 8},
-              {24, 13},
+    Path(cr, {{8, 4},
+              {28, 13},
               {186, 13},
               {190, 11},
               {196, 11},
               {196, 33},
               {190, 33},
               {186, 31},
-              {24, 31},
-              {14, 36}});
-    Lit(cr, kOlive, 8, 36, b);
+              {28, 31},
+              {8, 40}});
+    Lit(cr, kOlive, 4, 40, b);
     Line(cr, 26, 15.5, 184, 15.5, Shade(kOlive, 1.5), 1.5); // the light along its top
     Line(cr, 26, 28.5, 184, 28.5, Shade(kOlive, 0.6), 1.5);
     // The open rear end's dark mouth and the muzzle ring.
-    Path(cr, {{14, 9}, {17, 10}, {17, 34}, {14, 35}});
+    Path(cr, {{8, 5}, {12, 7}, {12, 37}, {8, 39}});
     SetColour(cr, {20, 20, 20});
     cairo_fill(cr);
     cairo_rectangle(cr, 186, 11, 4, 22);
     Lit(cr, Shade(kOlive, 0.7), 11, 33, b);
+    // The rocket's nose peeping from the muzzle: the warhead's cone.
+    Path(cr, {{196, 14}, {199, 22}, {196, 30}});
+    Lit(cr, Colour{120, 120, 110}, 14, 30, b);
     cairo_rectangle(cr, 120, 13, 8, 18);
     Lit(cr, {214, 180, 44}, 13, 31, b);
     cairo_rectangle(cr, 40, 13, 5, 18);
@@ -366,11 +424,23 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{170, 13}, {172, 7}, {175, 7}, {176, 13}});
     Lit(cr, kBlack, 7, 13, b);
     // Grips: the trigger grip with its guard, the front grip.
-    Path(cr, {{78, 31}, {90, 31}, {88, 48}, {78, 48}});
-    Lit(cr, kRubberBlack, 31, 48, b);
-    TriggerGuard(cr, 90, 102, 31, kBlack, b);
-    Path(cr, {{134, 31}, {144, 31}, {142, 44}, {134, 44}});
-    Lit(cr, kRubberBlack, 31, 44, b);
+    // Each grip raked back like a pistol's, with finger grooves at its
+    // front; the trigger in its guard ahead of the rear one.
+    auto grip = [&](double x0, double depth) {
+        Path(cr, {{x0, 30},
+                  {x0 + 12, 30},
+                  {x0 + 10, 30 + depth * 0.5},
+                  {x0 + 8, 30 + depth},
+                  {x0 + 1, 30 + depth},
+                  {x0 - 3, 31}});
+        Lit(cr, kRubberBlack, 30, 30 + depth, b);
+        for (double f : {0.35, 0.6, 0.85})
+            Line(cr, x0 + 10 - f * 3, 30 + depth * f, x0 + 12 - f * 3, 30 + depth * f,
+                 Shade(kRubberBlack, 0.5), 1);
+    };
+    grip(78, 17);
+    TriggerGuard(cr, 92, 104, 31, kBlack, b);
+    grip(134, 13);
 }
 
 } // namespace assetgen::ui
