@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -251,17 +252,40 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0, base = h, top = 4;
-    Trunk(cr, cx, base, top + h * 0.1, w * 0.06, 3, s.barkDark, s.bark, s.barkLight);
-    int rows = int(tiers);
-    double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
-    // Back boughs first (darker), then the front ones lit from the upper left.
-    for (int layer = 0; layer < 3; ++layer) {
-        for (int i = 0; i < rows; ++i) {
-            double t = (i + dice.next() * 0.6) / rows; // 0 top .. 1 bottom
-            double y = top + (h - top - h * 0.08) * t;
-            double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) * dice.range(0.8, 1.05) + 6;
-            for (int dir : {-1, 1}) {
-                double r = reach;
+    Trunk(cr, cx, base, top + h * 0.1, w * 0.08, 3, s.barkDark, s.bark, s.barkLight);
+    const double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
+    const double thick = std::max(6.0, h * 0.035);
+    // The dark heart of the crown, so that between the tiers one sees into
+    // the tree near the trunk and through it only out towards the tips.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top + 6);
+    cairo_line_to(cr, cx + w * 0.16 * spread, h * 0.9);
+    cairo_line_to(cr, cx - w * 0.16 * spread, h * 0.9);
+    cairo_close_path(cr);
+    SetColour(cr, Mix(s.needleDark, {0, 0, 0}, 0.25));
+    cairo_fill(cr);
+    // Whorls of boughs, further apart lower down, each tier reaching out a
+    // little more or less than its neighbours so the outline is notched; now
+    // and then a bough is missing on one side.
+    const int rows = int(tiers);
+    std::vector<double> ys;
+    for (int i = 0; i < rows; ++i) {
+        double t = (i + 0.5 + dice.range(-0.3, 0.3)) / rows;
+        ys.push_back(top + 10 + (h - top - h * 0.09 - 10) * std::pow(t, 1.15));
+    }
+    for (int i = 0; i < rows; ++i) {
+        double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
+        double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
+                           (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
+                       6;
+        bool missing[2] = {dice.next() < 0.1 && t > 0.2, dice.next() < 0.1 && t > 0.2};
+        double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        for (int layer = 0; layer < 3; ++layer)
+            for (int side = 0; side < 2; ++side) {
+                int dir = side ? 1 : -1;
+                if (missing[side] && layer > 0)
+                    continue;
+                double r = reach * sideReach[side] * dice.range(0.92, 1.04);
                 if (bend > 0 && dir < 0)
                     r *= 1 - bend * 0.75 * (1 - t);
                 double shade = layer == 0 ? 0.0 : layer == 1 ? 0.45 : 0.8;
@@ -269,26 +293,24 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                     shade = std::min(1.0, shade + 0.12);
                 Colour col = shade < 0.5 ? Mix(s.needleDark, s.needle, shade * 2)
                                          : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
-                double len = r * (layer == 2 ? 0.75 : 1.0);
-                double y0 = y + layer * 3;
+                double len = r * (layer == 2 ? 0.78 : 1.0);
+                double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.35 + 4;
-                double thick = std::max(6.0, h * 0.035);
+                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
                 Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
                 if (s.snow > 0 && layer > 0)
                     SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
                                 seed * 0.013 + i * 1.7 + layer * 5.3 + dir);
             }
-        }
     }
-    // Leader at the top.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 4, top + 30);
-    cairo_line_to(cr, cx, top);
-    cairo_line_to(cr, cx + 4, top + 30);
-    cairo_close_path(cr);
-    SetColour(cr, s.needle);
-    cairo_fill(cr);
+    // The top: short boughs round the leader, so it ends in a point of
+    // needles rather than a bare stalk.
+    for (int k = 0; k < 4; ++k) {
+        double y = top + 4 + k * 6;
+        for (int dir : {-1, 1})
+            Bough(cr, cx, y, 5 + k * 3, 3 + k, std::max(4.0, thick * 0.6), dir, s.needle, dice, s,
+                  0.7);
+    }
     return c.image();
 }
 
@@ -421,9 +443,8 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 230, int(760 * k), 0.95, 0.75, 30, seed)
-                     : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
-                               seed);
+        img = timber ? Conifer(s, 240, int(760 * k), 0.95, 0.75, 17, seed)
+                     : Conifer(s, int(260 * std::max(0.8, k)), int(720 * k), 1.0, 0.6, 14, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
@@ -434,9 +455,8 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
             img = Ponderosa(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 200, int(700 * k), 1.0, 0.3, 34, seed)
-                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
-                               seed);
+        img = timber ? Conifer(s, 210, int(700 * k), 1.0, 0.4, 19, seed)
+                     : Conifer(s, int(190 * std::max(0.8, k)), int(660 * k), 1.0, 0.45, 16, seed);
         break;
     case TreeKind::Aspen:
         img = timber ? Aspen(s, 170, 700, seed)
