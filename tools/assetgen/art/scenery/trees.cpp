@@ -2,6 +2,7 @@
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/snow_lumps.h"
 #include "tools/assetgen/art/scenery/tree_parts.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -364,76 +365,6 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     return c.image();
 }
 
-assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
-    PaddedCanvas c(w, h);
-    cairo_t* cr = c.cr();
-    Dice dice(seed);
-    double cx = w / 2.0;
-    Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
-    // A dead tree snapped off high up: its trunk tapers hard to the break.
-    double top = h * 0.18;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Dead limbs: crooked, drooping low down, a few still reaching up, each
-    // bent once or twice and forked at its end.
-    for (int i = 0; i < 11; ++i) {
-        double t = dice.range(0.05, 0.62);
-        double y = top + (h - top) * t;
-        int dir = dice.next() < 0.5 ? 1 : -1;
-        double len = dice.range(26, w / 2.0 - 4) * (1 - t * 0.5);
-        double a = dir > 0 ? dice.range(-0.6, 0.5) : M_PI - dice.range(-0.6, 0.5);
-        double x0 = cx, y0 = y, width = dice.range(4, 6.5);
-        for (int seg = 0; seg < 3 && len > 3; ++seg) {
-            double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x0, y0);
-            cairo_line_to(cr, x1, y1);
-            cairo_set_line_width(cr, width);
-            SetColour(cr, Mix(dark, mid, 0.45));
-            cairo_stroke(cr);
-            if (seg == 2 || dice.next() < 0.3) { // a short fork
-                cairo_move_to(cr, x1, y1);
-                cairo_line_to(cr, x1 + std::cos(a - 0.7 * dir) * len * 0.25,
-                              y1 + std::sin(a - 0.7 * dir) * len * 0.25);
-                cairo_set_line_width(cr, std::max(1.0, width * 0.5));
-                cairo_stroke(cr);
-            }
-            x0 = x1;
-            y0 = y1;
-            a += dice.range(-0.5, 0.5);
-            width *= 0.65;
-            len *= 0.7;
-        }
-    }
-    Trunk(cr, cx, h, top, w * 0.2, w * 0.05, dark, mid, light);
-    // The break: long splinters of pale wood standing up from it.
-    cairo_new_path(cr);
-    double half = w * 0.035;
-    cairo_move_to(cr, cx - half, top + 6);
-    cairo_line_to(cr, cx - half * 0.6, top - 18);
-    cairo_line_to(cr, cx - half * 0.1, top - 2);
-    cairo_line_to(cr, cx + half * 0.3, top - 30);
-    cairo_line_to(cr, cx + half * 0.7, top - 6);
-    cairo_line_to(cr, cx + half * 1.1, top + 8);
-    cairo_close_path(cr);
-    SetColour(cr, light);
-    cairo_fill(cr);
-    assetgen::RgbaImage img = c.image();
-    // Weathered grain: long cracks running up the trunk, twisting a little.
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            assetgen::Rgba& p = img.at(x, y);
-            if (p.a < assetgen::kOpaqueAlpha || std::fabs(x - img.width / 2.0) > w * 0.11)
-                continue;
-            double grain = ValueNoise({(x + y * 0.05) * 0.55, y * 0.03, seed * 0.01});
-            double k = std::fabs(grain - 0.5) < 0.06 ? 0.6 : 0.95 + grain * 0.12;
-            p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
-            p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
-            p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));
-        }
-    return img;
-}
-
 } // namespace
 
 assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
@@ -470,7 +401,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     // (Conifers carry theirs on their boughs already.)
     if (s.snow > 0 && kind == TreeKind::Snag)
-        LaySnow(img, 0.3, seed);
+        SnowOnTops(img, 2.5, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
