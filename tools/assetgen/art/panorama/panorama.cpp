@@ -87,7 +87,7 @@ Look LookOf(int area, const Relief& relief) {
     switch (area) {
     case 1: { // the valley: blue snowy ranges far off, wooded benches, the meadow
         SetCrest(far, FarCrest(relief, area, 1600, 80, seed), 32);
-        Rock(far, {64, 72, 104}, {108, 112, 134}, {160, 156, 160});
+        Rock(far, {64, 72, 104}, {106, 108, 128}, {154, 144, 138});
         far.snowLine = 0.84;
         far.couloirs = 0.45;
         far.timber = 0.5;
@@ -363,7 +363,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
     // and the swells of the ground hide a pixel or three of it.
     for (int col = 0; col < W; ++col) {
         int reach = int(std::floor(4 * pano::Patch(col, 0, 5, ground.seed + 700, 2) - 0.8));
-        Col foot = Scale(pano::At(picture, col, horizon - 1), 0.9);
+        Col foot = pano::At(picture, col, horizon - 1);
         for (int y = horizon; y < horizon + reach; ++y)
             pano::At(picture, col, y) = foot;
     }

@@ -290,6 +290,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                  0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14 +
                  facet * side * 0.22;
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
+    // The rock's own grain: runnels and ledges down the fall line of each
+    // face, darker in the runnels, catching the light between.
+    const double fall = faces ? Patch(col - gx * above * 0.6, above * 0.2, 6, r.seed + 80, 2) : 0.5;
+    if (faces) {
+        if (fall > 0.64)
+            c = Blend(c, r.rockShade, 0.4);
+        else if (fall < 0.3 && lit > 0.55)
+            c = Blend(c, r.rockLit, 0.4);
+    }
     if (gully)
         c = Scale(r.rockShade, 0.85);
     else if (fineGully)
@@ -373,7 +382,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double hollow = 1 - z;
         double litFace = std::clamp(0.5 + side * gx * 0.5, 0.0, 1.0);
         double reach = top * r.snowLine + lobe * top * 0.14 - hollow * hollow * r.couloirs * top -
-                       (0.5 - litFace) * top * 0.18;
+                       (0.5 - litFace) * top * 0.18 - (fall - 0.5) * top * 0.3;
         // Ribs are scoured bare: narrow near the summits, broadening into
         // buttresses lower down, with the snow lying in the gullies between.
         // Below the summits the small ribs stand out as dark rock between
