@@ -349,9 +349,10 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
                 for (auto it = l.ridges.rbegin(); it != l.ridges.rend() && !front; ++it)
                     if (above <= it->crest[col])
                         front = &*it;
+                bool cloud = false;
                 c = front ? pano::RidgePixel(*front, sun, col, above, haze)
-                          : pano::SkyPixel(l.sky, sun, col, y, horizon);
-                if (sky && !front)
+                          : pano::SkyPixel(l.sky, sun, col, y, horizon, &cloud);
+                if (sky && !front && !cloud)
                     (*sky)[std::size_t(y) * W + col] = true;
             } else {
                 c = pano::GroundPixel(ground, sun, col, y, haze);

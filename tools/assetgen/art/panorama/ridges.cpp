@@ -422,7 +422,9 @@ Col HazeColour(const SkyLook& s, const Sun& sun, int col) {
     return Blend(s.horizon, {252, 240, 214}, glow * 0.45);
 }
 
-Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
+Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, bool* onCloud) {
+    if (onCloud)
+        *onCloud = false;
     double t = std::pow(std::clamp(y / double(horizonY), 0.0, 1.0), 1.7);
     Col c = Blend(s.zenith, HazeColour(s, sun, col), t);
     double above = horizonY - y;
@@ -438,17 +440,24 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
         double cycles = layer == 0 ? 15 : 26;
         double n =
             RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 5);
-        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0)) - rise * 0.14;
+        // The layer breaks up along the sky into separate clouds.
+        double breaks = RingFbm(col, 0, layer == 0 ? 9 : 14, 0, s.seed + 260 + layer, 2);
+        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14;
         if (cover <= 0)
             continue;
-        double upper = RingFbm(col, (above + 4) * 0.8, cycles, 1 / (thick * 0.45),
-                               s.seed + 200 + layer * 40, 5);
+        // The light from the cloud's broad heaps only, not its ragged edge.
+        double body =
+            RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 3);
+        double upper = RingFbm(col, (above + 5) * 0.8, cycles, 1 / (thick * 0.45),
+                               s.seed + 200 + layer * 40, 3);
         // Lit where the cloud thins above (its sunward top), shaded low down.
-        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (n - upper) * 6;
-        double tone = Posterise(light, 4, Patch(col, y, 3, s.seed + 7, 1));
+        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (body - upper) * 7;
+        double tone = Posterise(light, 4, 0.5);
         Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
-        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3),
-                  std::clamp(cover * 14, 0.0, 1.0));
+        double k = std::clamp(cover * 14, 0.0, 1.0);
+        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3), k);
+        if (onCloud && k > 0.5)
+            *onCloud = true;
     }
     if (s.streaks > 0) {
         // High thin cloud drawn out in long wisps by the wind aloft.
