@@ -101,9 +101,9 @@ Look LookOf(int area, const Relief& relief) {
         Wood(mid, m, 4, 0.9, 0.9, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
-        mid.trees = 1.1;
-        mid.forestShade = {28, 54, 50};
-        mid.forestLit = {70, 100, 78};
+        mid.trees = 1.5;
+        mid.forestShade = {22, 56, 36};
+        mid.forestLit = {72, 112, 70};
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
@@ -195,7 +195,7 @@ Look LookOf(int area, const Relief& relief) {
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
         mid.timber = 0.78;
         mid.aspen = 0.9;
-        mid.forestShade = {22, 48, 38};
+        mid.forestShade = {20, 50, 32};
         mid.forestLit = {60, 92, 62};
         mid.aspenShade = {140, 100, 26};
         mid.aspenLit = {244, 206, 64};

@@ -199,7 +199,7 @@ TreeCell TreeAt(double col, double above, double side, double size, double seed)
         int tree = int(std::floor((col + shift) / width));
         double centre = (tree + 0.5) * width - shift;
         tree = ((tree % count) + count) % count;
-        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 1.4;
+        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 2.2;
         double tall = rowHeight * (1.5 + 0.9 * CellHash(tree, r, int(seed) + 2));
         double up = (above - r * rowHeight) / tall; // 0 at the crown's foot .. 1 at its tip
         if (up < 0 || up >= 1)
@@ -353,12 +353,11 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                       Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
             forested = true;
-            double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
+            // Each crown lit down its sunward side, shaded on the other.
+            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
-                                                  : r.trees < 1 ? 0.85
-                                                                : 0.7);
+                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0 : 0.86);
             if (r.aspen > 0 && above < forestTop - 3) {
                 // Aspen stand in groves among the conifers: rounded crowns,
                 // lighter than the spruce round them; the groves run up and
