@@ -111,10 +111,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     case 2: {
         c = Meadow(g, p, fade, {150, 132, 78}, {188, 168, 108});
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
-        c = Blend(c, {156, 120, 84}, Smoothstep(0.66, 0.74, soil) * 0.8);
+        c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
         double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
-        c = Blend(c, {110, 124, 90}, Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade));
+        // (Close by the bushes themselves stand there instead.)
+        c = Blend(c, {110, 124, 90},
+                  Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
         break;
     }
     case 3: {
@@ -396,8 +398,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.85, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.38;
+        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
