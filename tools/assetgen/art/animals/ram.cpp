@@ -76,7 +76,7 @@ BodyPlan RamPlan() {
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
     p.muzzle = {{0.24, -0.03, 0},
                 {0.15, 0.08, 0.064},
-                Shaded(kCoat, kWhite, {1, -0.3, 0}, -0.2, 0.45, 0.05)};
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.2), {1, -0.3, 0}, 0.0, 0.6, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);

@@ -89,7 +89,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_line_to(cr, 80.5, 474);
     cairo_stroke(cr);
     assetgen::SetColour(cr, {236, 226, 196});
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 1.0);
     cairo_move_to(cr, cam.x + 0.5, cam.y + 0.5);
     if (drawn) { // and on from the nock back to the lower cam
         cairo_line_to(cr, nock.x, nock.y);

@@ -172,7 +172,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     if (pose.panSmoke > 0)
         PanSmoke(cr, 85, 84, pose.panSmoke);
     if (pose.panFlash > 0) {
-        Flash(cr, 84, 88, 8 + 12 * pose.panFlash, 0.8, 0.3);
+        Flash(cr, 84, 88, 6 + 9 * pose.panFlash, 0.8, 0.3);
         // Sparks thrown up and out of the pan.
         assetgen::SetColour(cr, {255, 236, 140});
         for (int k = 0; k < 7; ++k) {

@@ -81,13 +81,13 @@ constexpr Grid kRam = {
     ".......hH.Hgg..", //
     ".......hHhHggg.", //
     "........hhggg..", //
+    "...gggggggg....", //
     "..wggggggggg...", //
     "..wggggggggg...", //
-    "..gggggggggg...", //
+    "...ggggggggg...", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
-    "...............", //
     "...............", //
 };
 
@@ -142,7 +142,7 @@ constexpr std::string_view kTrack[] = {
     "XXXx.........", //
     ".x...........", //
 };
-// The target range: a bullseye.
+// The target range: a bullseye on the legs of its stand.
 constexpr std::string_view kTarget[] = {
     ".............", //
     "...WWWWWWW...", //
@@ -156,7 +156,7 @@ constexpr std::string_view kTarget[] = {
     ".WWBUUUUUBWW.", //
     "..WWBBBBBWW..", //
     "...WWWWWWW...", //
-    ".............", //
+    "...b.....b...", //
 };
 // The hunter's marker: a yellow pennant on a staff.
 constexpr std::string_view kMarker[] = {
