@@ -418,7 +418,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         });
         scatter(5, 60, 75, 0.7, kTuft, 310, always);
         scatter(1.7, 22, 50, 0.55, kTuft, 370, always);
-        scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
+        scatter(2.5, 22, 62, 0.75, kClump, 343, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
         });
         scatter(4, 22, 90, 0.6, kFlower, 350, [](double x, double y) {
