@@ -101,7 +101,7 @@ BodyPlan BearPlan() {
     p.vital = {0.26, 0.59, 0};
     p.gait.neck = 0.5;
     p.gait.head = -0.25;
-    p.gait.walkStride = 0.56;
+    p.gait.walkStride = 0.48;
     p.gait.walkLift = 0.12;
     p.gait.runStride = 0.8;
     p.gait.runLift = 0.2;
