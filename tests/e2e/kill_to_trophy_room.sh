@@ -196,11 +196,15 @@ kill_it() {
   within 30 bar_shown || fail "the hunting view did not appear"
   within 10 steady "$work/hunt.png" 640x407+0+0
   xdotool mousemove "$(sx 320)" "$(sy 200)"
-  # Typed again if need be: it gives the launcher each time.
-  local given=""
-  for _ in 1 2 3; do
+  # Typed again if need be (it gives the launcher each time), after a click
+  # into the scene, which does nothing there but makes sure the view has the
+  # keys.
+  local given="" try
+  for try in 1 2 3; do
+    [ "$try" = 1 ] || click_at 320 100
     type_code qztimpanis
     if within 5 launcher; then given=1; break; fi
+    echo "QZTIMPANIS try $try: no launcher yet"
   done
   [ -n "$given" ] || { grab "$work/no-launcher.png"; fail "QZTIMPANIS did not give the launcher"; }
   type_code qzmaples
