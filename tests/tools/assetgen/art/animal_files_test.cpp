@@ -1,5 +1,6 @@
 #include "data_files.h"
 #include "tools/assetgen/art/animals/vital_zones.h"
+#include "tools/assetgen/art/output/animal_file.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,6 +13,11 @@ using testing::LoadSprites;
 using testing::OpaqueShare;
 
 constexpr int kKey = 1;
+
+// A pixel of the animal itself: neither clear nor its shadow on the ground.
+bool Body(std::uint8_t v) {
+    return v != kKey && v != kAnimalShadow;
+}
 const Species kAll[] = {Species::Bear, Species::Ram, Species::Elk, Species::Moose};
 
 struct SetNeed {
@@ -74,7 +80,7 @@ std::pair<int, int> Extent(const assetgen::IndexedImage& img, int from, int to) 
     int lo = img.width, hi = -1;
     for (int y = std::max(0, from); y < std::min(img.height, to); ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.at(x, y) != kKey) {
+            if (Body(img.at(x, y))) {
                 lo = std::min(lo, x);
                 hi = std::max(hi, x);
             }
@@ -123,7 +129,7 @@ std::vector<std::pair<int, int>> Runs(const assetgen::IndexedImage& img, int fro
     for (int x = 0; x < img.width; ++x) {
         bool any = false;
         for (int y = from; y < to && !any; ++y)
-            any = img.at(x, y) != kKey;
+            any = Body(img.at(x, y));
         if (!any)
             continue;
         if (!runs.empty() && runs.back().second >= x - 2)
@@ -160,6 +166,38 @@ TEST_P(AnimalFile, StandingAndWalkingFeetReachTheGroundLine) {
         }
 }
 
+TEST_P(AnimalFile, StandsOnItsShadowOnTheGround) {
+    // Every frame has a flat shadow along its bottom rows, reaching a little
+    // beyond the feet (or the lying body) on both sides, and none higher up.
+    for (const auto& f : file->frames) {
+        const auto& img = f.image;
+        int top = TopRow(img);
+        int highest = img.height;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.at(x, y) == kAnimalShadow)
+                    highest = std::min(highest, y);
+        ASSERT_LT(highest, img.height) << "set " << f.frameSet << " frame " << f.record;
+        EXPECT_GE(highest, img.height - std::max(6, (img.height - top) / 5))
+            << "set " << f.frameSet << " frame " << f.record;
+        const int row = img.height - 1;
+        int bodyLo = img.width, bodyHi = -1, shadowLo = img.width, shadowHi = -1;
+        for (int x = 0; x < img.width; ++x) {
+            if (Body(img.at(x, row))) {
+                bodyLo = std::min(bodyLo, x);
+                bodyHi = std::max(bodyHi, x);
+            } else if (img.at(x, row) == kAnimalShadow) {
+                shadowLo = std::min(shadowLo, x);
+                shadowHi = std::max(shadowHi, x);
+            }
+        }
+        if (bodyHi >= 0) {
+            EXPECT_LT(shadowLo, bodyLo) << "set " << f.frameSet << " frame " << f.record;
+            EXPECT_GT(shadowHi, bodyHi) << "set " << f.frameSet << " frame " << f.record;
+        }
+    }
+}
+
 TEST_P(AnimalFile, TheAnimalKeepsItsHeightThroughACycle) {
     // An animal that walks, runs, stands or rests bobs a few pixels; it does
     // not grow or shrink from one frame to the next, seen from any side.
@@ -185,7 +223,7 @@ double Facing(const assetgen::IndexedImage& img) {
     int n = 0;
     for (int y = top; y < band; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.at(x, y) != kKey) {
+            if (Body(img.at(x, y))) {
                 sum += x;
                 ++n;
             }
@@ -202,7 +240,7 @@ std::vector<bool> Outline(const assetgen::IndexedImage& img, bool mirror) {
         for (int gx = 0; gx < kW; ++gx) {
             int x = left + (right - left) * (gx + 0.5) / kW;
             int y = top + (img.height - top) * (gy + 0.5) / kH;
-            grid[gy * kW + (mirror ? kW - 1 - gx : gx)] = img.at(x, y) != kKey;
+            grid[gy * kW + (mirror ? kW - 1 - gx : gx)] = Body(img.at(x, y));
         }
     return grid;
 }
@@ -263,7 +301,7 @@ int AnimalHeight(const assetgen::DecodedSpriteFile& file, int set) {
         for (int y = 0; y < f->height; ++y) {
             bool any = false;
             for (int x = 0; x < f->width && !any; ++x)
-                any = f->image.at(x, y) != kKey;
+                any = Body(f->image.at(x, y));
             if (any) {
                 height = std::max(height, f->height - y);
                 break;
@@ -290,7 +328,7 @@ std::vector<double> Histogram(const assetgen::DecodedSpriteFile& file, int set) 
     double n = 0;
     for (const auto* f : file.set(set))
         for (std::uint8_t v : f->image.pixels)
-            if (v != kKey) {
+            if (Body(v)) {
                 h[v] += 1;
                 n += 1;
             }

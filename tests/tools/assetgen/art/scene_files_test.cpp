@@ -1,6 +1,8 @@
 #include "data_files.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace art {
 namespace {
@@ -161,6 +163,55 @@ TEST_P(RangeTarget, BullseyeIsWhereTheRangeScoresAndAboutThirtyPixelsAcross) {
 INSTANTIATE_TEST_SUITE_P(Targets, RangeTarget,
                          ::testing::Values(Target{20, 182, 122}, Target{19, 210, 157},
                                            Target{18, 194, 166}));
+
+// The range draws each target at its farthest at a fraction of its size by
+// picking one frame pixel in every `step` (set 20 at 300 units, set 19 at
+// 200 and set 18 at 150). Along the row and the column through the
+// bullseye, the pale and dark bands must come out the same wherever the
+// picking starts: a band thinner than the step would show in one place and
+// vanish in the next, and the rings would break up into dots.
+struct FarTarget {
+    int set, x, y;
+    double step;  // frame pixels per drawn pixel at the farthest distance
+    int ringsOut; // radius of the outermost band
+};
+
+class FarRangeTarget : public ::testing::TestWithParam<FarTarget> {};
+
+TEST_P(FarRangeTarget, RingsKeepEveryBandWhenDrawnSmall) {
+    std::string why;
+    auto file = LoadSprites("scene05.spf", &why);
+    ASSERT_TRUE(file) << why;
+    const FarTarget t = GetParam();
+    const auto& img = file->set(t.set)[0]->image;
+    auto pale = [&](int x, int y) {
+        const auto& c = file->palette[img.at(x, y)];
+        return c.r + c.g + c.b > 450;
+    };
+    for (bool across : {true, false}) {
+        std::vector<std::vector<bool>> seen;
+        for (double phase = 0; phase < t.step; phase += 0.5) {
+            std::vector<bool> bands;
+            for (double d = -t.ringsOut + phase; d <= t.ringsOut; d += t.step) {
+                int x = across ? t.x + int(std::floor(d)) : t.x, y = across ? t.y : t.y + int(d);
+                bool p = pale(x, y);
+                if (bands.empty() || bands.back() != p)
+                    bands.push_back(p);
+            }
+            seen.push_back(bands);
+        }
+        for (const auto& bands : seen) {
+            EXPECT_EQ(bands, seen[0]) << "set " << t.set << (across ? " across" : " down");
+            // At least the disc and a pale ring each side of it.
+            EXPECT_GE(bands.size(), 5u) << "set " << t.set;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FarRangeTarget,
+                         ::testing::Values(FarTarget{20, 182, 122, 20.2, 104},
+                                           FarTarget{19, 210, 157, 13.4, 43},
+                                           FarTarget{18, 194, 166, 10.1, 37}));
 
 TEST(RangeScene, HasTheHoleAndTheArrowWithItsImpactPoint) {
     std::string why;

@@ -22,7 +22,10 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
     Pose pose = PoseAt(GaitFor(plan), spec.action, t);
     pose.neck += spec.neckLift * plan.gait.awayLift;
     Model m = BuildAnimal(plan, pose);
-    Basis view = RotateY(-spec.heading).then(RotateX(spec.elevation));
+    double elevation = spec.elevation;
+    if (spec.endElevation >= 0)
+        elevation += (spec.endElevation - spec.elevation) * t * t;
+    Basis view = RotateY(-spec.heading).then(RotateX(elevation));
     m.transform(view);
     RenderSettings settings;
     settings.pixelsPerUnit = scale;
@@ -47,6 +50,42 @@ double FitFactor(const std::vector<RawFrame>& raws, const Zone& zone) {
             k = std::min(k, (zone.centreX() - 1) / before);
     }
     return k;
+}
+
+// The shadow the animal casts on the ground: a flat oval along the bottom
+// rows, under the body and a little beyond the feet, so that the animal
+// stands on the ground instead of hovering over it. It fills only pixels
+// the animal leaves clear.
+std::vector<bool> GroundShadow(const Image& frame) {
+    const int w = frame.width(), h = frame.height();
+    std::vector<bool> shadow(std::size_t(w) * h, false);
+    // Where the animal is in the lowest fifth of its height: its legs, or
+    // its body lying on the ground.
+    PixelBox box = OpaqueBounds(frame);
+    if (box.empty())
+        return shadow;
+    const int band = std::max(3, (box.bottom - box.top) / 5);
+    int lo = w, hi = -1;
+    for (int y = box.bottom - band; y < box.bottom; ++y)
+        for (int x = 0; x < w; ++x)
+            if (frame.opaque(x, y)) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+    if (hi < lo)
+        return shadow;
+    const double centre = (lo + hi + 1) / 2.0;
+    const double half = (hi + 1 - lo) / 2.0 + std::max(3.0, (hi + 1 - lo) * 0.12);
+    const int rows = std::clamp((box.bottom - box.top) / 9, 3, 6);
+    for (int r = 0; r < rows; ++r) {
+        int y = box.bottom - 1 - r;
+        // The oval narrows towards its far edge, higher in the picture.
+        double across = half * std::sqrt(1 - std::pow((r + 0.5) / (rows + 0.5), 2));
+        for (int x = int(std::floor(centre - across)); x < int(std::ceil(centre + across)); ++x)
+            if (x > 0 && x < w - 1 && y >= 0 && !frame.opaque(x, y))
+                shadow[std::size_t(y) * w + x] = true;
+    }
+    return shadow;
 }
 
 AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
@@ -115,6 +154,7 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
     for (int i = 0; i < n; ++i) {
         int top = bottom[i] - height;
         out.frames.push_back(raws[i].r.image.crop(left[i], top, width, height));
+        out.shadows.push_back(GroundShadow(out.frames.back()));
     }
     return out;
 }
@@ -123,7 +163,7 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
 
 const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
-        {0, Action::Die, 0.25, 8, "dying", 0.36},
+        {0, Action::Die, 0.25, 8, "dying", 0.3, 0, 0.15},
         {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
         // Running away, the feet spread far in depth: a flatter look keeps
         // the animal from bobbing in its frame as they land.

@@ -24,6 +24,10 @@ struct AnimalSetSpec {
     // Walking away, an animal carries its head a little higher, so that the
     // head and ears show over the back.
     double neckLift = 0;
+    // Where set, the look down changes over the set to this by its last
+    // frame: a dead animal seen a little more from above, so that its legs
+    // stretched out towards the viewer show.
+    double endElevation = -1;
 };
 
 // The sets in file order.
@@ -33,6 +37,9 @@ struct AnimalSet {
     int set = 0;
     std::string name;
     std::vector<Image> frames; // all frames of a set have the same size
+    // Per frame, the pixels (row by row) of the animal's shadow on the
+    // ground round its feet; they lie only where the frame is transparent.
+    std::vector<std::vector<bool>> shadows;
 };
 
 struct AnimalFrames {

@@ -8,7 +8,7 @@ namespace {
 
 const Colour kFur = Rgb(24, 22, 22);
 const Colour kSheen = Rgb(45, 40, 37);
-const Colour kMuzzle = Rgb(124, 96, 70);
+const Colour kMuzzle = Rgb(140, 108, 78);
 const Colour kClaw = Rgb(150, 140, 124);
 
 } // namespace
@@ -17,9 +17,9 @@ BodyPlan BearPlan() {
     BodyPlan p;
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
     fur.furScale = 26;
-    fur.sheen = 0.06;
+    fur.sheen = 0.26;
     // Black hair: the back light catches only its very edge.
-    fur.rim = 0.55;
+    fur.rim = 0.8;
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.31}, fur};
     p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.35}, fur};
     p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};

@@ -74,7 +74,7 @@ BodyPlan ElkPlan() {
         // Shoulder blades sloping forward down to the point of the shoulder.
         {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
-        {{-0.62, 1.14, 0.12}, {0.3, 0.33, 0.15}, haunch, 0.25, true},
+        {{-0.6, 1.08, 0.12}, {0.3, 0.38, 0.16}, haunch, 0.3, true},
         // The croup falls away gently to the tail.
         {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
     };
@@ -87,20 +87,22 @@ BodyPlan ElkPlan() {
     p.mane = 0.26;
     p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
-    p.muzzle = {
-        {0.4, -0.05, 0}, {0.23, 0.09, 0.074}, Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06), -0.1};
+    p.muzzle = {{0.42, -0.055, 0},
+                {0.25, 0.105, 0.08},
+                Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06),
+                -0.1};
     p.headMasses = {
         // The cheek and the jaw under the eye.
-        {{0.16, -0.06, 0}, {0.15, 0.08, 0.088}, Coat(kNeck, 0.08), -0.1},
+        {{0.2, -0.07, 0}, {0.2, 0.095, 0.09}, Coat(kNeck, 0.08), -0.1},
     };
     p.nose = Glossy(Rgb(30, 24, 20), 0.15);
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
     p.eyeRing = Rgb(112, 86, 62);
-    p.nostrilAt = {0.59, -0.045, 0.05};
-    p.mouthFrom = {0.44, -0.12, 0.05};
-    p.mouthTo = {0.6, -0.11, 0.04};
+    p.nostrilAt = {0.63, -0.05, 0.055};
+    p.mouthFrom = {0.46, -0.14, 0.055};
+    p.mouthTo = {0.64, -0.13, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
     p.earSize = {0.15, 0.06, 0.024};
     p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);
@@ -116,8 +118,8 @@ BodyPlan ElkPlan() {
     front.cannon = 0.34;
     front.pastern = 0.1;
     front.rUpper = 0.15;
-    front.rLower = 0.075;
-    front.rCannon = 0.048;
+    front.rLower = 0.082;
+    front.rCannon = 0.052;
     front.front = true;
     front.coat = Coat(kNeck, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
@@ -128,8 +130,8 @@ BodyPlan ElkPlan() {
     hind.lower = 0.46;
     hind.cannon = 0.42;
     hind.rUpper = 0.2;
-    hind.rLower = 0.09;
-    hind.rCannon = 0.05;
+    hind.rLower = 0.1;
+    hind.rCannon = 0.054;
     hind.front = false;
     hind.coat = Coat(kBody, 0.1);
     hind.lowerCoat = Coat(kLegs, 0.08);
@@ -137,10 +139,11 @@ BodyPlan ElkPlan() {
     p.hindLeg = hind;
     p.vital = {0.4, 1.1, 0};
     p.gait.walkStride = 0.55;
-    p.gait.runStride = 1.15;
+    p.gait.runStride = 1.45;
+    p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
     // The rack spreads over the fallen head instead of standing edge-on.
-    p.gait.deadHeadRoll = -0.75;
+    p.gait.deadHeadRoll = 0.6;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;

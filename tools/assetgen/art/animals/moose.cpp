@@ -9,13 +9,13 @@ namespace art {
 
 namespace {
 
-const Colour kBody = Rgb(58, 46, 38);
-const Colour kHump = Rgb(40, 33, 29);
-const Colour kLegs = Rgb(142, 124, 100);
+const Colour kBody = Rgb(68, 52, 40);
+const Colour kHump = Rgb(50, 39, 31);
+const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
 const Colour kPalmRoot = Rgb(120, 98, 72);
-const Colour kPalm = Rgb(170, 144, 106);
-const Colour kPalmRim = Rgb(204, 186, 148);
+const Colour kPalm = Rgb(146, 120, 88);
+const Colour kPalmRim = Rgb(180, 160, 124);
 const Colour kTine = Rgb(208, 192, 156);
 
 double SmoothStep(double t) {
@@ -29,7 +29,7 @@ Material Bone(Colour c) {
     // surface of antler.
     m.fur = 0.1;
     m.furScale = 34;
-    m.glow = 0.8;
+    m.glow = 1.5;
     m.keepWhole = true;
     return m;
 }
@@ -78,6 +78,9 @@ void AddPlate(Model& m, const Plate& p, int nu, int nv) {
             double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
             e.material = Bone(Mix(Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5)), kPalmRim,
                                   SmoothStep((rim - 0.55) / 0.45)));
+            // Each lens shades as a piece of one flat plate.
+            e.material.flat = 0.8;
+            e.material.twoSided = true;
             m.add(e);
         }
 }
@@ -87,7 +90,7 @@ void AddTine(Model& m, Vec3 from, Vec3 dir, double length, double radius) {
     const int pieces = 3;
     for (int i = 0; i < pieces; ++i) {
         double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-        double r = radius * (1 - 0.6 * (t0 + t1) / 2);
+        double r = radius * (1 - 0.5 * (t0 + t1) / 2);
         m.addSegment(from + dir * (length * t0), from + dir * (length * t1), r,
                      Bone(Mix(kPalmRim, kTine, t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
     }
@@ -127,13 +130,13 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         Vec3 root = upright.at(base);
         // The main palm reaches out, back and up; its rim curls up, so that
         // it shows broad from the side, the front and behind.
-        Vec3 out = Normalize(W(-0.4, 0.02, 1));
-        Vec3 back = W(-1, 0.18, 0);
+        Vec3 out = Normalize(W(-0.4, 0.1, 1));
+        Vec3 back = W(-1, 0.6, 0);
         Vec3 across = Normalize(back - out * Dot(back, out));
         Vec3 up = Normalize(Cross(across, out));
         if (up.y < 0)
             up = up * -1;
-        Plate main{root, out, across, up, 0.62, 0.25, MainPalmWidth, 0.26, 0.06};
+        Plate main{root, out, across, up, 0.62, 0.25, MainPalmWidth, 0.22, 0.06};
         AddPlate(m, main, 5, 2);
         // The points: along the far rim and the back edge's outer half,
         // each standing out of the rim and a little up.
@@ -141,14 +144,15 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         for (int k = 0; k < kPoints; ++k) {
             double f = double(k) / (kPoints - 1);
             // From the front corner of the far rim round to the back edge.
-            double u = f < 0.65 ? 1.0 : 1.0 - 0.45 * ((f - 0.65) / 0.35);
-            double v = f < 0.65 ? -0.85 + 1.85 * (f / 0.65) : 1.0;
-            Vec3 edge = main.at(u * 0.97, v * 0.9);
-            Vec3 outward = f < 0.65 ? Normalize(main.at(1.02, v) - main.at(0.98, v))
-                                    : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
-            Vec3 dir = Normalize(outward * 0.8 + main.normal(u, v));
-            double length = 0.15 + 0.04 * ((k * 5) % 3);
-            AddTine(m, edge, dir, length, 0.04);
+            const double c = 0.35;
+            double u = f < c ? 1.0 : 1.0 - 0.7 * ((f - c) / (1 - c));
+            double v = f < c ? -0.85 + 1.85 * (f / c) : 1.0;
+            Vec3 edge = main.at(u * 0.97, v);
+            Vec3 outward = f < c ? Normalize(main.at(1.02, v) - main.at(0.98, v))
+                                 : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
+            Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
+            double length = 0.2 + 0.04 * ((k * 5) % 3);
+            AddTine(m, edge, dir, length, 0.05);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
         // three points.
@@ -178,12 +182,14 @@ BodyPlan MoosePlan() {
     p.chest = {{0.45, 1.6, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
     p.barrel = {{-0.08, 1.62, 0}, {0.64, 0.36, 0.4}, body};
     p.hips = {{-0.62, 1.59, 0}, {0.38, 0.32, 0.37}, body, 0.08};
-    p.withers = {{0.14, 1.92, 0}, {0.76, 0.22, 0.3}, Coat(kHump, 0.16), 0.12};
+    p.withers = {{0.2, 1.93, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
     p.masses = {
         {{0.7, 1.42, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
         {{0.45, 1.64, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
         {{-0.68, 1.52, 0.16}, {0.32, 0.35, 0.16}, body, 0.2, true},
         {{-0.66, 1.84, 0}, {0.34, 0.1, 0.2}, body, 0.1},
+        // The hump over the shoulders, the back falling away behind it.
+        {{0.3, 2.06, 0}, {0.34, 0.12, 0.17}, Coat(kHump, 0.16), 0.2},
     };
     p.neckBase = {0.72, 1.82, 0};
     p.neckLength = 0.5;
@@ -200,8 +206,9 @@ BodyPlan MoosePlan() {
     p.mouthFrom = {0.52, -0.17, 0.07};
     p.mouthTo = {0.7, -0.17, 0.06};
     p.earInside = Rgb(96, 80, 66);
-    p.earAt = {-0.02, 0.1, 0.09};
-    p.earSize = {0.16, 0.065, 0.025};
+    p.earAt = {-0.08, 0.04, 0.09};
+    p.earSize = {0.19, 0.065, 0.025};
+    p.earSpread = 1.3;
     p.earCoat = Coat(kHump, 0.08);
     p.tailRoot = {-0.98, 1.68, 0};
     p.tailLength = 0.09;
@@ -239,7 +246,7 @@ BodyPlan MoosePlan() {
     p.vital = {0.45, 1.46, 0};
     p.headExtras = MooseHead;
     p.gait.neck = 0.3;
-    p.gait.head = 0.0;
+    p.gait.head = -0.45;
     p.gait.walkStride = 0.7;
     p.gait.walkLift = 0.14;
     p.gait.runStride = 1.3;

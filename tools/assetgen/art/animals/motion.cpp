@@ -16,7 +16,7 @@ double Frac(double v) {
 // Foot travel of one leg over a stride: on the ground it slides back from
 // +stride/2 to -stride/2, in the air it swings forward on an arc.
 LegPose Stride(double phase, double stance, double stride, double lift, double liftedCannon,
-               bool front) {
+               bool front, double reach = 0) {
     LegPose lp;
     phase = Frac(phase);
     if (phase < stance) {
@@ -29,8 +29,12 @@ LegPose Stride(double phase, double stance, double stride, double lift, double l
         lp.footX = stride * (-0.5 + q);
         double arc = std::sin(kPi * q);
         lp.footY = lift * arc;
-        // The lower leg folds back while it is carried forward.
+        // The lower leg folds back while it is carried forward; at a run
+        // a foreleg then reaches out straight ahead before it lands.
         lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * 1.25));
+        if (front && reach > 0)
+            lp.cannon +=
+                reach * std::pow(std::sin(kPi * std::clamp((q - 0.45) / 0.55, 0.0, 1.0)), 2);
     }
     return lp;
 }
@@ -106,14 +110,14 @@ Pose DeadPose(const Gait& g) {
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // On its side with the legs towards the viewer, stiff and fanned out:
-    // the forelegs reaching forward, the hind legs back, the near ones
-    // further than the far ones, so that the four stand clear of the belly
-    // as four strokes.
-    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.9, 0.55, 0.04);
-    p.legs[FrontRight] = Stretched(g, FrontRight, 0.92, 1.0, 0.2);
-    p.legs[HindLeft] = Stretched(g, HindLeft, 0.9, -0.45, 0.04);
-    p.legs[HindRight] = Stretched(g, HindRight, 0.92, -0.95, 0.18);
+    // Flat on its side with the legs out towards the viewer, stiff: the
+    // lower pair on the ground, the upper pair held up off them, so that the
+    // legs stand out from the belly as a dead animal's do rather than reach
+    // down to the ground like a runner's.
+    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.92, 0.3, 0.02);
+    p.legs[FrontRight] = Stretched(g, FrontRight, 0.95, 0.5, 0.5);
+    p.legs[HindLeft] = Stretched(g, HindLeft, 0.92, -0.25, 0.02);
+    p.legs[HindRight] = Stretched(g, HindRight, 0.95, -0.4, 0.47);
     // The neck stretched out ahead of the forelegs, the head in line with
     // it, flat on the ground.
     p.neck = 0.1;
@@ -172,10 +176,10 @@ Pose Kneeling(const Gait& g) {
 Pose Slumping(const Gait& g) {
     Pose p = Bedded(g, true);
     const double floor = g.restDrop + 0.06;
-    p.neck = 0.15;
-    p.head = -0.3;
+    p.neck = -0.05;
+    p.head = -0.4;
     p.headTurn = 0;
-    p.roll = g.deadRoll * 0.45;
+    p.roll = g.deadRoll * 0.7;
     p.pitch = -0.06;
     if (!g.plantigrade) {
         p.legs[FrontRight] = {0.25 * g.frontLength, floor, 0.6, 0.1};
@@ -251,7 +255,8 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
-                               front ? g.liftedCannonFront : g.liftedCannonHind, front);
+                               front ? g.liftedCannonFront : g.liftedCannonHind, front,
+                               g.trot ? 0 : g.runReach);
         }
         p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
         // Lowest as the legs gather under the body, highest in the leap.
@@ -285,11 +290,11 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         Pose slump = Slumping(g);
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
-        if (e < 0.3)
-            return Blend(stand, kneel, std::pow(e / 0.3, 1.2));
-        if (e < 0.55)
-            return Blend(kneel, slump, (e - 0.3) / 0.25);
-        return Blend(slump, dead, std::min(1.0, (e - 0.55) / 0.33));
+        if (e < 0.26)
+            return Blend(stand, kneel, std::pow(e / 0.26, 1.2));
+        if (e < 0.48)
+            return Blend(kneel, slump, (e - 0.26) / 0.22);
+        return Blend(slump, dead, std::min(1.0, (e - 0.48) / 0.3));
     }
     }
     return Standing(g);

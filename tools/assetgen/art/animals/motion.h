@@ -11,6 +11,7 @@ enum class Action { Stand, Walk, Run, RestAlert, RestAsleep, Die };
 struct Gait {
     double walkStride = 0.5, walkLift = 0.1;
     double runStride = 1.0, runLift = 0.22;
+    double runReach = 0; // how far a galloping foreleg swings its hoof forward before landing
     double walkBob = 0.025, runBob = 0.025; // how far the body dips in a stride
     bool trot = false;                      // runs at a trot (moose) instead of a gallop
     double neck = 0.75, head = 0.5;         // usual carriage
@@ -18,8 +19,8 @@ struct Gait {
     double restDrop = 0.7;  // body sinks this far when bedded
     double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
-    double deadDrop = 0.75, deadRoll = -1.35; // lying on its side, legs to the viewer
-    double deadHeadRoll = 0.75;               // the head rolled back from the body's roll
+    double deadDrop = 0.75, deadRoll = -1.5; // lying on its side, legs to the viewer
+    double deadHeadRoll = 0.75;              // the head rolled back from the body's roll
     double awayLift = 1;      // how much of the raised head walking away the species shows
     bool plantigrade = false; // bears: flat paws, less fold
     // The build's legs (from GaitFor): where the shoulder and hip joints sit

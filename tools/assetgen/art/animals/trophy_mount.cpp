@@ -35,9 +35,9 @@ MountPose PoseOf(Species s) {
     case Species::Ram:
         return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0, 0.5};
     case Species::Elk:
-        return {0.62, 0.7, 1.1, 0.45, 0.35, 0.0, 0.6};
+        return {0.75, 0.7, 0.85, 0.35, 0.35, 0.0, 0.6};
     case Species::Moose:
-        return {0.45, 0.45, 0.75, 0.6, 0.2, 0.0, 0.6};
+        return {0.45, 0.55, 0.75, 0.6, 0.2, 0.0, 0.6};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0, 0.0};
 }

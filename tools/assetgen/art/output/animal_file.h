@@ -8,6 +8,9 @@
 namespace art {
 
 inline constexpr int kAnimalKey = 1;
+// The one colour of the animals' ground shadows (a dark grey of the scene
+// ramps), which the animals' own pixels never take.
+inline constexpr int kAnimalShadow = 207;
 
 assetgen::Bytes EncodeAnimalFile(const AnimalFrames& frames);
 

@@ -34,6 +34,12 @@ struct Material {
     Vec3 grain{1, 0, 0};    // the way the hair lies, in the frame the model was built in
     double glow = 0;        // extra light in the shadow (pale bone lit by the sky all round)
     bool keepWhole = false; // never cut by the clip plane (antlers, horns)
+    // How far the normal is turned to the part's thinnest axis: a thin lens
+    // then shades as a flat plate (an antler palm), not as a dome.
+    double flat = 0;
+    // Lit alike from both faces: a thin plate of bone seen from behind
+    // keeps the colour it shows in front.
+    bool twoSided = false;
 };
 
 struct Ellipsoid {

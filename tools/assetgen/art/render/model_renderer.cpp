@@ -51,6 +51,7 @@ struct Surface {
     Colour colour;
     Vec3 normal;
     double gloss = 0, rim = 1, sheen = 0, glow = 0;
+    bool twoSided = false;
 };
 
 Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
@@ -60,10 +61,20 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
     Vec3 grad{q.x / e.radii.x, q.y / e.radii.y, q.z / e.radii.z};
     Surface out;
     out.normal = Normalize(e.axes.apply(grad));
+    if (m.flat > 0) {
+        // The thinnest axis, on the side of the surface point.
+        int k = e.radii.x < e.radii.y ? (e.radii.x < e.radii.z ? 0 : 2)
+                                      : (e.radii.y < e.radii.z ? 1 : 2);
+        Vec3 axis = k == 0 ? e.axes.x : k == 1 ? e.axes.y : e.axes.z;
+        double side = k == 0 ? q.x : k == 1 ? q.y : q.z;
+        Vec3 plate = side < 0 ? axis * -1 : axis;
+        out.normal = Normalize(Lerp(out.normal, plate, m.flat));
+    }
     out.gloss = m.gloss;
     out.rim = m.rim;
     out.sheen = m.sheen;
     out.glow = m.glow;
+    out.twoSided = m.twoSided;
     Colour c = m.base;
     if (Length(m.blendAxis) > 0) {
         // The boundary wanders a little, as the edge of a coat patch does.
@@ -93,8 +104,8 @@ Surface SurfaceAt(const Ellipsoid& e, Vec3 q, double furGain) {
 }
 
 Colour Light(const Surface& sf, const RenderSettings& s) {
-    Vec3 n = sf.normal;
     Vec3 light = Normalize(s.light);
+    Vec3 n = sf.twoSided && Dot(sf.normal, light) < 0 ? sf.normal * -1 : sf.normal;
     // Soft matte light: a wide wrap keeps the turning edge from going black
     // and the creases soft; the sky lights what faces up, the ground
     // bounces a little warm light into the belly.

@@ -1,7 +1,11 @@
 #include "tools/assetgen/art/scenery/range_targets.h"
 
+#include "tools/assetgen/art/scenery/area_style.h"
+#include "tools/assetgen/art/scenery/ground_shadow.h"
+#include "tools/assetgen/art/scenery/target_profile.h"
 #include "tools/assetgen/core/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -37,10 +41,12 @@ void Stand(cairo_t* cr, int w, int h, double paperTop, double paperBottom) {
         cairo_stroke(cr);
     };
     const double foot = h - 6;
-    plank(w * 0.5, paperTop + 10, w * 0.5 + 8, foot, 8); // the back leg, seen behind
-    plank(w * 0.22, paperTop - 6, w * 0.15, foot, 11);
-    plank(w * 0.78, paperTop - 6, w * 0.85, foot, 11);
-    plank(w * 0.17, foot - 34, w * 0.83, foot - 34, 7); // the cross brace
+    // Stout timbers: the range draws its far targets at a tenth to a
+    // twentieth, and thinner legs would drop out of the picture there.
+    plank(w * 0.5, paperTop + 10, w * 0.5 + 8, foot, 12); // the back leg, seen behind
+    plank(w * 0.22, paperTop - 6, w * 0.15, foot, 16);
+    plank(w * 0.78, paperTop - 6, w * 0.85, foot, 16);
+    plank(w * 0.17, foot - 34, w * 0.83, foot - 34, 12); // the cross brace
     // Feet: short boards the legs stand on.
     for (double fx : {w * 0.15, w * 0.85}) {
         cairo_rectangle(cr, fx - 16, foot - 2, 32, 8);
@@ -58,27 +64,28 @@ void Stand(cairo_t* cr, int w, int h, double paperTop, double paperBottom) {
     cairo_fill(cr);
 }
 
-void Rings(cairo_t* cr, double cx, double cy, double outer) {
-    // Scoring rings outward from the bullseye, which is 30 pixels across:
-    // a black disc with a red centre.
-    // Few, bold rings, so that they stay rings when the target is small.
-    for (int i = 3; i >= 1; --i) {
-        double r = kBullseyeDiameter / 2.0 + (outer - kBullseyeDiameter / 2.0) * i / 3;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        SetColour(cr, i % 2 ? kPaper : Colour{214, 206, 182});
-        cairo_fill_preserve(cr);
-        SetColour(cr, kInk);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, kBullseyeDiameter / 2.0, 0, 2 * M_PI);
-    SetColour(cr, kInk);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, kBullseyeDiameter / 4.0, 0, 2 * M_PI);
-    SetColour(cr, kRed);
-    cairo_fill(cr);
+// Rings are painted pixel by pixel, outward from the bullseye, each band a
+// flat colour with a hard edge and no thin lines: the range draws the far
+// targets at a twentieth of their size by picking every twentieth pixel, and
+// a band narrower than that step would come and go along its circle.
+struct Band {
+    double outer; // radius in frame pixels
+    assetgen::Rgba colour;
+};
+
+void Rings(assetgen::RgbaImage& img, double cx, double cy, const std::vector<Band>& bands) {
+    const double reach = bands.back().outer;
+    for (int y = int(cy - reach - 1); y <= int(cy + reach + 1); ++y)
+        for (int x = int(cx - reach - 1); x <= int(cx + reach + 1); ++x) {
+            if (x < 0 || y < 0 || x >= img.width || y >= img.height)
+                continue;
+            double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            for (const Band& b : bands)
+                if (r <= b.outer) {
+                    img.at(x, y) = b.colour;
+                    break;
+                }
+        }
 }
 
 void Paper(cairo_t* cr, double x, double y, double w, double h) {
@@ -88,117 +95,123 @@ void Paper(cairo_t* cr, double x, double y, double w, double h) {
     SetColour(cr, {120, 112, 96});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // Clips hold the sheet to the frame at its top corners.
+    for (double cx : {x + 14, x + w - 14}) {
+        cairo_rectangle(cr, cx - 5, y - 3, 10, 9);
+        SetColour(cr, {90, 92, 96});
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - 4, y - 2, 8, 3);
+        SetColour(cr, {170, 172, 176});
+        cairo_fill(cr);
+    }
 }
 
-// An animal's outline printed on the paper: a smooth curve through the
-// middles of a control polygon's sides, filled dark and inked round.
-void Silhouette(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, double ox,
-                double oy, double k) {
-    auto at = [&](std::size_t i) {
-        auto [x, y] = pts[i % pts.size()];
-        return std::pair{ox + x * k, oy + y * k};
+// The animal's outline printed on the sheet, as large as the sheet allows
+// with its heart on the bullseye: a flat dark print inked round its edge.
+void PrintProfile(assetgen::RgbaImage& img, TargetAnimal animal, int left, int top, int right,
+                  int bottom, double bx, double by) {
+    TargetProfile p = RenderTargetProfile(animal, 100);
+    // The largest size at which the print keeps inside the margins.
+    double k = std::min({(bx - left) / p.vitalX, (right - bx) / (p.image.width - p.vitalX),
+                         (by - top) / p.vitalY, (bottom - by) / (p.image.height - p.vitalY)});
+    p = RenderTargetProfile(animal, 100 * k * 0.98);
+    const int ox = int(std::lround(bx - p.vitalX)), oy = int(std::lround(by - p.vitalY));
+    const assetgen::Rgba body{62, 50, 40, 255}, ink{30, 26, 24, 255};
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < p.image.width && y < p.image.height &&
+               p.image.at(x, y).a >= 128;
     };
-    auto mid = [&](std::size_t i) {
-        auto [ax, ay] = at(i);
-        auto [bx, by] = at(i + 1);
-        return std::pair{(ax + bx) / 2, (ay + by) / 2};
-    };
-    cairo_new_path(cr);
-    auto [sx, sy] = mid(0);
-    cairo_move_to(cr, sx, sy);
-    for (std::size_t i = 1; i <= pts.size(); ++i) {
-        auto [cx, cy] = at(i);
-        auto [ex, ey] = mid(i);
-        cairo_curve_to(cr, cx, cy, cx, cy, ex, ey);
-    }
-    cairo_close_path(cr);
-    SetColour(cr, {86, 70, 54});
-    cairo_fill_preserve(cr);
-    SetColour(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    for (int y = 0; y < p.image.height; ++y)
+        for (int x = 0; x < p.image.width; ++x) {
+            if (!solid(x, y))
+                continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (!solid(x + dx, y + dy)) {
+                        edge = true;
+                        break;
+                    }
+            int px = ox + x, py = oy + y;
+            if (px >= 0 && py >= 0 && px < img.width && py < img.height)
+                img.at(px, py) = edge ? ink : body;
+        }
+}
+
+// The stand's shade on the meadow round its feet.
+void StandShadow(assetgen::RgbaImage& img) {
+    AreaStyle meadow;
+    meadow.shadow = {74, 86, 34};
+    meadow.shadowDeep = {54, 64, 26};
+    meadow.seed = 5;
+    PaintGroundShadow(img, img.width * 0.53, img.height - 7, img.width * 0.44, 7, meadow);
+}
+
+assetgen::Rgba Opaque(Colour c) {
+    return {c.r, c.g, c.b, 255};
 }
 
 TargetPicture RoundTarget() {
-    // Set 20: the classic ring target, bullseye at (182, 122).
+    // Set 20: the classic ring target, bullseye at (182, 122). Its bands
+    // are some 22 pixels wide, so that even the farthest target, drawn at a
+    // twentieth, keeps one pixel of each.
     const int w = 364, h = 300;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     Stand(cr, w, h, 20, 226);
     Paper(cr, 72, 12, 220, 220);
-    Rings(cr, 182, 122, 104);
-    return {20, "ring target", {182, 122}, c.image()};
+    assetgen::RgbaImage img = c.image();
+    const assetgen::Rgba paper = Opaque(kPaper), ink = Opaque(kInk), red = Opaque(kRed);
+    Rings(img, 182, 122,
+          {{kBullseyeDiameter / 4.0, red},
+           {kBullseyeDiameter / 2.0, ink},
+           {37, paper},
+           {59, ink},
+           {81, paper},
+           {104, ink}});
+    StandShadow(img);
+    return {20, "ring target", {182, 122}, img};
+}
+
+// The bullseye on an animal's heart: the black disc with its red centre, a
+// pale ring round it and a red ring round that, each band wider than the
+// step at which the range draws the target when it is farthest.
+std::vector<Band> HeartRings(double step) {
+    const double paper = kBullseyeDiameter / 2.0 + step, redRing = paper + step;
+    return {{kBullseyeDiameter / 4.0, Opaque(kRed)},
+            {kBullseyeDiameter / 2.0, Opaque(kInk)},
+            {paper, Opaque(kPaper)},
+            {redRing, Opaque(kRed)}};
 }
 
 TargetPicture ElkTarget() {
-    // Set 19: an elk on the paper, bullseye on its heart at (210, 157).
+    // Set 19: a bull elk broadside on the sheet, bullseye on its heart at
+    // (210, 157); at 200 units the range draws it at a thirteenth.
     const int w = 420, h = 360;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     Stand(cr, w, h, 20, 290);
     Paper(cr, 30, 8, 360, 282);
-    // A bull elk facing right: deep chest, maned neck, four legs with
-    // their joints and hooves.
-    Silhouette(cr,
-               {{24, 104},  {60, 92},   {120, 96},  {186, 86},  {214, 70},  {236, 40},  {250, 24},
-                {262, 20},  {272, 30},  {296, 50},  {300, 62},  {284, 68},  {262, 66},  {250, 86},
-                {242, 110}, {238, 142}, {232, 150}, {234, 186}, {238, 214}, {232, 222}, {222, 222},
-                {222, 190}, {214, 154}, {204, 156}, {204, 190}, {206, 216}, {198, 222}, {190, 222},
-                {190, 186}, {186, 160}, {120, 160}, {84, 158},  {74, 176},  {80, 214},  {74, 222},
-                {64, 222},  {62, 184},  {56, 170},  {50, 184},  {54, 214},  {48, 222},  {38, 222},
-                {38, 180},  {28, 150},  {20, 124}},
-               40, 40, 1.0);
-    // An ear laid back behind the rack.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 296, 66);
-    cairo_line_to(cr, 278, 52);
-    cairo_line_to(cr, 290, 70);
-    cairo_close_path(cr);
-    SetColour(cr, {86, 70, 54});
-    cairo_fill(cr);
-    // The rack printed with the animal, inside the sheet: both beams sweep
-    // up and back from the head, tines rising off them.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColour(cr, {86, 70, 54});
-    for (double side : {1.0, 0.0}) {
-        double dx = side * -12, dy = side * -2;
-        cairo_set_line_width(cr, side > 0 ? 4 : 5);
-        cairo_move_to(cr, 302 + dx * 0.3, 62);
-        cairo_curve_to(cr, 298 + dx, 46 + dy, 284 + dx, 32 + dy, 262 + dx, 24 + dy);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, side > 0 ? 3 : 3.5);
-        const double tines[][4] = {
-            {300, 54, 10, -6}, {296, 44, 8, -12}, {286, 34, 6, -14}, {274, 28, 2, -10}};
-        for (const auto& t : tines) {
-            cairo_move_to(cr, t[0] + dx, t[1] + dy);
-            cairo_line_to(cr, t[0] + dx + t[2], t[1] + dy + t[3]);
-        }
-        cairo_stroke(cr);
-    }
-    Rings(cr, 210, 157, 40);
-    return {19, "elk target", {210, 157}, c.image()};
+    assetgen::RgbaImage img = c.image();
+    PrintProfile(img, TargetAnimal::Elk, 42, 16, 378, 282, 210, 157);
+    Rings(img, 210, 157, HeartRings(14));
+    StandShadow(img);
+    return {19, "elk target", {210, 157}, img};
 }
 
 TargetPicture BearTarget() {
-    // Set 18: a black bear, bullseye behind the shoulder at (194, 166).
+    // Set 18: a black bear broadside, bullseye behind the shoulder at
+    // (194, 166); at 150 units the range draws it at a tenth.
     const int w = 388, h = 380;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     Stand(cr, w, h, 50, 300);
     Paper(cr, 24, 40, 340, 260);
-    // A black bear walking right: a heavy rounded body, no shoulder hump,
-    // a straight face to a long muzzle, round ears, thick legs and paws.
-    Silhouette(cr,
-               {{14, 150},  {20, 104},  {60, 78},   {130, 70},  {200, 70},  {236, 78},  {252, 64},
-                {262, 56},  {272, 62},  {286, 74},  {318, 92},  {326, 104}, {318, 112}, {290, 118},
-                {270, 126}, {262, 150}, {264, 200}, {274, 222}, {246, 224}, {238, 196}, {228, 170},
-                {214, 174}, {214, 204}, {222, 224}, {194, 224}, {190, 196}, {184, 172}, {118, 176},
-                {96, 178},  {92, 204},  {100, 224}, {72, 224},  {68, 200},  {60, 184},  {48, 196},
-                {52, 222},  {26, 222},  {26, 196},  {16, 172}},
-               26, 60, 1.0);
-    Rings(cr, 194, 166, 38);
-    return {18, "bear target", {194, 166}, c.image()};
+    assetgen::RgbaImage img = c.image();
+    PrintProfile(img, TargetAnimal::Bear, 36, 52, 352, 290, 194, 166);
+    Rings(img, 194, 166, HeartRings(11));
+    StandShadow(img);
+    return {18, "bear target", {194, 166}, img};
 }
 
 } // namespace

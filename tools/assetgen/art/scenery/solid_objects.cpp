@@ -16,101 +16,6 @@ using pano::Scale;
 using pano::Smoothstep;
 using pano::Tone;
 
-namespace {
-
-// A rock: a dome of facets lit from the upper left, with cracks and
-// lichen; snow lies on its upturned faces in the high country.
-void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, const AreaStyle& s,
-               double seed, double jag) {
-    Col dark = C(s.rockDark), mid = C(s.rock), light = C(s.rockLight);
-    Col lichen = s.area == 2   ? Col{196, 150, 70}
-                 : s.area == 3 ? Col{96, 120, 60}
-                               : Col{170, 176, 120};
-    for (int y = int(base - ry * 1.35); y < int(base); ++y)
-        for (int x = int(cx - rx * 1.3); x <= int(cx + rx * 1.3); ++x) {
-            double u = (x + 0.5 - cx) / rx, v = (base - (y + 0.5)) / ry;
-            double a = std::atan2(v, u);
-            double edge =
-                1 + jag * (ValueNoise({std::cos(a) * 2 + seed, std::sin(a) * 2, seed}) - 0.5) * 2;
-            double p = 2.4 + jag * 6;
-            double d = std::pow(std::pow(std::fabs(u), p) + std::pow(std::fabs(v), p), 1 / p);
-            if (d > edge)
-                continue;
-            double q = std::min(0.98, d / edge);
-            double nx = u * 0.8, ny = -v * 0.8, nz = std::sqrt(1 - q * q) + 0.25;
-            // Flat facets: the nearest of a scatter of points picks a plane,
-            // and the seams between planes are the rock's joints.
-            constexpr double kCell = 0.5;
-            int ci = int(std::floor(u / kCell)), cj = int(std::floor(v / kCell));
-            double best = 9, second = 9;
-            int bi = 0, bj = 0;
-            for (int j = cj - 1; j <= cj + 1; ++j)
-                for (int i = ci - 1; i <= ci + 1; ++i) {
-                    double px = (i + CellHash(i, j, int(seed * 10))) * kCell;
-                    double py = (j + CellHash(i, j, int(seed * 10) + 1)) * kCell;
-                    double dd = std::hypot(u - px, (v - py) * 1.2);
-                    if (dd < best) {
-                        second = best;
-                        best = dd;
-                        bi = i;
-                        bj = j;
-                    } else if (dd < second) {
-                        second = dd;
-                    }
-                }
-            nx += (CellHash(bi, bj, int(seed * 10) + 2) - 0.5) * 0.8;
-            ny += (CellHash(bi, bj, int(seed * 10) + 3) - 0.5) * 0.6;
-            double lit = 0.1 + 0.95 * Lambert(nx, ny, nz);
-            lit *= 0.62 + 0.38 * Smoothstep(0.0, 0.22, v); // dark where it meets the ground
-            double jitter = ValueNoise({x * 0.7, y * 0.7, seed + 9});
-            lit += (ValueNoise({x * 0.5, y * 0.5, seed + 10}) - 0.5) * 0.12; // grain
-            Col c = Tone(dark, mid, light, Posterise(lit, 5, jitter));
-            if (second - best < 0.02 && s.snow <= 0 && v < 0.5 &&
-                CellHash(bi + bj * 7, 3, int(seed)) < 0.2)
-                c = Scale(c, 0.75); // a shallow joint low on the rock
-            if (ValueNoise({x / 3.0, y / 3.0, seed + 11}) > 0.76 && s.snow <= 0)
-                c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.5);
-            if (s.snow > 0) {
-                // A cap of snow on the top of the rock, with a hard lower edge.
-                double top =
-                    std::pow(std::max(0.0, std::pow(edge, p) - std::pow(std::fabs(u), p)), 1 / p);
-                double depth = 0.12 * top + 0.26 * ValueNoise({u * 3 + seed, 0.5, 7.3}) * top;
-                if (v > top - depth)
-                    c = v < top - depth + 0.035 ? kSnowShade
-                                                : Snow(0.75 - u * 0.35 + (v - top) * 0.5);
-            }
-            sp.set(x, y, c);
-        }
-}
-
-} // namespace
-
-assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
-    PixelSprite sp(170, 112);
-    double jag = s.area == 1 ? 0.06 : s.area == 3 ? 0.1 : 0.16;
-    PaintRock(sp, 85, 112, 74, 70, s, s.seed * 0.01 + 3, jag);
-    if (s.area == 3) // a smaller stone against it
-        PaintRock(sp, 142, 112, 22, 20, s, s.seed * 0.01 + 5, 0.1);
-    Foot(sp, 8, 162, 112, s, 11);
-    assetgen::RgbaImage img = sp.image();
-    FinishEdges(img);
-    return img;
-}
-
-assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
-    PixelSprite sp(330, 230);
-    double k = s.seed * 0.01;
-    // Blocks of a ledge, the back ones first, each standing higher.
-    PaintRock(sp, 120, 230, 96, 196, s, k + 1, 0.22);
-    PaintRock(sp, 232, 230, 82, 140, s, k + 2, 0.25);
-    PaintRock(sp, 60, 230, 48, 70, s, k + 3, 0.18);
-    PaintRock(sp, 176, 230, 58, 56, s, k + 4, 0.15);
-    Foot(sp, 10, 320, 230, s, 12);
-    assetgen::RgbaImage img = sp.image();
-    FinishEdges(img);
-    return img;
-}
-
 assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     // A sawn stump: the trunk flaring into its roots, furrowed bark, the cut
     // face seen from a little above, pale with rings.
@@ -181,18 +86,29 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
                     continue;
                 double a = std::atan2(v, u);
                 Col c = EndGrain(r, a, s, 0.7 - u * 0.2);
-                if (s.snow > 0 && r < 0.92)
-                    c = Snow(0.75 - v * 0.25 - u * 0.1);
                 sp.set(x, y, c);
             }
-    if (s.snow > 0) // a cap of snow heaped on the face
-        for (int y = int(topY - faceRy - 7); y < int(topY); ++y)
-            for (int x = int(cx - R - 2); x <= int(cx + R + 2); ++x) {
-                double u = (x + 0.5 - cx) / (R + 1), v = (topY - faceRy * 0.3 - y) / 9;
-                double lump = 0.8 + 0.35 * ValueNoise({x / 5.0, 3.0, 8.8});
-                if (u * u + v * v < lump * lump)
-                    sp.set(x, y, Snow(0.8 - u * 0.3 - v * 0.1));
+    if (s.snow > 0) {
+        // A cap of snow heaped on the face: domed, lumpy, hanging a little
+        // over the rim, lit on the left, blue on the right and under its
+        // overhanging front edge.
+        const double capR = R + 2.5, heap = 8;
+        for (int y = int(topY - faceRy - heap - 2); y <= int(topY + faceRy + 2); ++y)
+            for (int x = int(cx - capR); x <= int(cx + capR); ++x) {
+                double u = (x + 0.5 - cx) / capR;
+                if (std::fabs(u) > 1)
+                    continue;
+                double across = std::sqrt(1 - u * u);
+                double lump = 0.75 + 0.5 * ValueNoise({x / 6.0, 3.0, 8.8});
+                double capTop = topY - faceRy * across - heap * across * lump;
+                double front = topY + (faceRy + 1.5) * across; // the overhang's lower edge
+                if (y + 0.5 < capTop || y + 0.5 > front)
+                    continue;
+                double k = (y + 0.5 - capTop) / std::max(1.0, front - capTop);
+                double lit = 0.9 - u * 0.4 - k * 0.35;
+                sp.set(x, y, front - (y + 0.5) < 1.6 ? kSnowShade : Snow(lit));
             }
+    }
     Foot(sp, 20, kW - 20, base, s, 13);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
@@ -240,20 +156,25 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             if ((s.area == 1 || s.area == 3) && v < -0.35 &&
                 ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
                 c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
-            if (s.snow > 0 && v < -0.45 + (ValueNoise({x / 5.0, 1.0, 6.6}) - 0.5) * 0.5)
-                c = v < -0.35 - 0.1 * ValueNoise({x / 5.0, 1.0, 6.6}) ? Snow(0.8 + v * 0.2)
-                                                                      : kSnowShade;
             sp.set(x, y, c);
         }
     }
-    // Snow heaped on the log's top, rounded and hanging over a little.
+    // Snow heaped along the log's top in drifts with bare bark between:
+    // rounded over the top, draped down its sides where it lies deep, and
+    // blue at its lower edge where it turns away from the light.
     if (s.snow > 0)
-        for (int x = int(xL) - 2; x < int(xR) + 4; ++x) {
-            double r = radius(std::min<double>(x, xR)), yc = axis(std::min<double>(x, xR));
-            double depth = 3 + 6 * ValueNoise({x / 9.0, 2.0, 6.7});
-            for (int y = int(yc - r - depth); y < int(yc - r + 2); ++y) {
-                double k = (y - (yc - r - depth)) / (depth + 2);
-                sp.set(x, y, Snow(0.95 - k * 0.5));
+        for (int x = int(xL) + 2; x < int(xR) - 2; ++x) {
+            double r = radius(x), yc = axis(x);
+            double d = 13 * std::max(0.0, ValueNoise({x / 30.0, 2.0, 6.7}) * 1.3 - 0.32) +
+                       2 * ValueNoise({x / 7.0, 3.0, 6.8});
+            if (d < 0.8)
+                continue;
+            // Thin at a drift's ends, draping lower down the sides where deep.
+            double top = yc - r - d * 0.6, low = yc - r + r * 0.55 * std::min(1.0, d / 9);
+            for (int y = int(top); y < int(low); ++y) {
+                double k = (y + 0.5 - top) / std::max(1.0, low - top);
+                Col c = k < 0.45 ? kSnowLit : k < 0.8 ? kSnowMid : kSnowShade;
+                sp.set(x, y, c);
             }
         }
     // The sawn end, an ellipse of end grain facing the viewer's left.

@@ -316,17 +316,19 @@ void AddMountSet(SpriteFileBuilder& b) {
     const QuantiseOptions sprite = SpriteColours(0);
 #ifdef KVRN_HAVE_ART_ANIMALS
     // Sizes keep each mount inside the screen, off the text cards and clear
-    // of the leave and clear buttons along the bottom. The elk and the moose
-    // share one scale, so that the moose is the larger head; the bear, a
+    // of the leave and clear buttons along the bottom. The moose's scale
+    // sets the others': the elk, whose rack stands tall where the moose's
+    // spreads wide, is drawn up to a third larger in its own place; the bear, a
     // smaller head with a big plaque to itself, is drawn a little larger
     // than life beside them, and the ram's head fills its own corner.
-    // The moose hangs in the screen's top left corner: its frame keeps a
-    // margin clear along the top, and its antlers stay as far off the
-    // left edge.
+    // Every frame keeps a margin clear round the head and antlers; the
+    // moose, in the screen's top left corner, a wider one.
     struct Place {
         art::Species species;
         int w, h;
-        int margin = 0;
+        // Rows kept clear above the head and antlers, and as many columns
+        // at the sides.
+        int margin = 3;
     };
     const Place bear{art::Species::Bear, 190, 206}, elk{art::Species::Elk, 212, 198},
         moose{art::Species::Moose, 234, 134, 8}, ram{art::Species::Ram, 180, 94};
@@ -339,7 +341,7 @@ void AddMountSet(SpriteFileBuilder& b) {
               SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
     };
     add(bear, std::min(shared * 2.5, fit(bear)), 0, "bear mount");
-    add(elk, shared, 1, "elk mount");
+    add(elk, std::min(shared * 1.3, fit(elk)), 1, "elk mount");
     add(moose, shared, 2, "moose mount");
     add(ram, fit(ram), 3, "ram mount");
 #else

@@ -1,0 +1,37 @@
+#include "tools/assetgen/art/scenery/target_profile.h"
+
+#include "tools/assetgen/art/animals/animal_kinds.h"
+#include "tools/assetgen/art/animals/body_plan.h"
+#include "tools/assetgen/art/animals/motion.h"
+#include "tools/assetgen/art/render/model_renderer.h"
+
+namespace art {
+
+TargetProfile RenderTargetProfile(TargetAnimal animal, double pixelsPerMetre) {
+    BodyPlan plan = PlanOf(animal == TargetAnimal::Elk ? Species::Elk : Species::Bear);
+    Pose pose = PoseAt(plan.gait, Action::Stand, 0);
+    if (animal == TargetAnimal::Elk) {
+        // Walking on with the neck stretched forward and the rack laid back,
+        // as the printed bull targets show him: long and low on the sheet.
+        pose.neck = 0.5;
+        pose.head = 0.05;
+    }
+    Model m = BuildAnimal(plan, pose);
+    RenderSettings settings;
+    settings.pixelsPerUnit = pixelsPerMetre;
+    Rendering r = RenderModel(m, settings);
+    PixelBox box = OpaqueBounds(r.image);
+    Vec3 v = PosedTrunkPoint(pose, plan.vital);
+    TargetProfile out;
+    out.image = assetgen::RgbaImage(box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < out.image.height; ++y)
+        for (int x = 0; x < out.image.width; ++x) {
+            const Rgba& p = r.image.at(box.left + x, box.top + y);
+            out.image.at(x, y) = {p.r, p.g, p.b, p.a};
+        }
+    out.vitalX = r.pixelX(v) - box.left;
+    out.vitalY = r.pixelY(v) - box.top;
+    return out;
+}
+
+} // namespace art
