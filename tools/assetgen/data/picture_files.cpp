@@ -8,8 +8,7 @@
 namespace assetgen {
 
 void AddPictures(DataSet& out) {
-    out.push_back({"Images/splash.bmp",
-                   EncodeBmp(Quantise(pictures::Splash(), PictureColours().withDither(true, 10)))});
+    out.push_back({"Images/splash.bmp", EncodeBmp(Quantise(pictures::Splash(), PictureColours()))});
 }
 
 void AddIcons(DataSet& out) {

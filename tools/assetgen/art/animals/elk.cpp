@@ -87,20 +87,22 @@ BodyPlan ElkPlan() {
     p.mane = 0.26;
     p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
-    p.muzzle = {
-        {0.4, -0.05, 0}, {0.23, 0.09, 0.074}, Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06), -0.1};
+    p.muzzle = {{0.42, -0.055, 0},
+                {0.25, 0.105, 0.08},
+                Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06),
+                -0.1};
     p.headMasses = {
         // The cheek and the jaw under the eye.
-        {{0.16, -0.06, 0}, {0.15, 0.08, 0.088}, Coat(kNeck, 0.08), -0.1},
+        {{0.2, -0.07, 0}, {0.2, 0.095, 0.09}, Coat(kNeck, 0.08), -0.1},
     };
     p.nose = Glossy(Rgb(30, 24, 20), 0.15);
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
     p.eyeRing = Rgb(112, 86, 62);
-    p.nostrilAt = {0.59, -0.045, 0.05};
-    p.mouthFrom = {0.44, -0.12, 0.05};
-    p.mouthTo = {0.6, -0.11, 0.04};
+    p.nostrilAt = {0.63, -0.05, 0.055};
+    p.mouthFrom = {0.46, -0.14, 0.055};
+    p.mouthTo = {0.64, -0.13, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
     p.earSize = {0.15, 0.06, 0.024};
     p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);

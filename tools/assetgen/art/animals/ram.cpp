@@ -6,8 +6,9 @@ namespace art {
 
 namespace {
 
-const Colour kCoat = Rgb(150, 123, 94);
-const Colour kDark = Rgb(88, 72, 58);
+const Colour kCoat = Rgb(134, 106, 80);
+const Colour kDark = Rgb(80, 63, 49);
+const Colour kLeg = Rgb(108, 90, 72);
 const Colour kWhite = Rgb(242, 232, 206);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
@@ -26,12 +27,13 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         // Back over the ear, down behind the jaw and forward again, flaring
         // out from the head as it turns so that the curls stand beside the
-        // face seen from in front or behind; the tip turns up and out.
+        // face seen from in front or behind; the blunt tip ends beside the
+        // cheek, behind the eye, so that it never shows past the face.
         AddBeam(m, upright,
                 {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
-                 P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.07, -0.2, 0.2),
-                 P(0.0, -0.16, 0.22), P(0.01, -0.125, 0.25)},
-                0.088, 0.04, horn, 1.0, 0.045);
+                 P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.08, -0.2, 0.2),
+                 P(-0.03, -0.165, 0.21), P(-0.03, -0.13, 0.22)},
+                0.095, 0.045, horn, 1.0, 0.045);
     }
 }
 
@@ -74,7 +76,7 @@ BodyPlan RamPlan() {
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
     p.muzzle = {{0.24, -0.03, 0},
                 {0.15, 0.08, 0.064},
-                Shaded(kCoat, Mix(kWhite, kCoat, 0.3), {1, -0.2, 0}, -0.3, 0.5, 0.05)};
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.2), {1, -0.3, 0}, 0.0, 0.6, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
@@ -103,7 +105,7 @@ BodyPlan RamPlan() {
     front.rCannon = 0.05;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
-    front.lowerCoat = Shaded(kDark, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
+    front.lowerCoat = Shaded(kLeg, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
     hind.root = {-0.31, 0.8, 0.13};

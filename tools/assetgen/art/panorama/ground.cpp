@@ -56,7 +56,7 @@ double BackstopHeight(double bearing) {
     double b = std::remainder(bearing - kTargetsMid, 2 * kPi); // -pi .. pi from the middle
     double half = 1.55;
     double inside = half - std::fabs(b);
-    if (inside <= -0.3)
+    if (inside <= -0.45)
         return 0;
     double h = 330 * std::sqrt(Smoothstep(-0.45, 0.2, inside));
     return h * (0.9 + 0.1 * std::sin(b * 9));
@@ -121,29 +121,34 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     case 4: {
-        // Wind-packed snow over rolling ground: drifts lit from the sun's
-        // side, blue in their lee, ripples close by.
-        double e = 3;
-        double h0 = WorldNoise(p, 70, g.seed + 60) + 0.5 * WorldNoise(p, 24, g.seed + 61);
-        GroundPoint px = p, py = p;
-        px.x += e;
-        py.y += e;
-        double hx = WorldNoise(px, 70, g.seed + 60) + 0.5 * WorldNoise(px, 24, g.seed + 61);
-        double hy = WorldNoise(py, 70, g.seed + 60) + 0.5 * WorldNoise(py, 24, g.seed + 61);
-        double gx = (hx - h0) / e * 40, gy = (hy - h0) / e * 40;
-        double lit = 0.62 + (gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing)) * 0.5;
-        lit = 0.62 + (lit - 0.62) * (1 - 0.7 * fade);
-        double jitter = WorldNoise(p, 2, g.seed + 62);
-        c = Tone({184, 198, 226}, {224, 230, 242}, {250, 251, 253}, lit);
-        if (p.d < 140) {
-            // Wind ripples: short strokes across the wind, faint far off.
-            double ripple = ValueNoise({p.x / 1.4, p.y / 9, g.seed + 63});
-            if (ripple > 0.78)
-                c = Blend(c, {200, 210, 230}, 0.5 * (1 - p.d / 140));
-        }
+        // Wind-packed snow: the wind has laid it in long drifts across its
+        // path, each with a gentle back facing into the wind and a steep
+        // face in its lee. Faces turned to the sun are lit, the rest lie in
+        // blue shade; far off the drifts flatten into the snowfield.
+        auto drift = [&](double x, double y) {
+            GroundPoint q{x, y, 0, 0};
+            double warp = WorldNoise(q, 90, g.seed + 66) * 60;
+            double u = (x * 0.8 + y * 0.6 + warp) / 46;
+            double f = u - std::floor(u);
+            double profile = f < 0.82 ? f / 0.82 : (1 - f) / 0.18;
+            double amp = Smoothstep(0.3, 0.7, WorldNoise(q, 60, g.seed + 67));
+            return profile * profile * (3 - 2 * profile) * amp * 6 +
+                   WorldNoise(q, 150, g.seed + 60) * 12;
+        };
+        double e = 1.5;
+        double h0 = drift(p.x, p.y);
+        double gx = (drift(p.x + e, p.y) - h0) / e, gy = (drift(p.x, p.y + e) - h0) / e;
+        double toSun = gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing);
+        double steep = std::hypot(gx, gy);
+        double calm = Smoothstep(150, 700, p.d); // the drifts blur out with distance
+        double lit = 0.62 + std::clamp(toSun * 1.6, -0.6, 0.35) * (1 - calm);
+        if (steep > 0.5 && toSun < 0)
+            lit -= 0.15 * (1 - calm); // the lee faces' deeper shade
+        c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 4, 0.5));
+        // Wind-scoured rock showing through far off.
         double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;
-        if (scree > 0.72)
-            c = Blend({104, 102, 106}, {156, 152, 150}, Posterise(jitter, 3, 0.5));
+        if (scree > 0.8 && p.d > 220)
+            c = Blend({104, 102, 106}, {156, 152, 150}, 0.4);
         break;
     }
     default: {
@@ -362,6 +367,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             }
         }
         scatter(5, 60, 75, 0.7, kTuft, 100, always);
+        scatter(1.7, 22, 50, 0.55, kTuft, 150, always); // the short grass between
         scatter(2.5, 22, 62, 0.75, kClump, 120, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 1.2}) > 0.5;
         });
@@ -396,6 +402,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 220, y / 220, 3.3}) > 0.68;
         });
         scatter(5, 60, 75, 0.7, kTuft, 310, always);
+        scatter(1.7, 22, 50, 0.55, kTuft, 370, always);
         scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
         });
@@ -405,9 +412,11 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(10, 22, 140, 0.3, kStone, 360, always);
         break;
     case 4:
-        scatter(30, 120, 900, 0.35, kSnowRock, 400, always);
-        scatter(7, 22, 60, 0.35, kStalks, 410, always);
-        scatter(28, 24, 260, 0.55, kDrift, 420, always);
+        scatter(30, 120, 900, 0.15, kSnowRock, 400, always);
+        scatter(4, 22, 70, 0.5, kStalks, 410, [](double x, double y) {
+            return ValueNoise({x / 18, y / 18, 4.1}) > 0.62;
+        });
+        scatter(40, 24, 260, 0.3, kDrift, 420, always);
         scatter(14, 22, 130, 0.3, kSnowStone, 430, always);
         break;
     default:
@@ -592,7 +601,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                  t.seed);
             break;
         case kStalks:
-            Tuft(picture, t.col, t.base, 10 * s, stalks, t.seed);
+            // Dry grass standing out of the snow.
+            GrassClump(picture, t.col, t.base, 16 * s * (0.6 + 0.8 * r01), stalks, side, t.seed);
             break;
         }
     }

@@ -53,23 +53,36 @@ void GroundShadow(Picture& pic, double cx, double base, double w, double side, d
 void GrassClump(Picture& pic, double cx, double base, double h, const Tones& t, double side,
                 double seed) {
     int s = int(seed * 977);
-    int blades = 6 + int(CellHash(s, 1, 3) * 7) + int(h / 8);
-    double spread = h * 0.18;
+    // Each clump its own: how many blades, how they spread, which way the
+    // wind bends them, whether it has gone to seed.
+    int blades = 4 + int(CellHash(s, 1, 3) * 10) + int(h / 9);
+    double spread = h * (0.08 + 0.22 * CellHash(s, 1, 4));
+    double wind = (CellHash(s, 1, 6) - 0.5) * 0.7;
+    bool seeding = CellHash(s, 1, 8) < 0.3 && h > 10;
+    double tint = (CellHash(s, 1, 10) - 0.5) * 0.16;
     for (int i = 0; i < blades; ++i) {
         double r = CellHash(s, i, 5), q = CellHash(s, i, 7);
-        double along = (i + 0.5) / blades - 0.5;      // -0.5 .. 0.5 across the clump
-        double lean = along * 1.1 + (r - 0.5) * 0.35; // fanning out
-        double bend = (lean > 0 ? 1 : -1) * (0.1 + 0.45 * q);
-        double len = h * (0.55 + 0.45 * CellHash(s, i, 9));
+        double along = (i + 0.5) / blades - 0.5;             // -0.5 .. 0.5 across the clump
+        double lean = along * 1.2 + (r - 0.5) * 0.45 + wind; // fanning out, bent by the wind
+        double bend = (lean > 0 ? 1 : -1) * (0.05 + 0.5 * q);
+        double len = h * (0.45 + 0.55 * CellHash(s, i, 9));
         // Back blades (drawn first) in shade, front ones lit; those leaning
         // towards the sun catch more light.
-        double depthTone = double(i % 3) * 0.1 - 0.1;
+        double depthTone = double(i % 3) * 0.1 - 0.1 + tint;
         double toSun = -lean * std::clamp(side, -1.0, 1.0) * 0.3;
-        Blade(pic, cx + along * spread * 2, base, len, lean, bend, std::max(1.0, h / 10),
+        double x0 = cx + along * spread * 2 + (q - 0.5) * spread * 0.5;
+        Blade(pic, x0, base, len, lean, bend, std::max(1.0, h / (8 + 6 * r)),
               [&](double k, double dx) {
                   double v = 0.12 + 0.78 * k + depthTone + toSun + (dx * side < 0 ? 0.08 : 0);
                   return Tone(t.shade, t.mid, t.lit, Posterise(v, 4, r));
               });
+        if (seeding && len > h * 0.8) {
+            // A seed head: a pale spike at the blade's tip.
+            double tx = x0 + len * (lean + bend), ty = base - len * (1 - 0.25 * std::fabs(bend));
+            for (int k = 0; k < int(h * 0.18) + 2; ++k)
+                Put(pic, int(std::floor(tx - lean * k * 0.6)), int(std::floor(ty + k)),
+                    Blend(t.lit, {236, 226, 176}, 0.5));
+        }
     }
 }
 

@@ -26,6 +26,9 @@ inline Col Blend(Col a, Col b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
+inline double Luma(Col a) {
+    return a.r * 0.3 + a.g * 0.59 + a.b * 0.11;
+}
 inline Col Scale(Col a, double k) {
     return {a.r * k, a.g * k, a.b * k};
 }

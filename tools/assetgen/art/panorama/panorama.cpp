@@ -126,22 +126,24 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.zenith = {58, 106, 180};
         l.sky.horizon = {204, 216, 226};
         l.sky.cover = 0.24;
-        SetCrest(far, FarCrest(relief, area, 1200, 60, seed), 32);
+        SetCrest(far, FarCrest(relief, area, 1700, 110, seed), 32);
         Rock(far, {84, 92, 122}, {122, 126, 148}, {166, 164, 172});
         far.snowLine = 0.8;
         far.couloirs = 0.3;
-        far.timber = 0.45;
-        far.forestShade = {78, 90, 112};
-        far.forestLit = {104, 116, 132};
+        far.timber = 0.4;
+        far.trees = 0.7;
+        far.forestShade = {74, 86, 112};
+        far.forestLit = {94, 106, 126};
         far.haze = 0.28;
         far.baseHaze = 0.36;
-        std::vector<double> m = Rolling(36, 56, 7, seed + 40);
+        std::vector<double> m = Rolling(26, 70, 6, seed + 40);
         SetCrest(mid, m, 20);
         Rock(mid, {126, 96, 72}, {178, 142, 104}, {224, 200, 160});
-        mid.slopeCover = 0.6;
-        mid.slopeShade = {126, 110, 90};
+        mid.slopeCover = 2;
+        mid.rimrock = 5;
+        mid.slopeShade = {130, 114, 96};
         mid.slopeLit = {196, 180, 140};
-        mid.scrub = 0.25;
+        mid.scrub = 0.2;
         mid.scrubColour = {72, 82, 56};
         mid.rocky = 0.3;
         mid.grain = 18;
@@ -152,7 +154,8 @@ Look LookOf(int area, const Relief& relief) {
         Below(hl, mid.crest, 6);
         SetCrest(hills, hl, 16);
         Rock(hills, {130, 100, 74}, {176, 144, 106}, {220, 198, 156});
-        hills.slopeCover = 0.8;
+        hills.slopeCover = 2;
+        hills.rimrock = 4;
         hills.slopeShade = {112, 92, 58};
         hills.slopeLit = {190, 164, 106};
         hills.scrub = 0.3;
@@ -190,12 +193,12 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> m = Craggy(34, 84, 12, seed + 40, 1.8);
         SetCrest(mid, m, 20);
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
-        mid.timber = 0.55;
+        mid.timber = 0.78;
         mid.aspen = 0.9;
         mid.forestShade = {22, 48, 38};
         mid.forestLit = {60, 92, 62};
-        mid.aspenShade = {124, 96, 32};
-        mid.aspenLit = {214, 172, 58};
+        mid.aspenShade = {140, 100, 26};
+        mid.aspenLit = {244, 206, 64};
         mid.haze = 0.12;
         mid.baseHaze = 0.16;
         mid.grain = 24;
@@ -207,8 +210,8 @@ Look LookOf(int area, const Relief& relief) {
         near.aspen = 0.7;
         near.forestShade = {16, 38, 26};
         near.forestLit = {52, 86, 54};
-        near.aspenShade = {132, 98, 28};
-        near.aspenLit = {228, 184, 62};
+        near.aspenShade = {152, 118, 34};
+        near.aspenLit = {236, 196, 70};
         near.haze = 0.04;
         near.baseHaze = 0.12;
         break;
@@ -222,6 +225,12 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
+        far.ribs = 0.5;
+        // Dark timber on the far range's lower slopes, below its timberline.
+        far.timber = 0.5;
+        far.trees = 0.8;
+        far.forestShade = {30, 46, 56};
+        far.forestLit = {52, 72, 78};
         far.couloirs = 0.5;
         far.haze = 0.2;
         far.baseHaze = 0.16;
@@ -230,13 +239,18 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.3;
+        mid.ribs = 0.7;
+        mid.timber = 0.5;
+        mid.forestShade = {18, 38, 34};
+        mid.forestLit = {44, 70, 60};
         mid.couloirs = 0.45;
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(8, 26, 17, seed + 80);
+        std::vector<double> n = Rolling(8, 40, 13, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
+        near.snowShade = {166, 180, 214};
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});
         near.snowLine = 0;
         near.rocky = 0.2;
@@ -251,8 +265,9 @@ Look LookOf(int area, const Relief& relief) {
         far.snowLine = 0.8;
         far.couloirs = 0.3;
         far.timber = 0.5;
-        far.forestShade = {44, 66, 74};
-        far.forestLit = {72, 96, 96};
+        far.trees = 0.7;
+        far.forestShade = {58, 74, 90};
+        far.forestLit = {76, 94, 102};
         far.haze = 0.26;
         far.baseHaze = 0.14;
         std::vector<double> m = Rolling(20, 28, 12, seed + 40);
@@ -343,6 +358,14 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
             }
             pano::At(picture, col, y) = c;
         }
+    }
+    // Where the nearest range meets the ground its foot is ragged: brush
+    // and the swells of the ground hide a pixel or three of it.
+    for (int col = 0; col < W; ++col) {
+        int reach = int(std::floor(4 * pano::Patch(col, 0, 5, ground.seed + 700, 2) - 0.8));
+        Col foot = Scale(pano::At(picture, col, horizon - 1), 0.9);
+        for (int y = horizon; y < horizon + reach; ++y)
+            pano::At(picture, col, y) = foot;
     }
     pano::PaintGroundObjects(ground, sun, l.sky, picture);
 

@@ -20,9 +20,16 @@ assetgen::Bytes EncodePanorama(int area, const Relief& relief) {
     // A light dither carries the sky's gradient; the painted land keeps its
     // flat tones clean, without grain.
     assetgen::QuantiseOptions colours = SceneColours(0, true);
-    colours.withDither(true, 7);
+    colours.withDither(true, 10);
     assetgen::IndexedImage out = assetgen::Quantise(picture, colours);
-    const assetgen::IndexedImage flat = assetgen::Quantise(picture, colours.withDither(false));
+    // The land never takes the sky's own blues, so no hazy face or shaded
+    // snowfield looks like a hole through to the sky.
+    assetgen::QuantiseOptions land = colours;
+    land.withDither(false);
+    for (int i = assetgen::ramp::kSky.first;
+         i < assetgen::ramp::kSky.first + assetgen::ramp::kSky.count; ++i)
+        land.without(i);
+    const assetgen::IndexedImage flat = assetgen::Quantise(picture, land);
     for (std::size_t i = 0; i < out.pixels.size(); ++i)
         if (!sky[i])
             out.pixels[i] = flat.pixels[i];

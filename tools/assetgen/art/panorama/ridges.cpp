@@ -52,7 +52,7 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
     if (n < 2)
         return {};
     // Ribs and gullies wander and slant, each its own way, as they run down.
-    double amp = scale == 0 ? 14 : 10;
+    double amp = scale == 0 ? 14 : scale == 1 ? 10 : 6;
     auto wander = [&](double x, double salt) {
         double fall = std::clamp((r.crest[Wrap(int(std::floor(x)))] - above) / 30, 0.0, 1.0);
         return (RingFbm(Wrap(int(std::floor(x))) * 8.0, above, 3, 1 / 26.0, r.seed + salt, 2) -
@@ -104,11 +104,11 @@ Face FaceAt(const Ridge& r, int scale, double col, double above) {
 } // namespace
 
 void FindPeaks(Ridge& r) {
-    const std::vector<double>* heights[2] = {&r.body, &r.crest};
+    const std::vector<double>* heights[3] = {&r.body, &r.crest, &r.crest};
     const std::vector<double> coarse = Smoothed(r.crest, 6);
     heights[0] = &coarse;
-    const int reach[2] = {60, 14};
-    for (int s = 0; s < 2; ++s) {
+    const int reach[3] = {60, 14, 5};
+    for (int s = 0; s < 3; ++s) {
         const std::vector<double>& h = *heights[s];
         r.peaks[s] = Summits(h, reach[s]);
         r.saddles[s].clear();
@@ -186,6 +186,7 @@ struct TreeCell {
     bool crown;     // the pixel lies on a crown (not a gap between)
     bool sunSide;   // on the crown's sunward half
     double shading; // the crown's own tone offset, -0.5 .. 0.5
+    double id;      // the tree's own number in [0, 1)
 };
 TreeCell TreeAt(double col, double above, double side, double size, double seed) {
     const int count = int(std::round(W / (4.0 * size)));
@@ -206,18 +207,41 @@ TreeCell TreeAt(double col, double above, double side, double size, double seed)
         double half = width * 0.6 * (1 - up) + 0.3;
         double dx = col + 0.5 - centre;
         if (std::fabs(dx) < half)
-            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3};
+            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3,
+                    CellHash(tree, r, int(seed) + 4)};
     }
-    return {false, false, 0};
+    return {false, false, 0, 0};
 }
 
-// Beds of harder rock crossing a mountain face, broken up along their
-// length: darker bands on the bare faces.
-bool InRockBed(const Ridge& r, double col, double above) {
-    double period = std::max(16.0, r.grain * 0.9);
-    double lie = RingFbm(col, 0, 5, 0, r.seed + 13, 2) * period * 2.4;
-    double v = (above + lie) / period;
-    return v - std::floor(v) < 0.3 && Patch(col, above, 28, r.seed + 14, 2) > 0.52;
+// A broadleaf crown among the forest: rounder and wider than a spruce,
+// lit on its upper sunward side. The crown's centre decides whether it
+// belongs to a grove, so that groves end along whole crowns.
+struct RoundCrown {
+    bool inside = false;
+    double light = 0; // -1 shaded underside .. 1 lit top
+    double cx = 0, cy = 0;
+};
+RoundCrown RoundCrownAt(double col, double above, double side, double size, double seed) {
+    const int count = int(std::round(W / (5.0 * size)));
+    const double width = double(W) / count, rowHeight = 3.6 * size;
+    const int row = int(std::floor(above / rowHeight));
+    for (int r = row - 1; r <= row + 1; ++r) {
+        double shift = CellHash(r, 17, int(seed)) * width;
+        int tree = int(std::floor((col + shift) / width));
+        double centre = (tree + 0.5) * width - shift;
+        int id = ((tree % count) + count) % count;
+        centre += (CellHash(id, r, int(seed) + 11) - 0.5) * size * 1.6;
+        double rad = width * (0.55 + 0.35 * CellHash(id, r, int(seed) + 12));
+        double cy = (r + 0.5 + (CellHash(id, r, int(seed) + 13) - 0.5) * 0.8) * rowHeight;
+        double dx = col + 0.5 - centre, dy = above - cy; // dy > 0 upwards
+        double d2 = (dx * dx + dy * dy * 1.4) / (rad * rad);
+        if (d2 < 1) {
+            double light =
+                (dy / rad) * 0.8 - (dx / rad) * side * 0.6 - (d2 > 0.6 && dx * side > 0 ? 0.4 : 0);
+            return {true, std::clamp(light, -1.0, 1.0), double(Wrap(int(std::floor(centre)))), cy};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -226,12 +250,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
     double z, gx;
+    double rib = 0;     // 1 on the crest of a small rib
+    bool gully = false; // on the bed of a gully, where the water and the snow run down
+    bool fineGully = false;
+    double facet = 0; // the small facets of a rock face: -1 turned away .. 1 towards
     const bool faces = r.rocky >= 0.6 && !r.peaks[0].empty();
     if (faces) {
         // Mountain faces: ribs from the summits, gullies from the saddles,
         // the big peaks' faces split into facets by the crest's notches.
         Face big = FaceAt(r, 0, col, above), small = FaceAt(r, 1, col, above);
         z = 0.7 * big.z + 0.3 * small.z;
+        rib = small.z;
+        gully = (big.z < 0.045 || small.z < 0.035) && above < crest - 4;
+        // The finest gullies score the bare rock, shading its lower side.
+        Face grain = FaceAt(r, 2, col, above);
+        if (grain.z < 0.1 && above < crest - 3)
+            fineGully = true;
+        facet = grain.gx * 0.5 + (grain.z - 0.5) * 0.3;
         gx = 0.72 * big.gx + 0.28 * small.gx;
         if (r.rocky < 1) {
             double rolls = Spurs(r, col, above);
@@ -252,10 +287,13 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
     const double drift = Patch(col, above, 46, r.seed + 11, 2) - 0.5;
     double lit = 0.52 + side * (gx * 0.4 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.14 -
-                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14;
+                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14 +
+                 facet * side * 0.22;
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
-    if (faces && above < crest - 3 && InRockBed(r, col, above))
-        c = Scale(c, 0.86);
+    if (gully)
+        c = Scale(r.rockShade, 0.85);
+    else if (fineGully)
+        c = Blend(c, r.rockShade, 0.6);
 
     // Edges of cover and snow wander in broad lobes, not in grains.
     const double lobe = Patch(col, above, 22, r.seed + 20, 2) - 0.5;
@@ -272,7 +310,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                 c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
         }
     }
+    if (r.rimrock > 0) {
+        // A band of sandstone along the crest where it runs level, its
+        // face lit or shaded by the way it turns, a dark line of shadow at
+        // its foot where the slope below falls away.
+        double level = std::fabs(r.crest[Wrap(col + 4)] - r.crest[Wrap(col - 4)]) / 8;
+        double thick = r.rimrock * (0.5 + Patch(col, 0, 40, r.seed + 70, 2)) *
+                       std::clamp(1.4 - level * 2.5, 0.0, 1.0);
+        double down = crest - above;
+        if (thick >= 1.5 && down < thick) {
+            double face = 0.55 + side * 0.3 + (CellHash(col / 3, 0, int(r.seed) + 71) - 0.5) * 0.3;
+            c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
+        } else if (thick >= 1.5 && down < thick + 1.5) {
+            c = Scale(r.rockShade, 0.7);
+        }
+    }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
+    bool forested = false;
     if (r.timber > 0 || inCrowns) {
         // Forest up to a ragged timberline that runs higher up the gullies,
         // single trees standing out above it.
@@ -280,23 +334,34 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                                ? crest + 1
                                : top * r.timber + (0.55 - z) * top * 0.35 + lobe * top * 0.12;
         TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
-        bool edge = above >= forestTop && above < forestTop + 5 * r.trees && tree.crown &&
-                    tree.shading < -0.05;
+        // Above the timberline single trees and small clumps climb on,
+        // fewer the higher they go.
+        double outliers = r.timber >= 1 || inCrowns ? 0 : top * 0.22;
+        double climb = (above - forestTop) / std::max(1.0, outliers);
+        bool edge = above >= forestTop && tree.crown &&
+                    ((above < forestTop + 5 * r.trees && tree.shading < -0.05) ||
+                     (climb < 1 && tree.id < 0.28 * (1 - climb) * (1 - climb) &&
+                      Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
+            forested = true;
             double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 1 ? 0.85 : 0.7); // between the crowns
+                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
+                                                  : r.trees < 1 ? 0.85
+                                                                : 0.7);
             if (r.aspen > 0 && above < forestTop - 3) {
-                // Aspen stand in belts and groves among the conifers: rounded
-                // crowns, lighter than the spruce round them.
-                // Groves run up and down the slope, narrower than they are tall.
-                double belt = RingFbm(col, above, W / 18.0, 1 / 40.0, r.seed + 40, 2);
-                if (belt > 0.68 - r.aspen * 0.06 && tree.crown) {
-                    double a =
-                        lit * 0.7 + 0.15 + (tree.sunSide ? 0.12 : -0.06) + tree.shading * 0.15;
-                    c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
-                             Posterise(a, 3, 0.5));
+                // Aspen stand in groves among the conifers: rounded crowns,
+                // lighter than the spruce round them; the groves run up and
+                // down the slope, narrower than they are tall.
+                RoundCrown a = RoundCrownAt(col, above, side, r.trees * 1.2, r.seed + 30);
+                if (a.inside && a.cy < forestTop - 2) {
+                    double belt = RingFbm(a.cx, a.cy, W / 22.0, 1 / 34.0, r.seed + 40, 3);
+                    if (belt > 0.66 - r.aspen * 0.06) {
+                        double t = 0.45 + (lit - 0.5) * 0.5 + a.light * 0.45;
+                        c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
+                                 Posterise(t, 3, 0.5));
+                    }
                 }
             }
         }
@@ -305,22 +370,34 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // Snow above the snow line, lower on the faces turned from the sun
         // and far down the gullies; the sharpest ribs and the rock beds
         // where the face is steep stay bare.
-        double gully = 1 - z;
+        double hollow = 1 - z;
         double litFace = std::clamp(0.5 + side * gx * 0.5, 0.0, 1.0);
-        double reach = top * r.snowLine + lobe * top * 0.14 - gully * gully * r.couloirs * top -
+        double reach = top * r.snowLine + lobe * top * 0.14 - hollow * hollow * r.couloirs * top -
                        (0.5 - litFace) * top * 0.18;
         // Ribs are scoured bare: narrow near the summits, broadening into
         // buttresses lower down, with the snow lying in the gullies between.
-        double ribLine = faces ? 0.92 - 0.22 * depth + lobe * 0.12 : 0.95;
-        bool bareRib = z > ribLine && above < crest - 6;
+        // Below the summits the small ribs stand out as dark rock between
+        // the snow-filled gullies, the more so the steeper the range.
+        double ribLine = faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 : 0.95;
+        bool bareRib =
+            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 && z > 0.3)) && above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
-        if (above > reach && !bareRib && !cliff) {
-            double t = Posterise(lit * 0.95 + 0.14, 3, 0.5);
+        if (forested) {
+            // Snow lies on the trees' lit tops and between them, the
+            // crowns themselves stay dark.
+            if (above > reach && (Luma(c) > Luma(r.forestLit) * 0.8 ||
+                                  !TreeAt(col, above, side, r.trees, r.seed).crown))
+                c = Blend(c, r.snowShade, 0.55);
+        } else if (above > reach && !bareRib && !cliff) {
+            // Rolling snow shows its form in broad lit and shaded swells.
+            double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
+            if (gully)
+                c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed
         }
     }
     // The sunlit lip of the crest, where the grass or rock meets the sky.

@@ -23,7 +23,7 @@ struct Ridge {
     std::vector<double> crest; // pixels above the horizon, per column
     std::vector<double> body;  // the crest smoothed: the lie of the range
     Col rockShade, rockMid, rockLit;
-    Col snowShade{150, 168, 206}, snowLit{248, 250, 252};
+    Col snowShade{144, 156, 188}, snowLit{248, 250, 252};
     Col forestShade, forestLit;
     Col slopeShade, slopeLit; // grass, sage or scree on the lower slopes
     Col aspenShade{120, 128, 40}, aspenLit{206, 196, 84};
@@ -37,6 +37,8 @@ struct Ridge {
     double grain = 24;     // size of the faces in pixels
     double rocky = 1;      // 1 craggy faces, 0 rolling grassy hills
     double trees = 1;      // size of the forest's crowns (1: about 3 x 5 pixels)
+    double ribs = 0;       // how far the small rock ribs show through the snow (0 none .. 1)
+    double rimrock = 0;    // pixels of a cliff band of sandstone along the crest (0: none)
     double seed = 0;
     // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
     double scrub = 0;
@@ -45,8 +47,9 @@ struct Ridge {
     // on it (empty: no wood on the crest).
     std::vector<double> land;
     // The summits along the crest and the saddles between them, for the
-    // faces: coarse (the range's big peaks) and fine (the crest's notches).
-    std::vector<int> peaks[2], saddles[2];
+    // faces: coarse (the range's big peaks), fine (the crest's notches)
+    // and finest (the small ribs and gullies that give a rock face its grain).
+    std::vector<int> peaks[3], saddles[3];
 };
 
 // Finds the summits and saddles of a range's crest (after it is set).

@@ -38,12 +38,19 @@ void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;
         if (s.snow > 0) {
-            double w = 5 + 6 * CellHash(i, int(seed), 2), h = 2 + 3 * CellHash(i, int(seed), 3);
+            // Drifts banked against the thing, deepest against its middle,
+            // blue in their lee; every third gap is bare.
+            if (i % 3 == 2)
+                continue;
+            double mid = 1 - std::fabs((x - (x0 + x1) / 2) / ((x1 - x0) / 2));
+            double w = 7 + 8 * CellHash(i, int(seed), 2),
+                   h = 2 + 7 * mid * CellHash(i, int(seed), 3) + 2;
             for (int px = int(x - w); px <= int(x + w); ++px)
                 for (int py = int(base - h); py < int(base); ++py) {
-                    double u = (px - x) / w, v = (base - py) / h;
+                    double u = (px + 0.5 - x) / w, v = (base - py - 0.5) / h;
                     if (u * u + v * v < 1)
-                        sp.set(px, py, Snow(0.6 + v * 0.3 - u * 0.2));
+                        sp.set(px, py,
+                               u > 0.35 && v < 0.7 ? kSnowShade : Snow(0.7 + v * 0.3 - u * 0.3));
                 }
             continue;
         }

@@ -18,6 +18,15 @@ using assetgen::SetColour;
 
 namespace {
 
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 struct Wand {
     double x0, y0; // root
     double x1, y1; // tip
@@ -38,6 +47,11 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
     Dice dice(s.seed + 306);
     const bool winter = s.snow > 0;
     Colour stemDark{70, 30, 18}, stem{140, 62, 34}, stemLight{196, 110, 60};
+    if (winter) { // bare wands dull to a grey red-brown in the cold
+        stemDark = {56, 32, 26};
+        stem = {104, 58, 42};
+        stemLight = {140, 92, 70};
+    }
     Colour dark = s.leafDark, mid = s.leaf, light = s.leafLight;
     if (winter) { // bare red wands with a few dry leaves left
         dark = {96, 72, 44};
@@ -107,9 +121,23 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
                 cairo_set_line_width(cr, 1.0);
                 cairo_stroke(cr);
             }
+        // Snow lies in small caps on the wand's tip and where its twigs
+        // fork, lit on top, blue-grey underneath.
+        if (winter)
+            for (int k = 0; k < 3; ++k) {
+                double u = k == 0 ? 0.98 : dice.range(0.45, 0.9);
+                double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
+                double rx = dice.range(1.8, 3.2), ry = dice.range(1.0, 1.6);
+                Ellipse(cr, x, y - ry * 0.4, rx, ry);
+                SetColour(cr, {186, 198, 220});
+                cairo_fill(cr);
+                Ellipse(cr, x - 0.3, y - ry * 0.8, rx * 0.85, ry * 0.7);
+                SetColour(cr, {246, 248, 252});
+                cairo_fill(cr);
+            }
         // Narrow leaves along it, pointing up and out, thicker towards the
         // top; fewer in winter.
-        int leaves = winter ? 10 : 46;
+        int leaves = winter ? 4 : 46;
         for (int k = 0; k < leaves; ++k) {
             double u = winter ? dice.range(0.5, 1.0) : std::pow(dice.next(), 0.7) * 0.92 + 0.08;
             double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
@@ -121,8 +149,10 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
             double len = dice.range(5, 9) * (winter ? 0.7 : 1);
             // Light from the upper left: the outer left and top leaves catch
             // it, the ones low in the clump's heart lie in its shade.
-            double lit = std::clamp(0.35 + (w / 2.0 - x) / w * 0.6 + (h - y) / h * 0.45 +
-                                        wd.depth * 0.25 + dice.range(-0.2, 0.2),
+            // The wands at the back of the clump lie in the front ones'
+            // shade, so the clump shows dark masses between its lit sprays.
+            double lit = std::clamp(0.12 + (w / 2.0 - x) / w * 0.6 + (h - y) / h * 0.45 +
+                                        wd.depth * 0.55 + side * 0.06 + dice.range(-0.15, 0.15),
                                     0.0, 1.0);
             Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
             cairo_move_to(cr, x, y);
@@ -134,8 +164,6 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         }
     }
     assetgen::RgbaImage img = c.image();
-    if (winter)
-        LaySnow(img, 0.3, s.seed + 306);
     FinishEdges(img);
     return img;
 }

@@ -57,13 +57,13 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     // down past the bottom of the picture.
     // Drawn, the limbs bend further and their tips come back.
     const double flex = drawn ? 1 : 0;
-    const P cam{87 + 5 * flex, 20 + 8 * flex};
+    const P cam{87 + 10 * flex, 20 + 16 * flex};
     Blob(cr, {{62, 200},
               {65, 120},
-              {75 + 3 * flex, 60 + 4 * flex},
+              {75 + 7 * flex, 60 + 9 * flex},
               {cam.x - 4, cam.y + 6},
               {cam.x + 4, cam.y + 8},
-              {85 + 3 * flex, 64 + 4 * flex},
+              {85 + 7 * flex, 64 + 9 * flex},
               {77, 122},
               {76, 200}});
     Solid(cr, {62, 0}, {80, 0}, kLimb);
@@ -71,7 +71,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_move_to(cr, 69.5, 186);
-    cairo_curve_to(cr, 70.5, 120, 78 + 3 * flex, 64 + 4 * flex, cam.x - 1, cam.y + 14);
+    cairo_curve_to(cr, 70.5, 120, 78 + 7 * flex, 64 + 9 * flex, cam.x - 1, cam.y + 14);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -89,7 +89,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_line_to(cr, 80.5, 474);
     cairo_stroke(cr);
     assetgen::SetColour(cr, {236, 226, 196});
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 1.0);
     cairo_move_to(cr, cam.x + 0.5, cam.y + 0.5);
     if (drawn) { // and on from the nock back to the lower cam
         cairo_line_to(cr, nock.x, nock.y);

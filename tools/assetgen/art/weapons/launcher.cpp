@@ -15,11 +15,48 @@ using assetgen::Shade;
 
 const Tones kOlive{{34, 40, 18}, {82, 94, 42}, {148, 160, 88}, {16, 20, 8}};
 
+// The left hand holding a tube from below at its left side, edge at x:
+// the back of the hand outside the tube, the four fingers wrapped up over
+// its edge pointing in along the top, the thumb below them.
+void SideHand(cairo_t* cr, double x, double y) {
+    const Tones& g = kLeather;
+    const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.15);
+    // The back of the hand and the wrist, outside the tube.
+    Blob(cr, {{x - 4, y - 14},
+              {x + 2, y - 10},
+              {x + 3, y + 10},
+              {x - 4, y + 18},
+              {x - 16, y + 20},
+              {x - 20, y + 6},
+              {x - 16, y - 10}});
+    Solid(cr, {x - 18, y - 14}, {x + 2, y + 18}, g);
+    // The fingers over the edge, front (index) first at the top, each a
+    // rounded segment with the light on its upper side.
+    for (int i = 3; i >= 0; --i) {
+        double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
+        P base{x - 2, fy + 1}, tip{x + 11 - i * 1.2, fy};
+        Capsule(cr, base, tip, r, r * 0.95);
+        Solid(cr, {tip.x, fy - r}, {tip.x, fy + r * 1.4}, g);
+        Ellipse(cr, tip.x - r * 0.6, fy - r * 0.35, r * 0.5, r * 0.28);
+        assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+    }
+    // The thumb lies along below the fingers, pointing forward.
+    Capsule(cr, {x - 6, y + 16}, {x + 6, y + 11}, 3.6, 3.0);
+    Solid(cr, {x, y + 8}, {x, y + 19}, g);
+    // The knuckle line where the fingers leave the hand.
+    cairo_move_to(cr, x - 1, y - 13);
+    cairo_curve_to(cr, x + 1, y - 4, x + 1, y + 4, x - 1, y + 10);
+    assetgen::SetColour(cr, g.dark);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+}
+
 assetgen::RgbaImage LauncherFrame(bool fired) {
     assetgen::Canvas c(210, 170);
     cairo_t* cr = c.cr();
     const double axis = 101, far = 26, near = 176; // the tube's top from muzzle to shoulder
-    const double rFar = 16, rNear = 38;
+    const double rFar = 21, rNear = 33;
     auto half = [&](double y) { return rFar + (rNear - rFar) * (y - far) / (near - far); };
     if (fired) {
         // The motor's fire and smoke bursting from the muzzle; the
@@ -41,7 +78,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     Solid(cr, {126, 0}, {147, 0}, kRubber);
     GripHand(cr, {138, 136}, 20, 1, 0.12);
     // The left forearm from the lower left up to the tube's left side.
-    Sleeve(cr, {60, 100}, {-10, 176}, 10, 22);
+    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 180}, 9, 20);
     // The tube: its top seen running away to the muzzle.
     Poly(cr, {{axis - rFar, far}, {axis + rFar, far}, {axis + rNear, near}, {axis - rNear, near}});
     Solid(cr, {axis - rNear, 120}, {axis + rNear, 130}, kOlive, 1.2);
@@ -83,12 +120,19 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         Solid(cr, {axis - half(y1), 150}, {axis + half(y1), 160}, kRubber, 1);
         band(y0, 1.5, {4, 4, 4});
     }
-    // The muzzle's reinforcing ring at the far end.
-    Ellipse(cr, axis, far, rFar + 2, 3.2);
-    Solid(cr, {axis - rFar, far - 3}, {axis + rFar, far + 3}, kOlive, 1);
+    // The muzzle at the far end: the reinforcing ring round the tube's
+    // dark mouth, seen a little from above.
+    Ellipse(cr, axis, far, rFar + 2.5, 7);
+    Solid(cr, {axis - rFar, far - 7}, {axis + rFar, far + 7}, kOlive, 1);
+    Ellipse(cr, axis, far - 0.5, rFar - 2.5, 4.6);
+    assetgen::SetColour(cr, {10, 10, 8});
+    cairo_fill(cr);
+    Ellipse(cr, axis, far + 0.5, rFar - 4, 3.2);
+    assetgen::SetColour(cr, {40, 30, 20});
+    cairo_fill(cr);
     // The left hand holding the tube's left side, the back of the hand
     // towards the hunter, the fingers curled up over the tube.
-    Fist(cr, {74, 88}, 26, 1.2, -1);
+    SideHand(cr, axis - half(92), 92);
     // The sight's mount on the tube and the rear ring on its stalk, and the
     // front sight's blade at the muzzle: the blade's tip on the aim point
     // (101, 14), framed in the ring.

@@ -172,7 +172,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     if (pose.panSmoke > 0)
         PanSmoke(cr, 85, 84, pose.panSmoke);
     if (pose.panFlash > 0) {
-        Flash(cr, 84, 88, 8 + 12 * pose.panFlash, 0.8, 0.3);
+        Flash(cr, 84, 88, 6 + 9 * pose.panFlash, 0.8, 0.3);
         // Sparks thrown up and out of the pan.
         assetgen::SetColour(cr, {255, 236, 140});
         for (int k = 0; k < 7; ++k) {
@@ -191,8 +191,10 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     GripHand(cr, {69, 162}, 37, 1, -0.08);
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
-        Smoke(cr, 69, 14, 30, 7, 9, 12, 51);
-        Flash(cr, 69, 4, 18, 0.8);
+        // Black powder: a dense white cloud billowing out round the flash.
+        Smoke(cr, 69, 18, 40, 12, 12, 18, 51);
+        Smoke(cr, 69, 6, 24, 5, 9, 8, 53);
+        Flash(cr, 69, 5, 24, 0.8);
     }
     return c.image();
 }

@@ -21,9 +21,11 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     if (recoil) {
         // The muzzle is hidden behind the scope: its fire blooms out all
         // round the eyepiece, the first of the smoke above it.
-        Smoke(cr, 34, 8, 28, 7, 6, 10, 49);
-        Flash(cr, 34, 18, 40, 0.85);
-        Flash(cr, 34, 18, 28, 1.0, 0.4);
+        // The muzzle lies ahead beyond the scope: its fire flares up and
+        // out over the eyepiece's top.
+        Smoke(cr, 34, 5, 28, 5, 6, 10, 49);
+        Flash(cr, 34, 6, 40, 0.7);
+        Flash(cr, 34, 8, 24, 0.9, 0.4);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
@@ -91,24 +93,27 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     cairo_fill(cr);
     // Two hands on the grip: the right closed round it, the left wrapped
     // round the right's fingers from below.
-    GripHand(cr, {37, 78}, 21, 1, 0.05);
-    GripHand(cr, {31, 92}, 23, -1, -0.1,
+    GripHand(cr, {37, 78}, 19, 1, 0.05);
+    GripHand(cr, {31, 91}, 21, -1, -0.1,
              {Shade(kLeather.dark, 0.9), Shade(kLeather.mid, 0.92), kLeather.light, kLeather.line});
     // The hammer, over the web of the right hand: down against the frame,
-    // or drawn back towards the eye, lower and larger, its chequered spur
-    // showing.
-    double y = 48 + cock * 18, w = 6 + cock * 7;
-    Blob(cr, {{34 - w / 2, 40},
-              {34 + w / 2, 40},
-              {34 + w / 2 + 1, y},
-              {34, y + 2},
-              {34 - w / 2 - 1, y}});
-    Solid(cr, {34 - w, 40}, {34 + w, y}, kStainless);
+    // or tipped back towards the eye, its narrow body under the chequered
+    // spur, which shows lower and a little larger as it comes back.
+    const double y = 44 + cock * 10, w = 6 + cock * 2.5;
+    Poly(cr, {{32, 40}, {36, 40}, {35.5, y}, {32.5, y}});
+    Solid(cr, {32, 40}, {36, y}, kStainless, 0.8);
+    Blob(cr, {{34 - w / 2, y - 2.5 - cock * 1.5},
+              {34 + w / 2, y - 2.5 - cock * 1.5},
+              {34 + w / 2 + 0.5, y + 1.5},
+              {34, y + 2.5},
+              {34 - w / 2 - 0.5, y + 1.5}});
+    Solid(cr, {34 - w, y - 4}, {34 + w, y + 3}, kStainless, 0.8);
     assetgen::SetColour(cr, kStainless.dark);
-    cairo_set_line_width(cr, 0.8);
-    for (int k = 0; k < int(2 + cock * 3); ++k) {
-        cairo_move_to(cr, 34 - w / 2 + 0.5, y - 1.5 - k * 2.2);
-        cairo_line_to(cr, 34 + w / 2 - 0.5, y - 1.5 - k * 2.2);
+    cairo_set_line_width(cr, 0.7);
+    for (int k = 0; k < 2 + int(cock * 1.5); ++k) {
+        double ky = y - 1.5 + k * 1.4 - cock * 1.2;
+        cairo_move_to(cr, 34 - w / 2 + 1, ky);
+        cairo_line_to(cr, 34 + w / 2 - 1, ky);
     }
     cairo_stroke(cr);
     // The scope's rear ring and its mount on the top strap, then its

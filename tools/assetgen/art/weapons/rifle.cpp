@@ -65,11 +65,11 @@ assetgen::RgbaImage RifleFrame() {
     Capsule(cr, {62, 114}, {68, 122}, 2, 2);
     Solid(cr, {60, 112}, {70, 124}, kBlued);
     // The bolt handle out to the right with its round knob.
-    Capsule(cr, {64, 102}, {100, 120}, 3.2, 2.6);
-    Solid(cr, {80, 104}, {84, 118}, kBlued);
-    Ellipse(cr, 104, 122, 7.5, 7);
-    Solid(cr, {97, 115}, {111, 130}, kBlued);
-    Ellipse(cr, 101.5, 119, 2.2, 1.8);
+    Capsule(cr, {64, 100}, {102, 104}, 3.2, 2.6);
+    Solid(cr, {80, 97}, {84, 108}, kBlued);
+    Ellipse(cr, 107, 105, 7.5, 7);
+    Solid(cr, {100, 98}, {114, 112}, kBlued);
+    Ellipse(cr, 104.5, 102, 2.2, 1.8);
     assetgen::SetColour(cr, {210, 220, 236});
     cairo_fill(cr);
     // The left hand far forward under the fore-end: the fore-end's wood

@@ -17,7 +17,7 @@ using assetgen::Shade;
 // catching the light, the ejection port in the right flank (a red shell in
 // it while the action is open), the slide release and pins in the left.
 void Receiver(cairo_t* cr, double pump) {
-    const double top = 72, bottom = 128;
+    const double top = 64, bottom = 128;
     // The trigger guard hangs under the receiver's rear, its loop showing
     // to the left of the grip.
     Ellipse(cr, 60, 132, 11, 8);
@@ -31,12 +31,12 @@ void Receiver(cairo_t* cr, double pump) {
     // The body: the flanks first, dark, then the lit top over them.
     Blob(cr, {{59, top},
               {77, top},
-              {87, 90},
+              {87, 86},
               {92, bottom - 6},
               {84, bottom + 4},
               {52, bottom + 4},
               {44, bottom - 6},
-              {49, 90}});
+              {49, 86}});
     ShadePath(cr, 44, 92, kBlued.dark, kBlued.mid, Shade(kBlued.light, 0.8));
     Edge(cr, kBlued.line);
     cairo_new_path(cr);
@@ -69,23 +69,25 @@ void Receiver(cairo_t* cr, double pump) {
     }
     // The ejection port: a dark opening with a lit sill and the bolt's
     // face inside.
-    Poly(cr, {{81, 84}, {87, 86}, {90, 110}, {83, 110}});
+    Poly(cr, {{83, 96}, {89, 98}, {91, 122}, {85, 122}});
     assetgen::SetColour(cr, {8, 10, 14});
     cairo_fill(cr);
-    Poly(cr, {{83, 110}, {90, 110}, {90.6, 112}, {83.4, 112}});
+    Poly(cr, {{85, 122}, {91, 122}, {91.4, 124}, {85.4, 124}});
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
-    double bolt = pump > 0.3 ? 84 + pump * 18 : 84;
-    Poly(cr, {{82, bolt}, {88, bolt + 1}, {88.5, bolt + 5}, {82.6, bolt + 4}});
+    double bolt = pump > 0.3 ? 96 + pump * 18 : 96;
+    Poly(cr, {{84, bolt}, {89.5, bolt + 1}, {90, bolt + 5}, {84.6, bolt + 4}});
     assetgen::SetColour(cr, {170, 180, 198});
     cairo_fill(cr);
     if (pump > 0.3) {
-        Poly(cr, {{82.5, 88}, {87, 89}, {88.5, 100}, {83.5, 100}});
-        assetgen::SetColour(cr, {196, 36, 24});
-        cairo_fill(cr);
-        Poly(cr, {{83.5, 100}, {88.5, 100}, {89, 104}, {84, 104}});
-        assetgen::SetColour(cr, kBrass);
-        cairo_fill(cr);
+        // The spent shell in the open port: its red hull with a lit edge,
+        // the brass head towards the hunter.
+        Poly(cr, {{84, 99}, {89.5, 100}, {90.5, 111}, {85, 111}});
+        Solid(cr, {84, 99}, {90.5, 111}, {{110, 16, 10}, {200, 40, 28}, {250, 120, 96}, {50, 6, 4}},
+              0.8);
+        Poly(cr, {{85, 111}, {90.5, 111}, {91, 115}, {85.4, 115}});
+        Solid(cr, {85, 111}, {91, 115},
+              {{120, 90, 24}, {200, 160, 60}, {250, 226, 140}, {60, 40, 8}}, 0.8);
     }
     // The tang and the safety button at the rear, into the wrist.
     Ellipse(cr, 80, 124, 2.5, 2);
@@ -117,20 +119,20 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     // The barrel, a tube running away to the bead, the magazine tube's end
     // under it, and the ventilated rib along its top: a bright flat strip on
     // little posts.
-    Poly(cr, {{64.5, 4}, {71.5, 4}, {76, 72}, {60, 72}});
+    Poly(cr, {{64.5, 4}, {71.5, 4}, {76, 64}, {60, 64}});
     Solid(cr, {60, 0}, {76, 0}, kBlued);
-    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 71}, {65, 71}});
+    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 63}, {65, 63}});
     Fill(cr, {65, 0}, {71, 0}, {{60, 68, 84}, {120, 130, 150}, {196, 204, 220}, {8, 10, 14}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_set_line_width(cr, 0.8);
-    for (double y = 8; y < 70; y += 7) {
+    for (double y = 8; y < 62; y += 7) {
         cairo_move_to(cr, 66.8 - y * 0.02, y);
         cairo_line_to(cr, 69.2 + y * 0.02, y);
     }
     cairo_move_to(cr, 66.2, 3);
-    cairo_line_to(cr, 64.6, 71);
+    cairo_line_to(cr, 64.6, 63);
     cairo_move_to(cr, 69.8, 3);
-    cairo_line_to(cr, 71.4, 71);
+    cairo_line_to(cr, 71.4, 63);
     cairo_stroke(cr);
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
@@ -141,29 +143,32 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     double s = pump * 30, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     // The left hand's forearm comes in from the lower left under it.
-    Sleeve(cr, {X(56), 84 + s}, {-8, 146 + s}, 8 * g, 16);
-    Blob(cr, {{X(59), 36 + s},
-              {X(77), 36 + s},
-              {X(81), 50 + s},
-              {X(82), 66 + s},
-              {X(68), 71 + s},
-              {X(54), 66 + s},
-              {X(55), 50 + s}});
+    Sleeve(cr, {X(56), 76 + s}, {-6, 168 + s}, 6.5 * g, 19);
+    Blob(cr, {{X(59), 28 + s},
+              {X(77), 28 + s},
+              {X(81), 42 + s},
+              {X(82), 58 + s},
+              {X(68), 63 + s},
+              {X(54), 58 + s},
+              {X(55), 42 + s}});
     Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
     assetgen::SetColour(cr, kWalnutTones.dark);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 4; ++i) {
-        double y = 41 + s + i * 6, w = 12 + i * 1.1;
+        double y = 33 + s + i * 6, w = 12 + i * 1.1;
         cairo_move_to(cr, X(68 - w), y);
         cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
     }
     cairo_stroke(cr);
     // The left hand under the fore-end, thumb along its side.
-    CuppingHand(cr, {68, 64 + s}, 24 * g);
+    CuppingHand(cr, {68, 56 + s}, 24 * g);
     if (recoil) {
-        Smoke(cr, 68, 6, 22, 6, 7, 9, 46);
-        Flash(cr, 68, 4, 32, 0.7);
-        Flash(cr, 68, 5, 14, 1.0, 0.4);
+        // The burst at the muzzle: a wide flash in the middle of a ragged
+        // ring of smoke thrown out to both sides.
+        Flash(cr, 68, 6, 40, 0.75);
+        Smoke(cr, 42, 12, 14, 7, 7, 8, 46);
+        Smoke(cr, 96, 11, 14, 7, 7, 8, 47);
+        Flash(cr, 68, 6, 22, 0.9, 0.4);
     }
     return c.image();
 }

@@ -244,9 +244,9 @@ void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     // each its own rounded segment, the little finger last and smallest;
     // drawn from the rear so the front fingers overlap.
     for (int i = 3; i >= 0; --i) {
-        double y = -0.3 + i * 0.21, r = (0.125 - i * 0.01) * w;
-        P base = at(0.66, y + 0.05), tip = at(0.2 + i * 0.03, y);
-        Capsule(cr, base, tip, r * 1.05, r);
+        double y = -0.3 + i * 0.21, r = (0.135 - i * 0.01) * w;
+        P base = at(0.62, y + 0.05), tip = at(0.3 + i * 0.03, y + 0.01);
+        Capsule(cr, base, tip, r * 1.08, r);
         Solid(cr, {tip.x, tip.y - r}, {base.x, base.y + r}, g, px);
         Ellipse(cr, tip.x + r * 0.5, tip.y - r * 0.35, r * 0.45, r * 0.25);
         assetgen::SetColour(cr, glint);

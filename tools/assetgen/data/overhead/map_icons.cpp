@@ -21,15 +21,15 @@ constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
-    "...............", //
-    "....dddddd.d.d.", //
-    "..dddddddddddd.", //
+    "..........d..d.", //
+    "...dddddd.dddd.", //
+    "..ddddddddddddm", //
     ".ddddddddddddmm", //
-    ".dddddddddddmmm", //
     ".dddddddddddd..", //
     ".ddddddddddd...", //
-    ".ddd.....ddd...", //
-    ".ddd.....ddd...", //
+    ".dd.d...d.dd...", //
+    ".dd.d...d.dd...", //
+    "...............", //
     "...............", //
     "...............", //
 };
@@ -37,10 +37,10 @@ constexpr Grid kBear = {
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
     "...............", //
-    "......e.e......", //
-    ".......e.e.e...", //
-    "........eee....", //
-    "..........e....", //
+    "......e.e..e...", //
+    ".......e.e.e.e.", //
+    "........eeeee..", //
+    "..........e.e..", //
     "..........nnn..", //
     ".........nnnnn.", //
     "..ttttttnnn....", //
@@ -56,9 +56,9 @@ constexpr Grid kElk = {
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
-    "..........p.p.p", //
-    "..........ppppp", //
-    "...MMM....pp.pp", //
+    "........p.p.p.p", //
+    "........ppppppp", //
+    "...MMM....ppp..", //
     "..MMMMMM...MM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
@@ -81,19 +81,21 @@ constexpr Grid kRam = {
     ".......hH.Hgg..", //
     ".......hHhHggg.", //
     "........hhggg..", //
+    "...gggggggg....", //
     "..wggggggggg...", //
     "..wggggggggg...", //
-    "..gggggggggg...", //
+    "...ggggggggg...", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
     "...g.g..g.g....", //
-    "...............", //
     "...............", //
 };
 
 // The features, 13 x 13.
-// Bear bait: the rusty drum with its dark bands and open top.
+// Bear bait: the rusty drum with its dark bands and open top, spilled
+// grain at its foot.
 constexpr std::string_view kBait[] = {
+    ".............", //
     ".............", //
     "...kkkkkkk...", //
     "..kKKKKKKKk..", //
@@ -102,11 +104,10 @@ constexpr std::string_view kBait[] = {
     "..kkkkkkkkk..", //
     "..rorrrrrrr..", //
     "..rorrrrrrr..", //
-    "..rorrrrrrr..", //
     "..kkkkkkkkk..", //
     "..rorrrrrrr..", //
     "...kkkkkkk...", //
-    ".............", //
+    ".YY.Y...YY.Y.", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
@@ -124,23 +125,24 @@ constexpr std::string_view kStand[] = {
     "..iiiii...b..", //
     "..i...i..bbb.", //
 };
-// A blood trail: drops of red left by a wounded animal.
+// A blood trail: splashes of red left by a wounded animal, smaller as the
+// trail goes on.
 constexpr std::string_view kTrack[] = {
-    "..........X..", //
-    ".........XXX.", //
-    ".........XXX.", //
-    "..........x..", //
+    ".........XX..", //
+    "........XXXX.", //
+    ".........Xx..", //
     ".............", //
-    "......X......", //
-    ".....XXX.....", //
-    ".....XXX..X..", //
-    "......x......", //
     ".............", //
-    "..X..........", //
-    ".XXX.....X...", //
-    ".XXX.........", //
+    ".....XX......", //
+    "....XXXx.....", //
+    ".....x.......", //
+    ".............", //
+    ".............", //
+    ".XX..........", //
+    "XXXx.........", //
+    ".x...........", //
 };
-// The target range: a bullseye.
+// The target range: a bullseye on the legs of its stand.
 constexpr std::string_view kTarget[] = {
     ".............", //
     "...WWWWWWW...", //
@@ -154,7 +156,7 @@ constexpr std::string_view kTarget[] = {
     ".WWBUUUUUBWW.", //
     "..WWBBBBBWW..", //
     "...WWWWWWW...", //
-    ".............", //
+    "...b.....b...", //
 };
 // The hunter's marker: a yellow pennant on a staff.
 constexpr std::string_view kMarker[] = {

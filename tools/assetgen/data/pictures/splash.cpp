@@ -48,12 +48,14 @@ Rgb SkyAt(int x, int y) {
 }
 
 // A range of mountains: crest height over the picture's bottom per column,
-// lit faces towards the sun, snow above a line.
+// faces turned to the afterglow lit, those turned away in blue shade, snow
+// on the upper faces.
 struct Range {
     std::vector<double> crest;
     Rgb shade, lit, snowShade, snowLit, haze;
-    double hazeShare, snowLine; // snow above this y
+    double hazeShare, snowLine; // snow above this share of the crest's rise
     std::uint64_t seed;
+    std::vector<int> peaks; // summits from left to right
 };
 
 std::vector<double> Crest(double base, double rise, double scale, std::uint64_t seed,
@@ -67,28 +69,73 @@ std::vector<double> Crest(double base, double rise, double scale, std::uint64_t 
     return c;
 }
 
-Rgb RangeAt(const Range& r, int x, int y) {
-    // Faces: two sets of spurs falling left and right from the crest.
-    auto spurs = [&](double px) {
-        double a = FractalNoise((px + y * 0.8) / 70.0, y / 70.0, r.seed + 1, 2);
-        double b = FractalNoise((px - y * 0.8) / 90.0, y / 90.0, r.seed + 2, 2);
-        return std::max(1 - std::fabs(2 * a - 1), 1 - std::fabs(2 * b - 1));
+// Summits: columns higher (smaller y) than every other within `reach`.
+std::vector<int> Summits(const std::vector<double>& crest, int reach) {
+    std::vector<int> out;
+    for (int x = 0; x < kW; ++x) {
+        bool top = true;
+        for (int k = std::max(0, x - reach); k <= std::min(kW - 1, x + reach) && top; ++k)
+            if (k != x && (crest[k] < crest[x] || (crest[k] == crest[x] && k < x)))
+                top = false;
+        if (top)
+            out.push_back(x);
+    }
+    return out;
+}
+
+Rgb RangeAt(const Range& r, int x, int y, double base) {
+    // The rib below each summit slants and wanders down the face; left of
+    // it the face turns towards the sunset and glows, right of it the face
+    // lies in shade. Between two summits the gully divides them.
+    double below = y - r.crest[x];
+    auto ribAt = [&](int peak) {
+        double n = FractalNoise(peak * 0.37, 3.1, r.seed + 9, 1) - 0.5;
+        double slant = (n < 0 ? -1 : 1) * (0.4 + std::fabs(n) * 1.4); // never straight down
+        double wander =
+            (FractalNoise(peak * 0.21, (y - r.crest[peak]) / 40.0, r.seed + 5, 2) - 0.5);
+        return peak + slant * (y - r.crest[peak]) + wander * 24;
     };
-    double z = spurs(x), gx = (spurs(x + 1.5) - spurs(x - 1.5)) / 3 * 70;
-    double slope = (r.crest[std::max(0, x - 6)] - r.crest[std::min(kW - 1, x + 6)]) / 12;
-    // The sun is to the left: faces turned left (rising to the right) glow.
-    double lit = 0.45 + gx * 0.35 + slope * 0.5 + (z - 0.6) * 0.3;
-    double sunward = std::clamp(1 - (x - kSunX) / 700, 0.3, 1.0);
-    lit *= sunward;
-    double j = FractalNoise(x / 2.0, y / 2.0, r.seed + 3, 1);
-    double t = Steps(lit + (j - 0.5) * 0.05, 4);
-    Rgb c = Mixed(r.shade, r.lit, t);
-    double gully = 1 - z;
-    double height = r.snowLine - r.crest[x]; // how far the peak stands above the range's foot
-    if (y - r.crest[x] < height * 0.55 + gully * gully * 40 && !(z > 0.92 && std::fabs(gx) > 0.6))
-        c = Mixed(r.snowShade, r.snowLit, Steps(lit * 1.1, 4));
-    double depth = std::clamp((y - r.crest[x]) / 120.0, 0.0, 1.0);
-    return Mixed(c, r.haze, r.hazeShare + depth * 0.3);
+    int left = -1, right = -1;
+    for (int p : r.peaks) {
+        if (ribAt(p) <= x)
+            left = p;
+        else if (right < 0)
+            right = p;
+    }
+    bool sunward;
+    if (left < 0)
+        sunward = true;
+    else if (right < 0)
+        sunward = false;
+    else {
+        // The gully lies at the lowest point of the crest between the ribs.
+        int low = left;
+        for (int k = left; k <= right; ++k)
+            if (r.crest[k] > r.crest[low])
+                low = k;
+        // It runs down between the two ribs, slanting as they do.
+        double f = double(low - left) / std::max(1, right - left);
+        double gully = ribAt(left) + f * (ribAt(right) - ribAt(left)) +
+                       (FractalNoise(low * 0.3, y / 30.0, r.seed + 7, 2) - 0.5) * 16;
+        sunward = x >= gully;
+    }
+    // The faces farther from the sun get less of its glow.
+    double glow = std::clamp(1.1 - (x - kSunX) / 620, 0.35, 1.0);
+    double rise = base - r.crest[x];
+    double snowTop = r.crest[x] + rise * (1 - r.snowLine) +
+                     (FractalNoise(x / 26.0, y / 26.0, r.seed + 3, 2) - 0.5) * 26 +
+                     (sunward ? -8 : 10);
+    bool snow = y < snowTop;
+    Rgb c;
+    if (snow)
+        c = sunward ? Mixed(r.snowShade, r.snowLit, glow) : r.snowShade;
+    else
+        c = sunward ? Mixed(r.shade, r.lit, glow * 0.9) : r.shade;
+    // A thin bright edge where a lit face meets the sky.
+    if (below < 1.5 && sunward)
+        c = Mixed(c, {255, 236, 210}, 0.5);
+    double depth = std::clamp(below / 140.0, 0.0, 1.0);
+    return Mixed(c, r.haze, r.hazeShare + depth * depth * 0.45);
 }
 
 // Spruce tops along a ridge: the crest with a spike for every tree.
@@ -105,86 +152,134 @@ std::vector<double> Forest(const std::vector<double>& land, double height, std::
     return c;
 }
 
-// A bull elk in profile facing left, feet at (x, ground), `size` tall at
-// the withers: deep chest, maned neck, head up, and a full rack of six
-// points a side, the far beam showing behind the near one.
-void Elk(cairo_t* cr, double x, double ground, double size) {
-    cairo_save(cr);
-    cairo_translate(cr, x, ground);
-    double s = size / 100.0;
-    cairo_scale(cr, s, s);
-    cairo_set_source_rgb(cr, 0.05, 0.05, 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Body: withers high over the forelegs, a deep chest, the rump rounding
-    // down into the hind legs; the neck rises forward to the head.
-    cairo_move_to(cr, -40, -100);                           // withers
-    cairo_curve_to(cr, -10, -102, 40, -96, 70, -92);        // back
-    cairo_curve_to(cr, 86, -90, 92, -80, 90, -68);          // rump
-    cairo_curve_to(cr, 88, -58, 84, -52, 78, -50);          // thigh
-    cairo_curve_to(cr, 50, -46, 0, -46, -36, -50);          // belly
-    cairo_curve_to(cr, -52, -52, -60, -62, -62, -76);       // chest
-    cairo_curve_to(cr, -70, -88, -80, -104, -90, -118);     // the maned throat
-    cairo_curve_to(cr, -96, -120, -112, -112, -124, -108);  // jaw to the muzzle
-    cairo_curve_to(cr, -130, -107, -132, -114, -128, -118); // nose
-    cairo_curve_to(cr, -118, -128, -106, -136, -96, -142);  // face
-    cairo_curve_to(cr, -88, -146, -82, -144, -78, -138);    // poll
-    cairo_curve_to(cr, -64, -128, -50, -112, -40, -100);    // back of the neck
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    // Ear, laid back.
-    cairo_move_to(cr, -84, -140);
-    cairo_line_to(cr, -62, -152);
-    cairo_line_to(cr, -72, -134);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    // Legs: knees bend forward, hocks back; hooves at the ground.
-    auto leg = [&](double xTop, double yTop, double jointY, double jointDx, double w) {
-        double xj = xTop + jointDx, xf = xTop + jointDx * 0.2;
-        cairo_move_to(cr, xTop - w, yTop);
-        cairo_line_to(cr, xj - w * 0.6, jointY);
-        cairo_line_to(cr, xf - w * 0.45, -5);
-        cairo_line_to(cr, xf - w * 0.75, 0);
-        cairo_line_to(cr, xf + w * 0.75, 0);
-        cairo_line_to(cr, xf + w * 0.45, -5);
-        cairo_line_to(cr, xj + w * 0.6, jointY);
-        cairo_line_to(cr, xTop + w, yTop);
+// A stroke that thins from `w0` to `w1` along a polyline, filled.
+void Taper(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, double w0,
+           double w1) {
+    std::vector<std::pair<double, double>> p(pts);
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double w = w0 + (w1 - w0) * double(i) / double(n - 1);
+        cairo_arc(cr, p[i].first, p[i].second, w / 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        if (i + 1 == n)
+            break;
+        double wn = w0 + (w1 - w0) * double(i + 1) / double(n - 1);
+        double dx = p[i + 1].first - p[i].first, dy = p[i + 1].second - p[i].second;
+        double len = std::max(1e-6, std::hypot(dx, dy));
+        double nx = -dy / len, ny = dx / len;
+        cairo_move_to(cr, p[i].first + nx * w / 2, p[i].second + ny * w / 2);
+        cairo_line_to(cr, p[i + 1].first + nx * wn / 2, p[i + 1].second + ny * wn / 2);
+        cairo_line_to(cr, p[i + 1].first - nx * wn / 2, p[i + 1].second - ny * wn / 2);
+        cairo_line_to(cr, p[i].first - nx * w / 2, p[i].second - ny * w / 2);
         cairo_close_path(cr);
         cairo_fill(cr);
-    };
-    leg(-44, -56, -28, -3, 7.5); // far foreleg, a step forward
-    leg(70, -56, -30, 8, 8.5);   // far hind leg, hock behind
-    leg(-28, -56, -28, 2, 8.5);  // near foreleg
-    leg(80, -56, -30, 10, 9.5);  // near hind leg
-    // The rack, the head turned a little towards us: the near beam sweeps
-    // up and back over the neck, the far one up and forward, so both sides
-    // show as a wide crown; the tines rise off the inside of each beam.
-    for (int side = 0; side < 2; ++side) {
-        double mirror = side == 0 ? -0.85 : 1.0; // the far beam leans forward
-        double w = side == 0 ? 4.6 : 5.6;
-        double bx = -86 + (side == 0 ? -4 : 4), by = -144;
-        const double beam[][2] = {{0, 0}, {5, -18}, {13, -37}, {25, -54}, {39, -66}, {53, -72}};
-        cairo_set_line_width(cr, w);
-        cairo_move_to(cr, bx, by);
-        for (int i = 1; i < 6; ++i)
-            cairo_line_to(cr, bx + beam[i][0] * mirror, by + beam[i][1]);
-        cairo_stroke(cr);
-        // Brow and bez tines low over the face, the trez, the long royal,
-        // and the fork at the top: lengths and angles differ.
-        const double tines[][4] = {{1, -4, -20, -14},   {3, -11, -18, -16}, {9, -28, -16, -20},
-                                   {20, -46, -10, -28}, {35, -63, 0, -22},  {50, -71, 10, -12}};
-        cairo_set_line_width(cr, w * 0.8);
-        for (const auto& t : tines) {
-            double x0 = bx + t[0] * mirror, y0 = by + t[1];
-            double tx =
-                (side == 0 && t[0] < 5) ? t[2] : t[2] * mirror; // brow tines both point forward
-            cairo_move_to(cr, x0, y0);
-            cairo_curve_to(cr, x0 + tx * 0.4, y0 + t[3] * 0.1, x0 + tx * 0.9, y0 + t[3] * 0.6,
-                           x0 + tx, y0 + t[3]);
-            cairo_stroke(cr);
-        }
     }
+}
+
+// One side of a bull elk's rack seen from the side: the main beam sweeping
+// up and back from the skull and curving up at its end, six points off it.
+// The brow and bez tines reach forward low over the face, the trez rises
+// after a gap, the royal — the longest — stands up where the beam bends
+// back, the fifth leans back and the beam's own tip makes the sixth.
+void Rack(cairo_t* cr, double dx, double dy, double w, double tilt) {
+    // `tilt` turns the whole side about the burr: the far side is seen a
+    // little more from the front, its points standing more upright.
+    auto at = [&](double x, double y) {
+        double rx = x + 63, ry = y + 136;
+        double c = std::cos(tilt), s = std::sin(tilt);
+        return std::pair<double, double>{-63 + rx * c - ry * s + dx, -136 + rx * s + ry * c + dy};
+    };
+    Taper(cr,
+          {at(-63, -136), at(-61, -150), at(-55, -166), at(-45, -180), at(-30, -192), at(-12, -199),
+           at(4, -204), at(15, -212), at(20, -224)},
+          w, w * 0.42);
+    Taper(cr, {at(-64, -139), at(-77, -141), at(-90, -145), at(-98, -152), at(-100, -158)},
+          w * 0.85, w * 0.3); // brow
+    Taper(cr, {at(-62, -146), at(-73, -151), at(-83, -158), at(-87, -164)}, w * 0.75,
+          w * 0.3);                                                             // bez
+    Taper(cr, {at(-55, -166), at(-63, -177), at(-66, -188)}, w * 0.7, w * 0.3); // trez
+    Taper(cr, {at(-40, -184), at(-44, -198), at(-44, -213), at(-41, -226)}, w * 0.8,
+          w * 0.3);                                                             // royal
+    Taper(cr, {at(-14, -199), at(-13, -210), at(-9, -220)}, w * 0.6, w * 0.28); // fifth
+}
+
+// A filled outline through the points, smoothed: each corner is cut by a
+// curve through the midpoints of its sides.
+void SmoothShape(cairo_t* cr, const std::vector<std::pair<double, double>>& p) {
+    const std::size_t n = p.size();
+    auto mid = [&](std::size_t i) {
+        const auto& a = p[i % n];
+        const auto& b = p[(i + 1) % n];
+        return std::pair<double, double>{(a.first + b.first) / 2, (a.second + b.second) / 2};
+    };
+    auto m0 = mid(n - 1);
+    cairo_move_to(cr, m0.first, m0.second);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto m = mid(i);
+        cairo_curve_to(cr, (m0.first + 2 * p[i].first) / 3, (m0.second + 2 * p[i].second) / 3,
+                       (m.first + 2 * p[i].first) / 3, (m.second + 2 * p[i].second) / 3, m.first,
+                       m.second);
+        m0 = m;
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A bull elk in profile facing left, feet at (x, ground), `size` tall at
+// the withers, walking: the hump of the withers, a deep chest, the belly
+// tucked up at the flank, the rounded rump; the shaggy mane under the neck,
+// the long head held high; knees and hocks, slender cannons and hooves; a
+// full rack of six points a side, the far beam a little behind the near.
+void Elk(cairo_t* cr, double x, double ground, double size, Rgb rim) {
+    using Pts = std::vector<std::pair<double, double>>;
+    const Pts body = {
+        {-28, -104}, {-12, -99},  {10, -97},    {30, -97},    {44, -100},  {56, -97},   {64, -90},
+        {68, -83},   {69, -76},   {67, -66},    {62, -58},    {50, -54},   {36, -57},   {28, -59},
+        {10, -54},   {-10, -51},  {-24, -52},   {-38, -54},   {-46, -60},  {-51, -70},  {-53, -80},
+        {-57, -84},  {-61, -86},  {-63, -91},   {-67, -94},   {-69, -100}, {-73, -104}, {-80, -108},
+        {-90, -107}, {-98, -107}, {-103, -111}, {-102, -117}, {-92, -122}, {-80, -128}, {-70, -134},
+        {-62, -136}, {-55, -129}, {-46, -119},  {-37, -110}};
+    const Pts ear = {{-63, -134}, {-56, -142}, {-46, -148}, {-50, -139}, {-57, -130}};
+    // Legs from the body down, each its own outline: the near foreleg
+    // reaching forward with its knee a little bent, the far one upright; the
+    // near hind leg under the body, the far one pushing off behind.
+    const Pts nearFore = {{-44, -58}, {-38, -44}, {-37, -32}, {-40, -26}, {-44, -9},
+                          {-46, -4},  {-49, 0},   {-41, 0},   {-40, -5},  {-38, -10},
+                          {-33, -27}, {-30, -33}, {-27, -44}, {-22, -53}};
+    const Pts farFore = {{-38, -58}, {-32, -44}, {-31, -31}, {-30, -26}, {-30, -9},
+                         {-31, -4},  {-33, 0},   {-25, 0},   {-25, -5},  {-25, -9},
+                         {-25, -27}, {-24, -33}, {-21, -44}, {-16, -53}};
+    const Pts nearHind = {{34, -57}, {42, -46}, {47, -38}, {48, -30}, {47, -9},
+                          {45, -4},  {43, 0},   {51, 0},   {52, -5},  {53, -9},
+                          {54, -31}, {58, -37}, {62, -48}, {64, -60}};
+    const Pts farHind = {{40, -57}, {48, -46}, {54, -38}, {58, -31}, {62, -10},
+                         {62, -4},  {62, 0},   {70, 0},   {69, -5},  {68, -10},
+                         {64, -32}, {66, -38}, {68, -50}, {66, -62}};
+    auto shape = [&](double ox, double oy, Rgb colour) {
+        cairo_save(cr);
+        cairo_translate(cr, x + ox, ground + oy);
+        double s = size / 100.0;
+        cairo_scale(cr, s, s);
+        cairo_set_source_rgb(cr, colour.r / 255, colour.g / 255, colour.b / 255);
+        SmoothShape(cr, farFore);
+        SmoothShape(cr, farHind);
+        SmoothShape(cr, body);
+        SmoothShape(cr, ear);
+        SmoothShape(cr, nearFore);
+        SmoothShape(cr, nearHind);
+        Rack(cr, 7, -2, 4.2, 0.2); // the far side of the rack
+        Rack(cr, 0, 0, 5.4, 0);
+        cairo_restore(cr);
+    };
+    // The last light from the left leaves a warm rim along the edges of the
+    // back, neck, head and rack turned towards it; the animal itself stands
+    // dark against the glow.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, kW, ground - size * 0.62);
+    cairo_clip(cr);
+    shape(-1.2, -0.9, rim);
     cairo_restore(cr);
+    shape(0, 0, {14, 10, 18});
 }
 
 // The title in carved and gilded letters: a dark cut round each letter, gold
@@ -232,47 +327,55 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
 
 RgbaImage Splash() {
     RgbaImage back(kW, kH);
-    Range far{Crest(300, 150, 230, 611, 1.8),
-              {84, 74, 120},
-              {178, 118, 122},
-              {112, 112, 170},
-              {255, 214, 196},
-              {200, 140, 140},
-              0.12,
-              300,
-              612};
-    Range mid{Crest(340, 80, 150, 621, 1.4),
-              {50, 48, 86},
-              {126, 84, 100},
-              {96, 96, 150},
-              {226, 170, 170},
-              {170, 110, 130},
+    Range far{Crest(316, 140, 230, 611, 1.8),
+              {93, 107, 135},
+              {203, 166, 120},
+              {138, 153, 178},
+              {252, 224, 188},
+              {151, 164, 187},
+              0.14,
+              0.55,
+              612,
+              {}};
+    Range mid{Crest(342, 84, 150, 621, 1.4),
+              {70, 84, 112},
+              {179, 136, 90},
+              {115, 131, 157},
+              {255, 221, 148},
+              {104, 119, 146},
               0.1,
-              340,
-              622};
+              0.5,
+              622,
+              {}};
+    far.peaks = Summits(far.crest, 40);
+    mid.peaks = Summits(mid.crest, 30);
     std::vector<double> nearLand = Crest(392, 36, 70, 631, 1.0);
     std::vector<double> nearTops = Forest(nearLand, 26, 632);
     std::vector<double> knoll(kW);
     for (int x = 0; x < kW; ++x)
-        knoll[x] = 430 - 24 * std::exp(-std::pow((x - 470) / 150.0, 2)) +
-                   6 * FractalNoise(x / 30.0, 0.5, 641, 3);
+        knoll[x] = 438 - 74 * std::exp(-std::pow((x - 480) / 120.0, 2)) +
+                   5 * FractalNoise(x / 30.0, 0.5, 641, 3);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             Rgb c;
             if (y >= knoll[x]) {
-                c = Mixed({22, 20, 24}, {12, 12, 16}, (y - knoll[x]) / 30);
+                c = Mixed({24, 18, 26}, {10, 8, 14}, (y - knoll[x]) / 30);
             } else if (y >= nearTops[x]) {
-                // The near forest, dark against the glow, a little light on
-                // the sun side of each crown.
-                double n = FractalNoise(x / 3.0, y / 3.0, 633, 2);
-                c = Mixed({20, 26, 36}, {44, 40, 56},
-                          Steps(n * 0.7 + (y < nearLand[x] ? 0.2 : 0), 3));
+                // The near forest, a dark wall of spires against the glow,
+                // the evening haze lying in front of its foot.
+                c = Mixed({40, 34, 62}, {26, 24, 42}, Steps((y - nearTops[x]) / 30.0, 3));
             } else if (y >= mid.crest[x]) {
-                c = RangeAt(mid, x, y);
+                c = RangeAt(mid, x, y, 400);
             } else if (y >= far.crest[x]) {
-                c = RangeAt(far, x, y);
+                c = RangeAt(far, x, y, 380);
             } else {
+                // Only the sky's smooth gradient is dithered; the painted
+                // land keeps its flat tones.
+                static constexpr int kBayer[4][4] = {
+                    {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+                double d = (kBayer[y & 3][x & 3] * 2 - 15) * 9.0 / 15;
                 c = SkyAt(x, y);
+                c = {c.r + d, c.g + d, c.b + d};
             }
             auto to8 = [](double v) { return std::uint8_t(std::clamp(v + 0.5, 0.0, 255.0)); };
             back.at(x, y) = {to8(c.r), to8(c.g), to8(c.b), 255};
@@ -285,14 +388,14 @@ RgbaImage Splash() {
         for (int k = 0; k < int(h); ++k) {
             int px = x + int(std::round(lean * k)), py = int(knoll[std::size_t(x)]) - k;
             if (px >= 0 && px < kW && py >= 0)
-                back.at(px, py) = {22, 20, 24, 255};
+                back.at(px, py) = {24, 18, 26, 255};
         }
     }
 
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     canvas.paint(back, 0, 0);
-    Elk(cr, 476, knoll[476] + 2, 58);
+    Elk(cr, 470, knoll[470] + 2, 76, {236, 150, 96});
     Title(cr, "Corvanna", 320, 132, 96);
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 const Colour kLine{26, 18, 10};
-const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{184, 120, 60};
+const Colour kWalnut{150, 96, 48}, kDarkWalnut{104, 62, 30}, kMaple{164, 98, 46};
 const Colour kBlue{58, 64, 78}, kStainlessSteel{150, 156, 166}, kBlack{44, 44, 48};
 const Colour kBrassy{200, 160, 70}, kOlive{96, 110, 54}, kRubberBlack{40, 40, 42};
 
@@ -201,6 +201,26 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     // its grip and sight in the middle, the limbs curving up to the cams at
     // their tips, the string and cables between the cams.
     const double cy = 10, leftCam = 14, rightCam = 186;
+    // An arrow lies across under the bow, broadhead to the right.
+    {
+        const double ax0 = 16, ay0 = 44, ax1 = 180, ay1 = 36;
+        Line(cr, ax0, ay0, ax1, ay1, kLine, 3.2);
+        Line(cr, ax0, ay0, ax1, ay1, {70, 70, 76}, 1.6);
+        Path(cr, {{192, 35.4}, {179, 31.6}, {182, 36.2}, {180, 40.6}});
+        Lit(cr, Colour{196, 200, 210}, 31, 41, b);
+        for (int side : {-1, 1}) { // two vanes, one white, one red
+            Path(cr, {{ax0 + 2, ay0 - 0.1 + side},
+                      {ax0 + 5, ay0 - 0.3 + side * 5},
+                      {ax0 + 19, ay0 - 1 + side * 5},
+                      {ax0 + 16, ay0 - 1 + side}});
+            Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, ay0 - 6, ay0 + 6, b);
+        }
+    }
+    // The bow itself, tilted a little.
+    cairo_save(cr);
+    cairo_translate(cr, 100, 26);
+    cairo_rotate(cr, -0.06);
+    cairo_translate(cr, -100, -26);
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -210,9 +230,9 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_stroke(cr);
     };
     // String and the crossing cables.
-    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 1.5);
-    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 0.9);
-    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 0.9);
+    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 2.2);
+    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 1.5);
+    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 1.5);
     // The limbs, split, from the riser's ends out and up to the cams.
     for (int side : {-1, 1}) {
         double x0 = 100 + side * 34, x1 = side < 0 ? leftCam : rightCam;
@@ -258,6 +278,7 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
                                : Colour{244, 64, 40});
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
@@ -320,32 +341,46 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
-    IconBox b(cr, x, y, w, h, 140, 60);
-    // A scoped long-barrelled revolver: wooden grip, stainless frame and
-    // fluted cylinder, hammer spur, scope on rings.
-    Path(
-        cr,
-        {{36, 28}, {50, 27}, {50, 34}, {47, 44}, {46, 56}, {40, 59}, {28, 58}, {26, 52}, {30, 40}});
-    Lit(cr, kDarkWalnut, 26, 59, b);
-    for (double py = 38; py < 56; py += 4)
-        Line(cr, 33 - (py - 38) * 0.15, py, 44 - (py - 38) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
-    TriggerGuard(cr, 46, 58, 34, kStainlessSteel, b);
-    Path(cr, {{40, 20}, {58, 20}, {60, 34}, {42, 36}});
-    Lit(cr, kStainlessSteel, 20, 36, b);
-    cairo_rectangle(cr, 58, 20, 20, 14);
-    Lit(cr, kStainlessSteel, 20, 34, b);
-    for (double py : {24.0, 27.5, 31.0})
-        Line(cr, 60, py, 76, py, Shade(kStainlessSteel, 0.55), 1);
-    cairo_rectangle(cr, 78, 21, 58, 8);
-    Lit(cr, kStainlessSteel, 21, 29, b);
-    Line(cr, 78, 21.5, 136, 21.5, Shade(kStainlessSteel, 1.5), 1);
-    Path(cr, {{36, 18}, {42, 16}, {44, 22}, {40, 22}});
-    Lit(cr, kStainlessSteel, 16, 22, b);
-    Scope(cr, 52, 124, 9, 3.5, kBlack, b);
+    IconBox b(cr, x, y, w, h, 140, 48);
+    // A scoped long-barrelled revolver: a rounded wooden grip raked back
+    // under the frame, the stainless frame and fluted cylinder, the hammer
+    // spur, the trigger in its guard, the scope on its rings.
+    Smooth(cr, {{40, 27}, {53, 29}, {52, 35}, {50, 42}, {45, 47}, {35, 47}, {31, 42}, {35, 33}});
+    Lit(cr, kDarkWalnut, 27, 47, b);
+    for (double py = 34; py < 45; py += 3)
+        Line(cr, 36 - (py - 34) * 0.1, py, 48 - (py - 34) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
+    // The guard's loop under the frame, the trigger inside it.
+    cairo_move_to(cr, 52, 31);
+    cairo_curve_to(cr, 51, 40, 62, 40, 63, 31);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, kStainlessSteel);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 56, 31);
+    cairo_curve_to(cr, 57, 33, 58, 35, 56, 37);
+    SetColour(cr, kLine);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // Frame, cylinder and barrel with its rib.
+    Path(cr, {{42, 17}, {60, 17}, {62, 31}, {44, 32}});
+    Lit(cr, kStainlessSteel, 17, 32, b);
+    cairo_rectangle(cr, 60, 17, 20, 14);
+    Lit(cr, kStainlessSteel, 17, 31, b);
+    for (double py : {21.0, 24.5, 28.0})
+        Line(cr, 62, py, 78, py, Shade(kStainlessSteel, 0.55), 1);
+    cairo_rectangle(cr, 80, 18, 56, 8);
+    Lit(cr, kStainlessSteel, 18, 26, b);
+    Line(cr, 80, 18.5, 136, 18.5, Shade(kStainlessSteel, 1.5), 1);
+    // The hammer's spur behind the frame.
+    Path(cr, {{37, 14}, {43, 12}, {46, 18}, {42, 19}});
+    Lit(cr, kStainlessSteel, 12, 19, b);
+    Scope(cr, 54, 126, 7, 3.3, kBlack, b);
     // The mount: two rings' bases clamped down on the top strap.
-    for (double mx : {73.6, 101.0}) {
-        Path(cr, {{mx - 3, 12}, {mx + 3, 12}, {mx + 4, 21}, {mx - 4, 21}});
-        Lit(cr, kBlack, 12, 21, b);
+    for (double mx : {75.6, 103.0}) {
+        Path(cr, {{mx - 3, 9}, {mx + 3, 9}, {mx + 4, 18}, {mx - 4, 18}});
+        Lit(cr, kBlack, 9, 18, b);
     }
 }
 
@@ -354,25 +389,28 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
-    Path(cr, {{14, 8},
-              {24, 13},
+    Path(cr, {{8, 4},
+              {28, 13},
               {186, 13},
               {190, 11},
               {196, 11},
               {196, 33},
               {190, 33},
               {186, 31},
-              {24, 31},
-              {14, 36}});
-    Lit(cr, kOlive, 8, 36, b);
+              {28, 31},
+              {8, 40}});
+    Lit(cr, kOlive, 4, 40, b);
     Line(cr, 26, 15.5, 184, 15.5, Shade(kOlive, 1.5), 1.5); // the light along its top
     Line(cr, 26, 28.5, 184, 28.5, Shade(kOlive, 0.6), 1.5);
     // The open rear end's dark mouth and the muzzle ring.
-    Path(cr, {{14, 9}, {17, 10}, {17, 34}, {14, 35}});
+    Path(cr, {{8, 5}, {12, 7}, {12, 37}, {8, 39}});
     SetColour(cr, {20, 20, 20});
     cairo_fill(cr);
     cairo_rectangle(cr, 186, 11, 4, 22);
     Lit(cr, Shade(kOlive, 0.7), 11, 33, b);
+    // The rocket's nose peeping from the muzzle: the warhead's cone.
+    Path(cr, {{196, 14}, {199, 22}, {196, 30}});
+    Lit(cr, Colour{120, 120, 110}, 14, 30, b);
     cairo_rectangle(cr, 120, 13, 8, 18);
     Lit(cr, {214, 180, 44}, 13, 31, b);
     cairo_rectangle(cr, 40, 13, 5, 18);
