@@ -61,9 +61,13 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     if (fired) {
         // The motor's fire and smoke bursting from the muzzle; the
         // back-blast's smoke rolling round past the hunter below.
-        Smoke(cr, axis, far - 4, 46, 12, 11, 12, 55);
-        Flash(cr, axis, far - 6, 40, 0.8);
-        Flash(cr, axis, far - 6, 18, 1.0, 0.4);
+        // The rocket's motor lights as it leaves: a white-hot core in the
+        // muzzle, a ring of exhaust smoke rolling out round it.
+        Smoke(cr, axis, far + 2, 56, 7, 10, 16, 55);
+        Flash(cr, axis, far - 2, 30, 0.5);
+        Ellipse(cr, axis, far - 2, 9, 6);
+        assetgen::SetColour(cr, {255, 250, 226});
+        cairo_fill(cr);
         Smoke(cr, 190, 160, 26, 14, 14, 8, 56);
         Smoke(cr, 18, 162, 22, 12, 12, 7, 57);
         cairo_translate(cr, 105, 90);

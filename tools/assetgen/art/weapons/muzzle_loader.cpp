@@ -192,9 +192,9 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
         // Black powder: a dense white cloud billowing out round the flash.
-        Smoke(cr, 69, 18, 40, 12, 12, 18, 51);
-        Smoke(cr, 69, 6, 24, 5, 9, 8, 53);
-        Flash(cr, 69, 5, 24, 0.8);
+        Smoke(cr, 69, 28, 40, 8, 12, 18, 51);
+        Smoke(cr, 69, 16, 24, 4, 8, 8, 53);
+        Flash(cr, 69, 12, 26, 0.4);
     }
     return c.image();
 }

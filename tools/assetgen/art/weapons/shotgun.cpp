@@ -165,10 +165,11 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     if (recoil) {
         // The burst at the muzzle: a wide flash in the middle of a ragged
         // ring of smoke thrown out to both sides.
-        Flash(cr, 68, 6, 40, 0.75);
-        Smoke(cr, 42, 12, 14, 7, 7, 8, 46);
-        Smoke(cr, 96, 11, 14, 7, 7, 8, 47);
-        Flash(cr, 68, 6, 22, 0.9, 0.4);
+        // The shot column spreads wide and low, kept inside the frame.
+        Flash(cr, 68, 4, 46, 0.28);
+        Smoke(cr, 40, 14, 14, 5, 6, 8, 46);
+        Smoke(cr, 96, 13, 14, 5, 6, 8, 47);
+        Flash(cr, 68, 4, 22, 0.5, 0.4);
     }
     return c.image();
 }
