@@ -105,13 +105,19 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         assetgen::SetColour(cr, colour);
         cairo_fill(cr);
     };
-    facet(65.5, 67.8, 56, 64, kBrown.dark);
-    facet(67.8, 70.2, 64, 74, kBrown.light);
-    facet(70.2, 72.5, 74, 82, kBrown.mid);
-    Poly(cr, {{65.5, top}, {72.5, top}, {82, bottom}, {56, bottom}});
+    facet(64, 67.4, 56, 64, kBrown.dark);
+    facet(67.4, 70.6, 64, 74, kBrown.light);
+    facet(70.6, 74, 74, 82, kBrown.mid);
+    Poly(cr, {{64, top}, {74, top}, {82, bottom}, {56, bottom}});
     assetgen::SetColour(cr, kBrown.line);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    // The muzzle's crown: the steel rim round the dark bore.
+    Ellipse(cr, 69, 11.5, 5.6, 2.2);
+    Solid(cr, {63.5, 9}, {74.5, 14}, kBrown, 0.8);
+    Ellipse(cr, 69, 11.6, 3.2, 1.2);
+    assetgen::SetColour(cr, {6, 6, 6});
+    cairo_fill(cr);
     // The silver blade at the muzzle and the notched rear sight.
     Poly(cr, {{68.2, 5}, {69.8, 5}, {70.6, 12}, {67.4, 12}});
     assetgen::SetColour(cr, {226, 226, 220});

@@ -243,6 +243,14 @@ void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     // The fingers curl up round the part's right side and lie over its top,
     // each its own rounded segment, the little finger last and smallest;
     // drawn from the rear so the front fingers overlap.
+    // The fingers' shadow where they press on the part, so they sit on it.
+    for (int i = 3; i >= 0; --i) {
+        double y = -0.3 + i * 0.21, r = (0.135 - i * 0.01) * w;
+        P base = at(0.62, y + 0.05), tip = at(0.3 + i * 0.03, y + 0.01);
+        Capsule(cr, {base.x, base.y + r * 0.6}, {tip.x - r * 0.5, tip.y + r * 0.7}, r * 1.1, r);
+        cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.45);
+        cairo_fill(cr);
+    }
     for (int i = 3; i >= 0; --i) {
         double y = -0.3 + i * 0.21, r = (0.135 - i * 0.01) * w;
         P base = at(0.62, y + 0.05), tip = at(0.3 + i * 0.03, y + 0.01);
