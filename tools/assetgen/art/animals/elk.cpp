@@ -142,8 +142,9 @@ BodyPlan ElkPlan() {
     p.gait.runStride = 1.45;
     p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
-    // The rack spreads over the fallen head instead of standing edge-on.
-    p.gait.deadHeadRoll = 0.6;
+    // The fallen head lies nearly in profile, its tines rising clear of
+    // the neck instead of lying flat across the body.
+    p.gait.deadHeadRoll = 1.3;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;
