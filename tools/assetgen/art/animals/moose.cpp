@@ -175,7 +175,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
 
 BodyPlan MoosePlan() {
     BodyPlan p;
-    Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.12);
+    Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.26);
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
