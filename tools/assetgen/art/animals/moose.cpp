@@ -118,7 +118,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The antlers are set in a frame that keeps the skull's attitude but
     // stands level when the head is carried normally.
     HeadFrame upright = head;
-    upright.axes = RotateZ(1.0).then(head.axes);
+    upright.axes = RotateZ(0.8).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
