@@ -209,10 +209,10 @@ BodyPlan MoosePlan() {
     p.mouthFrom = {0.56, -0.18, 0.07};
     p.mouthTo = {0.76, -0.18, 0.06};
     p.earInside = Rgb(96, 80, 66);
-    p.earAt = {-0.12, 0.0, 0.1};
-    p.earSize = {0.19, 0.065, 0.025};
-    p.earSpread = 1.3;
-    p.earCoat = Coat(kHump, 0.08);
+    p.earAt = {-0.15, -0.05, 0.1};
+    p.earSize = {0.2, 0.075, 0.03};
+    p.earSpread = 1.6;
+    p.earCoat = Coat(kBody, 0.08);
     p.tailRoot = {-0.98, 1.68, 0};
     p.tailLength = 0.09;
     p.tailRadius = 0.05;
