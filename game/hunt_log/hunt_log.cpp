@@ -11,6 +11,7 @@
 #include "world/scene/scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>

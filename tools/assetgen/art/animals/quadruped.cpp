@@ -106,7 +106,7 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     // stifle; then the forearm or gaskin, thick at the top, lean at the
     // knee or hock.
     bone(root, mid, leg.rUpper, leg.rUpper * 0.78, 0, a1, 3, 0.8);
-    bone(mid, knee, leg.rUpper * 0.7, leg.rLower * 0.95, a1, a2, 4, 0.78);
+    bone(mid, knee, leg.rUpper * 0.7, leg.rLower * 0.95, a1, a2, 4, 0.88);
     if (leg.front) {
         // The point of the elbow behind the forearm's top.
         knob(mid + back * (leg.rUpper * 0.35) + Vec3{0, leg.rUpper * 0.1, 0}, leg.rUpper * 0.5, a1);
@@ -121,7 +121,7 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
     }
     // Paws carry no knobby wrist; hooved legs show knee and fetlock.
     knob(knee, leg.rLower * (leg.paw ? 0.92 : 1.02), a2, 0.8);
-    bone(knee, fetlock, leg.rCannon * 1.05, leg.rCannon * 0.95, a2, a3, 2, 0.72);
+    bone(knee, fetlock, leg.rCannon * 1.05, leg.rCannon * 0.95, a2, a3, 2, 0.86);
     if (!leg.paw) {
         knob(fetlock, leg.rCannon * 1.22, a3, 0.8);
         // Dewclaws: a small point of hair-covered horn behind the fetlock,

@@ -76,7 +76,7 @@ BodyPlan RamPlan() {
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
     p.muzzle = {{0.24, -0.03, 0},
                 {0.15, 0.08, 0.064},
-                Shaded(kCoat, kWhite, {1, -0.3, 0}, -0.2, 0.45, 0.05)};
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.2), {1, -0.3, 0}, 0.0, 0.6, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
@@ -130,8 +130,8 @@ BodyPlan RamPlan() {
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
     p.gait.deadDrop = 0.56;
-    // Dead, the head lies on the curl, the face in profile beside it.
-    p.gait.deadHeadRoll = 0.3;
+    // Dead, the head lies on the curl, the face upright in profile.
+    p.gait.deadHeadRoll = 1.1;
     p.pixelsPerMetre = 66;
     return p;
 }

@@ -64,7 +64,12 @@ double BackstopHeight(double bearing) {
 
 Col Meadow(const GroundSetting& g, const GroundPoint& p, double fade, Col lush, Col dry) {
     double big = WorldNoise(p, 70, g.seed + 1) * 0.6 + WorldNoise(p, 23, g.seed + 2) * 0.4;
-    double fine = WorldNoise(p, 4, g.seed + 3) * 0.5 + WorldNoise(p, 1.6, g.seed + 4) * 0.5;
+    // Close by the grain is finer in map units, so that it stays a grain of
+    // grass and soil in the picture rather than big blotches.
+    double close = std::clamp(1 - p.d / 90, 0.0, 1.0);
+    double fine = WorldNoise(p, 4, g.seed + 3) * (0.5 - 0.25 * close) +
+                  WorldNoise(p, 1.6, g.seed + 4) * (0.5 - 0.25 * close) +
+                  WorldNoise(p, 0.35, g.seed + 5) * 0.5 * close;
     big = 0.5 + (big - 0.5) * (1 - 0.6 * fade);
     fine = 0.5 + (fine - 0.5) * (1 - fade);
     Col c = Blend(lush, dry, Smoothstep(0.3, 0.75, big));
@@ -106,10 +111,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     case 2: {
         c = Meadow(g, p, fade, {150, 132, 78}, {188, 168, 108});
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
-        c = Blend(c, {156, 120, 84}, Smoothstep(0.66, 0.74, soil) * 0.8);
+        c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
         double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
-        c = Blend(c, {110, 124, 90}, Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade));
+        // (Close by the bushes themselves stand there instead.)
+        c = Blend(c, {110, 124, 90},
+                  Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
         break;
     }
     case 3: {
@@ -163,21 +170,29 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double u = p.x * std::cos(kTargetsMid) + p.y * std::sin(kTargetsMid);
         double v = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
         if (u > -10 && u < 42 && std::fabs(v) < 30) {
-            double grit = WorldNoise(p, 1.2, g.seed + 72);
-            c = Blend({128, 118, 100}, {190, 180, 156}, Posterise(grit, 3, 0.5));
+            // Fine gravel, raked smooth.
+            double grit = CellHash(int(std::floor(p.x * 5)), int(std::floor(p.y * 5)), 72) * 0.5 +
+                          WorldNoise(p, 3, g.seed + 73) * 0.5;
+            c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
         }
         break;
     }
     }
-    if ((g.area == 1 || g.area == 3 || g.area == 5) && p.d < 220) {
+    bool bare = false; // ground with no grass on it
+    if (g.area == 5) {
+        double u = p.x * std::cos(kTargetsMid) + p.y * std::sin(kTargetsMid);
+        double v = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        bare = u > -10 && u < 42 && std::fabs(v) < 30;
+    }
+    if ((g.area == 1 || g.area == 3 || g.area == 5) && p.d < 220 && !bare) {
         // Close by the grass grows in patches: lusher in one place, yellowing
         // in the next, with flowers of the mountain meadows here and there.
         double near = 1 - p.d / 220;
         double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
         c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
-                  std::fabs(patch - 0.5) * 0.9 * near);
+                  std::fabs(patch - 0.5) * 0.6 * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
             const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
@@ -383,8 +398,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.85, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.38;
+        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
@@ -403,7 +418,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         });
         scatter(5, 60, 75, 0.7, kTuft, 310, always);
         scatter(1.7, 22, 50, 0.55, kTuft, 370, always);
-        scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
+        scatter(2.5, 22, 62, 0.75, kClump, 343, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
         });
         scatter(4, 22, 90, 0.6, kFlower, 350, [](double x, double y) {

@@ -87,7 +87,7 @@ Look LookOf(int area, const Relief& relief) {
     switch (area) {
     case 1: { // the valley: blue snowy ranges far off, wooded benches, the meadow
         SetCrest(far, FarCrest(relief, area, 1600, 80, seed), 32);
-        Rock(far, {64, 72, 104}, {108, 112, 134}, {160, 156, 160});
+        Rock(far, {64, 72, 104}, {106, 108, 128}, {154, 144, 138});
         far.snowLine = 0.84;
         far.couloirs = 0.45;
         far.timber = 0.5;
@@ -101,9 +101,9 @@ Look LookOf(int area, const Relief& relief) {
         Wood(mid, m, 4, 0.9, 0.9, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
-        mid.trees = 1.1;
-        mid.forestShade = {28, 54, 50};
-        mid.forestLit = {70, 100, 78};
+        mid.trees = 1.5;
+        mid.forestShade = {22, 56, 36};
+        mid.forestLit = {72, 112, 70};
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
@@ -195,7 +195,7 @@ Look LookOf(int area, const Relief& relief) {
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
         mid.timber = 0.78;
         mid.aspen = 0.9;
-        mid.forestShade = {22, 48, 38};
+        mid.forestShade = {20, 50, 32};
         mid.forestLit = {60, 92, 62};
         mid.aspenShade = {140, 100, 26};
         mid.aspenLit = {244, 206, 64};
@@ -349,9 +349,10 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
                 for (auto it = l.ridges.rbegin(); it != l.ridges.rend() && !front; ++it)
                     if (above <= it->crest[col])
                         front = &*it;
+                bool cloud = false;
                 c = front ? pano::RidgePixel(*front, sun, col, above, haze)
-                          : pano::SkyPixel(l.sky, sun, col, y, horizon);
-                if (sky && !front)
+                          : pano::SkyPixel(l.sky, sun, col, y, horizon, &cloud);
+                if (sky && !front && !cloud)
                     (*sky)[std::size_t(y) * W + col] = true;
             } else {
                 c = pano::GroundPixel(ground, sun, col, y, haze);
@@ -363,7 +364,7 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
     // and the swells of the ground hide a pixel or three of it.
     for (int col = 0; col < W; ++col) {
         int reach = int(std::floor(4 * pano::Patch(col, 0, 5, ground.seed + 700, 2) - 0.8));
-        Col foot = Scale(pano::At(picture, col, horizon - 1), 0.9);
+        Col foot = pano::At(picture, col, horizon - 1);
         for (int y = horizon; y < horizon + reach; ++y)
             pano::At(picture, col, y) = foot;
     }

@@ -1,6 +1,11 @@
+// The shrubs of the hunting areas, each standing in its own ground: a leafy
+// mound of serviceberry by the valley's stream and in the timber, a clump of
+// silver sagebrush in the foothills, and up high a bare willow's red twigs
+// fanning out of a drift, snow caught in their forks.
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/tree_parts.h"
 #include "tools/assetgen/core/canvas.h"
 
 #include <algorithm>
@@ -9,106 +14,173 @@
 
 namespace art {
 
-using assetgen::Canvas;
 using assetgen::Colour;
 using assetgen::Mix;
 using assetgen::SetColour;
 
 namespace {
 
-void Leaves(cairo_t* cr, double cx, double cy, double rx, double ry, int count, Colour dark,
-            Colour mid, Colour light, Dice& dice, double size) {
+constexpr int kW = 150, kH = 96;
+
+// Blades of grass fanning from the ground along the shrub's foot.
+void GrassAtFoot(cairo_t* cr, double x0, double x1, Colour dark, Colour light, Dice& dice) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 16; ++i) {
+        double x = dice.range(x0, x1);
+        int blades = 3 + int(dice.next() * 4);
+        for (int b = 0; b < blades; ++b) {
+            double lean = (b - blades / 2.0) * 0.4 + dice.range(-0.3, 0.3);
+            double len = dice.range(5, 12);
+            cairo_move_to(cr, x, kH);
+            cairo_curve_to(cr, x + lean, kH - len * 0.5, x + lean * len * 0.3, kH - len * 0.8,
+                           x + lean * len * 0.45, kH - len);
+            SetColour(cr, Mix(dark, light, dice.range(0.1, 0.9)));
+            cairo_set_line_width(cr, dice.range(1.1, 1.8));
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Stems from one root out into the crown, bending as they grow.
+void Stems(cairo_t* cr, int count, double spread, double height, Colour c, Dice& dice) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {
-        double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
-        double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
-        double lit = std::clamp(0.55 - (x - cx) / rx * 0.3 - (y - cy) / ry * 0.4, 0.0, 1.0);
-        Colour c = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
+        double tx = kW / 2.0 + dice.range(-spread, spread), ty = kH - height * dice.range(0.6, 1.0);
+        cairo_move_to(cr, kW / 2.0 + dice.range(-5, 5), kH);
+        cairo_curve_to(cr, kW / 2.0 + (tx - kW / 2.0) * 0.2, kH - height * 0.3,
+                       tx - (tx - kW / 2.0) * 0.2, ty + height * 0.2, tx, ty);
+        cairo_set_line_width(cr, dice.range(2, 3.2));
+        SetColour(cr, c);
+        cairo_stroke(cr);
+    }
+}
+
+assetgen::RgbaImage LeafyMound(const AreaStyle& s, Dice& dice) {
+    PaddedCanvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    Stems(cr, 7, 50, 70, s.barkDark, dice);
+    // Masses heaped into a mound: the back ones darker, the front ones
+    // down to the ground so the shrub sits on it.
+    AreaStyle leaves = s;
+    if (s.area == 3) { // the timber's shrubs are darker, in the forest's shade
+        leaves.leafDark = Mix(s.needleDark, s.leafDark, 0.3);
+        leaves.leaf = Mix(s.needle, s.leaf, 0.35);
+        leaves.leafLight = Mix(s.needleLight, s.leafLight, 0.4);
+    }
+    const Mass back[] = {{48, 50, 30, 22, 0.25}, {100, 46, 32, 24, 0.25}, {75, 36, 30, 22, 0.35}};
+    const Mass front[] = {{40, 68, 28, 20, 0.45},
+                          {76, 58, 34, 26, 0.6},
+                          {112, 66, 28, 20, 0.4},
+                          {74, 80, 40, 14, 0.4}};
+    for (const Mass& m : back)
+        LeafMass(cr, m, leaves, dice, 0);
+    for (const Mass& m : front)
+        LeafMass(cr, m, leaves, dice, 0);
+    GrassAtFoot(cr, 20, 130, s.groundDark, s.groundLight, dice);
+    assetgen::RgbaImage img = c.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
+    // A low, broad clump: grey-green sprigs on a tangle of twisted dark
+    // stems that show under it.
+    PaddedCanvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    Stems(cr, 11, 54, 44, {62, 50, 38}, dice);
+    AreaStyle sage = s;
+    sage.leafDark = {63, 104, 69};
+    sage.leaf = {100, 138, 92};
+    sage.leafLight = {152, 158, 140}; // the silver of the leaves' hairs in the sun
+    const Mass sprigs[] = {{36, 58, 24, 16, 0.3}, {70, 50, 30, 18, 0.45}, {108, 56, 26, 17, 0.3},
+                           {52, 68, 26, 14, 0.5}, {90, 66, 28, 15, 0.55}, {124, 70, 18, 12, 0.35},
+                           {24, 72, 16, 11, 0.4}};
+    for (const Mass& m : sprigs)
+        LeafMass(cr, m, sage, dice, 0, 0.6);
+    GrassAtFoot(cr, 14, 136, {110, 92, 56}, {200, 180, 120}, dice);
+    assetgen::RgbaImage img = c.image();
+    FinishEdges(img);
+    return img;
+}
+
+assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
+    // Red-brown willow twigs fanning up out of a drift; snow lies only in
+    // the forks and on a few level twigs, never along a whole stem.
+    PaddedCanvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    struct Twig {
+        double x, y, angle, len, width;
+        int depth;
+    };
+    std::vector<Twig> todo;
+    for (int i = 0; i < 13; ++i)
+        todo.push_back({kW / 2.0 + dice.range(-10, 10), double(kH - 8),
+                        -M_PI / 2 + dice.range(-0.95, 0.95), dice.range(40, 70), 2.4, 0});
+    std::vector<std::pair<double, double>> forks;
+    while (!todo.empty()) {
+        Twig t = todo.back();
+        todo.pop_back();
+        double x = t.x, y = t.y, a = t.angle;
+        const int steps = 8;
+        for (int k = 0; k < steps; ++k) {
+            double nx = x + std::cos(a) * t.len / steps, ny = y + std::sin(a) * t.len / steps;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, nx, ny);
+            cairo_set_line_width(cr, std::max(0.9, t.width * (1 - 0.65 * k / steps)));
+            SetColour(cr, t.depth == 0 ? Colour{96, 44, 30} : Colour{138, 64, 40});
+            cairo_stroke(cr);
+            x = nx;
+            y = ny;
+            a += dice.range(-0.12, 0.12);
+        }
+        if (t.depth < 2) {
+            double f = dice.range(0.45, 0.75);
+            double fx = t.x + (x - t.x) * f, fy = t.y + (y - t.y) * f;
+            forks.push_back({fx, fy});
+            for (int k = 0; k < 2; ++k)
+                todo.push_back({fx, fy, t.angle + (k ? 0.4 : -0.4) + dice.range(-0.15, 0.15),
+                                t.len * 0.5, std::max(1.0, t.width * 0.6), t.depth + 1});
+        }
+    }
+    // Snow caught in the forks: small rounded caps.
+    for (auto [fx, fy] : forks) {
+        if (dice.next() < 0.35)
+            continue;
+        double r = dice.range(1.8, 3.2);
         cairo_new_path(cr);
         cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, dice.range(-1, 1));
-        cairo_scale(cr, size, size * 0.55);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_translate(cr, fx, fy - r * 0.4);
+        cairo_scale(cr, r * 1.5, r);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
-        SetColour(cr, c);
+        SetColour(cr, {244, 246, 250});
         cairo_fill(cr);
     }
+    // The drift the twigs stand in: rounded, lit on the left, blue in its lee.
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, kW / 2.0 + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
+        cairo_scale(cr, 46 - pass * 3, 13 - pass * 1.5);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
+        cairo_fill(cr);
+    }
+    (void)s;
+    return c.image();
 }
 
 } // namespace
 
 assetgen::RgbaImage DrawShrub(const AreaStyle& s) {
-    PaddedCanvas c(150, 96);
-    cairo_t* cr = c.cr();
     Dice dice(s.seed + 303);
-    // Stems, then leaves; sagebrush-grey in the foothills, snow-topped up high.
-    SetColour(cr, s.barkDark);
-    cairo_set_line_width(cr, 2);
-    for (int i = 0; i < 7; ++i) {
-        cairo_move_to(cr, 75 + dice.range(-6, 6), 96);
-        cairo_line_to(cr, 75 + dice.range(-45, 45), dice.range(52, 70));
-    }
-    cairo_stroke(cr);
-    if (s.snow > 0) {
-        // Bare in the winter: a tangle of dark red-brown stems forking up
-        // from the root, snow caught along them.
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        struct Stem {
-            double x, y, angle, len, width;
-            int depth;
-        };
-        std::vector<Stem> todo;
-        for (int i = 0; i < 9; ++i)
-            todo.push_back({75 + dice.range(-8, 8), 96, -M_PI / 2 + dice.range(-0.9, 0.9),
-                            dice.range(34, 56), 2.2, 0});
-        while (!todo.empty()) {
-            Stem st = todo.back();
-            todo.pop_back();
-            // Each stem bends as it grows and thins to its tip.
-            double x = st.x, y = st.y, a = st.angle;
-            int steps = 6;
-            double fx = x, fy = y;
-            for (int k = 0; k < steps; ++k) {
-                double nx = x + std::cos(a) * st.len / steps, ny = y + std::sin(a) * st.len / steps;
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y);
-                cairo_line_to(cr, nx, ny);
-                cairo_set_line_width(cr, std::max(0.9, st.width * (1 - 0.6 * k / steps)));
-                SetColour(cr, st.depth == 0 ? Colour{84, 50, 36} : Colour{118, 70, 50});
-                cairo_stroke(cr);
-                if (k == steps * 3 / 5) {
-                    fx = nx;
-                    fy = ny;
-                }
-                x = nx;
-                y = ny;
-                a += dice.range(-0.18, 0.18);
-            }
-            if (st.depth < 2)
-                for (int k = 0; k < 2; ++k)
-                    todo.push_back({fx, fy, st.angle + (k ? 0.45 : -0.45) + dice.range(-0.2, 0.2),
-                                    st.len * 0.55, std::max(1.0, st.width * 0.55), st.depth + 1});
-        }
-        assetgen::RgbaImage img = c.image();
-        LaySnow(img, 0.25, s.seed + 303);
-        return img;
-    }
-    Colour dark = s.area == 2 ? Colour{70, 80, 60} : s.needleDark;
-    Colour mid = s.area == 2 ? Colour{130, 140, 110} : s.leaf;
-    Colour light = s.area == 2 ? Colour{186, 194, 164} : s.leafLight;
-    if (s.area == 3) {
-        mid = s.needle;
-        light = s.needleLight;
-    }
-    // Several mounds of leaves, not one ball: the bush's outline is lumpy.
-    for (int k = 0; k < 4; ++k) {
-        double x = 75 + (k - 1.5) * 26 + dice.range(-6, 6), y = 60 - dice.range(0, 16);
-        Leaves(cr, x, y, dice.range(26, 36), dice.range(20, 30), 110, dark, mid, light, dice,
-               s.area == 2 ? 3.5 : 4.5);
-    }
-    assetgen::RgbaImage img = c.image();
-    FinishEdges(img);
-    return img;
+    if (s.snow > 0)
+        return WinterWillow(s, dice);
+    if (s.area == 2)
+        return Sagebrush(s, dice);
+    return LeafyMound(s, dice);
 }
 
 } // namespace art

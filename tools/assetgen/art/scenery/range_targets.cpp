@@ -117,9 +117,26 @@ void PrintProfile(assetgen::RgbaImage& img, TargetAnimal animal, int left, int t
     p = RenderTargetProfile(animal, 100 * k * 0.98);
     const int ox = int(std::lround(bx - p.vitalX)), oy = int(std::lround(by - p.vitalY));
     const assetgen::Rgba body{62, 50, 40, 255}, ink{30, 26, 24, 255};
+    // The print's outline is smoothed: every pixel takes the coverage of
+    // the disc round it, so that a model's small lumps and seams do not
+    // show in a flat silhouette.
+    const int W = p.image.width, H = p.image.height, rad = 3;
+    std::vector<unsigned char> mask(std::size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            int in = 0, all = 0;
+            for (int dy = -rad; dy <= rad; ++dy)
+                for (int dx = -rad; dx <= rad; ++dx) {
+                    if (dx * dx + dy * dy > rad * rad)
+                        continue;
+                    ++all;
+                    int sx = x + dx, sy = y + dy;
+                    in += sx >= 0 && sy >= 0 && sx < W && sy < H && p.image.at(sx, sy).a >= 128;
+                }
+            mask[std::size_t(y) * W + x] = in * 2 > all;
+        }
     auto solid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < p.image.width && y < p.image.height &&
-               p.image.at(x, y).a >= 128;
+        return x >= 0 && y >= 0 && x < W && y < H && mask[std::size_t(y) * W + x];
     };
     for (int y = 0; y < p.image.height; ++y)
         for (int x = 0; x < p.image.width; ++x) {

@@ -24,9 +24,11 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     const bool broken = s.area == 3; // the forest's stumps are trees snapped by the wind
     const double cx = kW / 2.0, base = kH, R = broken ? 28 : 25, topY = broken ? 10 : 34,
                  faceRy = 8;
-    auto jagged = [&](double x) { // the splintered top of a broken trunk
+    auto jagged = [&](double x) { // the splintered top of a broken trunk: a few long
+                                  // splinters of uneven height, lower on the far side
         double u = (x - cx) / R;
-        return topY + 16 * std::fabs(std::sin(u * 5.3 + 1)) * (0.6 + 0.4 * u) + 10 * (u + 1);
+        double n = ValueNoise({x / 3.5, 1.0, 5.1}) * 0.55 + ValueNoise({x / 10.0, 2.0, 5.2}) * 0.45;
+        return topY + 30 * (1 - std::pow(n, 1.8)) + 8 * (u + 1);
     };
     auto halfWidth = [&](double y) {
         double down = std::clamp((y - (base - 34)) / 34, 0.0, 1.0);
@@ -86,22 +88,35 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
                     continue;
                 double a = std::atan2(v, u);
                 Col c = EndGrain(r, a, s, 0.7 - u * 0.2);
-                if (s.snow > 0 && r < 0.92)
-                    c = Snow(0.75 - v * 0.25 - u * 0.1);
                 sp.set(x, y, c);
             }
-    if (s.snow > 0) // a cap of snow heaped on the face
-        for (int y = int(topY - faceRy - 7); y < int(topY); ++y)
-            for (int x = int(cx - R - 2); x <= int(cx + R + 2); ++x) {
-                double u = (x + 0.5 - cx) / (R + 1), v = (topY - faceRy * 0.3 - y) / 9;
-                double lump = 0.8 + 0.35 * ValueNoise({x / 5.0, 3.0, 8.8});
-                if (u * u + v * v < lump * lump)
-                    sp.set(x, y, Snow(0.8 - u * 0.3 - v * 0.1));
+    if (s.snow > 0) {
+        // A cap of snow heaped on the face: domed, lumpy, hanging a little
+        // over the rim, lit on the left, blue on the right and under its
+        // overhanging front edge.
+        const double capR = R + 2.5, heap = 8;
+        for (int y = int(topY - faceRy - heap - 2); y <= int(topY + faceRy + 2); ++y)
+            for (int x = int(cx - capR); x <= int(cx + capR); ++x) {
+                double u = (x + 0.5 - cx) / capR;
+                if (std::fabs(u) > 1)
+                    continue;
+                double across = std::sqrt(1 - u * u);
+                double lump = 0.75 + 0.5 * ValueNoise({x / 6.0, 3.0, 8.8});
+                double capTop = topY - faceRy * across - heap * across * lump;
+                double front = topY + (faceRy + 1.5) * across; // the overhang's lower edge
+                if (y + 0.5 < capTop || y + 0.5 > front)
+                    continue;
+                double k = (y + 0.5 - capTop) / std::max(1.0, front - capTop);
+                double lit = 0.9 - u * 0.4 - k * 0.35;
+                sp.set(x, y, front - (y + 0.5) < 1.6 ? kSnowShade : Snow(lit));
             }
+    }
     Foot(sp, 20, kW - 20, base, s, 13);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
-    return img;
+    // Painted large for its detail, shown at a stump's height beside the
+    // animals: knee-high, not chest-high.
+    return Shrink(img, 0.62);
 }
 
 assetgen::RgbaImage DrawLog(const AreaStyle& s) {
@@ -145,20 +160,25 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             if ((s.area == 1 || s.area == 3) && v < -0.35 &&
                 ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
                 c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
-            if (s.snow > 0 && v < -0.45 + (ValueNoise({x / 5.0, 1.0, 6.6}) - 0.5) * 0.5)
-                c = v < -0.35 - 0.1 * ValueNoise({x / 5.0, 1.0, 6.6}) ? Snow(0.8 + v * 0.2)
-                                                                      : kSnowShade;
             sp.set(x, y, c);
         }
     }
-    // Snow heaped on the log's top, rounded and hanging over a little.
+    // Snow heaped along the log's top in drifts with bare bark between:
+    // rounded over the top, draped down its sides where it lies deep, and
+    // blue at its lower edge where it turns away from the light.
     if (s.snow > 0)
-        for (int x = int(xL) - 2; x < int(xR) + 4; ++x) {
-            double r = radius(std::min<double>(x, xR)), yc = axis(std::min<double>(x, xR));
-            double depth = 3 + 6 * ValueNoise({x / 9.0, 2.0, 6.7});
-            for (int y = int(yc - r - depth); y < int(yc - r + 2); ++y) {
-                double k = (y - (yc - r - depth)) / (depth + 2);
-                sp.set(x, y, Snow(0.95 - k * 0.5));
+        for (int x = int(xL) + 2; x < int(xR) - 2; ++x) {
+            double r = radius(x), yc = axis(x);
+            double d = 13 * std::max(0.0, ValueNoise({x / 30.0, 2.0, 6.7}) * 1.3 - 0.32) +
+                       2 * ValueNoise({x / 7.0, 3.0, 6.8});
+            if (d < 0.8)
+                continue;
+            // Thin at a drift's ends, draping lower down the sides where deep.
+            double top = yc - r - d * 0.6, low = yc - r + r * 0.55 * std::min(1.0, d / 9);
+            for (int y = int(top); y < int(low); ++y) {
+                double k = (y + 0.5 - top) / std::max(1.0, low - top);
+                Col c = k < 0.45 ? kSnowLit : k < 0.8 ? kSnowMid : kSnowShade;
+                sp.set(x, y, c);
             }
         }
     // The sawn end, an ellipse of end grain facing the viewer's left.

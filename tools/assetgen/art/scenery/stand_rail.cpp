@@ -3,6 +3,7 @@
 // bough of the stand's own tree hanging into the view from the upper left.
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/snow_lumps.h"
 #include "tools/assetgen/core/canvas.h"
 
 #include <algorithm>
@@ -99,8 +100,18 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
             if (layer == 2 && h > 0.55) // and a few standing up off the top of the limb
                 Spray(p, x + 2, limbY(x) - 3, -0.5 - 0.9 * h2, len * 0.55, s, seed + 7);
         }
-    if (s.snow > 0)
-        LaySnow(p.img, 0.8, s.seed + 308);
+    if (s.snow > 0) {
+        // Snow along the bough where it lies on the limb and the sprays
+        // over it, in a few long clumps, and lumps on the sprays' tops.
+        for (double x = 6; x < limbEnd - 20; x += 3) {
+            double n = ValueNoise({x / 30.0, 0.5, 3.3});
+            if (n < 0.56)
+                continue;
+            double r = (3.5 + 16 * (n - 0.56)) * (1 - 0.4 * x / limbEnd);
+            SnowLump(p.img, x, limbY(x) - (7 - 4.5 * x / limbEnd) - r * 0.2, r * 1.8, r);
+        }
+        SnowOnTops(p.img, 4, s.seed + 308);
+    }
 
     // The two steel arms coming up from below to carry the rail.
     auto railY = [](double x) {
@@ -168,7 +179,7 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
     if (s.snow > 0) // snow lying along the top of the rail
         for (int x = 0; x < kW; ++x) {
             double top = railY(x) - railR(x);
-            double depth = 2 + 5 * ValueNoise({x / 14.0, 0.5, 7.7});
+            double depth = 1 + 7 * std::max(0.0, ValueNoise({x / 18.0, 0.5, 7.7}) * 1.3 - 0.3);
             for (int y = int(top - depth); y < int(top + railR(x) * 0.35); ++y) {
                 double k = (y - (top - depth)) / (depth + railR(x) * 0.35);
                 p.set(x, y,

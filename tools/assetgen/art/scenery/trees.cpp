@@ -2,10 +2,13 @@
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/snow_lumps.h"
+#include "tools/assetgen/art/scenery/tree_parts.h"
 #include "tools/assetgen/core/canvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -15,30 +18,6 @@ using assetgen::Mix;
 using assetgen::SetColour;
 
 namespace {
-
-void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1,
-           const AreaStyle& s, Colour dark, Colour mid, Colour light) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w0 / 2 - 3, base);
-    cairo_curve_to(cr, cx - w0 / 2, base - 8, cx - w0 / 2, base - 20, cx - w0 / 2, base - 24);
-    cairo_line_to(cr, cx - w1 / 2, top);
-    cairo_line_to(cr, cx + w1 / 2, top);
-    cairo_line_to(cr, cx + w0 / 2, base - 24);
-    cairo_curve_to(cr, cx + w0 / 2, base - 20, cx + w0 / 2, base - 8, cx + w0 / 2 + 3, base);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - w0 / 2, 0, cx + w0 / 2, 0);
-    auto stop = [p](double t, Colour c) {
-        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-    };
-    stop(0, dark);
-    stop(0.35, light);
-    stop(0.6, mid);
-    stop(1, dark);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    (void)s;
-}
 
 // One drooping bough of a conifer from the trunk out to its tip: a dark
 // mass of shaded needles with clumps of lit needles on its upper side.
@@ -82,6 +61,42 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
         SetColour(cr, col);
         cairo_fill(cr);
     }
+}
+
+// Snow lying along the top of a bough, as the bough's outline runs from the
+// trunk to its tip: clumps of it, rounded on top and blue in their shade,
+// thick where the bough is strong and thinning out to the tip, with bare
+// needles between the clumps.
+void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, double thick, int dir,
+                 double size, double noiseSeed) {
+    const double tipX = x + dir * len, tipY = y + droop;
+    x -= dir * 5;
+    auto at = [&](double t) {
+        double u = 1 - t;
+        double px = u * u * u * x + 3 * u * u * t * (x + dir * len * 0.4) +
+                    3 * u * t * t * (x + dir * len * 0.8) + t * t * t * tipX;
+        double py = u * u * u * (y - thick * 0.4) + 3 * u * u * t * (y - thick * 0.5) +
+                    3 * u * t * t * (y + droop * 0.4) + t * t * t * tipY;
+        return std::pair{px, py};
+    };
+    const double step = 2.0 / std::max(10.0, len);
+    for (int pass = 0; pass < 2; ++pass)
+        for (double t = 0.1; t < 0.9; t += step) {
+            double clump = ValueNoise({t * len / 13 + noiseSeed, noiseSeed, 0.7});
+            if (clump < 0.36)
+                continue;
+            auto [px, py] = at(t);
+            double r = size * (2.2 + 5 * (clump - 0.36)) * (1 - 0.45 * t);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, px, py - r * 0.35 + (pass == 0 ? 1.6 : 0));
+            cairo_scale(cr, r * 1.5, r);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            Colour lit = dir < 0 ? Colour{250, 251, 253} : Colour{226, 232, 244};
+            SetColour(cr, pass == 0 ? Colour{160, 176, 210} : lit);
+            cairo_fill(cr);
+        }
 }
 
 } // namespace
@@ -238,17 +253,40 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0, base = h, top = 4;
-    Trunk(cr, cx, base, top + h * 0.1, w * 0.06, 3, s, s.barkDark, s.bark, s.barkLight);
-    int rows = int(tiers);
-    double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
-    // Back boughs first (darker), then the front ones lit from the upper left.
-    for (int layer = 0; layer < 3; ++layer) {
-        for (int i = 0; i < rows; ++i) {
-            double t = (i + dice.next() * 0.6) / rows; // 0 top .. 1 bottom
-            double y = top + (h - top - h * 0.08) * t;
-            double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) * dice.range(0.8, 1.05) + 6;
-            for (int dir : {-1, 1}) {
-                double r = reach;
+    Trunk(cr, cx, base, top + h * 0.1, w * 0.08, 3, s.barkDark, s.bark, s.barkLight);
+    const double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
+    const double thick = std::max(6.0, h * 0.035);
+    // The dark heart of the crown, so that between the tiers one sees into
+    // the tree near the trunk and through it only out towards the tips.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top + 6);
+    cairo_line_to(cr, cx + w * 0.16 * spread, h * 0.9);
+    cairo_line_to(cr, cx - w * 0.16 * spread, h * 0.9);
+    cairo_close_path(cr);
+    SetColour(cr, Mix(s.needleDark, {0, 0, 0}, 0.25));
+    cairo_fill(cr);
+    // Whorls of boughs, further apart lower down, each tier reaching out a
+    // little more or less than its neighbours so the outline is notched; now
+    // and then a bough is missing on one side.
+    const int rows = int(tiers);
+    std::vector<double> ys;
+    for (int i = 0; i < rows; ++i) {
+        double t = (i + 0.5 + dice.range(-0.3, 0.3)) / rows;
+        ys.push_back(top + 10 + (h - top - h * 0.09 - 10) * std::pow(t, 1.15));
+    }
+    for (int i = 0; i < rows; ++i) {
+        double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
+        double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
+                           (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
+                       6;
+        bool missing[2] = {dice.next() < 0.1 && t > 0.2, dice.next() < 0.1 && t > 0.2};
+        double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        for (int layer = 0; layer < 3; ++layer)
+            for (int side = 0; side < 2; ++side) {
+                int dir = side ? 1 : -1;
+                if (missing[side] && layer > 0)
+                    continue;
+                double r = reach * sideReach[side] * dice.range(0.92, 1.04);
                 if (bend > 0 && dir < 0)
                     r *= 1 - bend * 0.75 * (1 - t);
                 double shade = layer == 0 ? 0.0 : layer == 1 ? 0.45 : 0.8;
@@ -256,97 +294,23 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                     shade = std::min(1.0, shade + 0.12);
                 Colour col = shade < 0.5 ? Mix(s.needleDark, s.needle, shade * 2)
                                          : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
-                double len = r * (layer == 2 ? 0.75 : 1.0);
-                double y0 = y + layer * 3;
+                double len = r * (layer == 2 ? 0.78 : 1.0);
+                double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                Bough(cr, cx + dir * dice.range(0, 3), y0, len, droop * len * 0.35 + 4,
-                      std::max(6.0, h * 0.035), dir, col, dice, s, light);
+                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
+                Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
+                if (s.snow > 0 && layer > 0)
+                    SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
+                                seed * 0.013 + i * 1.7 + layer * 5.3 + dir);
             }
-        }
     }
-    // Leader at the top.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 4, top + 30);
-    cairo_line_to(cr, cx, top);
-    cairo_line_to(cr, cx + 4, top + 30);
-    cairo_close_path(cr);
-    SetColour(cr, s.needle);
-    cairo_fill(cr);
-    return c.image();
-}
-
-assetgen::RgbaImage Pine(const AreaStyle& s, int w, int h, unsigned seed) {
-    PaddedCanvas c(w, h);
-    cairo_t* cr = c.cr();
-    Dice dice(seed);
-    double cx = w / 2.0;
-    // Ponderosa: orange-brown trunk in plates, crown of needle tufts high up.
-    Colour barkMid{150, 92, 52}, barkLight{206, 146, 92}, barkDark{70, 40, 22};
-    double crownTop = 6, crownBottom = h * 0.55;
-    Trunk(cr, cx, h, crownTop + 20, w * 0.11, w * 0.04, s, barkDark, barkMid, barkLight);
-    SetColour(cr, barkDark);
-    cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 40; ++i) {
-        double y = dice.range(crownBottom - 40, h - 10);
-        double half = w * 0.035 * (0.6 + 0.4 * (y / h));
-        double x = cx + dice.range(-half, half);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + dice.range(-1.5, 1.5), y + dice.range(8, 18));
-    }
-    cairo_stroke(cr);
-    // Branches out to the tufts.
-    std::vector<std::pair<double, double>> tufts;
-    for (int i = 0; i < 40; ++i) {
-        double t = double(i) / 39;
-        double y = crownTop + 20 + (crownBottom - crownTop - 20) * t + dice.range(-14, 14);
-        double reach =
-            (w / 2.0 - 22) * (0.35 + 0.65 * std::sin(t * M_PI * 0.85)) * dice.range(0.7, 1);
-        int dir = dice.next() < 0.5 ? 1 : -1;
-        if (dice.next() < 0.25)
-            continue; // a gap in the crown
-        double tx = cx + dir * reach, ty = y + dice.range(-14, 8);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, y + 8);
-        // Limbs droop from the trunk and turn up again at their tufts.
-        double sag = dice.range(6, 22);
-        cairo_curve_to(cr, cx + dir * reach * 0.35, y + sag, tx - dir * reach * 0.25,
-                       ty + sag * 0.8, tx, ty);
-        cairo_set_line_width(cr, 2.6 - t);
-        SetColour(cr, Mix(barkDark, barkMid, 0.35));
-        cairo_stroke(cr);
-        tufts.push_back({tx, ty});
-        tufts.push_back({(tx + cx) / 2, (ty + y) / 2 - 4});
-    }
-    tufts.push_back({cx, crownTop + 16});
-    // Each tuft: a dark mass, then clumps of needles lit from the upper left.
-    for (auto [tx, ty] : tufts) {
-        double rx = dice.range(14, 34), ry = rx * dice.range(0.45, 0.75);
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, tx, ty + 2);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        SetColour(cr, Mix(s.needleDark, s.needle, 0.3));
-        cairo_fill(cr);
-        for (int k = 0; k < 22; ++k) {
-            double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.next());
-            double px = tx + std::cos(a) * rx * r, py = ty + std::sin(a) * ry * r;
-            double lit = std::clamp(0.55 - std::cos(a) * r * 0.3 - std::sin(a) * r * 0.45 +
-                                        dice.range(-0.15, 0.15),
-                                    0.0, 1.0);
-            Colour col = lit < 0.5 ? Mix(s.needleDark, s.needle, lit * 2)
-                                   : Mix(s.needle, s.needleLight, (lit - 0.5) * 1.6);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, px, py);
-            cairo_rotate(cr, dice.range(-0.6, 0.6));
-            cairo_scale(cr, dice.range(4, 7), dice.range(2.5, 4));
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            SetColour(cr, col);
-            cairo_fill(cr);
-        }
+    // The top: short boughs round the leader, so it ends in a point of
+    // needles rather than a bare stalk.
+    for (int k = 0; k < 4; ++k) {
+        double y = top + 4 + k * 6;
+        for (int dir : {-1, 1})
+            Bough(cr, cx, y, 5 + k * 3, 3 + k, std::max(4.0, thick * 0.6), dir, s.needle, dice, s,
+                  0.7);
     }
     return c.image();
 }
@@ -359,7 +323,7 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     double cx = w / 2.0, crownBottom = h * 0.42;
     Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
-    Trunk(cr, cx, h, 10, w * 0.12, 3, s, barkDark, barkMid, barkLight);
+    Trunk(cr, cx, h, 10, w * 0.12, 3, barkDark, barkMid, barkLight);
     SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 9; ++i) {
@@ -401,204 +365,6 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     return c.image();
 }
 
-assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
-    PaddedCanvas c(w, h);
-    cairo_t* cr = c.cr();
-    Dice dice(seed);
-    double cx = w / 2.0;
-    Colour white{226, 224, 206}, grey{160, 160, 146}, black{40, 38, 34};
-    Trunk(cr, cx, h, h * 0.2, w * 0.09, 2, s, grey, white, {248, 248, 236});
-    // Dark eye-shaped scars on the white bark.
-    SetColour(cr, black);
-    for (int i = 0; i < 14; ++i) {
-        double y = dice.range(h * 0.35, h - 12);
-        double half = w * 0.045 * (0.5 + 0.5 * y / h);
-        double x = cx + dice.range(-half * 0.7, half * 0.7);
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, dice.range(3, 6), 1.6);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_fill(cr);
-    }
-    if (s.snow > 0) {
-        // Bare in the alpine cold: limbs sweeping up from the trunk, forking
-        // into twigs, dark enough to stand out against the snow behind.
-        const Colour limb{58, 52, 48}, twig{86, 78, 70};
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        struct Branch {
-            double x, y, angle, len, width;
-            int depth;
-        };
-        std::vector<Branch> todo;
-        for (int i = 0; i < 14; ++i) {
-            double y = h * 0.12 + (h * 0.42) * dice.next();
-            int dir = dice.next() < 0.5 ? 1 : -1;
-            double up = dice.range(0.5, 1.0); // radians above the horizontal
-            todo.push_back({cx, y, -M_PI / 2 + dir * (M_PI / 2 - up), dice.range(50, w / 2.0 - 4),
-                            dice.range(3.5, 5.0), 0});
-        }
-        // The leader: the trunk's thin top with its own twigs.
-        todo.push_back({cx, h * 0.21, -M_PI / 2, h * 0.12, 3, 1});
-        while (!todo.empty()) {
-            Branch b = todo.back();
-            todo.pop_back();
-            double ex = b.x + std::cos(b.angle) * b.len, ey = b.y + std::sin(b.angle) * b.len;
-            double bend = dice.range(-0.25, 0.25);
-            cairo_new_path(cr);
-            cairo_move_to(cr, b.x, b.y);
-            cairo_curve_to(cr, b.x + std::cos(b.angle + bend) * b.len * 0.5,
-                           b.y + std::sin(b.angle + bend) * b.len * 0.5, ex, ey, ex, ey);
-            cairo_set_line_width(cr, b.width);
-            SetColour(cr, b.depth == 0 ? limb : twig);
-            cairo_stroke(cr);
-            if (b.depth < 2)
-                for (int k = 0; k < 3; ++k) {
-                    double t = dice.range(0.35, 1.0);
-                    double fx = b.x + (ex - b.x) * t, fy = b.y + (ey - b.y) * t;
-                    double turn = dice.range(0.3, 0.7) * (k % 2 ? 1 : -1);
-                    todo.push_back({fx, fy, b.angle + turn, b.len * dice.range(0.3, 0.5),
-                                    std::max(1.2, b.width * 0.55), b.depth + 1});
-                }
-        }
-        assetgen::RgbaImage img = c.image();
-        LaySnow(img, 0.35, seed);
-        return img;
-    }
-    // Crown: clumps of small round leaves on the upper limbs, with gaps
-    // where the sky and the limbs show; gold in the higher, later areas.
-    double crownTop = h * 0.05, crownBottom = h * 0.58;
-    struct Clump {
-        double x, y, rx, ry;
-    };
-    std::vector<Clump> clumps;
-    for (int i = 0; i < 9; ++i) {
-        double t = (i + dice.range(0.1, 0.9)) / 9; // 0 top .. 1 bottom of the crown
-        double y = crownTop + (crownBottom - crownTop) * t;
-        double spread = w * 0.42 * std::sin(M_PI * (0.15 + 0.8 * t));
-        double x = cx + dice.range(-spread, spread) * 0.6;
-        clumps.push_back({x, y, spread * dice.range(0.45, 0.7) + 10, dice.range(26, 44)});
-    }
-    // Limbs out to the clumps.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const Clump& k : clumps) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, k.y + k.ry * 0.9);
-        cairo_curve_to(cr, cx, k.y + k.ry * 0.4, k.x, k.y + k.ry * 0.5, k.x, k.y);
-        cairo_set_line_width(cr, 3);
-        SetColour(cr, grey);
-        cairo_stroke(cr);
-    }
-    // Leaves over one ragged crown: thick on the clumps, thin between, with
-    // holes where the limbs and the sky show through.
-    auto halfWidth = [&](double y) {
-        double t = std::clamp((y - crownTop) / (crownBottom - crownTop), 0.0, 1.0);
-        return w * 0.44 * std::pow(std::sin(M_PI * (0.08 + 0.9 * t)), 0.7);
-    };
-    for (int layer = 0; layer < 3; ++layer)
-        for (int i = 0; i < 1500; ++i) {
-            double y = dice.range(crownTop, crownBottom);
-            double hw = halfWidth(y);
-            double x = cx + dice.range(-1, 1) * hw;
-            // Leaves gather round the clumps' centres.
-            double near = 0;
-            for (const Clump& k : clumps)
-                near = std::max(near, 1 - std::hypot((x - k.x) / k.rx, (y - k.y) / k.ry));
-            double gaps = ValueNoise({x / 13.0, y / 13.0, seed * 0.01 + 4});
-            if (near * 0.7 + gaps < 0.52)
-                continue;
-            double lit = std::clamp(0.5 - (x - cx) / (hw + 1) * 0.3 - (near - 0.5) * -0.3 +
-                                        layer * 0.22 - 0.22 + dice.range(-0.12, 0.12),
-                                    0.0, 1.0);
-            bool gold = dice.next() < s.leafGold;
-            Colour dark = gold ? Colour{140, 96, 16} : s.leafDark;
-            Colour mid = gold ? Colour{220, 168, 40} : s.leaf;
-            Colour light = gold ? Colour{252, 226, 110} : s.leafLight;
-            Colour col = lit < 0.5 ? Mix(dark, mid, lit * 2) : Mix(mid, light, (lit - 0.5) * 2);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, dice.range(-0.8, 0.8));
-            cairo_scale(cr, dice.range(2.5, 4.2), dice.range(1.8, 2.8));
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            SetColour(cr, col);
-            cairo_fill(cr);
-        }
-    return c.image();
-}
-
-assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
-    PaddedCanvas c(w, h);
-    cairo_t* cr = c.cr();
-    Dice dice(seed);
-    double cx = w / 2.0;
-    Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
-    // A dead tree snapped off high up: its trunk tapers hard to the break.
-    double top = h * 0.18;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Dead limbs: crooked, drooping low down, a few still reaching up, each
-    // bent once or twice and forked at its end.
-    for (int i = 0; i < 11; ++i) {
-        double t = dice.range(0.05, 0.62);
-        double y = top + (h - top) * t;
-        int dir = dice.next() < 0.5 ? 1 : -1;
-        double len = dice.range(26, w / 2.0 - 4) * (1 - t * 0.5);
-        double a = dir > 0 ? dice.range(-0.6, 0.5) : M_PI - dice.range(-0.6, 0.5);
-        double x0 = cx, y0 = y, width = dice.range(4, 6.5);
-        for (int seg = 0; seg < 3 && len > 3; ++seg) {
-            double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x0, y0);
-            cairo_line_to(cr, x1, y1);
-            cairo_set_line_width(cr, width);
-            SetColour(cr, Mix(dark, mid, 0.45));
-            cairo_stroke(cr);
-            if (seg == 2 || dice.next() < 0.3) { // a short fork
-                cairo_move_to(cr, x1, y1);
-                cairo_line_to(cr, x1 + std::cos(a - 0.7 * dir) * len * 0.25,
-                              y1 + std::sin(a - 0.7 * dir) * len * 0.25);
-                cairo_set_line_width(cr, std::max(1.0, width * 0.5));
-                cairo_stroke(cr);
-            }
-            x0 = x1;
-            y0 = y1;
-            a += dice.range(-0.5, 0.5);
-            width *= 0.65;
-            len *= 0.7;
-        }
-    }
-    Trunk(cr, cx, h, top, w * 0.2, w * 0.05, s, dark, mid, light);
-    // The break: long splinters of pale wood standing up from it.
-    cairo_new_path(cr);
-    double half = w * 0.035;
-    cairo_move_to(cr, cx - half, top + 6);
-    cairo_line_to(cr, cx - half * 0.6, top - 18);
-    cairo_line_to(cr, cx - half * 0.1, top - 2);
-    cairo_line_to(cr, cx + half * 0.3, top - 30);
-    cairo_line_to(cr, cx + half * 0.7, top - 6);
-    cairo_line_to(cr, cx + half * 1.1, top + 8);
-    cairo_close_path(cr);
-    SetColour(cr, light);
-    cairo_fill(cr);
-    assetgen::RgbaImage img = c.image();
-    // Weathered grain: long cracks running up the trunk, twisting a little.
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            assetgen::Rgba& p = img.at(x, y);
-            if (p.a < assetgen::kOpaqueAlpha || std::fabs(x - img.width / 2.0) > w * 0.11)
-                continue;
-            double grain = ValueNoise({(x + y * 0.05) * 0.55, y * 0.03, seed * 0.01});
-            double k = std::fabs(grain - 0.5) < 0.06 ? 0.6 : 0.95 + grain * 0.12;
-            p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
-            p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
-            p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));
-        }
-    return img;
-}
-
 } // namespace
 
 assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
@@ -608,9 +374,8 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 230, int(760 * k), 0.95, 0.75, 30, seed)
-                     : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
-                               seed);
+        img = timber ? Conifer(s, 240, int(760 * k), 0.95, 0.75, 17, seed)
+                     : Conifer(s, int(260 * std::max(0.8, k)), int(720 * k), 1.0, 0.6, 14, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
@@ -618,12 +383,11 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         else if (timber) // lodgepole: a tall bare pole with a narrow crown on top
             img = Lodgepole(s, 150, int(800 * k), seed);
         else
-            img = Pine(s, int(300 * k), int(780 * k), seed);
+            img = Ponderosa(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 200, int(700 * k), 1.0, 0.3, 34, seed)
-                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
-                               seed);
+        img = timber ? Conifer(s, 210, int(700 * k), 1.0, 0.4, 19, seed)
+                     : Conifer(s, int(190 * std::max(0.8, k)), int(660 * k), 1.0, 0.45, 16, seed);
         break;
     case TreeKind::Aspen:
         img = timber ? Aspen(s, 170, 700, seed)
@@ -635,8 +399,9 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     }
     // Snow first, while the boughs are still smooth: the needles' grain
     // would read as ledges to it.
-    if (s.snow > 0 && kind != TreeKind::Aspen)
-        LaySnow(img, kind == TreeKind::Snag ? 0.3 : 1.0, seed);
+    // (Conifers carry theirs on their boughs already.)
+    if (s.snow > 0 && kind == TreeKind::Snag)
+        SnowOnTops(img, 2.5, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);

@@ -340,7 +340,7 @@ void AddMountSet(SpriteFileBuilder& b) {
         b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, p.margin, scale), sprite,
               SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
     };
-    add(bear, std::min(shared * 2.5, fit(bear)), 0, "bear mount");
+    add(bear, std::min(shared * 2.0, fit(bear)), 0, "bear mount");
     add(elk, std::min(shared * 1.3, fit(elk)), 1, "elk mount");
     add(moose, shared, 2, "moose mount");
     add(ram, fit(ram), 3, "ram mount");
