@@ -130,8 +130,8 @@ BodyPlan RamPlan() {
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
     p.gait.deadDrop = 0.56;
-    // Dead, the head lies on the curl, the face in profile beside it.
-    p.gait.deadHeadRoll = 0.3;
+    // Dead, the head lies on the curl, the face upright in profile.
+    p.gait.deadHeadRoll = 1.1;
     p.pixelsPerMetre = 66;
     return p;
 }

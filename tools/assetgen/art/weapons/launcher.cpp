@@ -61,9 +61,13 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     if (fired) {
         // The motor's fire and smoke bursting from the muzzle; the
         // back-blast's smoke rolling round past the hunter below.
-        Smoke(cr, axis, far - 4, 46, 12, 11, 12, 55);
-        Flash(cr, axis, far - 6, 40, 0.8);
-        Flash(cr, axis, far - 6, 18, 1.0, 0.4);
+        // The rocket's motor lights as it leaves: a white-hot core in the
+        // muzzle, a ring of exhaust smoke rolling out round it.
+        Smoke(cr, axis, far + 2, 56, 7, 10, 16, 55);
+        Flash(cr, axis, far - 2, 30, 0.5);
+        Ellipse(cr, axis, far - 2, 9, 6);
+        assetgen::SetColour(cr, {255, 250, 226});
+        cairo_fill(cr);
         Smoke(cr, 190, 160, 26, 14, 14, 8, 56);
         Smoke(cr, 18, 162, 22, 12, 12, 7, 57);
         cairo_translate(cr, 105, 90);
@@ -78,7 +82,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     Solid(cr, {126, 0}, {147, 0}, kRubber);
     GripHand(cr, {138, 136}, 20, 1, 0.12);
     // The left forearm from the lower left up to the tube's left side.
-    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 180}, 9, 20);
+    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 188}, 7.5, 23);
     // The tube: its top seen running away to the muzzle.
     Poly(cr, {{axis - rFar, far}, {axis + rFar, far}, {axis + rNear, near}, {axis - rNear, near}});
     Solid(cr, {axis - rNear, 120}, {axis + rNear, 130}, kOlive, 1.2);
@@ -133,6 +137,23 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     // The left hand holding the tube's left side, the back of the hand
     // towards the hunter, the fingers curled up over the tube.
     SideHand(cr, axis - half(92), 92);
+    // Rivets along the top in two rows, and the stencilled marking under
+    // the yellow band.
+    for (double y = 34; y < 146; y += 9) {
+        if (y > 64 && y < 84)
+            continue;
+        for (double side : {-0.62, 0.62}) {
+            Ellipse(cr, axis + side * half(y), y, 1.0, 0.8);
+            assetgen::SetColour(cr, side < 0 ? kOlive.light : kOlive.dark);
+            cairo_fill(cr);
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        double y = 88 + k * 2.2, x0 = axis - half(y) * 0.42, len = half(y) * (k % 2 ? 0.5 : 0.7);
+        cairo_rectangle(cr, x0 + 3, y, len, 1.0);
+    }
+    assetgen::SetColour(cr, {214, 214, 190});
+    cairo_fill(cr);
     // The sight's mount on the tube and the rear ring on its stalk, and the
     // front sight's blade at the muzzle: the blade's tip on the aim point
     // (101, 14), framed in the ring.
