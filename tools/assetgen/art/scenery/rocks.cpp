@@ -132,15 +132,38 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 // ground, thin where the side is steep, with the blue shade
                 // of its rounded lower edge.
                 double topV = topAt(x);
-                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * rx / 6 / ry;
-                double depth = (0.1 + 0.2 * ValueNoise({x / 16.0, seed, 7.3})) *
-                               std::clamp(1.2 - slope * 1.6, 0.0, 1.0);
+                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6; // rise per pixel
+                double depth = (0.14 + 0.22 * ValueNoise({x / 16.0, seed, 7.3})) *
+                               std::clamp(1.3 - slope * 0.7, 0.0, 1.0);
                 if (depth > 0.03 && v > topV - depth)
                     c = v < topV - depth + 0.05 ? kSnowShade
                                                 : Snow(0.78 - u * 0.35 + (v - topV) * 0.6);
             }
             sp.set(x, y, c);
         }
+    if (s.snow > 0) {
+        // Snow drifted into the notches between the rock's corners, so the
+        // cap is one rounded mound rather than a cloth over every point.
+        for (int x = xLo; x <= xHi; ++x) {
+            double here = topAt(x);
+            if (here < 0)
+                continue;
+            // Only in a notch: higher rock both sides of it.
+            double left = -1, right = -1;
+            for (int d = 1; d <= 12; ++d) {
+                left = std::max(left, topAt(x - d));
+                right = std::max(right, topAt(x + d));
+            }
+            double drift = here + (std::min(left, right) - here) * 0.6;
+            double u = (x + 0.5 - cx) / rx;
+            for (int y = int(base - drift * ry); y < int(base - here * ry) + 1; ++y) {
+                double v = (base - (y + 0.5)) / ry;
+                if (v <= here || v > drift)
+                    continue;
+                sp.set(x, y, Snow(0.85 - u * 0.35));
+            }
+        }
+    }
 }
 
 // A crevice cut down into the rock from its outline at column x: a notch
