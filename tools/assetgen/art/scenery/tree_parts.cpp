@@ -87,8 +87,8 @@ void LeafMass(cairo_t* cr, const Mass& m, const AreaStyle& s, Dice& dice, double
         if (r > 0.8 && dice.next() < 0.5)
             continue; // an airy edge
         double x = m.x + u * m.rx, y = m.y + v * m.ry;
-        if (ValueNoise({x / 6.0, y / 6.0, m.light * 7}) < 0.28)
-            continue; // the sky through the leaves
+        if (leafSize >= 1 && ValueNoise({x / 6.0, y / 6.0, m.light * 7}) < 0.28)
+            continue; // the sky through the leaves (fine-leaved shrubs are dense)
         double nz = std::sqrt(std::max(0.0, 1 - r * r));
         double lit = std::clamp(
             m.light + (-u * 0.5 - v * 0.6 + nz * 0.3) * 0.4 + dice.range(-0.22, 0.22), 0.0, 1.0);
