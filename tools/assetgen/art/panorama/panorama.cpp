@@ -143,8 +143,8 @@ Look LookOf(int area, const Relief& relief) {
         mid.rimrock = 5;
         mid.slopeShade = {130, 114, 96};
         mid.slopeLit = {196, 180, 140};
-        mid.scrub = 0.2;
-        mid.scrubColour = {72, 82, 56};
+        mid.scrub = 0.1;
+        mid.scrubColour = {52, 66, 44};
         mid.rocky = 0.3;
         mid.grain = 18;
         mid.haze = 0.26;
@@ -158,8 +158,8 @@ Look LookOf(int area, const Relief& relief) {
         hills.rimrock = 4;
         hills.slopeShade = {112, 92, 58};
         hills.slopeLit = {190, 164, 106};
-        hills.scrub = 0.3;
-        hills.scrubColour = {76, 86, 58};
+        hills.scrub = 0.14;
+        hills.scrubColour = {54, 70, 44};
         hills.rocky = 0.3;
         hills.grain = 16;
         hills.haze = 0.04;
@@ -171,7 +171,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.3;
+        near.scrub = 0.16;
         near.scrubColour = {100, 112, 84};
         near.rocky = 0.15;
         near.haze = 0.04;

@@ -320,18 +320,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         }
     }
     if (r.rimrock > 0) {
-        // A band of sandstone along the crest where it runs level, its
-        // face lit or shaded by the way it turns, a dark line of shadow at
-        // its foot where the slope below falls away.
+        // Cliffs of sandstone along the crest where it runs level, broken
+        // into stretches: each face lit or shaded by the way the crest
+        // turns, cut by dark joints, with talus shading the slope below.
         double level = std::fabs(r.crest[Wrap(col + 4)] - r.crest[Wrap(col - 4)]) / 8;
-        double thick = r.rimrock * (0.5 + Patch(col, 0, 40, r.seed + 70, 2)) *
+        double run = Patch(col, 0, 60, r.seed + 70, 2);
+        double thick = r.rimrock * 2.2 * Smoothstep(0.5, 0.62, run) *
+                       (0.7 + 0.6 * Patch(col, 0, 12, r.seed + 72, 1)) *
                        std::clamp(1.4 - level * 2.5, 0.0, 1.0);
         double down = crest - above;
-        if (thick >= 1.5 && down < thick) {
-            double face = 0.55 + side * 0.3 + (CellHash(col / 3, 0, int(r.seed) + 71) - 0.5) * 0.3;
-            c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
-        } else if (thick >= 1.5 && down < thick + 1.5) {
-            c = Scale(r.rockShade, 0.7);
+        if (thick >= 2 && down < thick) {
+            bool joint = CellHash(col, 0, int(r.seed) + 71) < 0.12 && down > 1;
+            double face = 0.5 + side * 0.25 + (Patch(col, 0, 18, r.seed + 73, 1) - 0.5) * 0.5 -
+                          (down / thick) * 0.15;
+            c = joint ? Scale(r.rockShade, 0.8)
+                      : Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
+        } else if (thick >= 2 && down < thick + 2) {
+            c = Blend(c, Scale(r.rockShade, 0.8), 0.6);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
