@@ -162,7 +162,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // A hay meadow gone gold at its tips round the mown lane.
         Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
-        c = Blend(longGrass, mown, MownShare(p));
+        // The mower has left stripes down the lane, lighter and darker by
+        // the way the grass was laid.
+        double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
