@@ -118,8 +118,8 @@ Look LookOf(int area, const Relief& relief) {
         near.forestShade = {30, 60, 34};
         near.forestLit = {96, 128, 62};
         near.rocky = 0.1;
-        near.haze = 0.06;
-        near.baseHaze = 0.1;
+        near.haze = 0.04;
+        near.baseHaze = 0.0;
         break;
     }
     case 2: { // sage foothills: tawny slopes, rimrock, junipers, little snow
@@ -213,7 +213,7 @@ Look LookOf(int area, const Relief& relief) {
         near.aspenShade = {152, 118, 34};
         near.aspenLit = {236, 196, 70};
         near.haze = 0.04;
-        near.baseHaze = 0.12;
+        near.baseHaze = 0.03;
         break;
     }
     case 4: { // winter high country above the timberline: snowfields and rock
@@ -292,7 +292,7 @@ Look LookOf(int area, const Relief& relief) {
         near.aspenShade = {64, 104, 36};
         near.aspenLit = {146, 178, 72};
         near.haze = 0.04;
-        near.baseHaze = 0.1;
+        near.baseHaze = 0.02;
         break;
     }
     }

@@ -446,7 +446,9 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, boo
             RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 5);
         // The layer breaks up along the sky into separate clouds.
         double breaks = RingFbm(col, 0, layer == 0 ? 9 : 14, 0, s.seed + 260 + layer, 2);
-        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14;
+        double cover =
+            n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14 -
+            Smoothstep(0.9, 1.6, rise) * 0.4; // heaped tops, rounded off below the layer's ceiling
         if (cover <= 0)
             continue;
         // The light from the cloud's broad heaps only, not its ragged edge.
@@ -455,8 +457,8 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, boo
         double upper = RingFbm(col, (above + 5) * 0.8, cycles, 1 / (thick * 0.45),
                                s.seed + 200 + layer * 40, 3);
         // Lit where the cloud thins above (its sunward top), shaded low down.
-        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (body - upper) * 7;
-        double tone = Posterise(light, 4, 0.5);
+        double light = 0.12 + 0.8 * std::min(1.0, rise * 1.2) + (body - upper) * 4;
+        double tone = Posterise(light, 3, 0.5);
         Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
         double k = std::clamp(cover * 14, 0.0, 1.0);
         c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3), k);
