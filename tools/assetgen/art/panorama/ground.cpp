@@ -128,29 +128,29 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     case 4: {
-        // Wind-packed snow: the wind has laid it in long drifts across its
-        // path, each with a gentle back facing into the wind and a steep
-        // face in its lee. Faces turned to the sun are lit, the rest lie in
-        // blue shade; far off the drifts flatten into the snowfield.
-        auto drift = [&](double x, double y) {
-            GroundPoint q{x, y, 0, 0};
-            double warp = WorldNoise(q, 90, g.seed + 66) * 60;
-            double u = (x * 0.8 + y * 0.6 + warp) / 46;
-            double f = u - std::floor(u);
-            double profile = f < 0.82 ? f / 0.82 : (1 - f) / 0.18;
-            double amp = Smoothstep(0.3, 0.7, WorldNoise(q, 60, g.seed + 67));
-            return profile * profile * (3 - 2 * profile) * amp * 6 +
-                   WorldNoise(q, 150, g.seed + 60) * 12;
-        };
-        double e = 1.5;
-        double h0 = drift(p.x, p.y);
-        double gx = (drift(p.x + e, p.y) - h0) / e, gy = (drift(p.x, p.y + e) - h0) / e;
-        double toSun = gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing);
-        double steep = std::hypot(gx, gy);
-        double calm = Smoothstep(150, 700, p.d); // the drifts blur out with distance
-        double lit = 0.62 + std::clamp(toSun * 1.6, -0.6, 0.35) * (1 - calm);
-        if (steep > 0.5 && toSun < 0)
-            lit -= 0.15 * (1 - calm); // the lee faces' deeper shade
+        // Wind-packed snow laid in drifts across the view: each drift's
+        // steep lee face turned towards the hunter lies in blue shade under
+        // its sharp lit crest, its long back falls away beyond. The drifts
+        // break off and begin again, and grow nearer the hunter; far off
+        // they flatten into the snowfield.
+        GroundPoint q = p;
+        double warp = WorldNoise(q, 40, g.seed + 66) * 18 + WorldNoise(q, 9, g.seed + 69) * 4;
+        double u = (p.d + warp) / (14 + p.d * 0.06);
+        double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
+        // How big the drift is here: it tapers out at both ends.
+        double here = Smoothstep(0.4, 0.66, WorldNoise(q, 26, g.seed + 67));
+        double calm = Smoothstep(160, 600, p.d);
+        double lit = 0.68 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.2;
+        if (here > 0.05 && calm < 0.9) {
+            double face = (0.16 + 0.06 * WorldNoise(q, 5, g.seed + 68)) * here;
+            if (f < face)
+                lit = f < face * 0.5 ? 0.1 : 0.25; // the lee face, deepest at its foot
+            else if (f < face + 0.07 * here)
+                lit = 1.0; // the crest catching the light
+            else
+                lit = 0.6 + 0.2 * (f - face) / (1 - face); // the back, lighter as it rises
+            lit = 0.68 + (lit - 0.68) * (1 - calm);
+        }
         c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 4, 0.5));
         // Wind-scoured rock showing through far off.
         double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;

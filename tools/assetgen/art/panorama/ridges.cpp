@@ -358,11 +358,16 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                       Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
             forested = true;
-            // Each crown lit down its sunward side, shaded on the other.
-            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12;
+            // Each crown lit down its sunward side, shaded on the other; whole
+            // stands of trees lighter or darker than the next.
+            double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
+            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12 +
+                       stand * 0.5;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0 : 0.86);
+                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
+                                                  : r.trees < 1 ? 0.92
+                                                                : 0.86);
             if (r.aspen > 0 && above < forestTop - 3) {
                 // Aspen stand in groves among the conifers: rounded crowns,
                 // lighter than the spruce round them; the groves run up and
