@@ -102,6 +102,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend(water, {210, 230, 240}, Smoothstep(0.68, 0.8, ripple) * 0.7);
             if (dist > hw - 1.2)
                 c = Blend(c, {40, 62, 60}, 0.5);
+        } else if (dist < hw + 0.8) {
+            c = Scale(c, 0.62); // the wet bank under the water's edge
         } else if (dist < hw + 3 && WorldNoise(p, 9, g.seed + 31) > 0.4) {
             c = Blend({112, 100, 80}, {168, 156, 128},
                       WorldNoise(p, 1.5, g.seed + 32)); // gravel bar
@@ -394,9 +396,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 22, y / 22, 1.3}) > 0.6;
         });
         scatter(14, 22, 140, 0.3, kStone, 140, always);
-        scatter(40, 60, 700, 0.5, kShrub, 110, [](double x, double y) {
-            return ValueNoise({x / 200, y / 200, 1.1}) > 0.55;
+        scatter(34, 60, 700, 0.65, kShrub, 110, [](double x, double y) {
+            return ValueNoise({x / 200, y / 200, 1.1}) > 0.47;
         });
+        scatter(70, 70, 600, 0.35, kRock, 160, always);
         break;
     }
     case 2:

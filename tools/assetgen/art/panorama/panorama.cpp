@@ -207,6 +207,8 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> n = Rolling(12, 22, 19, seed + 80);
         Below(n, mid.crest, 6);
         Wood(near, n, 15, 0.95, 0.85, 16);
+        near.trees = 1.8;
+        mid.trees = 1.3;
         Rock(near, {54, 58, 52}, {96, 98, 88}, {146, 144, 130});
         near.timber = 1;
         near.aspen = 0.7;
@@ -243,6 +245,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.snowLine = 0.3;
         mid.ribs = 0.7;
         mid.timber = 0.5;
+        mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};
         mid.forestLit = {44, 70, 60};
         mid.couloirs = 0.45;
@@ -286,6 +289,8 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> n = Rolling(3, 5, 20, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 17, 0.9, 0.55, 16);
+        near.trees = 1.8;
+        mid.trees = 1.3;
         Rock(near, {60, 80, 40}, {90, 112, 50}, {130, 150, 70});
         near.timber = 1;
         near.aspen = 0.6;

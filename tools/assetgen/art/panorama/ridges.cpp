@@ -396,20 +396,22 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // buttresses lower down, with the snow lying in the gullies between.
         // Below the summits the small ribs stand out as dark rock between
         // the snow-filled gullies, the more so the steeper the range.
-        double ribLine = faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 : 0.95;
+        double ribLine =
+            faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 + (fall - 0.5) * 0.2 : 0.95;
         bool bareRib =
-            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 && z > 0.3)) && above < crest - 6;
+            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 + (fall - 0.5) * 0.3 && z > 0.3)) &&
+            above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
         if (forested) {
-            // Snow lies on the trees' lit tops and between them, the
-            // crowns themselves stay dark.
-            if (above > reach && (Luma(c) > Luma(r.forestLit) * 0.8 ||
-                                  !TreeAt(col, above, side, r.trees, r.seed).crown))
-                c = Blend(c, r.snowShade, 0.55);
+            // Snow dusts the sunward sides of the crowns; the wood stays a
+            // dark mass against the snowfields.
+            TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
+            if (above > reach && tree.crown && tree.sunSide)
+                c = Blend(c, r.snowShade, 0.35);
         } else if (above > reach && !bareRib && !cliff) {
             // Rolling snow shows its form in broad lit and shaded swells.
             double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
