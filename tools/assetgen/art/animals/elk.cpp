@@ -108,6 +108,7 @@ BodyPlan ElkPlan() {
     p.mouthTo = {0.61, -0.12, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
     p.earSize = {0.17, 0.07, 0.028};
+    p.earSpread = 1.05;
     p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);
     p.earInside = Rgb(150, 128, 100);
     p.tailRoot = {-0.9, 1.35, 0};
@@ -145,6 +146,9 @@ BodyPlan ElkPlan() {
     p.gait.runStride = 1.45;
     p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
+    // Going away the head rides high over the mane, so that the face and
+    // ears show above the neck from behind.
+    p.gait.awayLift = 1.6;
     // The fallen head lies nearly in profile, its tines rising clear of
     // the neck instead of lying flat across the body.
     p.gait.deadHeadRoll = 1.3;
