@@ -74,7 +74,7 @@ BodyPlan ElkPlan() {
         // Shoulder blades sloping forward down to the point of the shoulder.
         {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
-        {{-0.6, 1.08, 0.11}, {0.3, 0.38, 0.14}, haunch, 0.3, true},
+        {{-0.61, 1.12, 0.11}, {0.3, 0.34, 0.14}, haunch, 0.28, true},
         // The croup falls away gently to the tail.
         {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
     };
