@@ -15,7 +15,7 @@ const Colour kClaw = Rgb(150, 140, 124);
 
 BodyPlan BearPlan() {
     BodyPlan p;
-    Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
+    Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.42);
     fur.furScale = 26;
     fur.sheen = 0.26;
     // Black hair: the back light catches only its very edge.

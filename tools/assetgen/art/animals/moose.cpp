@@ -118,7 +118,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // The antlers are set in a frame that keeps the skull's attitude but
     // stands level when the head is carried normally.
     HeadFrame upright = head;
-    upright.axes = RotateZ(1.0).then(head.axes);
+    upright.axes = RotateZ(0.8).then(head.axes);
     upright.origin = head.at({0.02, 0.1, 0});
     for (double s : {-1.0, 1.0}) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
@@ -175,7 +175,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
 
 BodyPlan MoosePlan() {
     BodyPlan p;
-    Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.12);
+    Material body = Shaded(kBody, kHump, {0, -1, 0}, 0.2, 0.9, 0.26);
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
@@ -209,10 +209,10 @@ BodyPlan MoosePlan() {
     p.mouthFrom = {0.56, -0.18, 0.07};
     p.mouthTo = {0.76, -0.18, 0.06};
     p.earInside = Rgb(96, 80, 66);
-    p.earAt = {-0.12, 0.0, 0.1};
-    p.earSize = {0.19, 0.065, 0.025};
-    p.earSpread = 1.3;
-    p.earCoat = Coat(kHump, 0.08);
+    p.earAt = {-0.15, -0.05, 0.1};
+    p.earSize = {0.2, 0.075, 0.03};
+    p.earSpread = 1.6;
+    p.earCoat = Coat(kBody, 0.08);
     p.tailRoot = {-0.98, 1.68, 0};
     p.tailLength = 0.09;
     p.tailRadius = 0.05;

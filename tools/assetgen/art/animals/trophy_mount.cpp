@@ -50,6 +50,12 @@ struct MountModel {
 
 MountModel Build(Species s) {
     BodyPlan plan = PlanOf(s);
+    // A taxidermist sets the ears out to the sides, where they show past
+    // the antlers' bases from the room.
+    if (s == Species::Elk) {
+        plan.earAt.x -= 0.05;
+        plan.earSpread = 1.25;
+    }
     MountPose mp = PoseOf(s);
     Pose pose;
     pose.neck = mp.neck;

@@ -132,7 +132,9 @@ void BareCrown(cairo_t* cr, const Stem& st, double w, double h, Dice& dice) {
             cairo_move_to(cr, px, py);
             cairo_line_to(cr, qx, qy);
             cairo_set_line_width(cr, std::max(1.0, b.width * (1 - 0.5 * t)));
-            SetColour(cr, b.depth == 0 ? limb : twig);
+            // Pale like the trunk where a limb leaves it, darkening outwards.
+            Colour near = Mix(Colour{150, 152, 140}, limb, std::min(1.0, t * 1.6));
+            SetColour(cr, b.depth == 0 ? (k <= 2 ? near : limb) : twig);
             cairo_stroke(cr);
             px = qx;
             py = qy;
@@ -180,9 +182,9 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         double t = (i + dice.range(0.1, 0.9)) / n; // 0 top .. 1 bottom
         double y = crownTop + (crownBottom - crownTop) * t + h * 0.02;
         double spread = w * 0.4 * std::sin(M_PI * (0.12 + 0.8 * t));
-        double side = (i % 2 ? 1 : -1) * dice.range(0.2, 0.75);
+        double side = (i % 2 ? 1 : -1) * dice.range(0.15, 0.6);
         double x = st.x(y) + side * spread;
-        masses.push_back({x, y, spread * dice.range(0.35, 0.55) + 9, h * dice.range(0.032, 0.05),
+        masses.push_back({x, y, spread * dice.range(0.5, 0.7) + 10, h * dice.range(0.045, 0.062),
                           0.5 - t * 0.12 + dice.range(-0.1, 0.1)});
     }
     masses.push_back({st.x(crownTop + 30), crownTop + 30, w * 0.14, h * 0.05, 0.6});

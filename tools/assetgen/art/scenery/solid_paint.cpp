@@ -54,10 +54,15 @@ void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s
                 }
             continue;
         }
-        int blades = 3 + int(CellHash(i, int(seed), 4) * 4);
+        // Grass in tufts of their own heights, with bare ground between some.
+        double tuft = ValueNoise({x / 14.0, seed, 0.3});
+        if (tuft < 0.35)
+            continue;
+        int blades = 2 + int(CellHash(i, int(seed), 4) * 5 * tuft);
+        double tall = 0.5 + 1.1 * tuft;
         for (int b = 0; b < blades; ++b) {
             double lean = (b - blades / 2.0) * 0.35 + (CellHash(i, b, int(seed) + 5) - 0.5) * 0.6;
-            double len = 5 + 9 * CellHash(i, b, int(seed) + 6);
+            double len = (4 + 9 * CellHash(i, b, int(seed) + 6)) * tall;
             for (int k = 0; k <= int(len); ++k) {
                 double t = k / len;
                 sp.set(int(std::floor(x + lean * k * 0.6 * t + lean)), int(base - 1 - k),
