@@ -326,6 +326,7 @@ enum Kind {
     kStone,
     kSnowStone,
     kDrift,
+    kPebble,
     kWillow,
     kSage,
     kJuniper,
@@ -459,6 +460,12 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
             return !(u > -14 && u < 46 && std::fabs(v) < 34) && MownShare(p) < 0.5;
         });
+        // Pebbles in the firing pad's gravel.
+        scatter(2, 22, 50, 0.3, kPebble, 540, [](double x, double y) {
+            double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
+            double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
+            return u > -9 && u < 38 && std::fabs(v) < 29;
+        });
         scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
             return MownShare(p) < 0.6;
@@ -541,6 +548,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (t.kind == kStone && w > 10) // grass grows up round its foot
                 GrassClump(picture, t.col + w * 0.42 * (r01 > 0.5 ? 1 : -1), t.base + 1, w * 0.45,
                            hazed(g.area == 2 ? dry : grass), side, t.seed + 0.3);
+            break;
+        }
+        case kPebble: {
+            double w = (6 + 12 * r01) * s, h = w * 0.5;
+            if (h >= 1.5) {
+                GroundShadow(picture, t.col, t.base, w, side, 0.2);
+                Stone(picture, t.col, t.base, w, h, rock, side, false, t.seed);
+            }
             break;
         }
         case kDrift: {
