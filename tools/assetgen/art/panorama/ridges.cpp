@@ -310,7 +310,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + lobe * 14;
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
-                     Posterise(lit * 0.9 + 0.08, 3, 0.5));
+                     Posterise(faces ? lit * 0.9 + 0.08 : lit * 1.4 - 0.2, 3, 0.5));
             // Scrub gathers in the draws, where the water runs, in small
             // dark clumps.
             double draw = 1 - z;
