@@ -53,7 +53,9 @@ void Paint(assetgen::RgbaImage& image, double cx, double cy, double rx, double r
             if (core <= 0)
                 continue;
             // The rim thins out pixel by pixel into the ground.
-            if (core < 0.4 && pano::CellHash(x, y, int(s.seed) + 17) * 0.4 > core)
+            // On snow the rim is narrower: a wide speckle reads as a halo there.
+            const double rim = s.snow > 0 ? 0.2 : 0.4;
+            if (core < rim && pano::CellHash(x, y, int(s.seed) + 17) * rim > core)
                 continue;
             if (drawn) {
                 pano::Col here = pano::FromRgba(image.at(x, y));
@@ -61,6 +63,7 @@ void Paint(assetgen::RgbaImage& image, double cx, double cy, double rx, double r
                 continue;
             }
             pano::Col c = core > 0.35 ? deep : pano::Blend(soft, deep, ragged * 0.4);
+
             image.at(x, y) = pano::ToRgba(c);
         }
 }

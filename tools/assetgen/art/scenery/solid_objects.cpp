@@ -157,9 +157,14 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             Col c = BarkTone(s, lit, furrow);
             if (x > splinter - 4) // bare wood where the bark tore away
                 c = Scale(Col{188, 156, 110}, 0.6 + 0.5 * lit);
-            if ((s.area == 1 || s.area == 3) && v < -0.35 &&
-                ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
-                c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
+            // Moss in the damp areas: in long cushions along the top, where
+            // rain lies, and down in the furrows of the bark.
+            bool onTop = v < -0.5 + 0.25 * ValueNoise({x / 9.0, 1.0, 6.2}) &&
+                         ValueNoise({x / 26.0, 2.0, 6.1}) > 0.5;
+            bool inFurrow = furrow > 0 && ValueNoise({x / 10.0, y / 5.0, 6.3}) > 0.5;
+            if ((s.area == 1 || s.area == 3) && (onTop || inFurrow))
+                c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62},
+                         Posterise(lit * (0.8 + 0.4 * CellHash(x, y, 61)), 4, 0.5));
             sp.set(x, y, c);
         }
     }

@@ -323,7 +323,8 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     double cx = w / 2.0, crownBottom = h * 0.42;
     Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
-    Trunk(cr, cx, h, 10, w * 0.12, 3, barkDark, barkMid, barkLight);
+    // The pole tapers all the way up and ends inside the crown.
+    Trunk(cr, cx, h, 40, w * 0.13, w * 0.035, barkDark, barkMid, barkLight);
     SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 9; ++i) {
@@ -362,6 +363,10 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
                       9, dir, col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
             }
         }
+    // The leader hidden in a point of short boughs.
+    for (int k = 0; k < 5; ++k)
+        for (int dir : {-1, 1})
+            Bough(cr, cx, 4 + k * 6, 5 + k * 3, 3 + k, 6, dir, s.needle, dice, s, 0.7);
     return c.image();
 }
 
