@@ -81,9 +81,9 @@ Pose Bedded(const Gait& g, bool asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
         // the ground in front of the forelegs, the face turned a little to
         // the viewer.
-        p.neck = -0.3;
-        p.head = -0.85;
-        p.headTurn = 0.2;
+        p.neck = -0.18;
+        p.head = -0.75;
+        p.headTurn = 0.3;
     } else {
         p.neck = g.neck + 0.1;
         p.head = g.head;

@@ -30,8 +30,16 @@ void SideHand(cairo_t* cr, double x, double y) {
               {x - 20, y + 6},
               {x - 16, y - 10}});
     Solid(cr, {x - 18, y - 14}, {x + 2, y + 18}, g);
+    // The fingers' shadow on the tube where they press on it.
+    for (int i = 3; i >= 0; --i) {
+        double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
+        Capsule(cr, {x - 2, fy + 2.2}, {x + 12 - i * 1.2, fy + 2.6}, r, r * 0.9);
+        cairo_set_source_rgba(cr, 0.05, 0.06, 0.02, 0.45);
+        cairo_fill(cr);
+    }
     // The fingers over the edge, front (index) first at the top, each a
-    // rounded segment with the light on its upper side.
+    // rounded segment with the light on its upper side, its tip curling
+    // down round the tube.
     for (int i = 3; i >= 0; --i) {
         double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
         P base{x - 2, fy + 1}, tip{x + 11 - i * 1.2, fy};
@@ -39,6 +47,9 @@ void SideHand(cairo_t* cr, double x, double y) {
         Solid(cr, {tip.x, fy - r}, {tip.x, fy + r * 1.4}, g);
         Ellipse(cr, tip.x - r * 0.6, fy - r * 0.35, r * 0.5, r * 0.28);
         assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+        Ellipse(cr, tip.x + r * 0.35, fy + r * 0.2, r * 0.55, r * 0.75);
+        assetgen::SetColour(cr, g.dark);
         cairo_fill(cr);
     }
     // The thumb lies along below the fingers, pointing forward.

@@ -187,6 +187,10 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     // left: the lit and shaded ends of each shading flip with it.
     const double m = side < 0 ? -1 : 1;
     const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.2);
+    // The hand's shadow on the bar beside it, where it presses round it.
+    Blob(cr, {{-0.7, -0.3}, {-0.2, -0.4}, {-0.1, 1.0}, {-0.6, 0.95}});
+    cairo_set_source_rgba(cr, 0.05, 0.04, 0.02, 0.4);
+    cairo_fill(cr);
     // Fingertips curled round the far edge of the bar, the little finger
     // lowest and smallest.
     for (int i = 0; i < 4; ++i) {
