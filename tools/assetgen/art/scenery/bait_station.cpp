@@ -14,6 +14,7 @@ namespace art {
 
 using pano::Blend;
 using pano::CellHash;
+using pano::Posterise;
 using pano::Scale;
 using pano::Smoothstep;
 using pano::Tone;
