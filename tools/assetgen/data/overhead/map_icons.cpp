@@ -37,17 +37,17 @@ constexpr Grid kBear = {
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
     "...............", //
-    "......e.e..e...", //
-    ".......e.e.e.e.", //
-    "........eeeee..", //
-    "..........e.e..", //
+    ".....e.e.e.....", //
+    "....eeeeeee....", //
+    "..........ee...", //
+    "...........e...", //
     "..........nnn..", //
     ".........nnnnn.", //
     "..ttttttnnn....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
     "..ttttttt......", //
-    "..n.n...n.n....", //
+    "..nn....nn.....", //
     "..n.n...n.n....", //
     "..n.n...n.n....", //
     "...............", //
