@@ -233,7 +233,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
             p.legs[i] = Stride(t + offsets[i], stance, g.walkStride, g.walkLift,
-                               front ? g.liftedCannonFront * 0.8 : g.liftedCannonHind * 0.7, front);
+                               front ? g.liftedCannonFront : g.liftedCannonHind * 0.95, front);
             p.legs[i].footX += front ? 0.04 : 0.02;
         }
         p.neck = g.neck - 0.08 + 0.04 * std::sin(2 * turn);
