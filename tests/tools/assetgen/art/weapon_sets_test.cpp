@@ -161,6 +161,17 @@ TEST(WeaponSets, TheBowSightPinSitsOnTheAimPoint) {
     EXPECT_LE(nearest, 3);
 }
 
+TEST(WeaponSets, HeldWeaponsAndTheirFireStayBelowTheFramesTopEdge) {
+    // A picture cut by its frame's top edge shows in the game as a flash
+    // or a scope rim sliced off along a straight line. Only the bottom and
+    // the sides, where the arms come in, may run to the edge.
+    for (int set : {41, 46, 49, 51, 54, 55})
+        for (const auto* f : Weapons().set(set))
+            for (int x = 0; x < f->width; ++x)
+                ASSERT_EQ(f->image.at(x, 0), assetgen::pal::kBlack)
+                    << "set " << set << " frame " << f->record << " at x " << x;
+}
+
 TEST(WeaponSets, ShotgunPumpMovesAndTheRecoilFrameDiffers) {
     auto frames = Weapons().set(46);
     ASSERT_GE(frames.size(), 3u);

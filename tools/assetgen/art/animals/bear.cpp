@@ -15,28 +15,31 @@ const Colour kClaw = Rgb(150, 140, 124);
 
 BodyPlan BearPlan() {
     BodyPlan p;
-    Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.2);
+    Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.42);
     fur.furScale = 26;
     fur.sheen = 0.26;
     // Black hair: the back light catches only its very edge.
     fur.rim = 0.8;
-    p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.31}, fur};
-    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.35}, fur};
+    // The face a shade lighter than the body, so that it reads against it.
+    Material head = fur;
+    head.base = Mix(kSheen, kMuzzle, 0.18);
+    p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.35}, fur};
+    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.37}, fur};
     p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};
     p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
     // behind, and the heavy shoulders of a bear's forelegs.
     p.masses = {
         {{-0.6, 0.69, 0.13}, {0.24, 0.27, 0.17}, fur, 0.1, true},
-        {{0.32, 0.65, 0.14}, {0.2, 0.24, 0.15}, fur, -0.3, true},
+        {{0.32, 0.65, 0.17}, {0.2, 0.24, 0.16}, fur, -0.3, true},
     };
     p.neckBase = {0.52, 0.79, 0};
-    p.neckLength = 0.24;
+    p.neckLength = 0.3;
     p.neckRadiusBase = 0.23;
     p.neckRadiusTop = 0.18;
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
-    p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, fur};
+    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.168}, head};
     p.muzzle = {{0.26, -0.045, 0},
                 {0.155, 0.09, 0.078},
                 Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
@@ -44,8 +47,8 @@ BodyPlan BearPlan() {
     p.headMasses = {
         // The brow over the eyes, the broad cheeks, the tan bridge of the
         // straight face.
-        {{0.07, 0.07, 0}, {0.12, 0.08, 0.13}, fur},
-        {{0.02, -0.04, 0.09}, {0.13, 0.1, 0.07}, fur, 0, true},
+        {{0.07, 0.07, 0}, {0.12, 0.08, 0.13}, head},
+        {{0.02, -0.04, 0.09}, {0.13, 0.1, 0.07}, head, 0, true},
         {{0.28, -0.005, 0}, {0.11, 0.055, 0.06}, tan, -0.08},
         // The chin and lower jaw, so that the muzzle ends blunt.
         {{0.24, -0.095, 0}, {0.11, 0.05, 0.06}, Coat(Rgb(92, 72, 56), 0.06), 0.05},
@@ -61,7 +64,7 @@ BodyPlan BearPlan() {
     p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.066, 0.068, 0.048};
+    p.earSize = {0.074, 0.076, 0.052};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.77, 0};
@@ -69,7 +72,7 @@ BodyPlan BearPlan() {
     p.tailRadius = 0.045;
     p.tailCoat = fur;
     LegBuild front;
-    front.root = {0.33, 0.65, 0.18};
+    front.root = {0.33, 0.65, 0.21};
     front.upper = 0.27;
     front.lower = 0.33;
     front.cannon = 0.07;
@@ -81,6 +84,8 @@ BodyPlan BearPlan() {
     front.front = true;
     front.paw = true;
     front.pieceLength = 0.025;
+    // Long pale claws that show past the toes.
+    front.clawScale = 1.8;
     front.coat = fur;
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);
@@ -98,7 +103,7 @@ BodyPlan BearPlan() {
     p.vital = {0.26, 0.59, 0};
     p.gait.neck = 0.5;
     p.gait.head = -0.25;
-    p.gait.walkStride = 0.42;
+    p.gait.walkStride = 0.48;
     p.gait.walkLift = 0.12;
     p.gait.runStride = 0.8;
     p.gait.runLift = 0.2;
@@ -107,6 +112,8 @@ BodyPlan BearPlan() {
     p.gait.restDrop = 0.41;
     p.gait.deadDrop = 0.45;
     p.gait.plantigrade = true;
+    // Seen from the front or behind, the head is carried up off the chest.
+    p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;
     p.gait.liftedCannonHind = 0.4;
     p.pixelsPerMetre = 62;

@@ -35,19 +35,19 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
         AddBeam(m, upright,
                 {P(0, 0.02, 0.06), P(-0.12, 0.28, 0.2), P(-0.32, 0.55, 0.33), P(-0.52, 0.78, 0.38),
                  P(-0.66, 0.98, 0.34), P(-0.68, 1.14, 0.24)},
-                0.04, 0.018, beam);
+                0.046, 0.024, beam);
         // brow, bez, trez, royal, sixth
         // The tines rise forward and curve in over the head, so that they
         // show as points inside the rack from the front and from behind.
-        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.2, 0.14, 0.16), P(0.34, 0.27, 0.08)}, 0.027,
-                0.012, tine);
-        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.12, 0.3, 0.18), P(0.2, 0.43, 0.07)}, 0.024,
-                0.011, tine);
-        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.16, 0.72, 0.22), P(-0.1, 0.86, 0.1)}, 0.025,
-                0.011, tine);
+        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.2, 0.14, 0.16), P(0.34, 0.27, 0.08)}, 0.033,
+                0.016, tine);
+        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.12, 0.3, 0.18), P(0.2, 0.43, 0.07)}, 0.03,
+                0.016, tine);
+        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.16, 0.72, 0.22), P(-0.1, 0.86, 0.1)}, 0.031,
+                0.016, tine);
         AddBeam(m, upright, {P(-0.48, 0.74, 0.38), P(-0.32, 0.96, 0.27), P(-0.26, 1.1, 0.14)},
-                0.026, 0.011, tine);
-        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.52, 1.13, 0.25)}, 0.02, 0.01, tine);
+                0.032, 0.016, tine);
+        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.52, 1.13, 0.25)}, 0.026, 0.016, tine);
     }
 }
 
@@ -65,7 +65,7 @@ BodyPlan ElkPlan() {
     p.chest = {
         {0.42, 1.13, 0}, {0.44, 0.4, 0.29}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
     p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.34}, body};
-    p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.27}, rump, 0.1};
+    p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.24}, rump, 0.1};
     p.withers = {
         {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
     p.masses = {
@@ -74,7 +74,7 @@ BodyPlan ElkPlan() {
         // Shoulder blades sloping forward down to the point of the shoulder.
         {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
-        {{-0.6, 1.08, 0.12}, {0.3, 0.38, 0.16}, haunch, 0.3, true},
+        {{-0.61, 1.12, 0.11}, {0.3, 0.34, 0.14}, haunch, 0.28, true},
         // The croup falls away gently to the tail.
         {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
     };
@@ -86,25 +86,29 @@ BodyPlan ElkPlan() {
     p.neckCoat = Coat(kNeck, 0.16);
     p.mane = 0.26;
     p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
-    p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(kNeck, 0.08)};
-    p.muzzle = {{0.42, -0.055, 0},
-                {0.25, 0.105, 0.08},
-                Shaded(kNeck, kLegs, {1, 0, 0}, 0, 0.9, 0.06),
+    // The face a shade lighter than the mane, so that it stands off the
+    // dark neck and chest seen from in front.
+    const Colour face = Mix(kNeck, kBody, 0.3);
+    p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(face, 0.08)};
+    p.muzzle = {{0.4, -0.05, 0},
+                {0.235, 0.1, 0.078},
+                Shaded(face, Mix(kLegs, kBody, 0.15), {1, 0, 0}, 0, 0.9, 0.06),
                 -0.1};
     p.headMasses = {
         // The cheek and the jaw under the eye.
-        {{0.2, -0.07, 0}, {0.2, 0.095, 0.09}, Coat(kNeck, 0.08), -0.1},
+        {{0.2, -0.07, 0}, {0.2, 0.095, 0.09}, Coat(face, 0.08), -0.1},
     };
     p.nose = Glossy(Rgb(30, 24, 20), 0.15);
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
     p.eyeRing = Rgb(112, 86, 62);
-    p.nostrilAt = {0.63, -0.05, 0.055};
-    p.mouthFrom = {0.46, -0.14, 0.055};
-    p.mouthTo = {0.64, -0.13, 0.045};
+    p.nostrilAt = {0.6, -0.05, 0.055};
+    p.mouthFrom = {0.44, -0.13, 0.055};
+    p.mouthTo = {0.61, -0.12, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
-    p.earSize = {0.15, 0.06, 0.024};
+    p.earSize = {0.17, 0.07, 0.028};
+    p.earSpread = 1.05;
     p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);
     p.earInside = Rgb(150, 128, 100);
     p.tailRoot = {-0.9, 1.35, 0};
@@ -142,8 +146,12 @@ BodyPlan ElkPlan() {
     p.gait.runStride = 1.45;
     p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
-    // The rack spreads over the fallen head instead of standing edge-on.
-    p.gait.deadHeadRoll = 0.6;
+    // Going away the head rides high over the mane, so that the face and
+    // ears show above the neck from behind.
+    p.gait.awayLift = 1.6;
+    // The fallen head lies nearly in profile, its tines rising clear of
+    // the neck instead of lying flat across the body.
+    p.gait.deadHeadRoll = 1.3;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;

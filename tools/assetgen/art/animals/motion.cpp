@@ -73,7 +73,7 @@ Pose Bedded(const Gait& g, bool asleep) {
         // behind at the ground and the cannon running forward under the
         // belly, the near one out to the side so that it shows.
         p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
-        p.legs[FrontRight] = {0.6 * lf, floor, 1.45, 0.07};
+        p.legs[FrontRight] = {-0.02 * lf, floor, -1.45, 0.08};
         p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
         p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
     }
@@ -81,9 +81,9 @@ Pose Bedded(const Gait& g, bool asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
         // the ground in front of the forelegs, the face turned a little to
         // the viewer.
-        p.neck = -0.3;
-        p.head = -0.85;
-        p.headTurn = 0.2;
+        p.neck = -0.18;
+        p.head = -0.75;
+        p.headTurn = 0.3;
     } else {
         p.neck = g.neck + 0.1;
         p.head = g.head;
@@ -110,14 +110,14 @@ Pose DeadPose(const Gait& g) {
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // Flat on its side with the legs out towards the viewer, stiff: the
-    // lower pair on the ground, the upper pair held up off them, so that the
-    // legs stand out from the belly as a dead animal's do rather than reach
-    // down to the ground like a runner's.
+    // Flat on its side with the legs out towards the viewer: the lower pair
+    // along the ground, the upper pair lying a little above them, so that
+    // the legs stand out from the belly at the level of the body rather
+    // than reach down to a ground line like a runner's.
     p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.92, 0.3, 0.02);
-    p.legs[FrontRight] = Stretched(g, FrontRight, 0.95, 0.5, 0.5);
+    p.legs[FrontRight] = Stretched(g, FrontRight, 0.95, 0.45, 0.3);
     p.legs[HindLeft] = Stretched(g, HindLeft, 0.92, -0.25, 0.02);
-    p.legs[HindRight] = Stretched(g, HindRight, 0.95, -0.4, 0.47);
+    p.legs[HindRight] = Stretched(g, HindRight, 0.95, -0.4, 0.28);
     // The neck stretched out ahead of the forelegs, the head in line with
     // it, flat on the ground.
     p.neck = 0.1;
@@ -171,20 +171,22 @@ Pose Kneeling(const Gait& g) {
     return p;
 }
 
-// Down on the ground and tipping over onto the side, the near hind leg
-// sliding out behind.
+// Down on the ground and tipping over onto the side: the legs come out
+// from under the body, bent at the knees and hocks, on their way to the
+// stretched-out legs of the dead animal, so that no leg crosses the body.
 Pose Slumping(const Gait& g) {
-    Pose p = Bedded(g, true);
-    const double floor = g.restDrop + 0.06;
+    Pose p;
+    p.feetOnBody = true;
+    p.drop = (g.restDrop + g.deadDrop) / 2;
     p.neck = -0.05;
     p.head = -0.4;
-    p.headTurn = 0;
     p.roll = g.deadRoll * 0.7;
     p.pitch = -0.06;
-    if (!g.plantigrade) {
-        p.legs[FrontRight] = {0.25 * g.frontLength, floor, 0.6, 0.1};
-        p.legs[HindRight] = {-0.35 * g.hindLength, floor, -0.9, 0.14};
-    }
+    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.7, 0.1, 0.02);
+    p.legs[FrontRight] = Stretched(g, FrontRight, 0.72, 0.3, 0.14);
+    p.legs[HindLeft] = Stretched(g, HindLeft, 0.7, 0.15, 0.02);
+    p.legs[HindRight] = Stretched(g, HindRight, 0.72, -0.1, 0.14);
+    p.tail = 0.1;
     return p;
 }
 

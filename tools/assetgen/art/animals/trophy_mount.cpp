@@ -12,6 +12,7 @@ namespace {
 
 // How much finer the hair is drawn on a mount than on an animal in the field.
 constexpr double kHairFineness = 3.5;
+constexpr double kBoneFill = 0.4;
 
 // How a taxidermist sets the species up: where the wall cuts the body
 // (body-frame x; everything behind it is in the wall), how the head is
@@ -33,11 +34,11 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0, 0.5};
+        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
     case Species::Elk:
-        return {0.75, 0.7, 0.85, 0.35, 0.35, 0.0, 0.6};
+        return {0.75, 0.7, 0.85, 0.2, -0.3, 0.0, 0.6};
     case Species::Moose:
-        return {0.45, 0.55, 0.75, 0.6, 0.2, 0.0, 0.6};
+        return {0.45, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0, 0.0};
 }
@@ -49,6 +50,12 @@ struct MountModel {
 
 MountModel Build(Species s) {
     BodyPlan plan = PlanOf(s);
+    // A taxidermist sets the ears out to the sides, where they show past
+    // the antlers' bases from the room.
+    if (s == Species::Elk) {
+        plan.earAt.x -= 0.05;
+        plan.earSpread = 1.25;
+    }
     MountPose mp = PoseOf(s);
     Pose pose;
     pose.neck = mp.neck;
@@ -62,10 +69,13 @@ MountModel Build(Species s) {
     // it reads as hair rather than as blotches on a smooth hide.
     for (Ellipsoid& e : out.model.parts()) {
         Material& m = e.material;
-        if (m.fur <= 0.03)
+        // Under the room's even lamplight, bone needs little of the sky's
+        // fill to keep its colour; more would bleach it.
+        m.glow *= kBoneFill;
+        if (m.fur <= 0.03 || m.keepWhole)
             continue;
         m.furScale *= kHairFineness;
-        m.fur = std::min(0.3, m.fur * 1.6);
+        m.fur = std::min(0.5, m.fur * 1.6);
     }
     // Facing the room, turned a little, seen from a little below (mounts
     // hang above the eye).

@@ -64,7 +64,12 @@ double BackstopHeight(double bearing) {
 
 Col Meadow(const GroundSetting& g, const GroundPoint& p, double fade, Col lush, Col dry) {
     double big = WorldNoise(p, 70, g.seed + 1) * 0.6 + WorldNoise(p, 23, g.seed + 2) * 0.4;
-    double fine = WorldNoise(p, 4, g.seed + 3) * 0.5 + WorldNoise(p, 1.6, g.seed + 4) * 0.5;
+    // Close by the grain is finer in map units, so that it stays a grain of
+    // grass and soil in the picture rather than big blotches.
+    double close = std::clamp(1 - p.d / 90, 0.0, 1.0);
+    double fine = WorldNoise(p, 4, g.seed + 3) * (0.5 - 0.25 * close) +
+                  WorldNoise(p, 1.6, g.seed + 4) * (0.5 - 0.25 * close) +
+                  WorldNoise(p, 0.35, g.seed + 5) * 0.5 * close;
     big = 0.5 + (big - 0.5) * (1 - 0.6 * fade);
     fine = 0.5 + (fine - 0.5) * (1 - fade);
     Col c = Blend(lush, dry, Smoothstep(0.3, 0.75, big));
@@ -97,6 +102,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend(water, {210, 230, 240}, Smoothstep(0.68, 0.8, ripple) * 0.7);
             if (dist > hw - 1.2)
                 c = Blend(c, {40, 62, 60}, 0.5);
+        } else if (dist < hw + 0.8) {
+            c = Scale(c, 0.62); // the wet bank under the water's edge
         } else if (dist < hw + 3 && WorldNoise(p, 9, g.seed + 31) > 0.4) {
             c = Blend({112, 100, 80}, {168, 156, 128},
                       WorldNoise(p, 1.5, g.seed + 32)); // gravel bar
@@ -106,10 +113,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     case 2: {
         c = Meadow(g, p, fade, {150, 132, 78}, {188, 168, 108});
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
-        c = Blend(c, {156, 120, 84}, Smoothstep(0.66, 0.74, soil) * 0.8);
+        c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
         double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
-        c = Blend(c, {110, 124, 90}, Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade));
+        // (Close by the bushes themselves stand there instead.)
+        c = Blend(c, {110, 124, 90},
+                  Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
         break;
     }
     case 3: {
@@ -121,29 +130,29 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     case 4: {
-        // Wind-packed snow: the wind has laid it in long drifts across its
-        // path, each with a gentle back facing into the wind and a steep
-        // face in its lee. Faces turned to the sun are lit, the rest lie in
-        // blue shade; far off the drifts flatten into the snowfield.
-        auto drift = [&](double x, double y) {
-            GroundPoint q{x, y, 0, 0};
-            double warp = WorldNoise(q, 90, g.seed + 66) * 60;
-            double u = (x * 0.8 + y * 0.6 + warp) / 46;
-            double f = u - std::floor(u);
-            double profile = f < 0.82 ? f / 0.82 : (1 - f) / 0.18;
-            double amp = Smoothstep(0.3, 0.7, WorldNoise(q, 60, g.seed + 67));
-            return profile * profile * (3 - 2 * profile) * amp * 6 +
-                   WorldNoise(q, 150, g.seed + 60) * 12;
-        };
-        double e = 1.5;
-        double h0 = drift(p.x, p.y);
-        double gx = (drift(p.x + e, p.y) - h0) / e, gy = (drift(p.x, p.y + e) - h0) / e;
-        double toSun = gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing);
-        double steep = std::hypot(gx, gy);
-        double calm = Smoothstep(150, 700, p.d); // the drifts blur out with distance
-        double lit = 0.62 + std::clamp(toSun * 1.6, -0.6, 0.35) * (1 - calm);
-        if (steep > 0.5 && toSun < 0)
-            lit -= 0.15 * (1 - calm); // the lee faces' deeper shade
+        // Wind-packed snow laid in drifts across the view: each drift's
+        // steep lee face turned towards the hunter lies in blue shade under
+        // its sharp lit crest, its long back falls away beyond. The drifts
+        // break off and begin again, and grow nearer the hunter; far off
+        // they flatten into the snowfield.
+        GroundPoint q = p;
+        double warp = WorldNoise(q, 40, g.seed + 66) * 18 + WorldNoise(q, 9, g.seed + 69) * 4;
+        double u = (p.d + warp) / (14 + p.d * 0.06);
+        double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
+        // How big the drift is here: it tapers out at both ends.
+        double here = Smoothstep(0.4, 0.66, WorldNoise(q, 26, g.seed + 67));
+        double calm = Smoothstep(160, 600, p.d);
+        double lit = 0.68 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.2;
+        if (here > 0.05 && calm < 0.9) {
+            double face = (0.16 + 0.06 * WorldNoise(q, 5, g.seed + 68)) * here;
+            if (f < face)
+                lit = f < face * 0.5 ? 0.1 : 0.25; // the lee face, deepest at its foot
+            else if (f < face + 0.07 * here)
+                lit = 1.0; // the crest catching the light
+            else
+                lit = 0.6 + 0.2 * (f - face) / (1 - face); // the back, lighter as it rises
+            lit = 0.68 + (lit - 0.68) * (1 - calm);
+        }
         c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 4, 0.5));
         // Wind-scoured rock showing through far off.
         double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;
@@ -155,7 +164,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // A hay meadow gone gold at its tips round the mown lane.
         Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
-        c = Blend(longGrass, mown, MownShare(p));
+        // The mower has left stripes down the lane, lighter and darker by
+        // the way the grass was laid.
+        double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -163,21 +176,29 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double u = p.x * std::cos(kTargetsMid) + p.y * std::sin(kTargetsMid);
         double v = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
         if (u > -10 && u < 42 && std::fabs(v) < 30) {
-            double grit = WorldNoise(p, 1.2, g.seed + 72);
-            c = Blend({128, 118, 100}, {190, 180, 156}, Posterise(grit, 3, 0.5));
+            // Fine gravel, raked smooth.
+            double grit = CellHash(int(std::floor(p.x * 5)), int(std::floor(p.y * 5)), 72) * 0.5 +
+                          WorldNoise(p, 3, g.seed + 73) * 0.5;
+            c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
         }
         break;
     }
     }
-    if ((g.area == 1 || g.area == 3 || g.area == 5) && p.d < 220) {
+    bool bare = false; // ground with no grass on it
+    if (g.area == 5) {
+        double u = p.x * std::cos(kTargetsMid) + p.y * std::sin(kTargetsMid);
+        double v = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        bare = u > -10 && u < 42 && std::fabs(v) < 30;
+    }
+    if ((g.area == 1 || g.area == 3 || g.area == 5) && p.d < 220 && !bare) {
         // Close by the grass grows in patches: lusher in one place, yellowing
         // in the next, with flowers of the mountain meadows here and there.
         double near = 1 - p.d / 220;
         double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
         c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
-                  std::fabs(patch - 0.5) * 0.9 * near);
+                  std::fabs(patch - 0.5) * 0.6 * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
             const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
@@ -305,6 +326,7 @@ enum Kind {
     kStone,
     kSnowStone,
     kDrift,
+    kPebble,
     kWillow,
     kSage,
     kJuniper,
@@ -375,16 +397,17 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 22, y / 22, 1.3}) > 0.6;
         });
         scatter(14, 22, 140, 0.3, kStone, 140, always);
-        scatter(40, 60, 700, 0.5, kShrub, 110, [](double x, double y) {
-            return ValueNoise({x / 200, y / 200, 1.1}) > 0.55;
+        scatter(34, 60, 700, 0.65, kShrub, 110, [](double x, double y) {
+            return ValueNoise({x / 200, y / 200, 1.1}) > 0.47;
         });
+        scatter(70, 70, 600, 0.35, kRock, 160, always);
         break;
     }
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.85, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.38;
+        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
@@ -403,7 +426,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         });
         scatter(5, 60, 75, 0.7, kTuft, 310, always);
         scatter(1.7, 22, 50, 0.55, kTuft, 370, always);
-        scatter(2.5, 22, 62, 0.75, kClump, 340, [](double x, double y) {
+        scatter(2.5, 22, 62, 0.75, kClump, 343, [](double x, double y) {
             return ValueNoise({x / 14, y / 14, 3.2}) > 0.5;
         });
         scatter(4, 22, 90, 0.6, kFlower, 350, [](double x, double y) {
@@ -436,6 +459,12 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
             double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
             return !(u > -14 && u < 46 && std::fabs(v) < 34) && MownShare(p) < 0.5;
+        });
+        // Pebbles in the firing pad's gravel.
+        scatter(2, 22, 50, 0.3, kPebble, 540, [](double x, double y) {
+            double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
+            double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
+            return u > -9 && u < 38 && std::fabs(v) < 29;
         });
         scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
@@ -519,6 +548,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (t.kind == kStone && w > 10) // grass grows up round its foot
                 GrassClump(picture, t.col + w * 0.42 * (r01 > 0.5 ? 1 : -1), t.base + 1, w * 0.45,
                            hazed(g.area == 2 ? dry : grass), side, t.seed + 0.3);
+            break;
+        }
+        case kPebble: {
+            double w = (6 + 12 * r01) * s, h = w * 0.5;
+            if (h >= 1.5) {
+                GroundShadow(picture, t.col, t.base, w, side, 0.2);
+                Stone(picture, t.col, t.base, w, h, rock, side, false, t.seed);
+            }
             break;
         }
         case kDrift: {

@@ -199,7 +199,7 @@ TreeCell TreeAt(double col, double above, double side, double size, double seed)
         int tree = int(std::floor((col + shift) / width));
         double centre = (tree + 0.5) * width - shift;
         tree = ((tree % count) + count) % count;
-        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 1.4;
+        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 2.2;
         double tall = rowHeight * (1.5 + 0.9 * CellHash(tree, r, int(seed) + 2));
         double up = (above - r * rowHeight) / tall; // 0 at the crown's foot .. 1 at its tip
         if (up < 0 || up >= 1)
@@ -290,6 +290,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                  0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14 +
                  facet * side * 0.22;
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
+    // The rock's own grain: runnels and ledges down the fall line of each
+    // face, darker in the runnels, catching the light between.
+    const double fall = faces ? Patch(col - gx * above * 0.6, above * 0.2, 6, r.seed + 80, 2) : 0.5;
+    if (faces) {
+        if (fall > 0.64)
+            c = Blend(c, r.rockShade, 0.4);
+        else if (fall < 0.3 && lit > 0.55)
+            c = Blend(c, r.rockLit, 0.4);
+    }
     if (gully)
         c = Scale(r.rockShade, 0.85);
     else if (fineGully)
@@ -301,7 +310,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + lobe * 14;
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
-                     Posterise(lit * 0.9 + 0.08, 3, 0.5));
+                     Posterise(faces ? lit * 0.9 + 0.08 : lit * 1.4 - 0.2, 3, 0.5));
             // Scrub gathers in the draws, where the water runs, in small
             // dark clumps.
             double draw = 1 - z;
@@ -311,18 +320,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         }
     }
     if (r.rimrock > 0) {
-        // A band of sandstone along the crest where it runs level, its
-        // face lit or shaded by the way it turns, a dark line of shadow at
-        // its foot where the slope below falls away.
+        // Cliffs of sandstone along the crest where it runs level, broken
+        // into stretches: each face lit or shaded by the way the crest
+        // turns, cut by dark joints, with talus shading the slope below.
         double level = std::fabs(r.crest[Wrap(col + 4)] - r.crest[Wrap(col - 4)]) / 8;
-        double thick = r.rimrock * (0.5 + Patch(col, 0, 40, r.seed + 70, 2)) *
+        double run = Patch(col, 0, 60, r.seed + 70, 2);
+        double thick = r.rimrock * 2.2 * Smoothstep(0.5, 0.62, run) *
+                       (0.7 + 0.6 * Patch(col, 0, 12, r.seed + 72, 1)) *
                        std::clamp(1.4 - level * 2.5, 0.0, 1.0);
         double down = crest - above;
-        if (thick >= 1.5 && down < thick) {
-            double face = 0.55 + side * 0.3 + (CellHash(col / 3, 0, int(r.seed) + 71) - 0.5) * 0.3;
-            c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
-        } else if (thick >= 1.5 && down < thick + 1.5) {
-            c = Scale(r.rockShade, 0.7);
+        if (thick >= 2 && down < thick) {
+            bool joint = CellHash(col, 0, int(r.seed) + 71) < 0.12 && down > 1;
+            double face = 0.5 + side * 0.25 + (Patch(col, 0, 18, r.seed + 73, 1) - 0.5) * 0.5 -
+                          (down / thick) * 0.15;
+            c = joint ? Scale(r.rockShade, 0.8)
+                      : Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
+        } else if (thick >= 2 && down < thick + 2) {
+            c = Blend(c, Scale(r.rockShade, 0.8), 0.6);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
@@ -344,12 +358,16 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                       Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
             forested = true;
-            double t = lit * 0.85 + 0.06 + (tree.sunSide ? 0.06 : -0.04) + tree.shading * 0.22;
+            // Each crown lit down its sunward side, shaded on the other; whole
+            // stands of trees lighter or darker than the next.
+            double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
+            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12 +
+                       stand * 0.5;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
                            : Scale(r.forestShade, r.trees < 0.8 ? 1.0
-                                                  : r.trees < 1 ? 0.85
-                                                                : 0.7);
+                                                  : r.trees < 1 ? 0.92
+                                                                : 0.86);
             if (r.aspen > 0 && above < forestTop - 3) {
                 // Aspen stand in groves among the conifers: rounded crowns,
                 // lighter than the spruce round them; the groves run up and
@@ -373,25 +391,27 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double hollow = 1 - z;
         double litFace = std::clamp(0.5 + side * gx * 0.5, 0.0, 1.0);
         double reach = top * r.snowLine + lobe * top * 0.14 - hollow * hollow * r.couloirs * top -
-                       (0.5 - litFace) * top * 0.18;
+                       (0.5 - litFace) * top * 0.18 - (fall - 0.5) * top * 0.3;
         // Ribs are scoured bare: narrow near the summits, broadening into
         // buttresses lower down, with the snow lying in the gullies between.
         // Below the summits the small ribs stand out as dark rock between
         // the snow-filled gullies, the more so the steeper the range.
-        double ribLine = faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 : 0.95;
+        double ribLine =
+            faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 + (fall - 0.5) * 0.2 : 0.95;
         bool bareRib =
-            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 && z > 0.3)) && above < crest - 6;
+            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 + (fall - 0.5) * 0.3 && z > 0.3)) &&
+            above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
         if (forested) {
-            // Snow lies on the trees' lit tops and between them, the
-            // crowns themselves stay dark.
-            if (above > reach && (Luma(c) > Luma(r.forestLit) * 0.8 ||
-                                  !TreeAt(col, above, side, r.trees, r.seed).crown))
-                c = Blend(c, r.snowShade, 0.55);
+            // Snow dusts the sunward sides of the crowns; the wood stays a
+            // dark mass against the snowfields.
+            TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
+            if (above > reach && tree.crown && tree.sunSide)
+                c = Blend(c, r.snowShade, 0.35);
         } else if (above > reach && !bareRib && !cliff) {
             // Rolling snow shows its form in broad lit and shaded swells.
             double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
@@ -413,7 +433,9 @@ Col HazeColour(const SkyLook& s, const Sun& sun, int col) {
     return Blend(s.horizon, {252, 240, 214}, glow * 0.45);
 }
 
-Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
+Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, bool* onCloud) {
+    if (onCloud)
+        *onCloud = false;
     double t = std::pow(std::clamp(y / double(horizonY), 0.0, 1.0), 1.7);
     Col c = Blend(s.zenith, HazeColour(s, sun, col), t);
     double above = horizonY - y;
@@ -429,17 +451,26 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY) {
         double cycles = layer == 0 ? 15 : 26;
         double n =
             RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 5);
-        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0)) - rise * 0.14;
+        // The layer breaks up along the sky into separate clouds.
+        double breaks = RingFbm(col, 0, layer == 0 ? 9 : 14, 0, s.seed + 260 + layer, 2);
+        double cover =
+            n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14 -
+            Smoothstep(0.9, 1.6, rise) * 0.4; // heaped tops, rounded off below the layer's ceiling
         if (cover <= 0)
             continue;
-        double upper = RingFbm(col, (above + 4) * 0.8, cycles, 1 / (thick * 0.45),
-                               s.seed + 200 + layer * 40, 5);
+        // The light from the cloud's broad heaps only, not its ragged edge.
+        double body =
+            RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 3);
+        double upper = RingFbm(col, (above + 5) * 0.8, cycles, 1 / (thick * 0.45),
+                               s.seed + 200 + layer * 40, 3);
         // Lit where the cloud thins above (its sunward top), shaded low down.
-        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (n - upper) * 6;
-        double tone = Posterise(light, 4, Patch(col, y, 3, s.seed + 7, 1));
+        double light = 0.12 + 0.8 * std::min(1.0, rise * 1.2) + (body - upper) * 4;
+        double tone = Posterise(light, 3, 0.5);
         Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
-        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3),
-                  std::clamp(cover * 14, 0.0, 1.0));
+        double k = std::clamp(cover * 14, 0.0, 1.0);
+        c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3), k);
+        if (onCloud && k > 0.5)
+            *onCloud = true;
     }
     if (s.streaks > 0) {
         // High thin cloud drawn out in long wisps by the wind aloft.

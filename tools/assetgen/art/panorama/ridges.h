@@ -74,7 +74,10 @@ struct SkyLook {
     double seed = 0;
 };
 
-Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY);
+// `onCloud`, when given, tells whether the pixel lies on a cloud (flat
+// tones, not dithered like the open sky).
+Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY,
+             bool* onCloud = nullptr);
 // The sky's colour low down in a column: what the haze takes its colour from.
 Col HazeColour(const SkyLook& s, const Sun& sun, int col);
 

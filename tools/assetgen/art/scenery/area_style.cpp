@@ -76,8 +76,8 @@ AreaStyle StyleOfArea(int area) {
         s.rockDark = {52, 54, 62};
         s.rock = {110, 110, 118};
         s.rockLight = {176, 176, 184};
-        s.shadow = {176, 190, 222};
-        s.shadowDeep = {148, 164, 204};
+        s.shadow = {170, 184, 218};
+        s.shadowDeep = {136, 152, 198};
         s.snow = 1.0;
         s.treeSize = 0.62;
         s.windBent = 1.0;

@@ -88,9 +88,9 @@ void Drum(PixelSprite& sp, const AreaStyle& s) {
                 continue;
             double lit = 0.1 + 0.95 * Lambert(u, 0, std::sqrt(1 - u * u));
             // Rust runs down from the hoops and gathers at the foot.
-            double rusty = ValueNoise({x / 3.0, y / 16.0, 2.7}) +
-                           std::pow((y - kTop) / (kBottom - kTop), 3) * 0.45;
-            Col c = Blend(paint, rust, Smoothstep(0.64, 0.78, rusty));
+            double rusty = ValueNoise({x / 2.5, y / 18.0, 2.7}) +
+                           std::pow((y - kTop) / (kBottom - kTop), 4) * 0.25;
+            Col c = Blend(paint, rust, Smoothstep(0.7, 0.8, rusty) * 0.85);
             double ry = y - curve - kTop; // height down the drum along its curve
             for (double hoop : {17.0, 34.0}) {
                 if (std::fabs(ry - hoop) < 1.5)
@@ -135,13 +135,28 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
     Spill(sp);
     DrumShadow(sp);
     // A log leant against the drum's right side, its foot on the ground.
-    PaintLog(sp, 122, 92, 80, 44, 6, s, 3.1);
+    PaintLog(sp, 124, 100, 82, 46, 6, s, 3.1);
     Drum(sp, s);
     // Two heavy logs across the lid, crossed and resting on its rim: the
     // far one first, the near one over it, each a little sunk into the
     // other where they cross.
     PaintLog(sp, 118, kTop - 14, 34, kTop - 2, 6, s, 2.2);
     PaintLog(sp, 4, kTop - 3, 126, kTop - 8, 7, s, 1.3);
+    // A chain round the front log and down to the drum's top hoop holds
+    // the logs down: links one way and the other, lit on their left.
+    for (double x : {kCx - 13.0, kCx + 15.0})
+        for (int i = 0; i * 3.2 < 29; ++i) {
+            double y = kTop - 11 + i * 3.2;
+            bool across = i % 2 == 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    double u = dx / (across ? 2.2 : 1.3), v = dy / (across ? 1.4 : 2.2);
+                    double r = u * u + v * v;
+                    if (r > 1.05 || r < 0.25)
+                        continue;
+                    sp.set(int(x) + dx, int(y) + dy, dx < 0 ? Col{184, 186, 190} : Col{70, 72, 78});
+                }
+        }
     // Where the logs bear on the lid the lid is in their shadow.
     for (int x = int(kCx - kR + 3); x <= int(kCx + kR - 3); ++x)
         for (int y = int(kTop - 1); y <= int(kTop + 2); ++y)

@@ -15,6 +15,12 @@ namespace art {
 void PaintGroundShadow(assetgen::RgbaImage& image, double cx, double cy, double rx, double ry,
                        const AreaStyle& style, bool overGround = false);
 
+// The same with the thing's foot, the columns [footLeft, footRight] on row
+// footRow: right against it the shade is deepest, as where an object meets
+// the ground no light gets in.
+void PaintGroundShadow(assetgen::RgbaImage& image, double cx, double cy, double rx, double ry,
+                       const AreaStyle& style, int footLeft, int footRight, int footRow);
+
 // The picture standing in its shade: the oval spans the thing's foot (what
 // is opaque in its bottom rows) and a little more, thrown to the right away
 // from the light, and reaches a few rows in front of the foot; the picture

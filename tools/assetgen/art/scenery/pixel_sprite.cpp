@@ -60,6 +60,35 @@ assetgen::RgbaImage TrimToPicture(const assetgen::RgbaImage& all, int margin, in
     return out;
 }
 
+assetgen::RgbaImage Shrink(const assetgen::RgbaImage& img, double k) {
+    // Each new pixel averages the opaque pixels of the block it covers;
+    // it stays opaque when at least half the block was.
+    const int w = std::max(1, int(std::lround(img.width * k))),
+              h = std::max(1, int(std::lround(img.height * k)));
+    assetgen::RgbaImage out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int x0 = int(x / k), x1 = std::max(x0 + 1, int((x + 1) / k));
+            int y0 = int(y / k), y1 = std::max(y0 + 1, int((y + 1) / k));
+            double r = 0, g = 0, b = 0;
+            int n = 0, all = 0;
+            for (int sy = y0; sy < std::min(y1, img.height); ++sy)
+                for (int sx = x0; sx < std::min(x1, img.width); ++sx) {
+                    ++all;
+                    const assetgen::Rgba& p = img.at(sx, sy);
+                    if (p.a < assetgen::kOpaqueAlpha)
+                        continue;
+                    r += p.r;
+                    g += p.g;
+                    b += p.b;
+                    ++n;
+                }
+            if (n * 2 >= all && n > 0)
+                out.at(x, y) = {std::uint8_t(r / n), std::uint8_t(g / n), std::uint8_t(b / n), 255};
+        }
+    return out;
+}
+
 void FinishEdges(assetgen::RgbaImage& image, double dark, double light) {
     auto solid = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < image.width && y < image.height &&

@@ -30,6 +30,10 @@ private:
 // middle; the bottom edge stays.
 assetgen::RgbaImage TrimToPicture(const assetgen::RgbaImage& all, int margin, int w);
 
+// The picture made smaller by `k` (below 1): each pixel the average of the
+// opaque ones in the block it covers, opaque if half the block was.
+assetgen::RgbaImage Shrink(const assetgen::RgbaImage& image, double k);
+
 // Darkens the opaque pixels that border the clear on the right and below,
 // lightens those that border it on the left and above (light from the
 // upper left).

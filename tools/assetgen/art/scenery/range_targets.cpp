@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/scenery/range_targets.h"
 
+#include "tools/assetgen/art/panorama/paint.h"
 #include "tools/assetgen/art/scenery/area_style.h"
 #include "tools/assetgen/art/scenery/ground_shadow.h"
 #include "tools/assetgen/art/scenery/target_profile.h"
@@ -117,9 +118,26 @@ void PrintProfile(assetgen::RgbaImage& img, TargetAnimal animal, int left, int t
     p = RenderTargetProfile(animal, 100 * k * 0.98);
     const int ox = int(std::lround(bx - p.vitalX)), oy = int(std::lround(by - p.vitalY));
     const assetgen::Rgba body{62, 50, 40, 255}, ink{30, 26, 24, 255};
+    // The print's outline is smoothed: every pixel takes the coverage of
+    // the disc round it, so that a model's small lumps and seams do not
+    // show in a flat silhouette.
+    const int W = p.image.width, H = p.image.height, rad = 3;
+    std::vector<unsigned char> mask(std::size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            int in = 0, all = 0;
+            for (int dy = -rad; dy <= rad; ++dy)
+                for (int dx = -rad; dx <= rad; ++dx) {
+                    if (dx * dx + dy * dy > rad * rad)
+                        continue;
+                    ++all;
+                    int sx = x + dx, sy = y + dy;
+                    in += sx >= 0 && sy >= 0 && sx < W && sy < H && p.image.at(sx, sy).a >= 128;
+                }
+            mask[std::size_t(y) * W + x] = in * 2 > all;
+        }
     auto solid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < p.image.width && y < p.image.height &&
-               p.image.at(x, y).a >= 128;
+        return x >= 0 && y >= 0 && x < W && y < H && mask[std::size_t(y) * W + x];
     };
     for (int y = 0; y < p.image.height; ++y)
         for (int x = 0; x < p.image.width; ++x) {
@@ -151,6 +169,39 @@ assetgen::Rgba Opaque(Colour c) {
     return {c.r, c.g, c.b, 255};
 }
 
+// The sheet is not a flat colour: a faint grain of the paper and a few
+// torn holes of earlier shooting in its outer part.
+void PaperGrain(assetgen::RgbaImage& img, int left, int top, int right, int bottom, double bx,
+                double by, double keepClear) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            assetgen::Rgba& p = img.at(x, y);
+            if (p.r < 200)
+                continue; // only the bare paper
+            // Faint and broad: the palette's nearest paper tone, now and
+            // then the next darker one, never a speckle.
+            double n = ValueNoise({x / 9.0, y / 9.0, 4.1});
+            int d = n > 0.72 ? -12 : 0;
+            p.r = std::uint8_t(std::clamp(p.r + d, 0, 255));
+            p.g = std::uint8_t(std::clamp(p.g + d, 0, 255));
+            p.b = std::uint8_t(std::clamp(p.b + d, 0, 255));
+        }
+    for (int i = 0; i < 5; ++i) {
+        double hx = left + 10 + (right - left - 20) * pano::CellHash(i, left, 42);
+        double hy = top + 10 + (bottom - top - 20) * pano::CellHash(i, top, 43);
+        if (std::hypot(hx - bx, hy - by) < keepClear)
+            continue; // never in the bullseye and its rings
+        for (int y = int(hy) - 3; y <= int(hy) + 3; ++y)
+            for (int x = int(hx) - 3; x <= int(hx) + 3; ++x) {
+                double r = std::hypot(x - hx, y - hy);
+                if (r < 1.8)
+                    img.at(x, y) = {30, 26, 24, 255};
+                else if (r < 3 && img.at(x, y).r > 200)
+                    img.at(x, y) = {196, 188, 166, 255};
+            }
+    }
+}
+
 TargetPicture RoundTarget() {
     // Set 20: the classic ring target, bullseye at (182, 122). Its bands
     // are some 22 pixels wide, so that even the farthest target, drawn at a
@@ -161,6 +212,7 @@ TargetPicture RoundTarget() {
     Stand(cr, w, h, 20, 226);
     Paper(cr, 72, 12, 220, 220);
     assetgen::RgbaImage img = c.image();
+    PaperGrain(img, 73, 13, 291, 231, 182, 122, 112);
     const assetgen::Rgba paper = Opaque(kPaper), ink = Opaque(kInk), red = Opaque(kRed);
     Rings(img, 182, 122,
           {{kBullseyeDiameter / 4.0, red},
@@ -193,6 +245,7 @@ TargetPicture ElkTarget() {
     Stand(cr, w, h, 20, 290);
     Paper(cr, 30, 8, 360, 282);
     assetgen::RgbaImage img = c.image();
+    PaperGrain(img, 31, 9, 389, 289, 210, 157, 60);
     PrintProfile(img, TargetAnimal::Elk, 42, 16, 378, 282, 210, 157);
     Rings(img, 210, 157, HeartRings(14));
     StandShadow(img);
@@ -208,6 +261,7 @@ TargetPicture BearTarget() {
     Stand(cr, w, h, 50, 300);
     Paper(cr, 24, 40, 340, 260);
     assetgen::RgbaImage img = c.image();
+    PaperGrain(img, 25, 41, 363, 299, 194, 166, 60);
     PrintProfile(img, TargetAnimal::Bear, 36, 52, 352, 290, 194, 166);
     Rings(img, 194, 166, HeartRings(11));
     StandShadow(img);

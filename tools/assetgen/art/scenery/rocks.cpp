@@ -1,6 +1,6 @@
 // Rocks of the hunting areas: granite boulders cut into flat facets, each
 // facet one tone of the light, with a few dark crevices; the outcrop a
-// cluster of them, or in the foothills a ledge of bedded sandstone.
+// cluster of them; in the foothills sandstone, its beds showing.
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
 #include "tools/assetgen/art/scenery/solid_paint.h"
@@ -96,6 +96,18 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                                      : Col{170, 176, 120};
     const Outline outline(seed, angular);
     const double cell = 0.42;
+    // The rock's top edge in each column, for the snow lying on it.
+    const int xLo = int(cx - rx * 1.05), xHi = int(cx + rx * 1.05);
+    std::vector<double> topOf(std::size_t(xHi - xLo + 1), -1);
+    for (int x = xLo; x <= xHi; ++x) {
+        double u = (x + 0.5 - cx) / rx;
+        for (double v = 1.1; v > 0; v -= 0.004)
+            if (std::hypot(u, v) <= outline.reach(std::clamp(std::atan2(v, u), 0.0, M_PI))) {
+                topOf[std::size_t(x - xLo)] = v;
+                break;
+            }
+    }
+    auto topAt = [&](int x) { return topOf[std::size_t(std::clamp(x, xLo, xHi) - xLo)]; };
     for (int y = int(base - ry * 1.05); y < int(base); ++y)
         for (int x = int(cx - rx * 1.05); x <= int(cx + rx * 1.05); ++x) {
             double u = (x + 0.5 - cx) / rx, v = (base - (y + 0.5)) / ry;
@@ -116,143 +128,63 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             if (s.snow <= 0 && f.ny < -0.1 && ValueNoise({x / 3.5, y / 3.0, seed + 11}) > 0.7)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.55);
             if (s.snow > 0) {
-                // A cap of snow on the rock's top, drifted deeper in the
-                // middle, with the blue shade of its overhang under it.
-                double topV = reach * std::sqrt(std::max(0.0, 1 - u * u / (reach * reach)));
-                double depth = (0.14 + 0.22 * ValueNoise({u * 3 + seed, 0.5, 7.3})) * topV;
-                if (v > topV - depth)
-                    c = v < topV - depth + 0.045 ? kSnowShade
-                                                 : Snow(0.78 - u * 0.35 + (v - topV) * 0.6);
+                // A cap of snow along the rock's top edge, deeper on level
+                // ground, thin where the side is steep, with the blue shade
+                // of its rounded lower edge.
+                double topV = topAt(x);
+                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6; // rise per pixel
+                double depth = (0.14 + 0.22 * ValueNoise({x / 16.0, seed, 7.3})) *
+                               std::clamp(1.3 - slope * 0.7, 0.0, 1.0);
+                if (depth > 0.03 && v > topV - depth)
+                    c = v < topV - depth + 0.05 ? kSnowShade
+                                                : Snow(0.78 - u * 0.35 + (v - topV) * 0.6);
             }
             sp.set(x, y, c);
         }
-}
-
-// A crevice cut down into the rock from its outline at column x: a notch
-// where it starts, dark in the crack, its right wall catching the light,
-// thinning out to nothing.
-void Crevice(PixelSprite& sp, double x, double length, double width, double seed) {
-    double y = 0;
-    while (y < 400 && !sp.opaque(int(x), int(y)))
-        ++y;
-    double a = M_PI / 2 + (CellHash(int(seed * 10), 1, 9) - 0.5) * 1.2;
-    for (double t = 0; t < length; t += 0.5) {
-        double k = 1 - t / length, w = width * k * k;
-        for (double o = -w / 2; o <= w / 2 + 0.01; o += 0.5) {
-            int px = int(std::floor(x + o)), py = int(std::floor(y));
-            if (!sp.opaque(px, py) || !sp.opaque(px + 1, py))
+    if (s.snow > 0) {
+        // Snow drifted into the notches between the rock's corners, so the
+        // cap is one rounded mound rather than a cloth over every point.
+        for (int x = xLo; x <= xHi; ++x) {
+            double here = topAt(x);
+            if (here < 0)
                 continue;
-            Col here = sp.get(px, py);
-            if (here.b > 200 && here.r > 150)
-                continue; // not through snow
-            sp.set(px, py, Scale(here, 0.58));
+            // Only in a notch: higher rock both sides of it.
+            double left = -1, right = -1;
+            for (int d = 1; d <= 12; ++d) {
+                left = std::max(left, topAt(x - d));
+                right = std::max(right, topAt(x + d));
+            }
+            double drift = here + (std::min(left, right) - here) * 0.6;
+            double u = (x + 0.5 - cx) / rx;
+            for (int y = int(base - drift * ry); y < int(base - here * ry) + 1; ++y) {
+                double v = (base - (y + 0.5)) / ry;
+                if (v <= here || v > drift)
+                    continue;
+                sp.set(x, y, Snow(0.85 - u * 0.35));
+            }
         }
-        int lip = int(std::floor(x + w / 2 + 1));
-        if (sp.opaque(lip, int(y)) && k > 0.2)
-            sp.set(lip, int(y), Scale(sp.get(lip, int(y)), 1.12));
-        x += std::cos(a) * 0.5;
-        y += std::sin(a) * 0.5;
-        a += (ValueNoise({t * 0.08, seed, 4.4}) - 0.5) * 0.12;
-        a = std::clamp(a, 0.6, M_PI - 0.6);
     }
 }
 
-// Sandstone of the foothills: a ledge of beds laid one on another, broken
-// back in steps, so that its top is a run of flat lit shelves with short
-// walls between them; dark seams where a bed overhangs the one below, the
-// face of each bed swelling a little, and a joint down through a few.
-void PaintLedge(PixelSprite& sp, double x0, double x1, double base, double height,
-                const AreaStyle& s, double seed) {
-    const Col dark = C(s.rockDark), mid = C(s.rock), light = C(s.rockLight);
-    std::vector<double> beds{0}; // heights of the bed boundaries above the base
-    for (int i = 0; beds.back() < height * 1.2; ++i)
-        beds.push_back(beds.back() + 8 + 14 * CellHash(i, int(seed * 10), 1));
-    auto bedOf = [&](double h) {
-        std::size_t k = 0;
-        while (k + 2 < beds.size() && beds[k + 1] <= h)
-            ++k;
-        return k;
-    };
-    // The ledge's height along it: tallest left of the middle, lower to the
-    // right, every top cut flat at a bed boundary.
-    auto rough = [&](double x) {
-        double u = (x - x0) / (x1 - x0);
-        if (u <= 0 || u >= 1)
-            return 0.0;
-        double e = Smoothstep(0.0, 0.16, u) * (1 - 0.8 * Smoothstep(0.4, 1.0, u));
-        double n = ValueNoise({x / 30.0, seed, 1.5}) * 0.6 + ValueNoise({x / 9.0, seed, 2.5}) * 0.3;
-        return height * e * (0.25 + n);
-    };
-    auto shelf = [&](double x) {
-        double h = rough(x);
-        std::size_t k = bedOf(h);
-        double frac = (h - beds[k]) / (beds[k + 1] - beds[k]);
-        return frac > 0.45 ? beds[k + 1] : beds[k];
-    };
-    // No shelf narrower than a few pixels: a lone pillar would read as a post.
-    auto top = [&](double x) {
-        double t = shelf(x);
-        for (int d = 1; d <= 4; ++d)
-            t = std::min({t, shelf(x - d), shelf(x + d)});
-        return t;
-    };
-    // The beds are not quite level: their boundaries undulate.
-    auto wave = [&](double x, std::size_t k) {
-        return 4 * (ValueNoise({x / 40.0, double(k), seed + 7}) - 0.5);
-    };
-    for (int x = int(x0); x <= int(x1); ++x) {
-        double t = top(x + 0.5);
-        // The shelf's edge rounds over where it steps down.
-        for (int d = 1; d <= 6; ++d)
-            if (top(x + 0.5 - d) < t || top(x + 0.5 + d) < t) {
-                t -= (6 - d) * (6 - d) / 9.0;
-                break;
-            }
-        t += wave(x, bedOf(t - 1));
-        // Which way the wall faces where the shelf steps: down to the left
-        // it faces the light, down to the right it is in shade.
-        const double leftTop = top(x - 5.5), rightTop = top(x + 6.5);
-        for (int y = int(base - t); y < int(base); ++y) {
-            double h = base - (y + 0.5);
-            std::size_t k = bedOf(h - wave(x, bedOf(h)));
-            double hw = h - wave(x, k);
-            double v =
-                std::clamp((hw - beds[k]) / (beds[k + 1] - beds[k]), 0.0, 1.0); // 0 foot .. 1 top
-            double lit = 0.5 + (v > 0.75 ? 0.1 : 0); // flat faces, the top edge worn lighter
-            if (t - h < 3)
-                lit = 0.95; // the shelf's top in the sun
-            else if (h > rightTop)
-                lit -= 0.28; // a wall turned away from the light
-            else if (h > leftTop)
-                lit += 0.12; // a wall facing it
-            double seam = ValueNoise({x / 12.0, double(k), seed + 3});
-            if (v < 0.2 && k > 0 && seam > 0.3)
-                lit = 0.12; // under the overhang of the bed above
-            // Weathering: pockets and streaks, and the sand's grain.
-            double pocket = ValueNoise({x / 5.0, y / 4.0, seed + 6});
-            lit += pocket > 0.72 ? -0.2 : 0;
-            lit += (ValueNoise({x * 0.2, y * 0.45, seed + 2}) - 0.5) * 0.18;
-            lit += (CellHash(x, y, int(seed * 10) + 5) - 0.5) * 0.06;
-            Col c =
-                Tone(dark, mid, light, Posterise(lit, 5, ValueNoise({x * 0.6, y * 0.6, seed + 4})));
-            c = Scale(c, 0.92 + 0.14 * CellHash(int(k), 7, int(seed * 10))); // redder or paler beds
-            sp.set(x, y, c);
+// Sandstone's bedding across whatever rock is painted in the box: thin dark
+// seams, gently wavy, with the lit lip of the bed below each.
+void Bedding(PixelSprite& sp, int x0, int y0, int x1, int y1, double seed) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!sp.opaque(x, y))
+                continue;
+            Col c = sp.get(x, y);
+            if (c.b > 200 && c.r > 150)
+                continue; // not through snow
+            double wavy =
+                y + 5 * ValueNoise({x / 45.0, seed, 3.1}) + 2 * ValueNoise({x / 9.0, seed, 3.2});
+            double spacing = 11 + 5 * ValueNoise({std::floor(wavy / 13), seed, 3.3});
+            double band = std::fmod(wavy, spacing);
+            if (band < 1.3 && ValueNoise({x / 9.0, y / 13.0, seed + 1}) > 0.42)
+                sp.set(x, y, Scale(c, 0.7));
+            else if (band < 2.5)
+                sp.set(x, y, Scale(c, 1.07));
         }
-    }
-    // A joint down through a few of the beds.
-    for (std::size_t k = 0; k + 1 < beds.size(); ++k) {
-        if (CellHash(int(k), 3, int(seed * 10) + 8) < 0.45)
-            continue;
-        double jx = x0 + (x1 - x0) * (0.2 + 0.6 * CellHash(int(k), 4, int(seed * 10) + 6));
-        for (int y = int(base - beds[k + 1] + 3); y < int(base - beds[k] - 2); ++y) {
-            int px = int(jx + 2 * (ValueNoise({y / 5.0, jx, seed}) - 0.5));
-            if (sp.opaque(px, y) && sp.opaque(px, y - 3)) {
-                sp.set(px, y, Scale(sp.get(px, y), 0.55));
-                if (sp.opaque(px + 1, y))
-                    sp.set(px + 1, y, Scale(sp.get(px + 1, y), 1.1));
-            }
-        }
-    }
 }
 
 } // namespace
@@ -260,20 +192,15 @@ void PaintLedge(PixelSprite& sp, double x0, double x1, double base, double heigh
 assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
     PixelSprite sp(330, 230);
     const double k = s.seed * 0.01;
-    if (s.area == 2) {
-        // A broken ledge: the main one and a fallen block at its foot.
-        PaintLedge(sp, 14, 290, 230, 170, s, k + 1);
-        PaintRock(sp, 286, 230, 38, 32, s, k + 5, 0.9);
-    } else {
-        // Blocks of granite, the back ones first, each standing higher.
-        const double angular = s.area == 4 ? 0.9 : 0.75;
-        PaintRock(sp, 120, 230, 96, 196, s, k + 1, angular);
-        PaintRock(sp, 232, 230, 82, 140, s, k + 2, angular);
-        PaintRock(sp, 60, 230, 48, 70, s, k + 3, angular);
-        PaintRock(sp, 176, 230, 58, 56, s, k + 4, angular);
-        Crevice(sp, 170, 50, 6, k + 6);
-        Crevice(sp, 250, 34, 5, k + 7);
-    }
+    // Blocks of rock, the back ones first, each standing higher: granite,
+    // or in the foothills sandstone, bedded and squarer.
+    const double angular = s.area == 2 ? 1.0 : s.area == 4 ? 0.9 : 0.75;
+    PaintRock(sp, 120, 230, 96, s.area == 2 ? 160 : 196, s, k + 1, angular);
+    PaintRock(sp, 232, 230, 82, s.area == 2 ? 118 : 140, s, k + 2, angular);
+    PaintRock(sp, 60, 230, 48, 70, s, k + 3, angular);
+    PaintRock(sp, 176, 230, 58, 56, s, k + 4, angular);
+    if (s.area == 2)
+        Bedding(sp, 0, 0, 330, 230, k + 8);
     Foot(sp, 10, 320, 230, s, 12);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
@@ -281,13 +208,27 @@ assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
 }
 
 assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
+    // Each area's boulder a stone of its own: a rounded erratic by the
+    // stream, a squarish bedded block of sandstone in the foothills, a
+    // mossy pair in the timber, a tall broken block up high.
     PixelSprite sp(170, 112);
     const double k = s.seed * 0.01;
-    const double angular = s.area == 1 ? 0.5 : s.area == 3 ? 0.7 : 0.9;
-    PaintRock(sp, 85, 112, 76, 72, s, k + 3, angular);
-    if (s.area == 3) // a smaller stone against it
-        PaintRock(sp, 144, 112, 22, 20, s, k + 5, 0.8);
-    Crevice(sp, 104, 26, 5, k + 2);
+    switch (s.area) {
+    case 1:
+        PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
+        break;
+    case 2:
+        PaintRock(sp, 85, 112, 78, 58, s, k + 3, 1.0);
+        Bedding(sp, 0, 0, 170, 112, k + 9);
+        break;
+    case 3:
+        PaintRock(sp, 76, 112, 66, 76, s, k + 3, 0.7);
+        PaintRock(sp, 140, 112, 26, 24, s, k + 5, 0.8);
+        break;
+    default:
+        PaintRock(sp, 85, 112, 62, 84, s, k + 3, 0.95);
+        break;
+    }
     Foot(sp, 8, 162, 112, s, 11);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);

@@ -24,9 +24,11 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     const bool broken = s.area == 3; // the forest's stumps are trees snapped by the wind
     const double cx = kW / 2.0, base = kH, R = broken ? 28 : 25, topY = broken ? 10 : 34,
                  faceRy = 8;
-    auto jagged = [&](double x) { // the splintered top of a broken trunk
+    auto jagged = [&](double x) { // the splintered top of a broken trunk: a few long
+                                  // splinters of uneven height, lower on the far side
         double u = (x - cx) / R;
-        return topY + 16 * std::fabs(std::sin(u * 5.3 + 1)) * (0.6 + 0.4 * u) + 10 * (u + 1);
+        double n = ValueNoise({x / 3.5, 1.0, 5.1}) * 0.55 + ValueNoise({x / 10.0, 2.0, 5.2}) * 0.45;
+        return topY + 30 * (1 - std::pow(n, 1.8)) + 8 * (u + 1);
     };
     auto halfWidth = [&](double y) {
         double down = std::clamp((y - (base - 34)) / 34, 0.0, 1.0);
@@ -112,7 +114,9 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     Foot(sp, 20, kW - 20, base, s, 13);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
-    return img;
+    // Painted large for its detail, shown at a stump's height beside the
+    // animals: knee-high, not chest-high.
+    return Shrink(img, 0.62);
 }
 
 assetgen::RgbaImage DrawLog(const AreaStyle& s) {
@@ -153,9 +157,14 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             Col c = BarkTone(s, lit, furrow);
             if (x > splinter - 4) // bare wood where the bark tore away
                 c = Scale(Col{188, 156, 110}, 0.6 + 0.5 * lit);
-            if ((s.area == 1 || s.area == 3) && v < -0.35 &&
-                ValueNoise({x / 6.0, y / 3.0, 6.1}) > 0.55)
-                c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62}, lit);
+            // Moss in the damp areas: in long cushions along the top, where
+            // rain lies, and down in the furrows of the bark.
+            bool onTop = v < -0.5 + 0.25 * ValueNoise({x / 9.0, 1.0, 6.2}) &&
+                         ValueNoise({x / 26.0, 2.0, 6.1}) > 0.5;
+            bool inFurrow = furrow > 0 && ValueNoise({x / 10.0, y / 5.0, 6.3}) > 0.5;
+            if ((s.area == 1 || s.area == 3) && (onTop || inFurrow))
+                c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62},
+                         Posterise(lit * (0.8 + 0.4 * CellHash(x, y, 61)), 4, 0.5));
             sp.set(x, y, c);
         }
     }
@@ -188,7 +197,25 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
                     sp.set(x, y, EndGrain(rr, std::atan2(v, u), s, 0.8 - v * 0.2));
             }
     }
-    Foot(sp, 14, kW - 16, kH, s, 14);
+    if (s.snow > 0) {
+        // The log lies sunk in the snow: a drift along its foot, its top
+        // wavy, lit, blue where it falls away towards us.
+        for (int x = int(xL) - 14; x < int(xR) + 18; ++x) {
+            double cxl = std::clamp<double>(x, xL, xR);
+            double lift = (x < xL ? xL - x : x > xR ? x - xR : 0) * 2.2;
+            double top = axis(cxl) + radius(cxl) * 0.35 + lift +
+                         5 * (ValueNoise({x / 17.0, 4.0, 6.9}) - 0.5);
+            for (int y = int(top); y < kH; ++y) {
+                double k = (y + 0.5 - top) / std::max(1.0, kH - top);
+                // Its foot melts into the snow round it, pixel by pixel.
+                if (kH - y <= 3 && CellHash(x, y, 69) < 0.5)
+                    continue;
+                sp.set(x, y, k < 0.3 ? kSnowLit : kSnowMid);
+            }
+        }
+    } else {
+        Foot(sp, 14, kW - 16, kH, s, 14);
+    }
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
     return img;

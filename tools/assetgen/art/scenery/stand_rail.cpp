@@ -159,8 +159,17 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
                     continue;
                 double lit = 0.1 + 0.95 * Lit(0, v, std::sqrt(1 - v * v));
                 Col c = Tone({30, 32, 34}, {78, 82, 84}, {150, 154, 156}, Posterise(lit, 5, 0.5));
-                if (std::hypot(x - ax, y - (yc + r * 0.45)) < 2.2)
-                    c = {20, 20, 22}; // a bolt head
+                // Steel: a hard highlight along the curve, rolled edges
+                // darker where the band turns under, a lip of light on its
+                // left edge.
+                if (std::fabs(v + 0.45) < 0.08)
+                    c = {214, 218, 222};
+                double across = std::fabs(x - ax);
+                if (across > 8.5)
+                    c = Scale(c, x < ax ? 1.25 : 0.55);
+                double bolt = std::hypot(x - ax, y - (yc + r * 0.45));
+                if (bolt < 2.6)
+                    c = bolt < 1.2 && x < ax ? Col{170, 172, 176} : Col{20, 20, 22}; // a bolt head
                 p.set(x, y, c);
             }
     }

@@ -30,5 +30,6 @@ void LeafMass(cairo_t* cr, const Mass& m, const AreaStyle& s, Dice& dice, double
 
 assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed);
 assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed);
+assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed);
 
 } // namespace art

@@ -2,11 +2,13 @@
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/snow_lumps.h"
 #include "tools/assetgen/art/scenery/tree_parts.h"
 #include "tools/assetgen/core/canvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -80,11 +82,12 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
     const double step = 2.0 / std::max(10.0, len);
     for (int pass = 0; pass < 2; ++pass)
         for (double t = 0.1; t < 0.9; t += step) {
-            double clump = ValueNoise({t * len / 13 + noiseSeed, noiseSeed, 0.7});
-            if (clump < 0.36)
+            double clump = ValueNoise({t * len / 8 + noiseSeed, noiseSeed, 0.7});
+            if (clump < 0.46)
                 continue;
             auto [px, py] = at(t);
-            double r = size * (2.2 + 5 * (clump - 0.36)) * (1 - 0.45 * t);
+            double r = size * (1.8 + 7 * (clump - 0.46)) * (1 - 0.45 * t) *
+                       (0.6 + 0.8 * ValueNoise({t * len / 5, noiseSeed, 1.9}));
             cairo_new_path(cr);
             cairo_save(cr);
             cairo_translate(cr, px, py - r * 0.35 + (pass == 0 ? 1.6 : 0));
@@ -245,23 +248,56 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
 
 namespace {
 
-assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
-                            double tiers, unsigned seed) {
+// How one kind of conifer grows: its boughs' reach and droop, how many
+// whorls, how much bare trunk at its foot and how often a bough is missing.
+struct ConiferShape {
+    double spread = 1, droop = 0.5, tiers = 14;
+    double bareFoot = 0; // share of the height under the lowest boughs
+    double gaps = 0.1;   // chance of a missing bough in a whorl
+};
+
+assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape& shape,
+                            unsigned seed) {
+    const double spread = shape.spread, droop = shape.droop, tiers = shape.tiers;
     PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0, base = h, top = 4;
-    Trunk(cr, cx, base, top + h * 0.1, w * 0.06, 3, s.barkDark, s.bark, s.barkLight);
-    int rows = int(tiers);
-    double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
-    // Back boughs first (darker), then the front ones lit from the upper left.
-    for (int layer = 0; layer < 3; ++layer) {
-        for (int i = 0; i < rows; ++i) {
-            double t = (i + dice.next() * 0.6) / rows; // 0 top .. 1 bottom
-            double y = top + (h - top - h * 0.08) * t;
-            double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) * dice.range(0.8, 1.05) + 6;
-            for (int dir : {-1, 1}) {
-                double r = reach;
+    Trunk(cr, cx, base, top + h * 0.1, w * 0.08, 3, s.barkDark, s.bark, s.barkLight);
+    const double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
+    const double thick = std::max(6.0, h * 0.035);
+    // The dark heart of the crown, so that between the tiers one sees into
+    // the tree near the trunk and through it only out towards the tips.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top + 6);
+    cairo_line_to(cr, cx + w * 0.16 * spread, h * (0.9 - shape.bareFoot));
+    cairo_line_to(cr, cx - w * 0.16 * spread, h * (0.9 - shape.bareFoot));
+    cairo_close_path(cr);
+    SetColour(cr, Mix(s.needleDark, {0, 0, 0}, 0.25));
+    cairo_fill(cr);
+    // Whorls of boughs, further apart lower down, each tier reaching out a
+    // little more or less than its neighbours so the outline is notched; now
+    // and then a bough is missing on one side.
+    const int rows = int(tiers);
+    std::vector<double> ys;
+    for (int i = 0; i < rows; ++i) {
+        double t = (i + 0.5 + dice.range(-0.3, 0.3)) / rows;
+        ys.push_back(top + 10 + (h - top - h * (0.09 + shape.bareFoot) - 10) * std::pow(t, 1.15));
+    }
+    for (int i = 0; i < rows; ++i) {
+        double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
+        double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
+                           (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
+                       6;
+        bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
+                           dice.next() < shape.gaps && t > 0.2};
+        double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        for (int layer = 0; layer < 3; ++layer)
+            for (int side = 0; side < 2; ++side) {
+                int dir = side ? 1 : -1;
+                if (missing[side] && layer > 0)
+                    continue;
+                double r = reach * sideReach[side] * dice.range(0.92, 1.04);
                 if (bend > 0 && dir < 0)
                     r *= 1 - bend * 0.75 * (1 - t);
                 double shade = layer == 0 ? 0.0 : layer == 1 ? 0.45 : 0.8;
@@ -269,26 +305,24 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                     shade = std::min(1.0, shade + 0.12);
                 Colour col = shade < 0.5 ? Mix(s.needleDark, s.needle, shade * 2)
                                          : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
-                double len = r * (layer == 2 ? 0.75 : 1.0);
-                double y0 = y + layer * 3;
+                double len = r * (layer == 2 ? 0.78 : 1.0);
+                double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.35 + 4;
-                double thick = std::max(6.0, h * 0.035);
+                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
                 Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
-                if (s.snow > 0 && layer > 0)
+                if (s.snow > 0 && layer > 0 && dice.next() < 0.8)
                     SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
                                 seed * 0.013 + i * 1.7 + layer * 5.3 + dir);
             }
-        }
     }
-    // Leader at the top.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 4, top + 30);
-    cairo_line_to(cr, cx, top);
-    cairo_line_to(cr, cx + 4, top + 30);
-    cairo_close_path(cr);
-    SetColour(cr, s.needle);
-    cairo_fill(cr);
+    // The top: short boughs round the leader, so it ends in a point of
+    // needles rather than a bare stalk.
+    for (int k = 0; k < 4; ++k) {
+        double y = top + 4 + k * 6;
+        for (int dir : {-1, 1})
+            Bough(cr, cx, y, 5 + k * 3, 3 + k, std::max(4.0, thick * 0.6), dir, s.needle, dice, s,
+                  0.7);
+    }
     return c.image();
 }
 
@@ -300,16 +334,19 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     double cx = w / 2.0, crownBottom = h * 0.42;
     Colour barkDark{52, 40, 30}, barkMid{118, 92, 66}, barkLight{170, 140, 104};
-    Trunk(cr, cx, h, 10, w * 0.12, 3, barkDark, barkMid, barkLight);
+    // The pole tapers all the way up and ends inside the crown.
+    Trunk(cr, cx, h, 40, w * 0.13, w * 0.035, barkDark, barkMid, barkLight);
     SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 9; ++i) {
-        double y = dice.range(crownBottom, h * 0.8);
+    // Dead branch stubs all up the bare pole, snapped short, drooping.
+    for (int i = 0; i < 18; ++i) {
+        double y = dice.range(crownBottom, h * 0.85);
         int dir = dice.next() < 0.5 ? 1 : -1;
-        double len = dice.range(5, 14);
-        cairo_move_to(cr, cx + dir * 3, y);
-        cairo_line_to(cr, cx + dir * (3 + len), y + dice.range(-2, 8));
-        cairo_set_line_width(cr, dice.range(1.5, 2.5));
+        double len = dice.range(6, 22) * (1 - 0.5 * (y - crownBottom) / (h - crownBottom));
+        double half = w * 0.065 * (0.4 + 0.6 * y / h);
+        cairo_move_to(cr, cx + dir * half * 0.6, y);
+        cairo_line_to(cr, cx + dir * (half + len), y + dice.range(0, 9));
+        cairo_set_line_width(cr, dice.range(1.6, 3.0));
         cairo_stroke(cr);
     }
     // Scaly bark: short dark marks across the pole.
@@ -339,77 +376,11 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
                       9, dir, col, dice, s, (dir < 0 ? 0.65 : 0.4) + layer * 0.15);
             }
         }
+    // The leader hidden in a point of short boughs.
+    for (int k = 0; k < 5; ++k)
+        for (int dir : {-1, 1})
+            Bough(cr, cx, 4 + k * 6, 5 + k * 3, 3 + k, 6, dir, s.needle, dice, s, 0.7);
     return c.image();
-}
-
-assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
-    PaddedCanvas c(w, h);
-    cairo_t* cr = c.cr();
-    Dice dice(seed);
-    double cx = w / 2.0;
-    Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
-    // A dead tree snapped off high up: its trunk tapers hard to the break.
-    double top = h * 0.18;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Dead limbs: crooked, drooping low down, a few still reaching up, each
-    // bent once or twice and forked at its end.
-    for (int i = 0; i < 11; ++i) {
-        double t = dice.range(0.05, 0.62);
-        double y = top + (h - top) * t;
-        int dir = dice.next() < 0.5 ? 1 : -1;
-        double len = dice.range(26, w / 2.0 - 4) * (1 - t * 0.5);
-        double a = dir > 0 ? dice.range(-0.6, 0.5) : M_PI - dice.range(-0.6, 0.5);
-        double x0 = cx, y0 = y, width = dice.range(4, 6.5);
-        for (int seg = 0; seg < 3 && len > 3; ++seg) {
-            double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x0, y0);
-            cairo_line_to(cr, x1, y1);
-            cairo_set_line_width(cr, width);
-            SetColour(cr, Mix(dark, mid, 0.45));
-            cairo_stroke(cr);
-            if (seg == 2 || dice.next() < 0.3) { // a short fork
-                cairo_move_to(cr, x1, y1);
-                cairo_line_to(cr, x1 + std::cos(a - 0.7 * dir) * len * 0.25,
-                              y1 + std::sin(a - 0.7 * dir) * len * 0.25);
-                cairo_set_line_width(cr, std::max(1.0, width * 0.5));
-                cairo_stroke(cr);
-            }
-            x0 = x1;
-            y0 = y1;
-            a += dice.range(-0.5, 0.5);
-            width *= 0.65;
-            len *= 0.7;
-        }
-    }
-    Trunk(cr, cx, h, top, w * 0.2, w * 0.05, dark, mid, light);
-    // The break: long splinters of pale wood standing up from it.
-    cairo_new_path(cr);
-    double half = w * 0.035;
-    cairo_move_to(cr, cx - half, top + 6);
-    cairo_line_to(cr, cx - half * 0.6, top - 18);
-    cairo_line_to(cr, cx - half * 0.1, top - 2);
-    cairo_line_to(cr, cx + half * 0.3, top - 30);
-    cairo_line_to(cr, cx + half * 0.7, top - 6);
-    cairo_line_to(cr, cx + half * 1.1, top + 8);
-    cairo_close_path(cr);
-    SetColour(cr, light);
-    cairo_fill(cr);
-    assetgen::RgbaImage img = c.image();
-    // Weathered grain: long cracks running up the trunk, twisting a little.
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            assetgen::Rgba& p = img.at(x, y);
-            if (p.a < assetgen::kOpaqueAlpha || std::fabs(x - img.width / 2.0) > w * 0.11)
-                continue;
-            double grain = ValueNoise({(x + y * 0.05) * 0.55, y * 0.03, seed * 0.01});
-            double k = std::fabs(grain - 0.5) < 0.06 ? 0.6 : 0.95 + grain * 0.12;
-            p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
-            p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
-            p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));
-        }
-    return img;
 }
 
 } // namespace
@@ -421,22 +392,26 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 230, int(760 * k), 0.95, 0.75, 30, seed)
-                     : Conifer(s, int(250 * std::max(0.8, k)), int(720 * k), 1.0, 0.55, 20 * k + 4,
-                               seed);
+        // Engelmann spruce: broad, drooping, its lower boughs sweeping the
+        // ground in the valley; in the timber taller, its lowest whorls
+        // dead and gone so the trunk shows.
+        img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.22}, seed)
+                     : Conifer(s, int(270 * std::max(0.8, k)), int(720 * k),
+                               {1.0, 0.65, 13, 0, 0.08}, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
-            img = Conifer(s, int(300 * k + 40), int(560 * k), 1.0, 0.2, 12, seed);
+            img = Conifer(s, int(300 * k + 40), int(560 * k), {1.0, 0.2, 12, 0, 0.1}, seed);
         else if (timber) // lodgepole: a tall bare pole with a narrow crown on top
             img = Lodgepole(s, 150, int(800 * k), seed);
         else
             img = Ponderosa(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 200, int(700 * k), 1.0, 0.3, 34, seed)
-                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k), 0.95, 0.35, 24 * k + 4,
-                               seed);
+        // Subalpine fir: a narrow dense spire of many short, stiff whorls.
+        img = timber ? Conifer(s, 180, int(700 * k), {0.85, 0.25, 24, 0.02, 0.05}, seed)
+                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k),
+                               {0.9, 0.3, 21, 0, 0.04}, seed);
         break;
     case TreeKind::Aspen:
         img = timber ? Aspen(s, 170, 700, seed)
@@ -450,11 +425,16 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     // (Conifers carry theirs on their boughs already.)
     if (s.snow > 0 && kind == TreeKind::Snag)
-        LaySnow(img, 0.3, seed);
+        SnowOnTops(img, 2.5, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
     }
+    // Scaly bark in plates on the trunks that show.
+    if (kind == TreeKind::Spruce || kind == TreeKind::Fir)
+        BarkPlates(img, img.width * 0.09, seed);
+    else if (kind == TreeKind::Pine && timber)
+        BarkPlates(img, 150 * 0.13, seed);
     FinishEdges(img, 0.72, 1.1);
     return img;
 }

@@ -58,14 +58,14 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     // Drawn, the limbs bend further and their tips come back.
     const double flex = drawn ? 1 : 0;
     const P cam{87 + 10 * flex, 20 + 16 * flex};
-    Blob(cr, {{62, 200},
-              {65, 120},
+    Blob(cr, {{59, 200},
+              {62, 120},
               {75 + 7 * flex, 60 + 9 * flex},
               {cam.x - 4, cam.y + 6},
               {cam.x + 4, cam.y + 8},
               {85 + 7 * flex, 64 + 9 * flex},
-              {77, 122},
-              {76, 200}});
+              {80, 122},
+              {79, 200}});
     Solid(cr, {62, 0}, {80, 0}, kLimb);
     // Split limbs: a clear slot down the middle of the upper one.
     cairo_save(cr);
@@ -75,7 +75,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     cairo_restore(cr);
-    Blob(cr, {{62, 392}, {74, 392}, {82, 440}, {90, 474}, {80, 474}, {70, 440}});
+    Blob(cr, {{60, 392}, {77, 392}, {85, 440}, {93, 474}, {78, 474}, {67, 440}});
     Solid(cr, {62, 0}, {88, 0}, kLimb);
     Cam(cr, cam.x, cam.y, flex);
     // Cables and string: the string runs from the cam back to the nock of
@@ -190,7 +190,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_fill(cr);
     // The left hand round the grip, the bow arm reaching in from the left.
     Sleeve(cr, {54, 386}, {-12, 476}, 12, 24);
-    GripHand(cr, {70, 357}, 21, -1, 0.12);
+    GripHand(cr, {69, 356}, 25, -1, 0.12);
     if (drawn) {
         // The drawing hand at the hunter's cheek: fingers hooked on the
         // string under the nock, the forearm going back past his face.

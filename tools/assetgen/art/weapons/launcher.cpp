@@ -30,8 +30,16 @@ void SideHand(cairo_t* cr, double x, double y) {
               {x - 20, y + 6},
               {x - 16, y - 10}});
     Solid(cr, {x - 18, y - 14}, {x + 2, y + 18}, g);
+    // The fingers' shadow on the tube where they press on it.
+    for (int i = 3; i >= 0; --i) {
+        double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
+        Capsule(cr, {x - 2, fy + 2.2}, {x + 12 - i * 1.2, fy + 2.6}, r, r * 0.9);
+        cairo_set_source_rgba(cr, 0.05, 0.06, 0.02, 0.45);
+        cairo_fill(cr);
+    }
     // The fingers over the edge, front (index) first at the top, each a
-    // rounded segment with the light on its upper side.
+    // rounded segment with the light on its upper side, its tip curling
+    // down round the tube.
     for (int i = 3; i >= 0; --i) {
         double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
         P base{x - 2, fy + 1}, tip{x + 11 - i * 1.2, fy};
@@ -39,6 +47,9 @@ void SideHand(cairo_t* cr, double x, double y) {
         Solid(cr, {tip.x, fy - r}, {tip.x, fy + r * 1.4}, g);
         Ellipse(cr, tip.x - r * 0.6, fy - r * 0.35, r * 0.5, r * 0.28);
         assetgen::SetColour(cr, glint);
+        cairo_fill(cr);
+        Ellipse(cr, tip.x + r * 0.35, fy + r * 0.2, r * 0.55, r * 0.75);
+        assetgen::SetColour(cr, g.dark);
         cairo_fill(cr);
     }
     // The thumb lies along below the fingers, pointing forward.
@@ -61,9 +72,13 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     if (fired) {
         // The motor's fire and smoke bursting from the muzzle; the
         // back-blast's smoke rolling round past the hunter below.
-        Smoke(cr, axis, far - 4, 46, 12, 11, 12, 55);
-        Flash(cr, axis, far - 6, 40, 0.8);
-        Flash(cr, axis, far - 6, 18, 1.0, 0.4);
+        // The rocket's motor lights as it leaves: a white-hot core in the
+        // muzzle, a ring of exhaust smoke rolling out round it.
+        Smoke(cr, axis, far + 2, 56, 7, 10, 16, 55);
+        Flash(cr, axis, far - 2, 30, 0.5);
+        Ellipse(cr, axis, far - 2, 9, 6);
+        assetgen::SetColour(cr, {255, 250, 226});
+        cairo_fill(cr);
         Smoke(cr, 190, 160, 26, 14, 14, 8, 56);
         Smoke(cr, 18, 162, 22, 12, 12, 7, 57);
         cairo_translate(cr, 105, 90);
@@ -78,7 +93,7 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     Solid(cr, {126, 0}, {147, 0}, kRubber);
     GripHand(cr, {138, 136}, 20, 1, 0.12);
     // The left forearm from the lower left up to the tube's left side.
-    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 180}, 9, 20);
+    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 188}, 7.5, 23);
     // The tube: its top seen running away to the muzzle.
     Poly(cr, {{axis - rFar, far}, {axis + rFar, far}, {axis + rNear, near}, {axis - rNear, near}});
     Solid(cr, {axis - rNear, 120}, {axis + rNear, 130}, kOlive, 1.2);
@@ -133,6 +148,23 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     // The left hand holding the tube's left side, the back of the hand
     // towards the hunter, the fingers curled up over the tube.
     SideHand(cr, axis - half(92), 92);
+    // Rivets along the top in two rows, and the stencilled marking under
+    // the yellow band.
+    for (double y = 34; y < 146; y += 9) {
+        if (y > 64 && y < 84)
+            continue;
+        for (double side : {-0.62, 0.62}) {
+            Ellipse(cr, axis + side * half(y), y, 1.0, 0.8);
+            assetgen::SetColour(cr, side < 0 ? kOlive.light : kOlive.dark);
+            cairo_fill(cr);
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        double y = 88 + k * 2.2, x0 = axis - half(y) * 0.42, len = half(y) * (k % 2 ? 0.5 : 0.7);
+        cairo_rectangle(cr, x0 + 3, y, len, 1.0);
+    }
+    assetgen::SetColour(cr, {214, 214, 190});
+    cairo_fill(cr);
     // The sight's mount on the tube and the rear ring on its stalk, and the
     // front sight's blade at the muzzle: the blade's tip on the aim point
     // (101, 14), framed in the ring.

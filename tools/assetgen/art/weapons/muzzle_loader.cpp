@@ -105,13 +105,19 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         assetgen::SetColour(cr, colour);
         cairo_fill(cr);
     };
-    facet(65.5, 67.8, 56, 64, kBrown.dark);
-    facet(67.8, 70.2, 64, 74, kBrown.light);
-    facet(70.2, 72.5, 74, 82, kBrown.mid);
-    Poly(cr, {{65.5, top}, {72.5, top}, {82, bottom}, {56, bottom}});
+    facet(64, 67.4, 56, 64, kBrown.dark);
+    facet(67.4, 70.6, 64, 74, kBrown.light);
+    facet(70.6, 74, 74, 82, kBrown.mid);
+    Poly(cr, {{64, top}, {74, top}, {82, bottom}, {56, bottom}});
     assetgen::SetColour(cr, kBrown.line);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    // The muzzle's crown: the steel rim round the dark bore.
+    Ellipse(cr, 69, 11.5, 5.6, 2.2);
+    Solid(cr, {63.5, 9}, {74.5, 14}, kBrown, 0.8);
+    Ellipse(cr, 69, 11.6, 3.2, 1.2);
+    assetgen::SetColour(cr, {6, 6, 6});
+    cairo_fill(cr);
     // The silver blade at the muzzle and the notched rear sight.
     Poly(cr, {{68.2, 5}, {69.8, 5}, {70.6, 12}, {67.4, 12}});
     assetgen::SetColour(cr, {226, 226, 220});
@@ -192,9 +198,9 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     if (pose.shot) {
         // The charge goes off in a cloud of white smoke round the flash.
         // Black powder: a dense white cloud billowing out round the flash.
-        Smoke(cr, 69, 18, 40, 12, 12, 18, 51);
-        Smoke(cr, 69, 6, 24, 5, 9, 8, 53);
-        Flash(cr, 69, 5, 24, 0.8);
+        Smoke(cr, 69, 28, 40, 8, 12, 18, 51);
+        Smoke(cr, 69, 16, 24, 4, 8, 8, 53);
+        Flash(cr, 69, 12, 26, 0.4);
     }
     return c.image();
 }

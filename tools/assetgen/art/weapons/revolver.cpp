@@ -23,9 +23,9 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
         // round the eyepiece, the first of the smoke above it.
         // The muzzle lies ahead beyond the scope: its fire flares up and
         // out over the eyepiece's top.
-        Smoke(cr, 34, 5, 28, 5, 6, 10, 49);
-        Flash(cr, 34, 6, 40, 0.7);
-        Flash(cr, 34, 8, 24, 0.9, 0.4);
+        Smoke(cr, 34, 12, 28, 4, 5, 10, 49);
+        Flash(cr, 34, 18, 40, 0.38);
+        Flash(cr, 34, 18, 24, 0.6, 0.4);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
@@ -122,7 +122,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     Poly(cr, {{24, 28}, {44, 28}, {46, 38}, {22, 38}});
     Solid(cr, {22, 28}, {46, 38}, kBlued);
     cairo_restore(cr);
-    Eyepiece(cr, 33.5, 16.5, 18.5, 15.3, 14.3);
+    Eyepiece(cr, 33.5, 16.5, 18.5, 15.3, 14.3, 15.4);
     return c.image();
 }
 

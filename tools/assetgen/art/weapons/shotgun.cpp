@@ -119,9 +119,9 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     // The barrel, a tube running away to the bead, the magazine tube's end
     // under it, and the ventilated rib along its top: a bright flat strip on
     // little posts.
-    Poly(cr, {{64.5, 4}, {71.5, 4}, {76, 64}, {60, 64}});
-    Solid(cr, {60, 0}, {76, 0}, kBlued);
-    Poly(cr, {{66.6, 2.5}, {69.4, 2.5}, {71, 63}, {65, 63}});
+    Poly(cr, {{63, 4}, {73, 4}, {76.5, 64}, {59.5, 64}});
+    Solid(cr, {59.5, 0}, {76.5, 0}, kBlued);
+    Poly(cr, {{66, 2.5}, {70, 2.5}, {71.5, 63}, {64.5, 63}});
     Fill(cr, {65, 0}, {71, 0}, {{60, 68, 84}, {120, 130, 150}, {196, 204, 220}, {8, 10, 14}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_set_line_width(cr, 0.8);
@@ -129,10 +129,10 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         cairo_move_to(cr, 66.8 - y * 0.02, y);
         cairo_line_to(cr, 69.2 + y * 0.02, y);
     }
-    cairo_move_to(cr, 66.2, 3);
-    cairo_line_to(cr, 64.6, 63);
-    cairo_move_to(cr, 69.8, 3);
-    cairo_line_to(cr, 71.4, 63);
+    cairo_move_to(cr, 65.6, 3);
+    cairo_line_to(cr, 64.1, 63);
+    cairo_move_to(cr, 70.4, 3);
+    cairo_line_to(cr, 71.9, 63);
     cairo_stroke(cr);
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
@@ -165,10 +165,11 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     if (recoil) {
         // The burst at the muzzle: a wide flash in the middle of a ragged
         // ring of smoke thrown out to both sides.
-        Flash(cr, 68, 6, 40, 0.75);
-        Smoke(cr, 42, 12, 14, 7, 7, 8, 46);
-        Smoke(cr, 96, 11, 14, 7, 7, 8, 47);
-        Flash(cr, 68, 6, 22, 0.9, 0.4);
+        // The shot column spreads wide and low, kept inside the frame.
+        Flash(cr, 68, 4, 46, 0.28);
+        Smoke(cr, 40, 14, 14, 5, 6, 8, 46);
+        Smoke(cr, 96, 13, 14, 5, 6, 8, 47);
+        Flash(cr, 68, 4, 22, 0.5, 0.4);
     }
     return c.image();
 }

@@ -187,6 +187,10 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     // left: the lit and shaded ends of each shading flip with it.
     const double m = side < 0 ? -1 : 1;
     const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.2);
+    // The hand's shadow on the bar beside it, where it presses round it.
+    Blob(cr, {{-0.7, -0.3}, {-0.2, -0.4}, {-0.1, 1.0}, {-0.6, 0.95}});
+    cairo_set_source_rgba(cr, 0.05, 0.04, 0.02, 0.4);
+    cairo_fill(cr);
     // Fingertips curled round the far edge of the bar, the little finger
     // lowest and smallest.
     for (int i = 0; i < 4; ++i) {
@@ -243,6 +247,14 @@ void CuppingHand(cairo_t* cr, P c, double w, const Tones& g) {
     // The fingers curl up round the part's right side and lie over its top,
     // each its own rounded segment, the little finger last and smallest;
     // drawn from the rear so the front fingers overlap.
+    // The fingers' shadow where they press on the part, so they sit on it.
+    for (int i = 3; i >= 0; --i) {
+        double y = -0.3 + i * 0.21, r = (0.135 - i * 0.01) * w;
+        P base = at(0.62, y + 0.05), tip = at(0.3 + i * 0.03, y + 0.01);
+        Capsule(cr, {base.x, base.y + r * 0.6}, {tip.x - r * 0.5, tip.y + r * 0.7}, r * 1.1, r);
+        cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.45);
+        cairo_fill(cr);
+    }
     for (int i = 3; i >= 0; --i) {
         double y = -0.3 + i * 0.21, r = (0.135 - i * 0.01) * w;
         P base = at(0.62, y + 0.05), tip = at(0.3 + i * 0.03, y + 0.01);
@@ -360,9 +372,16 @@ void RadialRing(cairo_t* cr, double cx, double cy, double r0, double r1,
 
 } // namespace
 
-void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry) {
+void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry,
+              double outerY) {
     const double lens = std::max(rx, ry);
     const P upperLeft{-0.7071, -0.7071}, lowerRight{0.7071, 0.7071};
+    cairo_save(cr);
+    if (outerY > 0) {
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1, outerY / outer);
+        cairo_translate(cr, -cx, -cy);
+    }
     // The rubber eyecup: a thick rolled rim, its ridge catching the light on
     // the upper left, in shadow on the lower right.
     const double cupIn = lens + std::max(1.5, (outer - lens) * 0.3);
@@ -380,6 +399,7 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     // steel lip of the lens housing lit on its far (lower right) side.
     RadialRing(cr, cx, cy, lens - 0.5, cupIn + 0.3, {{0, {4, 5, 8}}, {1, {14, 15, 20}}});
     Crescent(cr, cx, cy, lens + 0.4, 1.2, lowerRight, {120, 130, 150}, 0.8);
+    cairo_restore(cr);
     // The glass: dark at its edge where the tube shades it, a glint of the
     // sky on its upper left. Only the middle is left clear for the view.
     const double band = std::max(1.6, lens * 0.11);
@@ -400,10 +420,10 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     // Reticle: heavy posts from the rim, a fine cross in the middle.
     assetgen::SetColour(cr, {20, 20, 20});
     double post = std::max(2.0, lens * 0.07), fine = 1.0, gap = lens * 0.35;
-    cairo_rectangle(cr, cx - lens - 1, cy - post / 2, lens + 1 - gap, post);
-    cairo_rectangle(cr, cx + gap, cy - post / 2, lens + 1 - gap, post);
-    cairo_rectangle(cr, cx - post / 2, cy + gap, post, lens + 1 - gap);
-    cairo_rectangle(cr, cx - post / 2, cy - lens - 1, post, lens + 1 - gap);
+    cairo_rectangle(cr, cx - rx, cy - post / 2, rx - gap, post);
+    cairo_rectangle(cr, cx + gap, cy - post / 2, rx - gap, post);
+    cairo_rectangle(cr, cx - post / 2, cy + gap, post, ry - gap);
+    cairo_rectangle(cr, cx - post / 2, cy - ry, post, ry - gap);
     cairo_rectangle(cr, cx - gap, cy - fine / 2, 2 * gap, fine);
     cairo_rectangle(cr, cx - fine / 2, cy - gap, fine, 2 * gap);
     cairo_fill(cr);

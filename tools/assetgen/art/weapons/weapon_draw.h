@@ -74,8 +74,10 @@ void CuppingHand(cairo_t* cr, P centre, double width, const Tones& glove = kLeat
 void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t = kBlaze);
 // The eyepiece of a scope seen from behind: the rubber eyecup, the steel
 // bell, and the lens (rx by ry, in the lens marker, to lie within the
-// frame's lens window) with a duplex reticle.
-void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry);
+// frame's lens window) with a duplex reticle. `outerY`, when given, flattens
+// the cup to that height where the frame leaves no more room above.
+void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double ry,
+              double outerY = 0);
 // A cloud of gun smoke round (cx, cy): `count` puffs of varied size and
 // place (fixed by `seed`), painted as one mass in three greys, its shadow
 // below and to the right, its light above and to the left.

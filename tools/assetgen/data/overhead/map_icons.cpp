@@ -56,10 +56,10 @@ constexpr Grid kElk = {
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
-    "........p.p.p.p", //
-    "........ppppppp", //
-    "...MMM....ppp..", //
-    "..MMMMMM...MM..", //
+    "........p....p.", //
+    "........pp..pp.", //
+    ".........pppp..", //
+    "..MMMMMM..MMM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
     ".MMMMMMMMMM.MMM", //
@@ -125,22 +125,22 @@ constexpr std::string_view kStand[] = {
     "..iiiii...b..", //
     "..i...i..bbb.", //
 };
-// A blood trail: splashes of red left by a wounded animal, smaller as the
-// trail goes on.
+// A blood trail: drops of red left by a wounded animal, each a teardrop
+// fallen along the way, darker on its shaded side.
 constexpr std::string_view kTrack[] = {
-    ".........XX..", //
-    "........XXXX.", //
-    ".........Xx..", //
-    ".............", //
-    ".............", //
+    "..........X..", //
+    "..........XX.", //
+    ".........XXXX", //
+    ".........XXXx", //
+    ".....X....xx.", //
     ".....XX......", //
+    "....XXXX.....", //
     "....XXXx.....", //
-    ".....x.......", //
-    ".............", //
-    ".............", //
+    ".X...xx......", //
     ".XX..........", //
+    "XXXX.........", //
     "XXXx.........", //
-    ".x...........", //
+    ".xx..........", //
 };
 // The target range: a bullseye on the legs of its stand.
 constexpr std::string_view kTarget[] = {

@@ -103,6 +103,10 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
               {x0 + len * 0.16, y + r * 1.3},
               {x0, y + r * 1.3}});
     Lit(cr, c, y - r * 1.6, y + r * 1.6, b);
+    // The objective lens catching the light.
+    Path(cr, {{x1 - 2.2, y - r * 1.2}, {x1 - 0.6, y - r * 1.2}, {x1 - 0.6, y}, {x1 - 2.2, y}});
+    SetColour(cr, {170, 200, 230});
+    cairo_fill(cr);
     // The turret on top.
     cairo_rectangle(cr, x0 + len * 0.46, y - r - 3, len * 0.08, 3);
     Lit(cr, c, y - r - 3, y - r, b);
@@ -117,10 +121,9 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     // The belly line runs from the toe up and then sweeps down into the
     // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
     Smooth(cr, {{6, 27},
-                {22, 21},
-                {40, 19},
-                {58, 22},
-                {72, 23},
+                {26, 21},
+                {50, 20},
+                {72, 22},
                 {88, 21},
                 {92, 25},
                 {88, 30},
@@ -135,8 +138,8 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
     Lit(cr, kRubberBlack, 30, 46, b);
     // The fore-end under the barrel.
-    Path(cr, {{92, 25}, {158, 25}, {160, 29}, {96, 33}});
-    Lit(cr, kWalnut, 25, 33, b);
+    Path(cr, {{92, 24}, {162, 24}, {165, 28}, {162, 31}, {96, 34}});
+    Lit(cr, kWalnut, 24, 34, b);
     TriggerGuard(cr, 96, 110, 31, kBlue, b);
     // Receiver, bolt and barrel.
     Path(cr, {{86, 19}, {128, 19}, {128, 27}, {86, 28}});
@@ -345,7 +348,9 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
     // A scoped long-barrelled revolver: a rounded wooden grip raked back
     // under the frame, the stainless frame and fluted cylinder, the hammer
     // spur, the trigger in its guard, the scope on its rings.
-    Smooth(cr, {{40, 27}, {53, 29}, {52, 35}, {50, 42}, {45, 47}, {35, 47}, {31, 42}, {35, 33}});
+    Smooth(
+        cr,
+        {{42, 24}, {50, 26}, {53, 31}, {51, 38}, {49, 45}, {41, 48}, {33, 46}, {33, 38}, {38, 29}});
     Lit(cr, kDarkWalnut, 27, 47, b);
     for (double py = 34; py < 45; py += 3)
         Line(cr, 36 - (py - 34) * 0.1, py, 48 - (py - 34) * 0.2, py, Shade(kDarkWalnut, 0.6), 0.8);
@@ -438,8 +443,12 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
             Line(cr, x0 + 10 - f * 3, 30 + depth * f, x0 + 12 - f * 3, 30 + depth * f,
                  Shade(kRubberBlack, 0.5), 1);
     };
+    // The trigger housing under the tube, the rear grip and the guard
+    // hanging from it.
+    Path(cr, {{76, 30}, {108, 30}, {108, 35}, {78, 35}});
+    Lit(cr, kRubberBlack, 30, 35, b);
     grip(78, 17);
-    TriggerGuard(cr, 92, 104, 31, kBlack, b);
+    TriggerGuard(cr, 92, 104, 35, kBlack, b);
     grip(134, 13);
 }
 
