@@ -74,7 +74,7 @@ BodyPlan ElkPlan() {
         // Shoulder blades sloping forward down to the point of the shoulder.
         {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
-        {{-0.6, 1.08, 0.11}, {0.3, 0.38, 0.14}, haunch, 0.3, true},
+        {{-0.61, 1.12, 0.11}, {0.3, 0.34, 0.14}, haunch, 0.28, true},
         // The croup falls away gently to the tail.
         {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
     };
@@ -108,6 +108,7 @@ BodyPlan ElkPlan() {
     p.mouthTo = {0.61, -0.12, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
     p.earSize = {0.17, 0.07, 0.028};
+    p.earSpread = 1.05;
     p.earCoat = Coat(Mix(kNeck, kBody, 0.4), 0.06);
     p.earInside = Rgb(150, 128, 100);
     p.tailRoot = {-0.9, 1.35, 0};
@@ -145,6 +146,9 @@ BodyPlan ElkPlan() {
     p.gait.runStride = 1.45;
     p.gait.runReach = 0.9;
     p.gait.runLift = 0.26;
+    // Going away the head rides high over the mane, so that the face and
+    // ears show above the neck from behind.
+    p.gait.awayLift = 1.6;
     // The fallen head lies nearly in profile, its tines rising clear of
     // the neck instead of lying flat across the body.
     p.gait.deadHeadRoll = 1.3;

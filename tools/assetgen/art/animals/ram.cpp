@@ -30,7 +30,7 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         // face seen from in front or behind; the blunt tip ends beside the
         // cheek, behind the eye, so that it never shows past the face.
         AddBeam(m, upright,
-                {P(0.02, 0.02, 0.05), P(-0.08, 0.12, 0.1), P(-0.2, 0.1, 0.15),
+                {P(0.02, 0.02, 0.07), P(-0.08, 0.12, 0.125), P(-0.2, 0.1, 0.17),
                  P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.08, -0.2, 0.2),
                  P(-0.03, -0.165, 0.21), P(-0.03, -0.13, 0.22)},
                 0.095, 0.045, horn, 1.0, 0.045);

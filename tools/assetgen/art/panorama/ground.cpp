@@ -102,6 +102,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend(water, {210, 230, 240}, Smoothstep(0.68, 0.8, ripple) * 0.7);
             if (dist > hw - 1.2)
                 c = Blend(c, {40, 62, 60}, 0.5);
+        } else if (dist < hw + 0.8) {
+            c = Scale(c, 0.62); // the wet bank under the water's edge
         } else if (dist < hw + 3 && WorldNoise(p, 9, g.seed + 31) > 0.4) {
             c = Blend({112, 100, 80}, {168, 156, 128},
                       WorldNoise(p, 1.5, g.seed + 32)); // gravel bar
@@ -128,29 +130,29 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         break;
     }
     case 4: {
-        // Wind-packed snow: the wind has laid it in long drifts across its
-        // path, each with a gentle back facing into the wind and a steep
-        // face in its lee. Faces turned to the sun are lit, the rest lie in
-        // blue shade; far off the drifts flatten into the snowfield.
-        auto drift = [&](double x, double y) {
-            GroundPoint q{x, y, 0, 0};
-            double warp = WorldNoise(q, 90, g.seed + 66) * 60;
-            double u = (x * 0.8 + y * 0.6 + warp) / 46;
-            double f = u - std::floor(u);
-            double profile = f < 0.82 ? f / 0.82 : (1 - f) / 0.18;
-            double amp = Smoothstep(0.3, 0.7, WorldNoise(q, 60, g.seed + 67));
-            return profile * profile * (3 - 2 * profile) * amp * 6 +
-                   WorldNoise(q, 150, g.seed + 60) * 12;
-        };
-        double e = 1.5;
-        double h0 = drift(p.x, p.y);
-        double gx = (drift(p.x + e, p.y) - h0) / e, gy = (drift(p.x, p.y + e) - h0) / e;
-        double toSun = gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing);
-        double steep = std::hypot(gx, gy);
-        double calm = Smoothstep(150, 700, p.d); // the drifts blur out with distance
-        double lit = 0.62 + std::clamp(toSun * 1.6, -0.6, 0.35) * (1 - calm);
-        if (steep > 0.5 && toSun < 0)
-            lit -= 0.15 * (1 - calm); // the lee faces' deeper shade
+        // Wind-packed snow laid in drifts across the view: each drift's
+        // steep lee face turned towards the hunter lies in blue shade under
+        // its sharp lit crest, its long back falls away beyond. The drifts
+        // break off and begin again, and grow nearer the hunter; far off
+        // they flatten into the snowfield.
+        GroundPoint q = p;
+        double warp = WorldNoise(q, 40, g.seed + 66) * 18 + WorldNoise(q, 9, g.seed + 69) * 4;
+        double u = (p.d + warp) / (14 + p.d * 0.06);
+        double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
+        // How big the drift is here: it tapers out at both ends.
+        double here = Smoothstep(0.4, 0.66, WorldNoise(q, 26, g.seed + 67));
+        double calm = Smoothstep(160, 600, p.d);
+        double lit = 0.68 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.2;
+        if (here > 0.05 && calm < 0.9) {
+            double face = (0.16 + 0.06 * WorldNoise(q, 5, g.seed + 68)) * here;
+            if (f < face)
+                lit = f < face * 0.5 ? 0.1 : 0.25; // the lee face, deepest at its foot
+            else if (f < face + 0.07 * here)
+                lit = 1.0; // the crest catching the light
+            else
+                lit = 0.6 + 0.2 * (f - face) / (1 - face); // the back, lighter as it rises
+            lit = 0.68 + (lit - 0.68) * (1 - calm);
+        }
         c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 4, 0.5));
         // Wind-scoured rock showing through far off.
         double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;
@@ -162,7 +164,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // A hay meadow gone gold at its tips round the mown lane.
         Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
-        c = Blend(longGrass, mown, MownShare(p));
+        // The mower has left stripes down the lane, lighter and darker by
+        // the way the grass was laid.
+        double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -320,6 +326,7 @@ enum Kind {
     kStone,
     kSnowStone,
     kDrift,
+    kPebble,
     kWillow,
     kSage,
     kJuniper,
@@ -390,9 +397,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 22, y / 22, 1.3}) > 0.6;
         });
         scatter(14, 22, 140, 0.3, kStone, 140, always);
-        scatter(40, 60, 700, 0.5, kShrub, 110, [](double x, double y) {
-            return ValueNoise({x / 200, y / 200, 1.1}) > 0.55;
+        scatter(34, 60, 700, 0.65, kShrub, 110, [](double x, double y) {
+            return ValueNoise({x / 200, y / 200, 1.1}) > 0.47;
         });
+        scatter(70, 70, 600, 0.35, kRock, 160, always);
         break;
     }
     case 2:
@@ -451,6 +459,12 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
             double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
             return !(u > -14 && u < 46 && std::fabs(v) < 34) && MownShare(p) < 0.5;
+        });
+        // Pebbles in the firing pad's gravel.
+        scatter(2, 22, 50, 0.3, kPebble, 540, [](double x, double y) {
+            double u = x * std::cos(kTargetsMid) + y * std::sin(kTargetsMid);
+            double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
+            return u > -9 && u < 38 && std::fabs(v) < 29;
         });
         scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
@@ -534,6 +548,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (t.kind == kStone && w > 10) // grass grows up round its foot
                 GrassClump(picture, t.col + w * 0.42 * (r01 > 0.5 ? 1 : -1), t.base + 1, w * 0.45,
                            hazed(g.area == 2 ? dry : grass), side, t.seed + 0.3);
+            break;
+        }
+        case kPebble: {
+            double w = (6 + 12 * r01) * s, h = w * 0.5;
+            if (h >= 1.5) {
+                GroundShadow(picture, t.col, t.base, w, side, 0.2);
+                Stone(picture, t.col, t.base, w, h, rock, side, false, t.seed);
+            }
             break;
         }
         case kDrift: {

@@ -10,6 +10,7 @@ namespace art {
 
 namespace {
 
+using pano::Blend;
 using pano::Col;
 using pano::Ridge;
 using pano::RingFbm;
@@ -98,7 +99,7 @@ Look LookOf(int area, const Relief& relief) {
         far.baseHaze = 0.2;
         far.grain = 30;
         std::vector<double> m = Rolling(34, 60, 13, seed + 40);
-        Wood(mid, m, 4, 0.9, 0.9, 20);
+        Wood(mid, m, 7, 0.9, 0.9, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
         mid.trees = 1.5;
@@ -118,8 +119,8 @@ Look LookOf(int area, const Relief& relief) {
         near.forestShade = {30, 60, 34};
         near.forestLit = {96, 128, 62};
         near.rocky = 0.1;
-        near.haze = 0.06;
-        near.baseHaze = 0.1;
+        near.haze = 0.04;
+        near.baseHaze = 0.0;
         break;
     }
     case 2: { // sage foothills: tawny slopes, rimrock, junipers, little snow
@@ -135,35 +136,36 @@ Look LookOf(int area, const Relief& relief) {
         far.forestShade = {74, 86, 112};
         far.forestLit = {94, 106, 126};
         far.haze = 0.28;
-        far.baseHaze = 0.36;
-        std::vector<double> m = Rolling(26, 70, 6, seed + 40);
+        far.baseHaze = 0.18;
+        // Foothills: separate rounded hills, not bands.
+        std::vector<double> m = Craggy(20, 80, 7, seed + 40, 0.9);
         SetCrest(mid, m, 20);
         Rock(mid, {126, 96, 72}, {178, 142, 104}, {224, 200, 160});
         mid.slopeCover = 2;
         mid.rimrock = 5;
-        mid.slopeShade = {130, 114, 96};
-        mid.slopeLit = {196, 180, 140};
-        mid.scrub = 0.2;
-        mid.scrubColour = {72, 82, 56};
+        mid.slopeShade = {146, 115, 77};
+        mid.slopeLit = {206, 178, 128};
+        mid.scrub = 0;
+        mid.scrubColour = {52, 66, 44};
         mid.rocky = 0.3;
         mid.grain = 18;
-        mid.haze = 0.26;
-        mid.baseHaze = 0.18;
+        mid.haze = 0.1;
+        mid.baseHaze = 0.1;
         // Nearer foothills overlapping in front of the far ones.
-        std::vector<double> hl = Rolling(12, 34, 12, seed + 60);
+        std::vector<double> hl = Craggy(6, 56, 11, seed + 60, 1.1);
         Below(hl, mid.crest, 6);
         SetCrest(hills, hl, 16);
         Rock(hills, {130, 100, 74}, {176, 144, 106}, {220, 198, 156});
         hills.slopeCover = 2;
         hills.rimrock = 4;
-        hills.slopeShade = {112, 92, 58};
+        hills.slopeShade = {100, 80, 52};
         hills.slopeLit = {190, 164, 106};
-        hills.scrub = 0.3;
-        hills.scrubColour = {76, 86, 58};
+        hills.scrub = 0.08;
+        hills.scrubColour = {54, 70, 44};
         hills.rocky = 0.3;
         hills.grain = 16;
         hills.haze = 0.04;
-        hills.baseHaze = 0.22;
+        hills.baseHaze = 0.08;
         std::vector<double> n = Rolling(4, 14, 17, seed + 80, 3);
         Below(n, hl, 4);
         SetCrest(near, n, 16);
@@ -171,7 +173,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.3;
+        near.scrub = 0.16;
         near.scrubColour = {100, 112, 84};
         near.rocky = 0.15;
         near.haze = 0.04;
@@ -205,6 +207,8 @@ Look LookOf(int area, const Relief& relief) {
         std::vector<double> n = Rolling(12, 22, 19, seed + 80);
         Below(n, mid.crest, 6);
         Wood(near, n, 15, 0.95, 0.85, 16);
+        near.trees = 1.8;
+        mid.trees = 1.3;
         Rock(near, {54, 58, 52}, {96, 98, 88}, {146, 144, 130});
         near.timber = 1;
         near.aspen = 0.7;
@@ -213,7 +217,7 @@ Look LookOf(int area, const Relief& relief) {
         near.aspenShade = {152, 118, 34};
         near.aspenLit = {236, 196, 70};
         near.haze = 0.04;
-        near.baseHaze = 0.12;
+        near.baseHaze = 0.03;
         break;
     }
     case 4: { // winter high country above the timberline: snowfields and rock
@@ -241,6 +245,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.snowLine = 0.3;
         mid.ribs = 0.7;
         mid.timber = 0.5;
+        mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};
         mid.forestLit = {44, 70, 60};
         mid.couloirs = 0.45;
@@ -265,11 +270,11 @@ Look LookOf(int area, const Relief& relief) {
         far.snowLine = 0.8;
         far.couloirs = 0.3;
         far.timber = 0.5;
-        far.trees = 0.7;
-        far.forestShade = {58, 74, 90};
-        far.forestLit = {76, 94, 102};
-        far.haze = 0.26;
-        far.baseHaze = 0.14;
+        far.trees = 0.9;
+        far.forestShade = {40, 60, 70};
+        far.forestLit = {70, 92, 94};
+        far.haze = 0.22;
+        far.baseHaze = 0.06;
         std::vector<double> m = Rolling(20, 28, 12, seed + 40);
         SetCrest(mid, m, 20);
         Rock(mid, {60, 76, 60}, {98, 112, 86}, {140, 150, 116});
@@ -280,10 +285,12 @@ Look LookOf(int area, const Relief& relief) {
         mid.aspenShade = {62, 100, 36};
         mid.aspenLit = {132, 166, 66};
         mid.haze = 0.14;
-        mid.baseHaze = 0.24;
+        mid.baseHaze = 0.12;
         std::vector<double> n = Rolling(3, 5, 20, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 17, 0.9, 0.55, 16);
+        near.trees = 1.8;
+        mid.trees = 1.3;
         Rock(near, {60, 80, 40}, {90, 112, 50}, {130, 150, 70});
         near.timber = 1;
         near.aspen = 0.6;
@@ -292,7 +299,7 @@ Look LookOf(int area, const Relief& relief) {
         near.aspenShade = {64, 104, 36};
         near.aspenLit = {146, 178, 72};
         near.haze = 0.04;
-        near.baseHaze = 0.1;
+        near.baseHaze = 0.02;
         break;
     }
     }
@@ -340,7 +347,9 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
     if (sky)
         sky->assign(std::size_t(W) * pano::H, false);
     for (int col = 0; col < W; ++col) {
-        const Col haze = pano::HazeColour(l.sky, sun, col);
+        // The air over the ranges: the sky's low colour with little of the
+        // sun's warm glow in it, so the ranges' feet fade blue, not tan.
+        const Col haze = Blend(pano::HazeColour(l.sky, sun, col), l.sky.horizon, 0.75);
         for (int y = 0; y < pano::H; ++y) {
             Col c;
             if (y < horizon) {

@@ -310,7 +310,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double coverTop = top * r.slopeCover + (0.5 - z) * top * 0.3 + lobe * 14;
         if (above < coverTop) {
             c = Tone(r.slopeShade, Blend(r.slopeShade, r.slopeLit, 0.55), r.slopeLit,
-                     Posterise(lit * 0.9 + 0.08, 3, 0.5));
+                     Posterise(faces ? lit * 0.9 + 0.08 : lit * 1.4 - 0.2, 3, 0.5));
             // Scrub gathers in the draws, where the water runs, in small
             // dark clumps.
             double draw = 1 - z;
@@ -320,18 +320,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         }
     }
     if (r.rimrock > 0) {
-        // A band of sandstone along the crest where it runs level, its
-        // face lit or shaded by the way it turns, a dark line of shadow at
-        // its foot where the slope below falls away.
+        // Cliffs of sandstone along the crest where it runs level, broken
+        // into stretches: each face lit or shaded by the way the crest
+        // turns, cut by dark joints, with talus shading the slope below.
         double level = std::fabs(r.crest[Wrap(col + 4)] - r.crest[Wrap(col - 4)]) / 8;
-        double thick = r.rimrock * (0.5 + Patch(col, 0, 40, r.seed + 70, 2)) *
+        double run = Patch(col, 0, 60, r.seed + 70, 2);
+        double thick = r.rimrock * 2.2 * Smoothstep(0.5, 0.62, run) *
+                       (0.7 + 0.6 * Patch(col, 0, 12, r.seed + 72, 1)) *
                        std::clamp(1.4 - level * 2.5, 0.0, 1.0);
         double down = crest - above;
-        if (thick >= 1.5 && down < thick) {
-            double face = 0.55 + side * 0.3 + (CellHash(col / 3, 0, int(r.seed) + 71) - 0.5) * 0.3;
-            c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
-        } else if (thick >= 1.5 && down < thick + 1.5) {
-            c = Scale(r.rockShade, 0.7);
+        if (thick >= 2 && down < thick) {
+            bool joint = CellHash(col, 0, int(r.seed) + 71) < 0.12 && down > 1;
+            double face = 0.5 + side * 0.25 + (Patch(col, 0, 18, r.seed + 73, 1) - 0.5) * 0.5 -
+                          (down / thick) * 0.15;
+            c = joint ? Scale(r.rockShade, 0.8)
+                      : Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(face, 3, 0.5));
+        } else if (thick >= 2 && down < thick + 2) {
+            c = Blend(c, Scale(r.rockShade, 0.8), 0.6);
         }
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
@@ -353,11 +358,16 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                       Patch(col, above, 14, r.seed + 72, 1) > 0.45));
         if (above < forestTop || edge) {
             forested = true;
-            // Each crown lit down its sunward side, shaded on the other.
-            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12;
+            // Each crown lit down its sunward side, shaded on the other; whole
+            // stands of trees lighter or darker than the next.
+            double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
+            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12 +
+                       stand * 0.5;
             c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
                                   r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0 : 0.86);
+                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
+                                                  : r.trees < 1 ? 0.92
+                                                                : 0.86);
             if (r.aspen > 0 && above < forestTop - 3) {
                 // Aspen stand in groves among the conifers: rounded crowns,
                 // lighter than the spruce round them; the groves run up and
@@ -386,20 +396,22 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         // buttresses lower down, with the snow lying in the gullies between.
         // Below the summits the small ribs stand out as dark rock between
         // the snow-filled gullies, the more so the steeper the range.
-        double ribLine = faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 : 0.95;
+        double ribLine =
+            faces ? 0.92 - 0.22 * depth * (1 - r.ribs) + lobe * 0.12 + (fall - 0.5) * 0.2 : 0.95;
         bool bareRib =
-            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 && z > 0.3)) && above < crest - 6;
+            (z > ribLine || (rib > 0.9 - r.ribs * depth * 0.45 + (fall - 0.5) * 0.3 && z > 0.3)) &&
+            above < crest - 6;
         // Under the steep stretches of the crest the faces are too steep to
         // hold snow: there the rock shows, the shoulders stay white.
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
         if (forested) {
-            // Snow lies on the trees' lit tops and between them, the
-            // crowns themselves stay dark.
-            if (above > reach && (Luma(c) > Luma(r.forestLit) * 0.8 ||
-                                  !TreeAt(col, above, side, r.trees, r.seed).crown))
-                c = Blend(c, r.snowShade, 0.55);
+            // Snow dusts the sunward sides of the crowns; the wood stays a
+            // dark mass against the snowfields.
+            TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
+            if (above > reach && tree.crown && tree.sunSide)
+                c = Blend(c, r.snowShade, 0.35);
         } else if (above > reach && !bareRib && !cliff) {
             // Rolling snow shows its form in broad lit and shaded swells.
             double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
@@ -441,7 +453,9 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, boo
             RingFbm(col, above * 0.8, cycles, 1 / (thick * 0.45), s.seed + 200 + layer * 40, 5);
         // The layer breaks up along the sky into separate clouds.
         double breaks = RingFbm(col, 0, layer == 0 ? 9 : 14, 0, s.seed + 260 + layer, 2);
-        double cover = n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14;
+        double cover =
+            n - (1 - s.cover * (layer == 0 ? 1.25 : 1.0) * (0.5 + breaks)) - rise * 0.14 -
+            Smoothstep(0.9, 1.6, rise) * 0.4; // heaped tops, rounded off below the layer's ceiling
         if (cover <= 0)
             continue;
         // The light from the cloud's broad heaps only, not its ragged edge.
@@ -450,8 +464,8 @@ Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, boo
         double upper = RingFbm(col, (above + 5) * 0.8, cycles, 1 / (thick * 0.45),
                                s.seed + 200 + layer * 40, 3);
         // Lit where the cloud thins above (its sunward top), shaded low down.
-        double light = 0.25 + 0.6 * std::min(1.0, rise * 1.4) + (body - upper) * 7;
-        double tone = Posterise(light, 4, 0.5);
+        double light = 0.12 + 0.8 * std::min(1.0, rise * 1.2) + (body - upper) * 4;
+        double tone = Posterise(light, 3, 0.5);
         Col cloud = Tone(s.cloudShade, Blend(s.cloudShade, s.cloudLit, 0.6), s.cloudLit, tone);
         double k = std::clamp(cover * 14, 0.0, 1.0);
         c = Blend(c, Blend(cloud, HazeColour(s, sun, col), t * 0.3), k);

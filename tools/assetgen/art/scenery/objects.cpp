@@ -2,6 +2,7 @@
 // mound of serviceberry by the valley's stream and in the timber, a clump of
 // silver sagebrush in the foothills, and up high a bare willow's red twigs
 // fanning out of a drift, snow caught in their forks.
+#include "tools/assetgen/art/panorama/paint.h"
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
@@ -145,9 +146,9 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     }
     // Snow caught in the forks: small rounded caps.
     for (auto [fx, fy] : forks) {
-        if (dice.next() < 0.35)
+        if (dice.next() < 0.5)
             continue;
-        double r = dice.range(1.8, 3.2);
+        double r = dice.range(1.2, 4.2) * dice.range(0.6, 1.0);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, fx, fy - r * 0.4);
@@ -157,19 +158,26 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
         SetColour(cr, {244, 246, 250});
         cairo_fill(cr);
     }
-    // The drift the twigs stand in: rounded, lit on the left, blue in its lee.
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, kW / 2.0 + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
-        cairo_scale(cr, 46 - pass * 3, 13 - pass * 1.5);
-        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-        cairo_restore(cr);
-        SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
-        cairo_fill(cr);
-    }
-    (void)s;
-    return c.image();
+    // The drift the twigs stand in: two mounds, lit on the left, blue in
+    // their lee, their foot breaking up into the snow round them.
+    const double mounds[2][3] = {{kW / 2.0 - 14, 34, 12}, {kW / 2.0 + 16, 28, 9}};
+    for (const auto& m : mounds)
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, m[0] + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
+            cairo_scale(cr, m[1] - pass * 3, m[2] - pass * 1.5);
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
+            cairo_fill(cr);
+        }
+    assetgen::RgbaImage img = c.image();
+    for (int y = img.height - 3; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (pano::CellHash(x, y, 33) < 0.45)
+                img.at(x, y).a = 0;
+    return img;
 }
 
 } // namespace

@@ -125,12 +125,18 @@ Rgb RangeAt(const Range& r, int x, int y, double base) {
     double snowTop = r.crest[x] + rise * (1 - r.snowLine) +
                      (FractalNoise(x / 26.0, y / 26.0, r.seed + 3, 2) - 0.5) * 26 +
                      (sunward ? -8 : 10);
+    // Runnels down the fall line: snow reaches down them in fingers, and
+    // on the bare rock they show as darker streaks.
+    double fall = FractalNoise((x + (sunward ? 0.6 : -0.6) * y) / 7.0, y / 45.0, r.seed + 11, 2);
+    snowTop += (fall - 0.5) * 40;
     bool snow = y < snowTop;
     Rgb c;
     if (snow)
         c = sunward ? Mixed(r.snowShade, r.snowLit, glow) : r.snowShade;
     else
         c = sunward ? Mixed(r.shade, r.lit, glow * 0.9) : r.shade;
+    if (fall > 0.66 && below > 4)
+        c = Mixed(c, r.shade, snow ? 0.3 : 0.45);
     // A thin bright edge where a lit face meets the sky.
     if (below < 1.5 && sunward)
         c = Mixed(c, {255, 236, 210}, 0.5);
@@ -400,9 +406,9 @@ RgbaImage Splash() {
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,
                  {255, 244, 224}, {40, 20, 10}, 3);
-    SetFont(cr, Face::SansBold, 16);
+    SetFont(cr, Face::SerifBold, 16);
     DrawOutlined(cr, "BRINDLEWICK", 320, 446, Align::Centre, {214, 196, 160}, {0, 0, 0}, 3);
-    SetFont(cr, Face::SansBold, 22);
+    SetFont(cr, Face::SerifBold, 24);
     DrawOutlined(cr, "Press any key", 320, 472, Align::Centre, {255, 240, 190}, {0, 0, 0}, 3);
     return canvas.image();
 }
