@@ -39,7 +39,7 @@ BodyPlan BearPlan() {
     p.neckRadiusTop = 0.18;
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
-    p.skull = {{0.06, 0, 0}, {0.175, 0.145, 0.155}, head};
+    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.168}, head};
     p.muzzle = {{0.26, -0.045, 0},
                 {0.155, 0.09, 0.078},
                 Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
@@ -64,7 +64,7 @@ BodyPlan BearPlan() {
     p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
     p.earAt = {-0.03, 0.11, 0.1};
-    p.earSize = {0.066, 0.068, 0.048};
+    p.earSize = {0.074, 0.076, 0.052};
     p.earSpread = 0.9;
     p.earCoat = fur;
     p.tailRoot = {-0.8, 0.77, 0};
@@ -84,6 +84,8 @@ BodyPlan BearPlan() {
     front.front = true;
     front.paw = true;
     front.pieceLength = 0.025;
+    // Long pale claws that show past the toes.
+    front.clawScale = 1.8;
     front.coat = fur;
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);

@@ -179,21 +179,21 @@ BodyPlan MoosePlan() {
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
-    p.chest = {{0.45, 1.6, 0}, {0.5, 0.45, 0.38}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.62, 0}, {0.64, 0.36, 0.4}, body};
-    p.hips = {{-0.62, 1.59, 0}, {0.38, 0.32, 0.42}, body, 0.08};
-    p.withers = {{0.2, 1.93, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
+    p.chest = {{0.45, 1.68, 0}, {0.5, 0.45, 0.38}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.08, 1.7, 0}, {0.64, 0.36, 0.4}, body};
+    p.hips = {{-0.62, 1.67, 0}, {0.38, 0.32, 0.42}, body, 0.08};
+    p.withers = {{0.2, 2.01, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
     p.masses = {
-        {{0.7, 1.42, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
-        {{0.45, 1.64, 0.19}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.52, 0.2}, {0.32, 0.35, 0.17}, body, 0.2, true},
+        {{0.7, 1.5, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
+        {{0.45, 1.72, 0.19}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
+        {{-0.68, 1.6, 0.2}, {0.32, 0.35, 0.17}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
-        {{-0.6, 1.28, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
-        {{0.54, 1.3, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
+        {{-0.6, 1.36, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
+        {{0.54, 1.38, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
-        {{0.28, 2.07, 0}, {0.4, 0.17, 0.19}, Coat(kHump, 0.16), 0.22},
+        {{0.28, 2.15, 0}, {0.4, 0.17, 0.19}, Coat(kHump, 0.16), 0.22},
     };
-    p.neckBase = {0.72, 1.82, 0};
+    p.neckBase = {0.72, 1.9, 0};
     p.neckLength = 0.5;
     p.neckRadiusBase = 0.3;
     p.neckRadiusTop = 0.21;
@@ -212,15 +212,15 @@ BodyPlan MoosePlan() {
     p.earSize = {0.2, 0.075, 0.03};
     p.earSpread = 1.6;
     p.earCoat = Coat(kBody, 0.08);
-    p.tailRoot = {-0.98, 1.68, 0};
+    p.tailRoot = {-0.98, 1.76, 0};
     p.tailLength = 0.14;
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kBody, 0.08);
     LegBuild front;
-    front.root = {0.55, 1.54, 0.2};
+    front.root = {0.55, 1.62, 0.2};
     front.upper = 0.42;
     front.lower = 0.6;
-    front.cannon = 0.45;
+    front.cannon = 0.52;
     front.pastern = 0.12;
     front.rUpper = 0.23;
     front.rLower = 0.095;
@@ -235,10 +235,10 @@ BodyPlan MoosePlan() {
     front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.62, 1.56, 0.18};
+    hind.root = {-0.62, 1.64, 0.18};
     hind.upper = 0.52;
     hind.lower = 0.64;
-    hind.cannon = 0.5;
+    hind.cannon = 0.57;
     hind.rUpper = 0.26;
     hind.rLower = 0.1;
     hind.rCannon = 0.065;
@@ -246,7 +246,7 @@ BodyPlan MoosePlan() {
     hind.coat = body;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.45, 1.46, 0};
+    p.vital = {0.45, 1.54, 0};
     p.headExtras = MooseHead;
     p.gait.neck = 0.3;
     p.gait.head = -0.45;
@@ -257,8 +257,8 @@ BodyPlan MoosePlan() {
     p.gait.trot = true;
     p.gait.runNeck = 0.28;
     p.gait.runHead = -0.25;
-    p.gait.restDrop = 1.1;
-    p.gait.deadDrop = 1.17;
+    p.gait.restDrop = 1.18;
+    p.gait.deadDrop = 1.25;
     p.gait.deadHeadRoll = 1.3;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;

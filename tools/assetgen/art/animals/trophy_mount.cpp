@@ -75,7 +75,7 @@ MountModel Build(Species s) {
         if (m.fur <= 0.03 || m.keepWhole)
             continue;
         m.furScale *= kHairFineness;
-        m.fur = std::min(0.3, m.fur * 1.6);
+        m.fur = std::min(0.5, m.fur * 1.6);
     }
     // Facing the room, turned a little, seen from a little below (mounts
     // hang above the eye).
