@@ -45,9 +45,9 @@ void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
             double u = (x + 0.5 - x0) / (2 * hw); // 0 left .. 1 right
             double lit = u < 0.35 ? 1.0 : u < 0.7 ? 0.7 : 0.35;
             Colour c = lit > 0.9 ? white : lit > 0.5 ? Mix(shade, white, 0.55) : shade;
-            double rough = pano::CellHash(int(x), int(y), int(seed)) *
-                           ValueNoise({x * 0.3, y * 0.08, seed * 0.01});
-            if (low > 0 && rough > 0.25 * (1 - low) + 0.2)
+            // Dark bark in long furrowed patches, not a speckle.
+            double rough = ValueNoise({x * 0.35, y * 0.09, seed * 0.01});
+            if (low > 0 && rough > 0.75 - 0.45 * low)
                 c = Mix(dark, c, 0.35 * (1 - low));
             cairo_rectangle(cr, x, y, 1, 1);
             SetColour(cr, c);

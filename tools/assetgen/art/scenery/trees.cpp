@@ -183,8 +183,11 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
                 ++below;
             double tier = (depth < 10 ? 0.22 * (1 - depth / 10.0) : 0) -
                           (below < 6 ? 0.18 * (1 - below / 6.0) : 0);
+            // The sun side and the shade side meet along a wandering line,
+            // not down the trunk: each tier turns to the light by its own amount.
+            double split = (ValueNoise({y / 26.0, seed * 0.07, 2.3}) - 0.5) * img.width * 0.35;
             double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.35 +
-                       (cx - x) / img.width * 0.6 + tip + tier + 0.14;
+                       (cx + split - x) / img.width * 0.6 + tip + tier + 0.14;
             pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
             assetgen::Rgba q = pano::ToRgba(c);
             q.a = p.a;
