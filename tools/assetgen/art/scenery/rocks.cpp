@@ -218,8 +218,8 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
         PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
         break;
     case 2:
-        PaintRock(sp, 85, 112, 78, 58, s, k + 3, 1.0);
-        Bedding(sp, 0, 0, 170, 112, k + 9);
+        PaintRock(sp, 80, 112, 72, 66, s, k + 3, 0.7);
+        PaintRock(sp, 140, 112, 24, 20, s, k + 6, 0.8);
         break;
     case 3:
         PaintRock(sp, 76, 112, 66, 76, s, k + 3, 0.7);

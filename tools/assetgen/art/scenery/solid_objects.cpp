@@ -200,9 +200,10 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
     if (s.snow > 0) {
         // The log lies sunk in the snow: a drift along its foot, its top
         // wavy, lit, blue where it falls away towards us.
-        for (int x = int(xL) - 14; x < int(xR) + 18; ++x) {
+        for (int x = int(xL) - 10; x < int(xR) + 12; ++x) {
             double cxl = std::clamp<double>(x, xL, xR);
-            double lift = (x < xL ? xL - x : x > xR ? x - xR : 0) * 2.2;
+            double out = x < xL + 20 ? xL + 20 - x : x > xR - 20 ? x - xR + 20 : 0;
+            double lift = out * out * 0.05; // the drift rounds down at its ends
             double top = axis(cxl) + radius(cxl) * 0.35 + lift +
                          5 * (ValueNoise({x / 17.0, 4.0, 6.9}) - 0.5);
             for (int y = int(top); y < kH; ++y) {

@@ -428,7 +428,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     // (Conifers carry theirs on their boughs already.)
     if (s.snow > 0 && kind == TreeKind::Snag)
-        SnowOnTops(img, 2.5, seed);
+        SnowOnTops(img, 1.2, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
@@ -478,7 +478,7 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
         }
     }
     // Tufts: clumps of blades fanning out from one root, lit on their tips.
-    int tufts = s.snow > 0 ? 10 : 22;
+    int tufts = s.snow > 0 ? 0 : 22; // under snow no grass shows
     for (int i = 0; i < tufts; ++i) {
         double x = cx + dice.range(-rx, rx), y = h - dice.range(0, 6);
         double tall = dice.range(8, 20) * (s.snow > 0 ? 0.7 : 1.0);
