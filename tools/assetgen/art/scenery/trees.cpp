@@ -290,11 +290,12 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     for (int i = 0; i < rows; ++i) {
         double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
         double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
-                           (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
+                           (dice.next() < 0.3 ? dice.range(0.62, 0.8) : dice.range(0.86, 1.1)) +
                        6;
         bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
                            dice.next() < shape.gaps && t > 0.2};
         double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        double tierDroop[2] = {dice.range(0.6, 1.5), dice.range(0.6, 1.5)};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
                 int dir = side ? 1 : -1;
@@ -311,7 +312,8 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
                 double len = r * (layer == 2 ? 0.78 : 1.0);
                 double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
+                double bx = cx + dir * dice.range(0, 3),
+                       sag = droop * len * 0.4 * tierDroop[side] + 4;
                 Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
                 if (s.snow > 0 && layer > 0 && dice.next() < 0.8)
                     SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
