@@ -94,16 +94,18 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
         // A cap of snow heaped on the face: domed, lumpy, hanging a little
         // over the rim, lit on the left, blue on the right and under its
         // overhanging front edge.
-        const double capR = R + 2.5, heap = 8;
+        const double capR = R + 1, heap = 6;
         for (int y = int(topY - faceRy - heap - 2); y <= int(topY + faceRy + 2); ++y)
             for (int x = int(cx - capR); x <= int(cx + capR); ++x) {
                 double u = (x + 0.5 - cx) / capR;
                 if (std::fabs(u) > 1)
                     continue;
                 double across = std::sqrt(1 - u * u);
-                double lump = 0.75 + 0.5 * ValueNoise({x / 6.0, 3.0, 8.8});
+                // Lumpy and a little dipped in the middle, where it settled.
+                double lump = 0.7 + 0.6 * ValueNoise({x / 6.0, 3.0, 8.8}) - 0.25 * across * across;
                 double capTop = topY - faceRy * across - heap * across * lump;
-                double front = topY + (faceRy + 1.5) * across; // the overhang's lower edge
+                // The front of the cut edge stays bare under the snow's lip.
+                double front = topY + (faceRy - 2.5) * across;
                 if (y + 0.5 < capTop || y + 0.5 > front)
                     continue;
                 double k = (y + 0.5 - capTop) / std::max(1.0, front - capTop);
