@@ -201,7 +201,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
                   std::fabs(patch - 0.5) * 0.6 * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
-            const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
+            const Col flowers[3] = {{150, 110, 200}, {240, 236, 224}, {236, 200, 80}};
             c = flowers[int(WorldNoise(p, 5, g.seed + 94) * 2.99)];
         }
     }
@@ -519,9 +519,9 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 petals[0] = {176, 150, 210}, petals[1] = {226, 196, 70},
                 petals[2] = {240, 236, 224}, petals[3] = {176, 150, 210};
                 break;
-            case 3: // lupine, paintbrush, yellow daisies
-                petals[0] = {120, 104, 210}, petals[1] = {212, 64, 48}, petals[2] = {244, 212, 70},
-                petals[3] = {120, 104, 210};
+            case 3: // late summer: asters, goldenrod, yarrow
+                petals[0] = {150, 112, 206}, petals[1] = {236, 196, 60},
+                petals[2] = {240, 236, 224}, petals[3] = {150, 112, 206};
                 break;
             default: // buttercups, yarrow, harebells
                 petals[0] = {248, 220, 60}, petals[1] = {246, 244, 232},
