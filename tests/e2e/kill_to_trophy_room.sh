@@ -55,7 +55,7 @@ fail() {
 
 "$build/bin/assetgen" --preview-bitmaps "$work/expected" 132 144 146 157 159 >/dev/null 2>&1 ||
   fail "the data generator could not draw the expected pictures"
-picture() { ls "$work/expected"/*"$1"*.png | head -1; }
+picture() { echo "$work/expected/kvrn_bitmap$1.png"; }
 lodge=$(picture 132)
 map=$(picture 144)
 wall=$(picture 146)

@@ -52,10 +52,10 @@ double FitFactor(const std::vector<RawFrame>& raws, const Zone& zone) {
     return k;
 }
 
-// The shadow the animal casts on the ground: a flat oval along the bottom
-// rows, under the body and a little beyond the feet, so that the animal
-// stands on the ground instead of hovering over it. It fills only pixels
-// the animal leaves clear.
+// The shadow the animal casts on the ground: a flat dithered oval along the
+// bottom rows, under the body and a little beyond the feet, so that the
+// animal stands on the ground instead of hovering over it. It fills only
+// pixels the animal leaves clear.
 std::vector<bool> GroundShadow(const Image& frame) {
     const int w = frame.width(), h = frame.height();
     std::vector<bool> shadow(std::size_t(w) * h, false);
@@ -82,7 +82,8 @@ std::vector<bool> GroundShadow(const Image& frame) {
         // The oval narrows towards its far edge, higher in the picture.
         double across = half * std::sqrt(1 - std::pow((r + 0.5) / (rows + 0.5), 2));
         for (int x = int(std::floor(centre - across)); x < int(std::ceil(centre + across)); ++x)
-            if (x > 0 && x < w - 1 && y >= 0 && !frame.opaque(x, y))
+            // Every other pixel, so that grass or snow shows through it.
+            if (x > 0 && x < w - 1 && y >= 0 && !frame.opaque(x, y) && (x + y) % 2 == 0)
                 shadow[std::size_t(y) * w + x] = true;
     }
     return shadow;

@@ -13,10 +13,10 @@ const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalmRoot = Rgb(120, 98, 72);
-const Colour kPalm = Rgb(138, 112, 82);
-const Colour kPalmRim = Rgb(170, 150, 116);
-const Colour kTine = Rgb(196, 180, 146);
+const Colour kPalmRoot = Rgb(96, 84, 68);
+const Colour kPalm = Rgb(118, 102, 82);
+const Colour kPalmRim = Rgb(146, 130, 106);
+const Colour kTine = Rgb(188, 176, 150);
 
 double SmoothStep(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -29,7 +29,7 @@ Material Bone(Colour c) {
     // surface of antler.
     m.fur = 0.1;
     m.furScale = 34;
-    m.glow = 1.5;
+    m.glow = 0.7;
     m.keepWhole = true;
     return m;
 }
@@ -73,7 +73,7 @@ void AddPlate(Model& m, const Plate& p, int nu, int nv) {
             e.centre = c;
             e.axes = {axes.x, axes.z, axes.y};
             double w = p.halfWidth(u) * p.breadth;
-            e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.03};
+            e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.045};
             // Darker where the beam joins, paler towards the rim.
             double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
             e.material = Bone(Mix(Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5)), kPalmRim,
@@ -90,9 +90,9 @@ void AddTine(Model& m, Vec3 from, Vec3 dir, double length, double radius) {
     const int pieces = 3;
     for (int i = 0; i < pieces; ++i) {
         double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-        double r = radius * (1 - 0.5 * (t0 + t1) / 2);
+        double r = radius * (1 - 0.75 * (t0 + t1) / 2);
         m.addSegment(from + dir * (length * t0), from + dir * (length * t1), r,
-                     Bone(Mix(kPalmRim, kTine, t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
+                     Bone(Mix(kPalmRim, kTine, t1 * t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
     }
 }
 
@@ -151,8 +151,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
             Vec3 outward = f < c ? Normalize(main.at(1.02, v) - main.at(0.98, v))
                                  : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
             Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
-            double length = 0.23 + 0.04 * ((k * 5) % 3);
-            AddTine(m, edge, dir, length, 0.055);
+            double length = 0.17 + 0.03 * ((k * 5) % 3);
+            AddTine(m, edge, dir, length, 0.07);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
         // three points.
@@ -162,11 +162,11 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         Vec3 face = Normalize(Cross(fwd, side));
         if (face.y < 0)
             face = face * -1;
-        Plate brow{root, fwd, side, face, 0.26, 0.1, BrowPalmWidth, 0.04, 0.02};
+        Plate brow{root, fwd, side, face, 0.2, 0.07, BrowPalmWidth, 0.03, 0.015};
         AddPlate(m, brow, 3, 1);
         for (double v : {-0.8, 0.0, 0.8}) {
             Vec3 dir = Normalize(fwd + side * (0.45 * v + 0.25));
-            AddTine(m, brow.at(0.95, v), dir, 0.09, 0.028);
+            AddTine(m, brow.at(0.95, v), dir, 0.08, 0.03);
         }
     }
 }
@@ -179,22 +179,21 @@ BodyPlan MoosePlan() {
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
-    p.chest = {{0.45, 1.6, 0}, {0.5, 0.45, 0.33}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.62, 0}, {0.64, 0.36, 0.4}, body};
-    p.hips = {{-0.62, 1.59, 0}, {0.38, 0.32, 0.42}, body, 0.08};
-    p.withers = {{0.2, 1.93, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
+    p.chest = {{0.45, 1.68, 0}, {0.5, 0.45, 0.38}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.08, 1.7, 0}, {0.64, 0.36, 0.4}, body};
+    p.hips = {{-0.62, 1.67, 0}, {0.38, 0.32, 0.42}, body, 0.08};
+    p.withers = {{0.2, 2.01, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
     p.masses = {
-        {{0.7, 1.42, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
-        {{0.45, 1.64, 0.15}, {0.3, 0.38, 0.17}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.52, 0.2}, {0.32, 0.35, 0.17}, body, 0.2, true},
+        {{0.7, 1.5, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
+        {{0.45, 1.72, 0.19}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
+        {{-0.68, 1.6, 0.15}, {0.32, 0.35, 0.2}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
-        {{-0.6, 1.28, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
-        {{0.54, 1.3, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
-        {{-0.66, 1.84, 0}, {0.34, 0.1, 0.2}, body, 0.1},
+        {{-0.6, 1.36, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
+        {{0.54, 1.38, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
-        {{0.28, 2.07, 0}, {0.4, 0.17, 0.19}, Coat(kHump, 0.16), 0.22},
+        {{0.28, 2.15, 0}, {0.4, 0.17, 0.19}, Coat(kHump, 0.16), 0.22},
     };
-    p.neckBase = {0.72, 1.82, 0};
+    p.neckBase = {0.72, 1.9, 0};
     p.neckLength = 0.5;
     p.neckRadiusBase = 0.3;
     p.neckRadiusTop = 0.21;
@@ -213,18 +212,18 @@ BodyPlan MoosePlan() {
     p.earSize = {0.2, 0.075, 0.03};
     p.earSpread = 1.6;
     p.earCoat = Coat(kBody, 0.08);
-    p.tailRoot = {-0.98, 1.68, 0};
-    p.tailLength = 0.09;
+    p.tailRoot = {-0.98, 1.76, 0};
+    p.tailLength = 0.14;
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kBody, 0.08);
     LegBuild front;
-    front.root = {0.55, 1.54, 0.2};
+    front.root = {0.55, 1.62, 0.2};
     front.upper = 0.42;
     front.lower = 0.6;
-    front.cannon = 0.45;
+    front.cannon = 0.52;
     front.pastern = 0.12;
     front.rUpper = 0.23;
-    front.rLower = 0.115;
+    front.rLower = 0.095;
     front.rCannon = 0.064;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
@@ -233,20 +232,21 @@ BodyPlan MoosePlan() {
     front.blendFrom = 0.3;
     front.blendSpan = 0.55;
     front.smoothBlend = true;
+    front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.62, 1.56, 0.18};
+    hind.root = {-0.62, 1.64, 0.18};
     hind.upper = 0.52;
     hind.lower = 0.64;
-    hind.cannon = 0.5;
+    hind.cannon = 0.57;
     hind.rUpper = 0.26;
-    hind.rLower = 0.12;
+    hind.rLower = 0.1;
     hind.rCannon = 0.065;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;
     p.hindLeg = hind;
-    p.vital = {0.45, 1.46, 0};
+    p.vital = {0.45, 1.54, 0};
     p.headExtras = MooseHead;
     p.gait.neck = 0.3;
     p.gait.head = -0.45;
@@ -257,8 +257,8 @@ BodyPlan MoosePlan() {
     p.gait.trot = true;
     p.gait.runNeck = 0.28;
     p.gait.runHead = -0.25;
-    p.gait.restDrop = 1.1;
-    p.gait.deadDrop = 1.17;
+    p.gait.restDrop = 1.18;
+    p.gait.deadDrop = 1.25;
     p.gait.deadHeadRoll = 1.3;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;

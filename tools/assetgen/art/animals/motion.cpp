@@ -110,21 +110,26 @@ Pose DeadPose(const Gait& g) {
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // Flat on its side with the legs out towards the viewer: the lower pair
-    // along the ground, the upper pair lying a little above them, so that
-    // the legs stand out from the belly at the level of the body rather
-    // than reach down to a ground line like a runner's.
-    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.92, 0.3, 0.02);
-    p.legs[FrontRight] = Stretched(g, FrontRight, 0.95, 0.45, 0.3);
-    p.legs[HindLeft] = Stretched(g, HindLeft, 0.92, -0.25, 0.02);
-    p.legs[HindRight] = Stretched(g, HindRight, 0.95, -0.4, 0.28);
+    // Flat on its side with its back to the viewer and the legs out behind
+    // it: the lower pair along the ground, the upper pair lying a little
+    // above them, so that the body hides the legs but for the hooves
+    // reaching out past the chest and the rump.
+    const bool rightUp = g.deadRoll < 0;
+    const int upperFront = rightUp ? FrontRight : FrontLeft;
+    const int lowerFront = rightUp ? FrontLeft : FrontRight;
+    const int upperHind = rightUp ? HindRight : HindLeft;
+    const int lowerHind = rightUp ? HindLeft : HindRight;
+    p.legs[lowerFront] = Stretched(g, lowerFront, 0.92, 0.3, 0.02);
+    p.legs[upperFront] = Stretched(g, upperFront, 0.95, 0.5, 0.1);
+    p.legs[lowerHind] = Stretched(g, lowerHind, 0.92, -0.25, 0.02);
+    p.legs[upperHind] = Stretched(g, upperHind, 0.95, -0.45, 0.1);
     // The neck stretched out ahead of the forelegs, the head in line with
     // it, flat on the ground.
     p.neck = 0.1;
     p.head = -0.55;
     // The head lies on its cheek less far than the body has rolled, so the
     // antlers or horns still spread over it rather than stand edge-on.
-    p.headRoll = g.deadHeadRoll;
+    p.headRoll = g.deadRoll > 0 ? -g.deadHeadRoll : g.deadHeadRoll;
     p.tail = -0.2;
     return p;
 }
@@ -233,7 +238,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
             p.legs[i] = Stride(t + offsets[i], stance, g.walkStride, g.walkLift,
-                               front ? g.liftedCannonFront * 0.8 : g.liftedCannonHind * 0.7, front);
+                               front ? g.liftedCannonFront : g.liftedCannonHind * 0.95, front);
             p.legs[i].footX += front ? 0.04 : 0.02;
         }
         p.neck = g.neck - 0.08 + 0.04 * std::sin(2 * turn);

@@ -141,8 +141,8 @@ Vec3 AddLeg(Model& model, const LegBuild& leg, const LegPose& pose, bool leftSid
         model.add(paw);
         for (double dz : {-0.9, -0.3, 0.3, 0.9}) {
             Vec3 tip = sole + Vec3{leg.rCannon * 2.55, 0.012, dz * leg.rCannon};
-            model.addSegment(tip - Vec3{leg.rCannon * 0.5, -0.01, 0}, tip, leg.rCannon * 0.18,
-                             leg.hoof, 1.0, {0, 1, 0}, 0.3);
+            model.addSegment(tip - Vec3{leg.rCannon * 0.5, -0.01, 0}, tip,
+                             leg.rCannon * 0.18 * leg.clawScale, leg.hoof, 1.0, {0, 1, 0}, 0.3);
         }
     } else {
         model.addSegment(fetlock, sole + Vec3{0, leg.rCannon * 1.1, 0}, leg.rCannon * 0.85,

@@ -30,6 +30,8 @@ struct LegBuild {
     // When set, no piece of a bone is longer than this: thick legs of many
     // short pieces show no creases where the pieces meet.
     double pieceLength = 0;
+    // How much thicker than usual the claws of a paw are drawn.
+    double clawScale = 1;
     Material coat, lowerCoat, hoof;
 };
 

@@ -34,11 +34,11 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.6, 1.0, 0.45, 0.45, 0.0, 0.5};
+        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
     case Species::Elk:
-        return {0.75, 0.7, 0.85, 0.35, 0.35, 0.0, 0.6};
+        return {0.75, 0.7, 0.85, 0.2, -0.3, 0.0, 0.6};
     case Species::Moose:
-        return {0.45, 0.75, 0.75, 0.5, 0.3, 0.0, 0.6};
+        return {0.45, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0, 0.0};
 }
@@ -75,7 +75,7 @@ MountModel Build(Species s) {
         if (m.fur <= 0.03 || m.keepWhole)
             continue;
         m.furScale *= kHairFineness;
-        m.fur = std::min(0.3, m.fur * 1.6);
+        m.fur = std::min(0.5, m.fur * 1.6);
     }
     // Facing the room, turned a little, seen from a little below (mounts
     // hang above the eye).

@@ -55,12 +55,13 @@ void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
         }
     }
     // Black eyes where branches fell: a dark lens with a brow over it.
-    int scars = int((st.base - st.top) / 28);
+    int scars = int((st.base - st.top) / 30);
     for (int i = 0; i < scars; ++i) {
-        double y = st.top + 20 + (st.base - st.top - 50) * (i + dice.range(0.1, 0.9)) / scars;
+        // Scattered, not spaced: more where the old lower limbs were.
+        double y = st.top + 20 + (st.base - st.top - 50) * std::pow(dice.next(), 0.8);
         double hw = st.half(y);
         double x = st.x(y) + dice.range(-hw * 0.5, hw * 0.3);
-        double len = std::min(hw * 1.1, dice.range(3, 6));
+        double len = std::min(hw * 1.1, dice.range(2, 7) * dice.range(0.6, 1.2));
         cairo_new_path(cr);
         cairo_move_to(cr, x - len, y);
         cairo_curve_to(cr, x - len * 0.4, y - 2, x + len * 0.4, y - 2, x + len, y);
@@ -182,7 +183,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         double t = (i + dice.range(0.1, 0.9)) / n; // 0 top .. 1 bottom
         double y = crownTop + (crownBottom - crownTop) * t + h * 0.02;
         double spread = w * 0.4 * std::sin(M_PI * (0.12 + 0.8 * t));
-        double side = (i % 2 ? 1 : -1) * dice.range(0.15, 0.6);
+        double side = dice.range(-0.6, 0.6);
         double x = st.x(y) + side * spread;
         masses.push_back({x, y, spread * dice.range(0.5, 0.7) + 10, h * dice.range(0.045, 0.062),
                           0.5 - t * 0.12 + dice.range(-0.1, 0.1)});

@@ -2,6 +2,7 @@
 // mound of serviceberry by the valley's stream and in the timber, a clump of
 // silver sagebrush in the foothills, and up high a bare willow's red twigs
 // fanning out of a drift, snow caught in their forks.
+#include "tools/assetgen/art/panorama/paint.h"
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
@@ -76,6 +77,19 @@ assetgen::RgbaImage LeafyMound(const AreaStyle& s, Dice& dice) {
         LeafMass(cr, m, leaves, dice, 0);
     for (const Mass& m : front)
         LeafMass(cr, m, leaves, dice, 0);
+    // A few woody stems show under the leaves where they leave the root,
+    // forking as they go up.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 5; ++i) {
+        double x0 = kW / 2.0 + dice.range(-10, 10), x1 = x0 + dice.range(-28, 28);
+        double y1 = kH - dice.range(16, 26);
+        cairo_move_to(cr, x0, kH);
+        cairo_curve_to(cr, x0, kH - 6, x1, y1 + 8, x1, y1);
+        cairo_line_to(cr, x1 + dice.range(-8, 8), y1 - 8);
+        cairo_set_line_width(cr, dice.range(1.8, 2.8));
+        SetColour(cr, Mix(s.barkDark, s.bark, 0.4));
+        cairo_stroke(cr);
+    }
     GrassAtFoot(cr, 20, 130, s.groundDark, s.groundLight, dice);
     assetgen::RgbaImage img = c.image();
     FinishEdges(img);
@@ -145,9 +159,9 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     }
     // Snow caught in the forks: small rounded caps.
     for (auto [fx, fy] : forks) {
-        if (dice.next() < 0.35)
+        if (dice.next() < 0.5)
             continue;
-        double r = dice.range(1.8, 3.2);
+        double r = dice.range(1.2, 4.2) * dice.range(0.6, 1.0);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, fx, fy - r * 0.4);
@@ -157,19 +171,26 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
         SetColour(cr, {244, 246, 250});
         cairo_fill(cr);
     }
-    // The drift the twigs stand in: rounded, lit on the left, blue in its lee.
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, kW / 2.0 + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
-        cairo_scale(cr, 46 - pass * 3, 13 - pass * 1.5);
-        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-        cairo_restore(cr);
-        SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
-        cairo_fill(cr);
-    }
-    (void)s;
-    return c.image();
+    // The drift the twigs stand in: two mounds, lit on the left, blue in
+    // their lee, their foot breaking up into the snow round them.
+    const double mounds[2][3] = {{kW / 2.0 - 14, 34, 12}, {kW / 2.0 + 16, 28, 9}};
+    for (const auto& m : mounds)
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, m[0] + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
+            cairo_scale(cr, m[1] - pass * 3, m[2] - pass * 1.5);
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
+            cairo_fill(cr);
+        }
+    assetgen::RgbaImage img = c.image();
+    for (int y = img.height - 3; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (pano::CellHash(x, y, 33) < 0.45)
+                img.at(x, y).a = 0;
+    return img;
 }
 
 } // namespace

@@ -178,8 +178,10 @@ void PaperGrain(assetgen::RgbaImage& img, int left, int top, int right, int bott
             assetgen::Rgba& p = img.at(x, y);
             if (p.r < 200)
                 continue; // only the bare paper
-            double n = pano::CellHash(x, y, 41) * 0.6 + ValueNoise({x / 6.0, y / 6.0, 4.1}) * 0.4;
-            int d = int((n - 0.5) * 14);
+            // Faint and broad: the palette's nearest paper tone, now and
+            // then the next darker one, never a speckle.
+            double n = ValueNoise({x / 9.0, y / 9.0, 4.1});
+            int d = n > 0.72 ? -12 : 0;
             p.r = std::uint8_t(std::clamp(p.r + d, 0, 255));
             p.g = std::uint8_t(std::clamp(p.g + d, 0, 255));
             p.b = std::uint8_t(std::clamp(p.b + d, 0, 255));

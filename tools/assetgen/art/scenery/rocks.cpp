@@ -132,43 +132,37 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 // ground, thin where the side is steep, with the blue shade
                 // of its rounded lower edge.
                 double topV = topAt(x);
-                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * rx / 6 / ry;
-                double depth = (0.1 + 0.2 * ValueNoise({x / 16.0, seed, 7.3})) *
-                               std::clamp(1.2 - slope * 1.6, 0.0, 1.0);
+                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6; // rise per pixel
+                double depth = (0.14 + 0.22 * ValueNoise({x / 16.0, seed, 7.3})) *
+                               std::clamp(1.3 - slope * 0.7, 0.0, 1.0);
                 if (depth > 0.03 && v > topV - depth)
                     c = v < topV - depth + 0.05 ? kSnowShade
                                                 : Snow(0.78 - u * 0.35 + (v - topV) * 0.6);
             }
             sp.set(x, y, c);
         }
-}
-
-// A crevice cut down into the rock from its outline at column x: a notch
-// where it starts, dark in the crack, its right wall catching the light,
-// thinning out to nothing.
-void Crevice(PixelSprite& sp, double x, double length, double width, double seed) {
-    double y = 0;
-    while (y < 400 && !sp.opaque(int(x), int(y)))
-        ++y;
-    double a = M_PI / 2 + (CellHash(int(seed * 10), 1, 9) - 0.5) * 1.2;
-    for (double t = 0; t < length; t += 0.5) {
-        double k = 1 - t / length, w = width * k * k;
-        for (double o = -w / 2; o <= w / 2 + 0.01; o += 0.5) {
-            int px = int(std::floor(x + o)), py = int(std::floor(y));
-            if (!sp.opaque(px, py) || !sp.opaque(px + 1, py))
+    if (s.snow > 0) {
+        // Snow drifted into the notches between the rock's corners, so the
+        // cap is one rounded mound rather than a cloth over every point.
+        for (int x = xLo; x <= xHi; ++x) {
+            double here = topAt(x);
+            if (here < 0)
                 continue;
-            Col here = sp.get(px, py);
-            if (here.b > 200 && here.r > 150)
-                continue; // not through snow
-            sp.set(px, py, Scale(here, 0.58));
+            // Only in a notch: higher rock both sides of it.
+            double left = -1, right = -1;
+            for (int d = 1; d <= 12; ++d) {
+                left = std::max(left, topAt(x - d));
+                right = std::max(right, topAt(x + d));
+            }
+            double drift = here + (std::min(left, right) - here) * 0.6;
+            double u = (x + 0.5 - cx) / rx;
+            for (int y = int(base - drift * ry); y < int(base - here * ry) + 1; ++y) {
+                double v = (base - (y + 0.5)) / ry;
+                if (v <= here || v > drift)
+                    continue;
+                sp.set(x, y, Snow(0.85 - u * 0.35));
+            }
         }
-        int lip = int(std::floor(x + w / 2 + 1));
-        if (sp.opaque(lip, int(y)) && k > 0.2)
-            sp.set(lip, int(y), Scale(sp.get(lip, int(y)), 1.12));
-        x += std::cos(a) * 0.5;
-        y += std::sin(a) * 0.5;
-        a += (ValueNoise({t * 0.08, seed, 4.4}) - 0.5) * 0.12;
-        a = std::clamp(a, 0.6, M_PI - 0.6);
     }
 }
 
@@ -207,8 +201,6 @@ assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
     PaintRock(sp, 176, 230, 58, 56, s, k + 4, angular);
     if (s.area == 2)
         Bedding(sp, 0, 0, 330, 230, k + 8);
-    Crevice(sp, 170, 50, 6, k + 6);
-    Crevice(sp, 250, 34, 5, k + 7);
     Foot(sp, 10, 320, 230, s, 12);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
@@ -224,21 +216,17 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
     switch (s.area) {
     case 1:
         PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
-        Crevice(sp, 104, 22, 4, k + 2);
         break;
     case 2:
         PaintRock(sp, 85, 112, 78, 58, s, k + 3, 1.0);
         Bedding(sp, 0, 0, 170, 112, k + 9);
-        Crevice(sp, 70, 26, 5, k + 2);
         break;
     case 3:
         PaintRock(sp, 76, 112, 66, 76, s, k + 3, 0.7);
         PaintRock(sp, 140, 112, 26, 24, s, k + 5, 0.8);
-        Crevice(sp, 92, 24, 4, k + 2);
         break;
     default:
         PaintRock(sp, 85, 112, 62, 84, s, k + 3, 0.95);
-        Crevice(sp, 96, 30, 5, k + 2);
         break;
     }
     Foot(sp, 8, 162, 112, s, 11);

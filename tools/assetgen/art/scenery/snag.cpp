@@ -50,8 +50,14 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
             double x1 = x0 + std::cos(a) * len * 0.45, y1 = y0 + std::sin(a) * len * 0.45;
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
+            // Grey wood lit on its upper side, dark under it.
             cairo_set_line_width(cr, width);
-            SetColour(cr, Mix(dark, mid, 0.5));
+            SetColour(cr, Mix(dark, mid, 0.3));
+            cairo_stroke(cr);
+            cairo_move_to(cr, x0, y0 - width * 0.25);
+            cairo_line_to(cr, x1, y1 - width * 0.25);
+            cairo_set_line_width(cr, std::max(1.0, width * 0.45));
+            SetColour(cr, Mix(mid, light, 0.5));
             cairo_stroke(cr);
             x0 = x1;
             y0 = y1;

@@ -197,7 +197,25 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
                     sp.set(x, y, EndGrain(rr, std::atan2(v, u), s, 0.8 - v * 0.2));
             }
     }
-    Foot(sp, 14, kW - 16, kH, s, 14);
+    if (s.snow > 0) {
+        // The log lies sunk in the snow: a drift along its foot, its top
+        // wavy, lit, blue where it falls away towards us.
+        for (int x = int(xL) - 14; x < int(xR) + 18; ++x) {
+            double cxl = std::clamp<double>(x, xL, xR);
+            double lift = (x < xL ? xL - x : x > xR ? x - xR : 0) * 2.2;
+            double top = axis(cxl) + radius(cxl) * 0.35 + lift +
+                         5 * (ValueNoise({x / 17.0, 4.0, 6.9}) - 0.5);
+            for (int y = int(top); y < kH; ++y) {
+                double k = (y + 0.5 - top) / std::max(1.0, kH - top);
+                // Its foot melts into the snow round it, pixel by pixel.
+                if (kH - y <= 3 && CellHash(x, y, 69) < 0.5)
+                    continue;
+                sp.set(x, y, k < 0.3 ? kSnowLit : kSnowMid);
+            }
+        }
+    } else {
+        Foot(sp, 14, kW - 16, kH, s, 14);
+    }
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
     return img;

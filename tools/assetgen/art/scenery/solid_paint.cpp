@@ -38,17 +38,18 @@ void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * (i + CellHash(i, int(seed), 1)) / n;
         if (s.snow > 0) {
-            // Drifts banked against the thing, deepest against its middle,
-            // blue in their lee; every third gap is bare.
-            if (i % 3 == 2)
+            // A few drifts banked against the thing, deepest against its
+            // middle, blue in their lee; most of the foot stays bare so the
+            // thing stands in the snow rather than on a plate of it.
+            if (CellHash(i, int(seed), 7) < 0.6)
                 continue;
             double mid = 1 - std::fabs((x - (x0 + x1) / 2) / ((x1 - x0) / 2));
-            double w = 7 + 8 * CellHash(i, int(seed), 2),
-                   h = 2 + 7 * mid * CellHash(i, int(seed), 3) + 2;
+            double w = 5 + 7 * CellHash(i, int(seed), 2),
+                   h = 2 + 6 * mid * CellHash(i, int(seed), 3);
             for (int px = int(x - w); px <= int(x + w); ++px)
                 for (int py = int(base - h); py < int(base); ++py) {
                     double u = (px + 0.5 - x) / w, v = (base - py - 0.5) / h;
-                    if (u * u + v * v < 1)
+                    if (u * u + v * v < 1 && sp.opaque(px, int(base) - 1 - int(h * 0.3)))
                         sp.set(px, py,
                                u > 0.35 && v < 0.7 ? kSnowShade : Snow(0.7 + v * 0.3 - u * 0.3));
                 }

@@ -17,11 +17,15 @@ TargetProfile RenderTargetProfile(TargetAnimal animal, double pixelsPerMetre) {
         pose.head = 0.05;
     }
     Model m = BuildAnimal(plan, pose);
+    // Turned a little towards the viewer, as a target's animal is printed,
+    // so that all four legs stand apart and both sides of a rack show.
+    Basis view = RotateY(-0.3);
+    m.transform(view);
     RenderSettings settings;
     settings.pixelsPerUnit = pixelsPerMetre;
     Rendering r = RenderModel(m, settings);
     PixelBox box = OpaqueBounds(r.image);
-    Vec3 v = PosedTrunkPoint(pose, plan.vital);
+    Vec3 v = view.apply(PosedTrunkPoint(pose, plan.vital));
     TargetProfile out;
     out.image = assetgen::RgbaImage(box.right - box.left, box.bottom - box.top);
     for (int y = 0; y < out.image.height; ++y)

@@ -13,25 +13,32 @@ using assetgen::SetColour;
 
 void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1, Colour dark,
            Colour mid, Colour light) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w0 / 2 - 3, base);
-    cairo_curve_to(cr, cx - w0 / 2, base - 8, cx - w0 / 2, base - 20, cx - w0 / 2, base - 24);
-    cairo_line_to(cr, cx - w1 / 2, top);
-    cairo_line_to(cr, cx + w1 / 2, top);
-    cairo_line_to(cr, cx + w0 / 2, base - 24);
-    cairo_curve_to(cr, cx + w0 / 2, base - 20, cx + w0 / 2, base - 8, cx + w0 / 2 + 3, base);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - w0 / 2, 0, cx + w0 / 2, 0);
-    auto stop = [p](double t, Colour c) {
-        cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-    };
-    stop(0, dark);
-    stop(0.35, light);
-    stop(0.6, mid);
-    stop(1, dark);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // Row by row, each row shaded across its own width, so the light and
+    // the shaded edge follow the taper instead of steps appearing where the
+    // narrowing trunk crosses a fixed band of shading.
+    auto lerp = [](Colour a, Colour b, double t) { return assetgen::Mix(a, b, t); };
+    for (double y = top; y < base; y += 1) {
+        double half =
+            (w0 + (w1 - w0) * std::clamp((base - 24 - y) / (base - 24 - top), 0.0, 1.0)) / 2;
+        double rise = base - y;
+        if (rise < 24) // the foot flares into the roots
+            half += 3 * std::pow(1 - rise / 24, 2);
+        // A quarter pixel off the middle, so the two edges step in at
+        // different heights as the trunk narrows, never both at once.
+        double left = cx + 0.25 - half;
+        for (double x = std::floor(left); x < left + 2 * half; x += 1) {
+            double u = std::clamp((x + 0.5 - left) / (2 * half), 0.0, 1.0);
+            Colour c = u < 0.35  ? lerp(dark, light, u / 0.35)
+                       : u < 0.6 ? lerp(light, mid, (u - 0.35) / 0.25)
+                                 : lerp(mid, dark, (u - 0.6) / 0.4);
+            double cover = std::min({1.0, x + 1 - left, left + 2 * half - x});
+            if (cover <= 0)
+                continue;
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, cover);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void BarkPlates(assetgen::RgbaImage& img, double footWidth, unsigned seed) {
@@ -80,8 +87,8 @@ void LeafMass(cairo_t* cr, const Mass& m, const AreaStyle& s, Dice& dice, double
         if (r > 0.8 && dice.next() < 0.5)
             continue; // an airy edge
         double x = m.x + u * m.rx, y = m.y + v * m.ry;
-        if (ValueNoise({x / 6.0, y / 6.0, m.light * 7}) < 0.28)
-            continue; // the sky through the leaves
+        if (leafSize >= 1 && ValueNoise({x / 6.0, y / 6.0, m.light * 7}) < 0.28)
+            continue; // the sky through the leaves (fine-leaved shrubs are dense)
         double nz = std::sqrt(std::max(0.0, 1 - r * r));
         double lit = std::clamp(
             m.light + (-u * 0.5 - v * 0.6 + nz * 0.3) * 0.4 + dice.range(-0.22, 0.22), 0.0, 1.0);

@@ -82,11 +82,12 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
     const double step = 2.0 / std::max(10.0, len);
     for (int pass = 0; pass < 2; ++pass)
         for (double t = 0.1; t < 0.9; t += step) {
-            double clump = ValueNoise({t * len / 13 + noiseSeed, noiseSeed, 0.7});
-            if (clump < 0.36)
+            double clump = ValueNoise({t * len / 8 + noiseSeed, noiseSeed, 0.7});
+            if (clump < 0.46)
                 continue;
             auto [px, py] = at(t);
-            double r = size * (2.2 + 5 * (clump - 0.36)) * (1 - 0.45 * t);
+            double r = size * (1.8 + 7 * (clump - 0.46)) * (1 - 0.45 * t) *
+                       (0.6 + 0.8 * ValueNoise({t * len / 5, noiseSeed, 1.9}));
             cairo_new_path(cr);
             cairo_save(cr);
             cairo_translate(cr, px, py - r * 0.35 + (pass == 0 ? 1.6 : 0));
@@ -247,8 +248,17 @@ void LaySnow(assetgen::RgbaImage& img, double amount, unsigned seed) {
 
 namespace {
 
-assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, double droop,
-                            double tiers, unsigned seed) {
+// How one kind of conifer grows: its boughs' reach and droop, how many
+// whorls, how much bare trunk at its foot and how often a bough is missing.
+struct ConiferShape {
+    double spread = 1, droop = 0.5, tiers = 14;
+    double bareFoot = 0; // share of the height under the lowest boughs
+    double gaps = 0.1;   // chance of a missing bough in a whorl
+};
+
+assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape& shape,
+                            unsigned seed) {
+    const double spread = shape.spread, droop = shape.droop, tiers = shape.tiers;
     PaddedCanvas c(w, h);
     cairo_t* cr = c.cr();
     Dice dice(seed);
@@ -260,8 +270,8 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
     // the tree near the trunk and through it only out towards the tips.
     cairo_new_path(cr);
     cairo_move_to(cr, cx, top + 6);
-    cairo_line_to(cr, cx + w * 0.16 * spread, h * 0.9);
-    cairo_line_to(cr, cx - w * 0.16 * spread, h * 0.9);
+    cairo_line_to(cr, cx + w * 0.16 * spread, h * (0.9 - shape.bareFoot));
+    cairo_line_to(cr, cx - w * 0.16 * spread, h * (0.9 - shape.bareFoot));
     cairo_close_path(cr);
     SetColour(cr, Mix(s.needleDark, {0, 0, 0}, 0.25));
     cairo_fill(cr);
@@ -272,14 +282,15 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
     std::vector<double> ys;
     for (int i = 0; i < rows; ++i) {
         double t = (i + 0.5 + dice.range(-0.3, 0.3)) / rows;
-        ys.push_back(top + 10 + (h - top - h * 0.09 - 10) * std::pow(t, 1.15));
+        ys.push_back(top + 10 + (h - top - h * (0.09 + shape.bareFoot) - 10) * std::pow(t, 1.15));
     }
     for (int i = 0; i < rows; ++i) {
         double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
         double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
                            (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
                        6;
-        bool missing[2] = {dice.next() < 0.1 && t > 0.2, dice.next() < 0.1 && t > 0.2};
+        bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
+                           dice.next() < shape.gaps && t > 0.2};
         double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
@@ -299,7 +310,7 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, double spread, dou
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
                 double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
                 Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
-                if (s.snow > 0 && layer > 0)
+                if (s.snow > 0 && layer > 0 && dice.next() < 0.8)
                     SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
                                 seed * 0.013 + i * 1.7 + layer * 5.3 + dir);
             }
@@ -327,13 +338,15 @@ assetgen::RgbaImage Lodgepole(const AreaStyle& s, int w, int h, unsigned seed) {
     Trunk(cr, cx, h, 40, w * 0.13, w * 0.035, barkDark, barkMid, barkLight);
     SetColour(cr, Mix(barkDark, barkMid, 0.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 9; ++i) {
-        double y = dice.range(crownBottom, h * 0.8);
+    // Dead branch stubs all up the bare pole, snapped short, drooping.
+    for (int i = 0; i < 18; ++i) {
+        double y = dice.range(crownBottom, h * 0.85);
         int dir = dice.next() < 0.5 ? 1 : -1;
-        double len = dice.range(5, 14);
-        cairo_move_to(cr, cx + dir * 3, y);
-        cairo_line_to(cr, cx + dir * (3 + len), y + dice.range(-2, 8));
-        cairo_set_line_width(cr, dice.range(1.5, 2.5));
+        double len = dice.range(6, 22) * (1 - 0.5 * (y - crownBottom) / (h - crownBottom));
+        double half = w * 0.065 * (0.4 + 0.6 * y / h);
+        cairo_move_to(cr, cx + dir * half * 0.6, y);
+        cairo_line_to(cr, cx + dir * (half + len), y + dice.range(0, 9));
+        cairo_set_line_width(cr, dice.range(1.6, 3.0));
         cairo_stroke(cr);
     }
     // Scaly bark: short dark marks across the pole.
@@ -379,20 +392,26 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     assetgen::RgbaImage img;
     switch (kind) {
     case TreeKind::Spruce:
-        img = timber ? Conifer(s, 240, int(760 * k), 0.95, 0.75, 17, seed)
-                     : Conifer(s, int(260 * std::max(0.8, k)), int(720 * k), 1.0, 0.6, 14, seed);
+        // Engelmann spruce: broad, drooping, its lower boughs sweeping the
+        // ground in the valley; in the timber taller, its lowest whorls
+        // dead and gone so the trunk shows.
+        img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.22}, seed)
+                     : Conifer(s, int(270 * std::max(0.8, k)), int(720 * k),
+                               {1.0, 0.65, 13, 0, 0.08}, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
-            img = Conifer(s, int(300 * k + 40), int(560 * k), 1.0, 0.2, 12, seed);
+            img = Conifer(s, int(300 * k + 40), int(560 * k), {1.0, 0.2, 12, 0, 0.1}, seed);
         else if (timber) // lodgepole: a tall bare pole with a narrow crown on top
             img = Lodgepole(s, 150, int(800 * k), seed);
         else
             img = Ponderosa(s, int(300 * k), int(780 * k), seed);
         break;
     case TreeKind::Fir:
-        img = timber ? Conifer(s, 210, int(700 * k), 1.0, 0.4, 19, seed)
-                     : Conifer(s, int(190 * std::max(0.8, k)), int(660 * k), 1.0, 0.45, 16, seed);
+        // Subalpine fir: a narrow dense spire of many short, stiff whorls.
+        img = timber ? Conifer(s, 180, int(700 * k), {0.85, 0.25, 24, 0.02, 0.05}, seed)
+                     : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k),
+                               {0.9, 0.3, 21, 0, 0.04}, seed);
         break;
     case TreeKind::Aspen:
         img = timber ? Aspen(s, 170, 700, seed)
@@ -411,6 +430,11 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
     }
+    // Scaly bark in plates on the trunks that show.
+    if (kind == TreeKind::Spruce || kind == TreeKind::Fir)
+        BarkPlates(img, img.width * 0.09, seed);
+    else if (kind == TreeKind::Pine && timber)
+        BarkPlates(img, 150 * 0.13, seed);
     FinishEdges(img, 0.72, 1.1);
     return img;
 }

@@ -107,8 +107,8 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         cairo_stroke(cr);
         // Bare in winter, the wands show their side twigs.
         if (winter)
-            for (int k = 0; k < 3; ++k) {
-                double u = dice.range(0.35, 0.85);
+            for (int k = 0; k < 5; ++k) {
+                double u = dice.range(0.25, 0.9);
                 double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
                 double along = std::atan2(Bezier(wd.y0, my, wd.y1, u + 0.01) - y,
                                           Bezier(wd.x0, mx, wd.x1, u + 0.01) - x);
@@ -125,9 +125,14 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
         // fork, lit on top, blue-grey underneath.
         if (winter)
             for (int k = 0; k < 3; ++k) {
+                // Not every tip holds snow, and the caps vary from a fleck
+                // to a clump.
+                if (dice.next() < 0.35)
+                    continue;
                 double u = k == 0 ? 0.98 : dice.range(0.45, 0.9);
                 double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
-                double rx = dice.range(1.8, 3.2), ry = dice.range(1.0, 1.6);
+                double big = dice.next() < 0.25 ? 1.8 : 1.0;
+                double rx = dice.range(1.0, 3.0) * big, ry = dice.range(0.7, 1.5) * big;
                 Ellipse(cr, x, y - ry * 0.4, rx, ry);
                 SetColour(cr, {186, 198, 220});
                 cairo_fill(cr);

@@ -100,6 +100,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // The cables from the cam down past the riser, held aside by the
     // cable guard's rod and slide.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); // crisp single lines
     assetgen::SetColour(cr, {24, 24, 26});
     cairo_set_line_width(cr, 1.0);
     cairo_move_to(cr, cam.x - 2, cam.y + 10);
@@ -109,6 +110,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_line_to(cr, 92, 236);
     cairo_line_to(cr, 88, 474);
     cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     // The riser: a machined frame with a cut-out window above the grip.
     Blob(cr, {{60, 186},
               {78, 186},

@@ -135,16 +135,16 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
         Solid(cr, {axis - half(y1), 150}, {axis + half(y1), 160}, kRubber, 1);
         band(y0, 1.5, {4, 4, 4});
     }
-    // The muzzle at the far end: the reinforcing ring round the tube's
-    // dark mouth, seen a little from above.
-    Ellipse(cr, axis, far, rFar + 2.5, 7);
-    Solid(cr, {axis - rFar, far - 7}, {axis + rFar, far + 7}, kOlive, 1);
-    Ellipse(cr, axis, far - 0.5, rFar - 2.5, 4.6);
-    assetgen::SetColour(cr, {10, 10, 8});
-    cairo_fill(cr);
-    Ellipse(cr, axis, far + 0.5, rFar - 4, 3.2);
-    assetgen::SetColour(cr, {40, 30, 20});
-    cairo_fill(cr);
+    // The muzzle at the far end: a raised reinforcing ring round the tube,
+    // seen from behind and above, its lit top edge against the sky.
+    Poly(cr, {{axis - rFar - 2, far - 1},
+              {axis + rFar + 2, far - 1},
+              {axis + rFar + 2, far + 6},
+              {axis - rFar - 2, far + 6}});
+    Solid(cr, {axis - rFar, far}, {axis + rFar, far + 2}, kOlive, 1);
+    Ellipse(cr, axis, far - 1, rFar + 2, 2.2);
+    Solid(cr, {axis - rFar, far - 3}, {axis + rFar, far + 1}, kOlive, 1);
+    band(far + 6, 1.4, kOlive.line);
     // The left hand holding the tube's left side, the back of the hand
     // towards the hunter, the fingers curled up over the tube.
     SideHand(cr, axis - half(92), 92);

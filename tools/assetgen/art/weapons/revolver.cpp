@@ -11,6 +11,9 @@ namespace {
 
 using assetgen::Shade;
 
+// The frame a shade darker than the cylinder, so its outline reads.
+const Tones kFrame{{40, 42, 50}, {104, 108, 120}, {190, 194, 204}, {16, 16, 20}};
+
 // `cock` 0 hammer down to 1 fully back; `recoil` throws the gun up with the
 // flash round it from the muzzle beyond.
 assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
@@ -34,25 +37,25 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The cylinder: a drum wider than the frame, seen from behind and a
     // little above, its flutes running forward to the muzzle.
     const double cy0 = 40, cy1 = 62, half = 19;
-    Blob(cr, {{34 - half + 3, cy0},
-              {34, cy0 - 2},
-              {34 + half - 3, cy0},
+    Blob(cr, {{34 - half + 6, cy0 - 1},
+              {34, cy0 - 2.5},
+              {34 + half - 6, cy0 - 1},
               {34 + half, (cy0 + cy1) / 2},
-              {34 + half - 3, cy1},
-              {34, cy1 + 1.5},
-              {34 - half + 3, cy1},
+              {34 + half - 6, cy1 + 1},
+              {34, cy1 + 2.5},
+              {34 - half + 6, cy1 + 1},
               {34 - half, (cy0 + cy1) / 2}});
     ShadePath(cr, 34 - half, 34 + half, kStainless.dark, kStainless.mid, kStainless.light);
     Edge(cr, kStainless.line);
     cairo_new_path(cr);
     cairo_save(cr);
-    Blob(cr, {{34 - half + 3, cy0},
-              {34, cy0 - 2},
-              {34 + half - 3, cy0},
+    Blob(cr, {{34 - half + 6, cy0 - 1},
+              {34, cy0 - 2.5},
+              {34 + half - 6, cy0 - 1},
               {34 + half, (cy0 + cy1) / 2},
-              {34 + half - 3, cy1},
-              {34, cy1 + 1.5},
-              {34 - half + 3, cy1},
+              {34 + half - 6, cy1 + 1},
+              {34, cy1 + 2.5},
+              {34 - half + 6, cy1 + 1},
               {34 - half, (cy0 + cy1) / 2}});
     cairo_clip(cr);
     for (int i = 0; i < 12; ++i) {
@@ -86,7 +89,19 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The frame: the recoil shield behind the cylinder and the top strap
     // with the rear sight's notch.
     Blob(cr, {{27, 36}, {41, 36}, {43, 50}, {41, 62}, {27, 62}, {25, 50}});
-    Solid(cr, {25, 36}, {43, 60}, kStainless);
+    Solid(cr, {25, 36}, {43, 60}, kFrame);
+    // The top strap's lit edge over the frame.
+    cairo_move_to(cr, 27.5, 37);
+    cairo_line_to(cr, 40.5, 37);
+    assetgen::SetColour(cr, kStainless.light);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // Cocked, the hammer has left its slot in the frame: a dark gap.
+    if (cock > 0.2) {
+        Poly(cr, {{32, 39}, {36, 39}, {36, 40 + cock * 8}, {32, 40 + cock * 8}});
+        assetgen::SetColour(cr, {10, 10, 12});
+        cairo_fill(cr);
+    }
     Poly(cr,
          {{30, 35}, {38, 35}, {38, 39}, {35.5, 39}, {35.5, 37}, {32.5, 37}, {32.5, 39}, {30, 39}});
     assetgen::SetColour(cr, kBlued.line);
@@ -99,7 +114,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The hammer, over the web of the right hand: down against the frame,
     // or tipped back towards the eye, its narrow body under the chequered
     // spur, which shows lower and a little larger as it comes back.
-    const double y = 44 + cock * 10, w = 6 + cock * 2.5;
+    const double y = 44 + cock * 14, w = 6 + cock * 7;
     Poly(cr, {{32, 40}, {36, 40}, {35.5, y}, {32.5, y}});
     Solid(cr, {32, 40}, {36, y}, kStainless, 0.8);
     Blob(cr, {{34 - w / 2, y - 2.5 - cock * 1.5},

@@ -116,8 +116,33 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Sleeve(cr, {96, 176}, {134, 212}, 14, 24);
     GripHand(cr, {68, 150}, 36, 1, -0.08);
     Receiver(cr, pump);
-    // The barrel, a tube running away to the bead, the magazine tube's end
-    // under it, and the ventilated rib along its top: a bright flat strip on
+    // The fore-end slides back along the magazine: lower and larger as it
+    // nears the hunter, grooved round for the grip. At rest it leaves the
+    // barrel's front half clear.
+    double s = pump * 30, g = 1 + pump * 0.12;
+    auto X = [g](double x) { return 68 + (x - 68) * g; };
+    // The left hand's forearm comes in from the lower left under it.
+    Sleeve(cr, {X(56), 76 + s}, {-6, 168 + s}, 6.5 * g, 19);
+    Blob(cr, {{X(61), 28 + s},
+              {X(75), 28 + s},
+              {X(81), 42 + s},
+              {X(82), 58 + s},
+              {X(68), 63 + s},
+              {X(54), 58 + s},
+              {X(55), 42 + s}});
+    Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
+    assetgen::SetColour(cr, kWalnutTones.dark);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 4; ++i) {
+        double y = 33 + s + i * 6, w = 12 + i * 1.1;
+        cairo_move_to(cr, X(68 - w), y);
+        cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
+    }
+    cairo_stroke(cr);
+    // The left hand under the fore-end, thumb along its side.
+    CuppingHand(cr, {68, 56 + s}, 24 * g);
+    // The barrel over the fore-end and the magazine, a tube running away to
+    // the bead, and the ventilated rib along its top: a bright flat strip on
     // little posts.
     Poly(cr, {{63, 4}, {73, 4}, {76.5, 64}, {59.5, 64}});
     Solid(cr, {59.5, 0}, {76.5, 0}, kBlued);
@@ -137,31 +162,6 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Ellipse(cr, 68, 3, 2.4, 2.2);
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
           0.6);
-    // The fore-end slides back along the magazine: lower and larger as it
-    // nears the hunter, grooved round for the grip. At rest it leaves the
-    // barrel's front half clear.
-    double s = pump * 30, g = 1 + pump * 0.12;
-    auto X = [g](double x) { return 68 + (x - 68) * g; };
-    // The left hand's forearm comes in from the lower left under it.
-    Sleeve(cr, {X(56), 76 + s}, {-6, 168 + s}, 6.5 * g, 19);
-    Blob(cr, {{X(59), 28 + s},
-              {X(77), 28 + s},
-              {X(81), 42 + s},
-              {X(82), 58 + s},
-              {X(68), 63 + s},
-              {X(54), 58 + s},
-              {X(55), 42 + s}});
-    Solid(cr, {X(48), 0}, {X(88), 0}, kWalnutTones);
-    assetgen::SetColour(cr, kWalnutTones.dark);
-    cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 4; ++i) {
-        double y = 33 + s + i * 6, w = 12 + i * 1.1;
-        cairo_move_to(cr, X(68 - w), y);
-        cairo_curve_to(cr, X(68 - w / 2), y + 2.5, X(68 + w / 2), y + 2.5, X(68 + w), y);
-    }
-    cairo_stroke(cr);
-    // The left hand under the fore-end, thumb along its side.
-    CuppingHand(cr, {68, 56 + s}, 24 * g);
     if (recoil) {
         // The burst at the muzzle: a wide flash in the middle of a ragged
         // ring of smoke thrown out to both sides.

@@ -285,7 +285,8 @@ int AnimalRoom(int h) {
     return int(h * 0.9);
 }
 
-RgbaImage Rendered(art::Species s, int w, int h, int margin, double pixelsPerMetre) {
+// `spread`: how much broader than the neck's cut the shield is.
+RgbaImage Rendered(art::Species s, int w, int h, int margin, double spread, double pixelsPerMetre) {
     RgbaImage animal = art::RenderMountAt(s, pixelsPerMetre);
     // A head drawn smaller than its place gets a frame (and shield) to match.
     h = std::min(h, margin + int(std::ceil(animal.height / 0.9)) + 2);
@@ -300,7 +301,7 @@ RgbaImage Rendered(art::Species s, int w, int h, int margin, double pixelsPerMet
             }
     const double left = std::floor((w - animal.width) / 2.0);
     const double cx = hi >= lo ? left + (lo + hi) / 2.0 : w / 2.0;
-    const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * 1.4 + 10.0);
+    const double shieldW = std::min(2 * std::min(cx, w - cx) - 2, (hi - lo + 1) * spread + 10.0);
     const double shieldTop = margin + animal.height * 0.45;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
@@ -329,16 +330,19 @@ void AddMountSet(SpriteFileBuilder& b) {
         // Rows kept clear above the head and antlers, and as many columns
         // at the sides.
         int margin = 3;
+        // The shield's breadth against the neck's: the bear's broad head
+        // takes a broader shield.
+        double spread = 1.4;
     };
-    const Place bear{art::Species::Bear, 190, 206}, elk{art::Species::Elk, 212, 198},
+    const Place bear{art::Species::Bear, 190, 206, 3, 1.9}, elk{art::Species::Elk, 212, 198},
         moose{art::Species::Moose, 234, 134, 8}, ram{art::Species::Ram, 180, 94};
     auto fit = [](const Place& p) {
         return art::MountFitScale(p.species, p.w - 2 * p.margin, AnimalRoom(p.h - p.margin));
     };
     double shared = std::min(fit(elk), fit(moose));
     auto add = [&](const Place& p, double scale, int index, const char* name) {
-        b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, p.margin, scale), sprite,
-              SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
+        b.add(control_set::TrophyMounts, Rendered(p.species, p.w, p.h, p.margin, p.spread, scale),
+              sprite, SuggestedFrameId(control_set::TrophyMounts, index, 4), {}, name);
     };
     add(bear, std::min(shared * 2.0, fit(bear)), 0, "bear mount");
     add(elk, std::min(shared * 1.3, fit(elk)), 1, "elk mount");

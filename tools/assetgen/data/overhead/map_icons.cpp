@@ -37,17 +37,17 @@ constexpr Grid kBear = {
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
     "...............", //
-    "......e.e..e...", //
-    ".......e.e.e.e.", //
-    "........eeeee..", //
-    "..........e.e..", //
+    ".....e.e.e.....", //
+    "....eeeeeee....", //
+    "..........ee...", //
+    "...........e...", //
     "..........nnn..", //
     ".........nnnnn.", //
     "..ttttttnnn....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
     "..ttttttt......", //
-    "..n.n...n.n....", //
+    "..nn....nn.....", //
     "..n.n...n.n....", //
     "..n.n...n.n....", //
     "...............", //
@@ -71,16 +71,16 @@ constexpr Grid kMoose = {
     "..l.l..l.l.....", //
     "...............", //
 };
-// The bighorn ram: a compact grey-brown body, white rump, and the heavy
-// horn curling round the side of the head.
+// The bighorn ram: a compact grey-brown body, white rump and muzzle, and
+// the heavy horn curling round the side of the head, dark in its core.
 constexpr Grid kRam = {
     "...............", //
     "...............", //
     "........hhh....", //
     ".......hHHHh...", //
-    ".......hH.Hgg..", //
-    ".......hHhHggg.", //
-    "........hhggg..", //
+    ".......hHhHgg..", //
+    ".......hHhHgggv", //
+    "........hhggv..", //
     "...gggggggg....", //
     "..wggggggggg...", //
     "..wggggggggg...", //
@@ -202,6 +202,7 @@ const Ink kInks[] = {
     {'h', {150, 120, 78, 255}},  // ram horn, its dark edge
     {'H', {210, 184, 128, 255}}, // ram horn
     {'g', {120, 98, 74, 255}},   // ram body
+    {'v', {186, 170, 146, 255}}, // ram muzzle
     {'k', {60, 26, 12, 255}},    // drum bands and top
     {'K', {36, 18, 8, 255}},     // the dark inside of the drum
     {'r', {176, 78, 30, 255}},   // rusty drum

@@ -200,30 +200,11 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow laid on its side at brace, string up: the riser with
-    // its grip and sight in the middle, the limbs curving up to the cams at
-    // their tips, the string and cables between the cams.
-    const double cy = 10, leftCam = 14, rightCam = 186;
-    // An arrow lies across under the bow, broadhead to the right.
-    {
-        const double ax0 = 16, ay0 = 44, ax1 = 180, ay1 = 36;
-        Line(cr, ax0, ay0, ax1, ay1, kLine, 3.2);
-        Line(cr, ax0, ay0, ax1, ay1, {70, 70, 76}, 1.6);
-        Path(cr, {{192, 35.4}, {179, 31.6}, {182, 36.2}, {180, 40.6}});
-        Lit(cr, Colour{196, 200, 210}, 31, 41, b);
-        for (int side : {-1, 1}) { // two vanes, one white, one red
-            Path(cr, {{ax0 + 2, ay0 - 0.1 + side},
-                      {ax0 + 5, ay0 - 0.3 + side * 5},
-                      {ax0 + 19, ay0 - 1 + side * 5},
-                      {ax0 + 16, ay0 - 1 + side}});
-            Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, ay0 - 6, ay0 + 6, b);
-        }
-    }
-    // The bow itself, tilted a little.
-    cairo_save(cr);
-    cairo_translate(cr, 100, 26);
-    cairo_rotate(cr, -0.06);
-    cairo_translate(cr, -100, -26);
+    // The compound bow standing upright at brace, seen from its side: the
+    // riser with its grip and sight, the short limbs sweeping back to the
+    // cams, one straight string, and the arrow nocked on it, lying across
+    // the rest and pointing out ahead.
+    const double rx = 78, stringX = 58, mid = 26;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -232,56 +213,62 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // String and the crossing cables.
-    Line(cr, leftCam, cy - 3, rightCam, cy - 3, {86, 70, 48}, 2.2);
-    Line(cr, leftCam + 2, cy + 2, rightCam - 2, cy + 5, {40, 40, 40}, 1.5);
-    Line(cr, leftCam + 2, cy + 5, rightCam - 2, cy + 2, {40, 40, 40}, 1.5);
-    // The limbs, split, from the riser's ends out and up to the cams.
+    // The string, from cam to cam.
+    Line(cr, stringX, 3, stringX, 49, {60, 50, 36}, 1.8);
+    // The limbs from the riser's ends back to the cams.
     for (int side : {-1, 1}) {
-        double x0 = 100 + side * 34, x1 = side < 0 ? leftCam : rightCam;
-        cairo_move_to(cr, x0, 34);
-        cairo_curve_to(cr, x0 + side * 24, 32, x1 - side * 16, 22, x1, cy + 1);
-        stroke({96, 108, 70}, 5.4);
-        cairo_move_to(cr, x0 + side * 4, 33.4);
-        cairo_curve_to(cr, x0 + side * 24, 31.4, x1 - side * 16, 21.4, x1 - side * 4, cy + 3);
-        SetColour(cr, {150, 162, 112});
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-        // The cam: an eccentric wheel on its axle.
-        cairo_arc(cr, x1, cy + 1, 5.5, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, cy - 5, cy + 7, b);
-        cairo_arc(cr, x1 + side * 1.5, cy + 2, 1.4, 0, 2 * kPi);
+        double y0 = mid + side * 15, y1 = mid + side * 23;
+        cairo_move_to(cr, rx, y0);
+        cairo_curve_to(cr, rx - 1, mid + side * 21, rx - 8, y1, stringX + 4, y1);
+        stroke({96, 108, 70}, 4.6);
+        cairo_arc(cr, stringX + 3, y1, 3.8, 0, 2 * kPi);
+        Lit(cr, Colour{120, 126, 140}, y1 - 3.8, y1 + 3.8, b);
+        cairo_arc(cr, stringX + 4, y1 + side * 0.8, 1.2, 0, 2 * kPi);
         SetColour(cr, kLine);
         cairo_fill(cr);
     }
-    // The riser, bowed away from the string, the grip hanging below it.
-    Smooth(cr, {{62, 31},
-                {86, 38},
-                {100, 40},
-                {114, 38},
-                {138, 31},
-                {140, 37},
-                {114, 45},
-                {108, 50},
-                {94, 50},
-                {88, 45},
-                {60, 37}});
-    Lit(cr, {74, 80, 70}, 31, 50, b);
-    // The sight on the riser: its bracket and the ring of pins.
-    cairo_rectangle(cr, 112, 22, 3, 14);
-    Lit(cr, {60, 60, 64}, 22, 36, b);
-    cairo_arc(cr, 113.5, 20, 4.4, 0, 2 * kPi);
+    // The riser, its grip swelling towards the string.
+    Smooth(cr, {{rx - 3, mid - 16},
+                {rx + 4, mid - 16},
+                {rx + 6, mid - 6},
+                {rx + 5, mid + 6},
+                {rx + 4, mid + 16},
+                {rx - 3, mid + 16},
+                {rx - 7, mid + 8},
+                {rx - 4, mid}});
+    Lit(cr, {74, 80, 70}, mid - 16, mid + 16, b);
+    // The sight out ahead of the riser: its bracket and ring of pins.
+    cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
+    Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
+    cairo_arc(cr, rx + 17, mid - 10, 4.2, 0, 2 * kPi);
     SetColour(cr, kLine);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 111.5 + i * 2, 20, 0.9, 0, 2 * kPi);
+        cairo_arc(cr, rx + 17, mid - 12 + i * 2, 0.9, 0, 2 * kPi);
         SetColour(cr, i == 0   ? Colour{250, 214, 40}
                       : i == 1 ? Colour{70, 236, 70}
                                : Colour{244, 64, 40});
         cairo_fill(cr);
     }
-    cairo_restore(cr);
+    // The arrow, nocked on the string and lying on the rest.
+    Line(cr, stringX, mid, 186, mid, kLine, 3.2);
+    Line(cr, stringX, mid, 186, mid, {70, 70, 76}, 1.6);
+    Line(cr, stringX + 20, mid - 0.6, 184, mid - 0.6, {170, 170, 178}, 0.6);
+    Path(cr, {{198, mid}, {185, mid - 5.5}, {188, mid}, {185, mid + 5.5}});
+    Lit(cr, Colour{196, 200, 210}, mid - 6, mid + 6, b);
+    for (int side : {-1, 1}) { // two swept vanes, one white, one red
+        Path(cr, {{stringX + 3, mid + side},
+                  {stringX + 6, mid + side * 6},
+                  {stringX + 20, mid + side * 6},
+                  {stringX + 17, mid + side}});
+        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, mid - 6, mid + 6, b);
+    }
+    Path(cr, {{stringX - 1, mid - 2},
+              {stringX + 3, mid - 2},
+              {stringX + 3, mid + 2},
+              {stringX - 1, mid + 2}});
+    Lit(cr, Colour{230, 200, 60}, mid - 2, mid + 2, b);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
