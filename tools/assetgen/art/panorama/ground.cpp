@@ -577,9 +577,19 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             break;
         }
         case kSage: {
-            double w = 56 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.6;
-            if (h >= 1.2)
-                Bush(picture, t.col, t.base, w, h, hazed(sage), side, t.seed);
+            // A sage bush is one to three rounded stems' worth of grey
+            // leaves, each bush its own width and height.
+            double w = 56 * s * (0.6 + 0.6 * r01),
+                   h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
+            if (h < 1.2)
+                break;
+            int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
+            for (int k = 0; k < parts; ++k) {
+                double q = CellHash(int(t.seed), k, 61);
+                double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
+                Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
+                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+            }
             break;
         }
         case kRabbitbrush: {
