@@ -436,6 +436,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         break;
     case 4:
         scatter(26, 100, 900, 0.3, kSnowRock, 400, always);
+        // Stunted spruce in small islands, the last trees this high up.
+        scatter(24, 110, 520, 0.5, kSapling, 440, [](double x, double y) {
+            return ValueNoise({x / 160, y / 160, 4.4}) > 0.64;
+        });
         scatter(4, 22, 70, 0.5, kStalks, 410, [](double x, double y) {
             return ValueNoise({x / 18, y / 18, 4.1}) > 0.62;
         });
