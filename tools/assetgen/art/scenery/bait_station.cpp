@@ -14,6 +14,7 @@ namespace art {
 
 using pano::Blend;
 using pano::CellHash;
+using pano::Posterise;
 using pano::Scale;
 using pano::Smoothstep;
 using pano::Tone;
@@ -39,11 +40,11 @@ void TroddenGround(PixelSprite& sp, const AreaStyle& s) {
             double prints = ValueNoise({x / 6.0, y / 3.0, 8.3});
             Col c = s.snow > 0
                         // Snow trampled to slush and dirt round the drum.
-                        ? Blend(Tone({132, 138, 156}, {176, 182, 200}, {222, 226, 236}, n),
-                                Col{104, 90, 74}, Smoothstep(0.55, 0.75, prints) * 0.6)
+                        ? Tone({176, 188, 216}, {222, 228, 240}, {246, 248, 252},
+                               Posterise(n * 0.6 + 0.4, 3, 0.5))
                         : Tone({54, 40, 26}, {92, 70, 46}, {132, 104, 70}, n);
-            if (prints > 0.7)
-                c = Scale(c, 0.8);
+            if (prints > 0.7) // tracks trodden into it, blue in their hollows
+                c = s.snow > 0 ? Col{170, 184, 214} : Scale(c, 0.8);
             sp.set(x, y, c);
         }
 }
@@ -88,10 +89,15 @@ void Drum(PixelSprite& sp, const AreaStyle& s) {
                 continue;
             double lit = 0.1 + 0.95 * Lambert(u, 0, std::sqrt(1 - u * u));
             // Rust runs down from the hoops and gathers at the foot.
-            double rusty = ValueNoise({x / 2.5, y / 18.0, 2.7}) +
-                           std::pow((y - kTop) / (kBottom - kTop), 4) * 0.25;
-            Col c = Blend(paint, rust, Smoothstep(0.7, 0.8, rusty) * 0.85);
             double ry = y - curve - kTop; // height down the drum along its curve
+            // Rust in patches where the paint has flaked, thicker at the
+            // foot, and short runs of it under the hoops.
+            double rusty = ValueNoise({x / 4.0, y / 5.0, 2.7}) +
+                           std::pow((y - kTop) / (kBottom - kTop), 4) * 0.3;
+            for (double hoop : {17.0, 34.0})
+                if (ry - hoop > 2 && ry - hoop < 9)
+                    rusty += (ValueNoise({x / 1.5, 0.3, 2.9}) > 0.62) * 0.3 * (1 - (ry - hoop) / 9);
+            Col c = Blend(paint, rust, Smoothstep(0.68, 0.78, rusty) * 0.85);
             for (double hoop : {17.0, 34.0}) {
                 if (std::fabs(ry - hoop) < 1.5)
                     c = Scale(c, 1.35);

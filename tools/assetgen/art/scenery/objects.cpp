@@ -77,6 +77,19 @@ assetgen::RgbaImage LeafyMound(const AreaStyle& s, Dice& dice) {
         LeafMass(cr, m, leaves, dice, 0);
     for (const Mass& m : front)
         LeafMass(cr, m, leaves, dice, 0);
+    // A few woody stems show under the leaves where they leave the root,
+    // forking as they go up.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 5; ++i) {
+        double x0 = kW / 2.0 + dice.range(-10, 10), x1 = x0 + dice.range(-28, 28);
+        double y1 = kH - dice.range(16, 26);
+        cairo_move_to(cr, x0, kH);
+        cairo_curve_to(cr, x0, kH - 6, x1, y1 + 8, x1, y1);
+        cairo_line_to(cr, x1 + dice.range(-8, 8), y1 - 8);
+        cairo_set_line_width(cr, dice.range(1.8, 2.8));
+        SetColour(cr, Mix(s.barkDark, s.bark, 0.4));
+        cairo_stroke(cr);
+    }
     GrassAtFoot(cr, 20, 130, s.groundDark, s.groundLight, dice);
     assetgen::RgbaImage img = c.image();
     FinishEdges(img);

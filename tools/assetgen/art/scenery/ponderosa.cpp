@@ -88,7 +88,7 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
         double rise = reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3);
         Point a{cx, y}, d{cx + dir * reach, y + sag * 0.4 - rise};
         Point b{cx + dir * reach * 0.3, y + sag}, cc{cx + dir * reach * 0.75, y + sag * 0.9};
-        limbs.push_back({a, b, cc, d, 3.5 + 4 * t, dir});
+        limbs.push_back({a, b, cc, d, 4.5 + 5 * t, dir});
         if (dice.next() < 0.8)
             dir = -dir;
         y -= dice.range(20, 46) * (0.6 + 0.4 * t);
@@ -111,12 +111,15 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
     // limb running into them; the back half of the crown darker.
     for (int pass = 0; pass < 2; ++pass)
         for (const Limb& l : limbs) {
-            double t0 = pass == 0 ? 0.35 : 0.55;
-            int n = 2 + int(dice.next() * 3);
+            // Pads of their own size: a limb may end in one big tuft,
+            // another carry a string of small ones out to its end.
+            double t0 = pass == 0 ? dice.range(0.45, 0.7) : dice.range(0.6, 0.8);
+            int n = int(dice.next() * 3.5);
+            double size = dice.range(0.85, 1.45);
             for (int i = 0; i <= n; ++i) {
-                double t = t0 + (1 - t0) * i / n;
+                double t = n ? t0 + (1 - t0) * i / n : 1;
                 Point p = OnCurve(l.a, l.b, l.c, l.d, t);
-                double r = dice.range(12, 19) * (1.1 - 0.3 * t);
+                double r = dice.range(10, 18) * size * (1.1 - 0.3 * t);
                 double light = (l.dir < 0 ? 0.62 : 0.45) + pass * 0.2 - (p.y / h) * 0.2;
                 Tuft(cr, p.x + dice.range(-5, 5), p.y - r * 0.45 + dice.range(-5, 5),
                      r * (pass ? 0.85 : 1.1), s, light, dice);

@@ -88,10 +88,18 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
             double len = (70 - 44 * x / limbEnd) * (0.5 + 0.7 * h);
             double angle = 0.2 + 2.3 * h2; // from forward to hanging back
             AreaStyle shaded = s;
+            // The back sprays deep in the bough's own shade, the middle ones
+            // half lit, the front ones catching the sun: the bough has depth.
             if (layer == 0) {
-                shaded.needle = assetgen::Mix(s.needleDark, s.needle, 0.3);
-                shaded.needleLight = assetgen::Mix(s.needleDark, s.needle, 0.8);
+                shaded.needleDark = assetgen::Mix(s.needleDark, {0, 0, 0}, 0.3);
+                shaded.needle = s.needleDark;
+                shaded.needleLight = assetgen::Mix(s.needleDark, s.needle, 0.45);
+            } else if (layer == 1) {
+                shaded.needle = assetgen::Mix(s.needleDark, s.needle, 0.6);
+                shaded.needleLight = s.needle;
             }
+            if (layer == 2 && pano::CellHash(int(x), 5, 33) < 0.45)
+                continue; // gaps in the front sprays show the shade behind
             double y0 = limbY(x) + (layer - 1) * 2;
             Spray(p, x + layer * 2, y0, angle, len, shaded, seed);
             // Twigs branching off the spray.
