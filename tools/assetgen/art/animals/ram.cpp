@@ -129,6 +129,9 @@ BodyPlan RamPlan() {
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
+    // Dozing, the ram holds its face up out of the curl and clear of the
+    // folded forelegs.
+    p.gait.dozeNeck = 0.12;
     p.gait.deadDrop = 0.56;
     // Dead, the head lies on the curl, the face upright in profile.
     p.gait.deadHeadRoll = 1.1;
