@@ -166,6 +166,12 @@ void GTrophyRoomWnd::SetButtons(int state, bool show) {
             b->ShowWindow(show ? plat::sw::Show : plat::sw::Hide);
         }
     }
+    // The buttons are drawn on the screen itself: hiding them leaves their
+    // pixels until the wall is painted over them again.
+    if (!show && active && devices.graphics != nullptr && devices.graphics->Primary() != nullptr) {
+        PaintRoom();
+        devices.graphics->Primary()->Flip();
+    }
 }
 
 bool GTrophyRoomWnd::OfferKill(GAnimal& kill) {

@@ -7,9 +7,11 @@
 // the sights still, as a player in a hurry would.
 
 #include "animals/animal.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/scaled_sprite.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_list.h"
+#include "engine/graphics/surface.h"
 #include "engine/graphics/viewport.h"
 #include "engine/hunt/hunt_settings.h"
 #include "engine/sound/dx_sound.h"
@@ -287,6 +289,22 @@ protected:
     }
 
     GTrophyRoomWnd& Room() { return dynamic_cast<GTrophyRoomWnd&>(*game().trophyRoom); }
+
+    // Pixels of the screen inside the room's two buttons that differ from the
+    // bare wall there.
+    int ButtonPixelsOverTheWall() {
+        const plat::Surface& wall = *game().fullViewport->Source()->Raw();
+        const plat::Surface& shown = *game().graphics->Primary()->Raw();
+        int differing = 0;
+        for (GButton* button : {Room().LeaveButton(), Room().ClearButton()}) {
+            plat::Rect r{};
+            button->Sprite()->GetRect(&r);
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    differing += wall.PixelAt(x, y) != shown.PixelAt(x, y);
+        }
+        return differing;
+    }
 };
 
 TEST_F(WholeGame, HuntATrophyThenASmallerOneThenPractiseAtTheRange) {
@@ -329,11 +347,13 @@ TEST_F(WholeGame, HuntATrophyThenASmallerOneThenPractiseAtTheRange) {
     backend->TypeText("QZOCTAL");
     Settle(60);
     bool reportShown = false;
+    int buttonPixelsLeft = -1;
     std::string reportText;
     // The report waits for its OK, which is pressed as soon as it is up.
     std::function<void()> pressOk = [&] {
         if (game().killReport && game().killReport->OkButton() != nullptr) {
             reportShown = game().killReport->IsWindowVisible();
+            buttonPixelsLeft = ButtonPixelsOverTheWall();
             reportText = game().killReport->Text();
             const plat::Point ok = Centre(*game().killReport->OkButton());
             backend->MoveMouse(ok.x, ok.y);
@@ -349,6 +369,9 @@ TEST_F(WholeGame, HuntATrophyThenASmallerOneThenPractiseAtTheRange) {
         TurnUntil([&] { return game().state == gs::TrophyRoom && game().trophyRoomEntered; }, 400));
     Settle(5);
     EXPECT_TRUE(reportShown);
+    // The room's buttons are hidden while the report is open: the wall shows
+    // where they were.
+    EXPECT_EQ(buttonPixelsLeft, 0);
     EXPECT_NE(reportText.find(GHuntSettings::Get().hunterName), std::string::npos) << reportText;
     EXPECT_EQ(records.Read(), before);
     EXPECT_TRUE(records.RecordsValid());

@@ -24,13 +24,13 @@ BodyPlan BearPlan() {
     Material head = fur;
     head.base = Mix(kSheen, kMuzzle, 0.18);
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.35}, fur};
-    p.barrel = {{-0.1, 0.72, 0}, {0.46, 0.29, 0.37}, fur};
-    p.hips = {{-0.5, 0.74, 0}, {0.34, 0.3, 0.3}, fur};
+    p.barrel = {{-0.08, 0.72, 0}, {0.42, 0.29, 0.37}, fur};
+    p.hips = {{-0.45, 0.74, 0}, {0.34, 0.3, 0.32}, fur};
     p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
     // behind, and the heavy shoulders of a bear's forelegs.
     p.masses = {
-        {{-0.6, 0.69, 0.13}, {0.24, 0.27, 0.17}, fur, 0.1, true},
+        {{-0.54, 0.69, 0.09}, {0.24, 0.27, 0.2}, fur, 0.1, true},
         {{0.32, 0.65, 0.17}, {0.2, 0.24, 0.16}, fur, -0.3, true},
     };
     p.neckBase = {0.52, 0.79, 0};
@@ -67,7 +67,7 @@ BodyPlan BearPlan() {
     p.earSize = {0.074, 0.076, 0.052};
     p.earSpread = 0.9;
     p.earCoat = fur;
-    p.tailRoot = {-0.8, 0.77, 0};
+    p.tailRoot = {-0.75, 0.77, 0};
     p.tailLength = 0.06;
     p.tailRadius = 0.045;
     p.tailCoat = fur;
@@ -90,7 +90,7 @@ BodyPlan BearPlan() {
     front.lowerCoat = fur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
-    hind.root = {-0.55, 0.65, 0.19};
+    hind.root = {-0.5, 0.65, 0.19};
     hind.upper = 0.3;
     hind.lower = 0.31;
     hind.cannon = 0.08;

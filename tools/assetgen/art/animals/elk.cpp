@@ -36,18 +36,20 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
                 {P(0, 0.02, 0.06), P(-0.12, 0.28, 0.2), P(-0.32, 0.55, 0.33), P(-0.52, 0.78, 0.38),
                  P(-0.66, 0.98, 0.34), P(-0.68, 1.14, 0.24)},
                 0.046, 0.024, beam);
-        // brow, bez, trez, royal, sixth
-        // The tines rise forward and curve in over the head, so that they
-        // show as points inside the rack from the front and from behind.
-        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.2, 0.14, 0.16), P(0.34, 0.27, 0.08)}, 0.033,
+        // Brow and bez reach forward low over the face, the trez is short,
+        // the royal is the longest and stands nearly upright, and the beam
+        // ends in a short fork: tines of different lengths and directions,
+        // curving in over the head so that they show from in front and
+        // from behind.
+        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.22, 0.12, 0.16), P(0.38, 0.21, 0.09)}, 0.033,
                 0.016, tine);
-        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.12, 0.3, 0.18), P(0.2, 0.43, 0.07)}, 0.03,
+        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.1, 0.25, 0.18), P(0.23, 0.32, 0.1)}, 0.03,
                 0.016, tine);
-        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.16, 0.72, 0.22), P(-0.1, 0.86, 0.1)}, 0.031,
-                0.016, tine);
-        AddBeam(m, upright, {P(-0.48, 0.74, 0.38), P(-0.32, 0.96, 0.27), P(-0.26, 1.1, 0.14)},
-                0.032, 0.016, tine);
-        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.52, 1.13, 0.25)}, 0.026, 0.016, tine);
+        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.19, 0.66, 0.24), P(-0.12, 0.76, 0.14)},
+                0.029, 0.016, tine);
+        AddBeam(m, upright, {P(-0.48, 0.74, 0.38), P(-0.36, 0.97, 0.28), P(-0.3, 1.13, 0.16)},
+                0.034, 0.016, tine);
+        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.57, 1.09, 0.28)}, 0.026, 0.016, tine);
     }
 }
 

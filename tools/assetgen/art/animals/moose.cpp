@@ -13,10 +13,10 @@ const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalmRoot = Rgb(120, 98, 72);
-const Colour kPalm = Rgb(138, 112, 82);
-const Colour kPalmRim = Rgb(170, 150, 116);
-const Colour kTine = Rgb(196, 180, 146);
+const Colour kPalmRoot = Rgb(96, 84, 68);
+const Colour kPalm = Rgb(118, 102, 82);
+const Colour kPalmRim = Rgb(146, 130, 106);
+const Colour kTine = Rgb(188, 176, 150);
 
 double SmoothStep(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -29,7 +29,7 @@ Material Bone(Colour c) {
     // surface of antler.
     m.fur = 0.1;
     m.furScale = 34;
-    m.glow = 1.0;
+    m.glow = 0.7;
     m.keepWhole = true;
     return m;
 }
@@ -186,7 +186,7 @@ BodyPlan MoosePlan() {
     p.masses = {
         {{0.7, 1.5, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
         {{0.45, 1.72, 0.19}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.6, 0.2}, {0.32, 0.35, 0.17}, body, 0.2, true},
+        {{-0.68, 1.6, 0.15}, {0.32, 0.35, 0.2}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
         {{-0.6, 1.36, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.38, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},

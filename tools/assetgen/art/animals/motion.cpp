@@ -81,8 +81,8 @@ Pose Bedded(const Gait& g, bool asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
         // the ground in front of the forelegs, the face turned a little to
         // the viewer.
-        p.neck = -0.18;
-        p.head = -0.75;
+        p.neck = g.dozeNeck;
+        p.head = g.dozeNeck - 0.57;
         p.headTurn = 0.3;
     } else {
         p.neck = g.neck + 0.1;

@@ -30,10 +30,10 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         // face seen from in front or behind; the blunt tip ends beside the
         // cheek, behind the eye, so that it never shows past the face.
         AddBeam(m, upright,
-                {P(0.02, 0.02, 0.07), P(-0.08, 0.12, 0.125), P(-0.2, 0.1, 0.17),
-                 P(-0.26, -0.02, 0.19), P(-0.2, -0.16, 0.2), P(-0.08, -0.2, 0.2),
-                 P(-0.03, -0.165, 0.21), P(-0.03, -0.13, 0.22)},
-                0.095, 0.045, horn, 1.0, 0.045);
+                {P(0.02, 0.02, 0.07), P(-0.08, 0.1, 0.14), P(-0.2, 0.08, 0.2),
+                 P(-0.26, -0.03, 0.23), P(-0.2, -0.16, 0.24), P(-0.08, -0.2, 0.23),
+                 P(-0.03, -0.165, 0.23), P(-0.03, -0.13, 0.235)},
+                0.095, 0.045, horn, 1.0, 0.07);
     }
 }
 
@@ -91,8 +91,8 @@ BodyPlan RamPlan() {
     p.earSize = {0.07, 0.03, 0.015};
     p.earCoat = Coat(kCoat, 0.05);
     p.tailRoot = {-0.55, 0.86, 0};
-    p.tailLength = 0.08;
-    p.tailRadius = 0.035;
+    p.tailLength = 0.12;
+    p.tailRadius = 0.045;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
     front.root = {0.3, 0.765, 0.14};
@@ -129,6 +129,9 @@ BodyPlan RamPlan() {
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
+    // Dozing, the ram holds its face up out of the curl and clear of the
+    // folded forelegs.
+    p.gait.dozeNeck = 0.12;
     p.gait.deadDrop = 0.56;
     // Dead, the head lies on the curl, the face upright in profile.
     p.gait.deadHeadRoll = 1.1;

@@ -141,7 +141,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
         // How big the drift is here: it tapers out at both ends.
         double here = Smoothstep(0.4, 0.66, WorldNoise(q, 26, g.seed + 67));
-        double calm = Smoothstep(160, 600, p.d);
+        double calm = Smoothstep(250, 900, p.d);
         double lit = 0.68 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.2;
         if (here > 0.05 && calm < 0.9) {
             double face = (0.16 + 0.06 * WorldNoise(q, 5, g.seed + 68)) * here;
@@ -201,7 +201,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
                   std::fabs(patch - 0.5) * 0.6 * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
-            const Col flowers[3] = {{150, 110, 200}, {214, 70, 50}, {244, 230, 120}};
+            const Col flowers[3] = {{150, 110, 200}, {240, 236, 224}, {236, 200, 80}};
             c = flowers[int(WorldNoise(p, 5, g.seed + 94) * 2.99)];
         }
     }
@@ -435,7 +435,11 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         scatter(10, 22, 140, 0.3, kStone, 360, always);
         break;
     case 4:
-        scatter(30, 120, 900, 0.15, kSnowRock, 400, always);
+        scatter(26, 100, 900, 0.3, kSnowRock, 400, always);
+        // Stunted spruce in small islands, the last trees this high up.
+        scatter(24, 110, 520, 0.5, kSapling, 440, [](double x, double y) {
+            return ValueNoise({x / 160, y / 160, 4.4}) > 0.64;
+        });
         scatter(4, 22, 70, 0.5, kStalks, 410, [](double x, double y) {
             return ValueNoise({x / 18, y / 18, 4.1}) > 0.62;
         });
@@ -519,9 +523,9 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 petals[0] = {176, 150, 210}, petals[1] = {226, 196, 70},
                 petals[2] = {240, 236, 224}, petals[3] = {176, 150, 210};
                 break;
-            case 3: // lupine, paintbrush, yellow daisies
-                petals[0] = {120, 104, 210}, petals[1] = {212, 64, 48}, petals[2] = {244, 212, 70},
-                petals[3] = {120, 104, 210};
+            case 3: // late summer: asters, goldenrod, yarrow
+                petals[0] = {150, 112, 206}, petals[1] = {236, 196, 60},
+                petals[2] = {240, 236, 224}, petals[3] = {150, 112, 206};
                 break;
             default: // buttercups, yarrow, harebells
                 petals[0] = {248, 220, 60}, petals[1] = {246, 244, 232},
@@ -577,9 +581,19 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             break;
         }
         case kSage: {
-            double w = 56 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.6;
-            if (h >= 1.2)
-                Bush(picture, t.col, t.base, w, h, hazed(sage), side, t.seed);
+            // A sage bush is one to three rounded stems' worth of grey
+            // leaves, each bush its own width and height.
+            double w = 56 * s * (0.6 + 0.6 * r01),
+                   h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
+            if (h < 1.2)
+                break;
+            int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
+            for (int k = 0; k < parts; ++k) {
+                double q = CellHash(int(t.seed), k, 61);
+                double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
+                Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
+                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+            }
             break;
         }
         case kRabbitbrush: {
@@ -658,18 +672,22 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             // Its shadow on the meadow at its foot.
             for (int y = int(foot); y < int(foot) + 3; ++y)
                 At(picture, col, y) = Scale(At(picture, col, y), 0.7);
-            for (int y = int(std::floor(foot - hb)); y < int(foot); ++y) {
+            const int top = int(std::floor(foot - hb));
+            for (int y = top; y < int(foot); ++y) {
                 double up = (foot - y) / hb; // 0 foot .. 1 crown
                 double grain = Patch(col, y * 3, 5, 77, 2);
                 double streak = Patch(col, y * 0.15, 3, 78, 2);
+                // The bank's face leans back: lit along its brow, darker down
+                // to its foot, scored by the rain.
                 double lit =
-                    0.45 + side * 0.1 + up * 0.25 + (grain - 0.5) * 0.4 - 0.15 * (streak > 0.6);
-                Col c =
-                    Tone({84, 62, 42}, {132, 100, 66}, {184, 154, 110}, Posterise(lit, 4, grain));
-                // The bank slopes back: its face darkens towards the foot.
-                lit -= (1 - up) * 0.25;
-                if (up > 0.82 - (grain - 0.5) * 0.25)
-                    c = Tone({50, 78, 30}, {86, 118, 44}, {140, 160, 72}, Posterise(lit, 3, grain));
+                    0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
+                Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
+                // Grass on its crown, the sunlit lip against the trees behind.
+                if (up > 0.8 - (grain - 0.5) * 0.2)
+                    c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
+                             Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
+                if (y == top)
+                    c = {164, 180, 92};
                 At(picture, col, y) = c;
             }
         }

@@ -185,8 +185,6 @@ void SnowDrift(Picture& pic, double cx, double base, double w, double h, double 
             At(pic, x, y) = c;
         }
     }
-    // The hollow scoured beyond the lee face.
-    GroundShadow(pic, cx + dir * w * 0.45, base, w * 0.45, 0, 0.1);
 }
 
 } // namespace art::pano

@@ -112,6 +112,7 @@ Look LookOf(int area, const Relief& relief) {
         Below(n, mid.crest, 4);
         Wood(near, n, 11, 0.42, 0.35, 16);
         near.trees = 1.6;
+        near.timber = 1; // the wood reaches down to the meadow
         Rock(near, {70, 96, 44}, {100, 128, 54}, {140, 160, 76});
         near.slopeShade = {62, 98, 40};
         near.slopeLit = {132, 156, 70};
@@ -160,7 +161,7 @@ Look LookOf(int area, const Relief& relief) {
         hills.rimrock = 4;
         hills.slopeShade = {100, 80, 52};
         hills.slopeLit = {190, 164, 106};
-        hills.scrub = 0.08;
+        hills.scrub = 0;
         hills.scrubColour = {54, 70, 44};
         hills.rocky = 0.3;
         hills.grain = 16;
@@ -173,7 +174,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.16;
+        near.scrub = 0.05;
         near.scrubColour = {100, 112, 84};
         near.rocky = 0.15;
         near.haze = 0.04;
@@ -224,8 +225,7 @@ Look LookOf(int area, const Relief& relief) {
         l.sky.zenith = {30, 70, 158};
         l.sky.horizon = {198, 216, 240};
         l.sky.cloudShade = {168, 180, 204};
-        l.sky.cover = 0.22;
-        l.sky.streaks = 0.45;
+        l.sky.cover = 0.3;
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
@@ -243,7 +243,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
         mid.snowLine = 0.3;
-        mid.ribs = 0.7;
+        mid.ribs = 0.45;
         mid.timber = 0.5;
         mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};

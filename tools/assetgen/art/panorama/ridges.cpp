@@ -330,7 +330,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                        std::clamp(1.4 - level * 2.5, 0.0, 1.0);
         double down = crest - above;
         if (thick >= 2 && down < thick) {
-            bool joint = CellHash(col, 0, int(r.seed) + 71) < 0.12 && down > 1;
+            bool joint = thick > 5 && CellHash(col, 0, int(r.seed) + 71) < 0.04 && down > 1;
             double face = 0.5 + side * 0.25 + (Patch(col, 0, 18, r.seed + 73, 1) - 0.5) * 0.5 -
                           (down / thick) * 0.15;
             c = joint ? Scale(r.rockShade, 0.8)
@@ -341,6 +341,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     }
     const bool inCrowns = !r.land.empty() && above > r.land[col];
     bool forested = false;
+    bool aspenCrown = false; // aspen keep their gold through the haze
     if (r.timber > 0 || inCrowns) {
         // Forest up to a ragged timberline that runs higher up the gullies,
         // single trees standing out above it.
@@ -374,11 +375,23 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                 // down the slope, narrower than they are tall.
                 RoundCrown a = RoundCrownAt(col, above, side, r.trees * 1.2, r.seed + 30);
                 if (a.inside && a.cy < forestTop - 2) {
-                    double belt = RingFbm(a.cx, a.cy, W / 22.0, 1 / 34.0, r.seed + 40, 3);
-                    if (belt > 0.66 - r.aspen * 0.06) {
+                    // Groves gather low on the slopes and along the forest's
+                    // edges, thinning out crown by crown at their margins.
+                    double belt =
+                        RingFbm(a.cx, a.cy, W / 22.0, 1 / 34.0, r.seed + 40, 3) + 0.03 * depth;
+                    double pick = CellHash(int(a.cx), int(a.cy * 3), int(r.seed) + 41);
+                    double edgeOf = 0.66 - r.aspen * 0.06;
+                    if (belt > edgeOf + (pick - 0.5) * 0.1) {
                         double t = 0.45 + (lit - 0.5) * 0.5 + a.light * 0.45;
-                        c = Tone(r.aspenShade, Blend(r.aspenShade, r.aspenLit, 0.5), r.aspenLit,
+                        // Some crowns gone orange, some still yellow-green.
+                        const bool autumn = r.aspenLit.r > r.aspenLit.g;
+                        Col lit2 = !autumn      ? Scale(r.aspenLit, 0.9 + 0.2 * pick)
+                                   : pick < 0.3 ? Blend(r.aspenLit, {236, 150, 40}, 0.5)
+                                   : pick > 0.8 ? Blend(r.aspenLit, {170, 180, 60}, 0.5)
+                                                : r.aspenLit;
+                        c = Tone(r.aspenShade, Blend(r.aspenShade, lit2, 0.5), lit2,
                                  Posterise(t, 3, 0.5));
+                        aspenCrown = true;
                     }
                 }
             }
@@ -424,13 +437,13 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     if (crest - above < 1.2 && r.crest[Wrap(col - 1)] <= crest + 1 && lit > 0.35)
         c = Scale(c, 1.12);
     double k = r.haze + r.baseHaze * depth * depth;
-    return Blend(c, haze, k);
+    return Blend(c, haze, aspenCrown ? k * 0.5 : k);
 }
 
 Col HazeColour(const SkyLook& s, const Sun& sun, int col) {
     double off = std::fabs(std::remainder(BearingOf(col) - sun.bearing, 2 * kPi));
-    double glow = std::pow(std::max(0.0, 1 - off / 1.2), 2);
-    return Blend(s.horizon, {252, 240, 214}, glow * 0.45);
+    double glow = std::pow(std::max(0.0, 1 - off / 1.6), 2);
+    return Blend(s.horizon, {250, 244, 226}, glow * 0.22);
 }
 
 Col SkyPixel(const SkyLook& s, const Sun& sun, int col, int y, int horizonY, bool* onCloud) {

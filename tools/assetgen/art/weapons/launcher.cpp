@@ -165,6 +165,26 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     assetgen::SetColour(cr, {214, 214, 190});
     cairo_fill(cr);
+    // The night sight's box clamped to the tube's left side on its bracket,
+    // its rubber eyecup towards the hunter.
+    {
+        const double bx = axis - half(44) - 18, by = 34;
+        Poly(cr, {{bx + 14, by + 14},
+                  {axis - half(52) + 2, 48},
+                  {axis - half(56) + 2, 56},
+                  {bx + 14, by + 20}});
+        Solid(cr, {bx + 14, by + 14}, {axis - half(56), 56}, kBlued, 0.8);
+        Poly(cr, {{bx, by}, {bx + 16, by}, {bx + 17, by + 20}, {bx - 1, by + 20}});
+        Solid(cr, {bx - 1, by}, {bx + 17, by + 20}, kOlive, 1);
+        Ellipse(cr, bx + 8, by + 12, 6, 5.5);
+        Solid(cr, {bx + 2, by + 6}, {bx + 14, by + 18}, kRubber, 1);
+        Ellipse(cr, bx + 8, by + 12, 3, 2.6);
+        assetgen::SetColour(cr, {30, 60, 40});
+        cairo_fill(cr);
+        Ellipse(cr, bx + 7, by + 11, 1, 0.8);
+        assetgen::SetColour(cr, {150, 220, 170});
+        cairo_fill(cr);
+    }
     // The sight's mount on the tube and the rear ring on its stalk, and the
     // front sight's blade at the muzzle: the blade's tip on the aim point
     // (101, 14), framed in the ring.

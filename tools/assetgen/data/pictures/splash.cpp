@@ -356,10 +356,13 @@ RgbaImage Splash() {
     far.peaks = Summits(far.crest, 40);
     mid.peaks = Summits(mid.crest, 30);
     std::vector<double> nearLand = Crest(392, 36, 70, 631, 1.0);
+    // The ridge behind the elk dips, so that it stands against the lit range.
+    for (int x = 0; x < kW; ++x)
+        nearLand[std::size_t(x)] += 34 * std::exp(-std::pow((x - 478) / 90.0, 2));
     std::vector<double> nearTops = Forest(nearLand, 26, 632);
     std::vector<double> knoll(kW);
     for (int x = 0; x < kW; ++x)
-        knoll[x] = 438 - 74 * std::exp(-std::pow((x - 480) / 120.0, 2)) +
+        knoll[x] = 438 - 74 * std::exp(-std::pow((x - 480) / 140.0, 4)) +
                    5 * FractalNoise(x / 30.0, 0.5, 641, 3);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -401,7 +404,13 @@ RgbaImage Splash() {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     canvas.paint(back, 0, 0);
-    Elk(cr, 470, knoll[470] + 2, 76, {236, 150, 96});
+    // The elk stands with every hoof on the ground: its feet at the lowest
+    // point of the knoll under them.
+    const double elkSize = 76;
+    double feet = 0;
+    for (double dx = -50; dx <= 70; dx += 2)
+        feet = std::max(feet, knoll[std::size_t(470 + dx * elkSize / 100)]);
+    Elk(cr, 470, feet + 1, elkSize, {236, 150, 96});
     Title(cr, "Corvanna", 320, 132, 96);
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,
