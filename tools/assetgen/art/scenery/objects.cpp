@@ -161,10 +161,10 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     for (auto [fx, fy] : forks) {
         if (dice.next() < 0.5)
             continue;
-        double r = dice.range(1.2, 4.2) * dice.range(0.6, 1.0);
+        double r = dice.range(1.0, 2.6);
         cairo_new_path(cr);
         cairo_save(cr);
-        cairo_translate(cr, fx, fy - r * 0.4);
+        cairo_translate(cr, fx, fy + r * 0.3);
         cairo_scale(cr, r * 1.5, r);
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
