@@ -90,7 +90,7 @@ void AddTine(Model& m, Vec3 from, Vec3 dir, double length, double radius) {
     const int pieces = 3;
     for (int i = 0; i < pieces; ++i) {
         double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-        double r = radius * (1 - 0.75 * (t0 + t1) / 2);
+        double r = radius * (1 - 0.85 * (t0 + t1) / 2);
         m.addSegment(from + dir * (length * t0), from + dir * (length * t1), r,
                      Bone(Mix(kPalmRim, kTine, t1 * t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
     }
@@ -152,7 +152,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
                                  : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
             Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
             double length = 0.17 + 0.03 * ((k * 5) % 3);
-            AddTine(m, edge, dir, length, 0.07);
+            AddTine(m, edge, dir, length, 0.085);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
         // three points.

@@ -58,7 +58,7 @@ double BackstopHeight(double bearing) {
     double inside = half - std::fabs(b);
     if (inside <= -0.45)
         return 0;
-    double h = 330 * std::sqrt(Smoothstep(-0.45, 0.2, inside));
+    double h = 330 * Smoothstep(-0.45, 0.25, inside); // a long rounded end
     return h * (0.9 + 0.1 * std::sin(b * 9));
 }
 
@@ -198,7 +198,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double near = 1 - p.d / 220;
         double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
         c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
-                  std::fabs(patch - 0.5) * 0.6 * near);
+                  std::fabs(patch - 0.5) * (g.area == 5 ? 0.3 : 0.6) * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
             const Col flowers[3] = {{150, 110, 200}, {240, 236, 224}, {236, 200, 80}};
