@@ -111,11 +111,11 @@ constexpr std::string_view kBait[] = {
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    ".......GGGGG.", //
-    "......GGGGGGG", //
-    "......GGGGGGG", //
+    "........GGG..", //
+    ".......GuuGG.", //
+    "......GuuGGGG", //
     ".qqqqqqqqGGGG", //
-    ".q.....q.qbGG", //
+    ".q.....q.qbG.", //
     ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //
