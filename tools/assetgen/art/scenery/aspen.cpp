@@ -109,9 +109,9 @@ void BareCrown(cairo_t* cr, const Stem& st, double w, double h, Dice& dice) {
         int depth;
     };
     std::vector<Branch> todo;
-    int n = 15;
+    int n = 19;
     for (int i = 0; i < n; ++i) {
-        double y = st.top + 10 + (h * 0.5 - st.top) * (i + dice.range(0.1, 0.9)) / n;
+        double y = st.top + 10 + (h * 0.6 - st.top) * (i + dice.range(0.1, 0.9)) / n;
         int dir = (i % 2 ? 1 : -1) * (dice.next() < 0.2 ? -1 : 1);
         double up = dice.range(0.55, 1.1); // radians above the horizontal
         double reach =
