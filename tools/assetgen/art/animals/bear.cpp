@@ -56,8 +56,8 @@ BodyPlan BearPlan() {
     p.nose = Glossy(Rgb(20, 18, 18), 0.3);
     p.noseScale = 0.95;
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
-    p.eyeAt = {0.13, 0.05, 0.085};
-    p.eyeSize = 0.02;
+    p.eyeAt = {0.14, 0.05, 0.11};
+    p.eyeSize = 0.022;
     p.eyeRing = Rgb(74, 62, 54);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.18, -0.095, 0.045};

@@ -90,7 +90,7 @@ void AddTine(Model& m, Vec3 from, Vec3 dir, double length, double radius) {
     const int pieces = 3;
     for (int i = 0; i < pieces; ++i) {
         double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-        double r = radius * (1 - 0.75 * (t0 + t1) / 2);
+        double r = radius * (1 - 0.85 * (t0 + t1) / 2);
         m.addSegment(from + dir * (length * t0), from + dir * (length * t1), r,
                      Bone(Mix(kPalmRim, kTine, t1 * t1)), 0.7, Cross(dir, {0, 0, 1}), 0.7);
     }
@@ -152,7 +152,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
                                  : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
             Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
             double length = 0.17 + 0.03 * ((k * 5) % 3);
-            AddTine(m, edge, dir, length, 0.07);
+            AddTine(m, edge, dir, length, 0.085);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
         // three points.
@@ -202,8 +202,9 @@ BodyPlan MoosePlan() {
     p.muzzle = {{0.47, -0.04, 0}, {0.32, 0.15, 0.12}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
-    p.eyeAt = {0.15, 0.07, 0.1};
-    p.eyeRing = Rgb(94, 76, 60);
+    p.eyeAt = {0.2, 0.035, 0.1};
+    p.eyeRing = Rgb(118, 96, 74);
+    p.eyeSize = 0.032;
     p.nostrilAt = {0.8, -0.08, 0.09};
     p.mouthFrom = {0.56, -0.18, 0.07};
     p.mouthTo = {0.76, -0.18, 0.06};

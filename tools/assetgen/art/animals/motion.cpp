@@ -81,8 +81,8 @@ Pose Bedded(const Gait& g, bool asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
         // the ground in front of the forelegs, the face turned a little to
         // the viewer.
-        p.neck = -0.18;
-        p.head = -0.75;
+        p.neck = g.dozeNeck;
+        p.head = g.dozeNeck - 0.57;
         p.headTurn = 0.3;
     } else {
         p.neck = g.neck + 0.1;
@@ -110,19 +110,20 @@ Pose DeadPose(const Gait& g) {
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // Flat on its side with its back to the viewer and the legs out behind
-    // it: the lower pair along the ground, the upper pair lying a little
-    // above them, so that the body hides the legs but for the hooves
-    // reaching out past the chest and the rump.
+    // Flat on its side with the legs out towards the viewer: the lower pair
+    // along the ground, the upper pair lying a little above them, so that
+    // the legs stand out from the belly at the level of the body rather
+    // than reach down to a ground line like a runner's. (With the back to
+    // the viewer the body hides them and reads as a log.)
     const bool rightUp = g.deadRoll < 0;
     const int upperFront = rightUp ? FrontRight : FrontLeft;
     const int lowerFront = rightUp ? FrontLeft : FrontRight;
     const int upperHind = rightUp ? HindRight : HindLeft;
     const int lowerHind = rightUp ? HindLeft : HindRight;
     p.legs[lowerFront] = Stretched(g, lowerFront, 0.92, 0.3, 0.02);
-    p.legs[upperFront] = Stretched(g, upperFront, 0.95, 0.5, 0.1);
+    p.legs[upperFront] = Stretched(g, upperFront, 0.95, 0.45, 0.3);
     p.legs[lowerHind] = Stretched(g, lowerHind, 0.92, -0.25, 0.02);
-    p.legs[upperHind] = Stretched(g, upperHind, 0.95, -0.45, 0.1);
+    p.legs[upperHind] = Stretched(g, upperHind, 0.95, -0.4, 0.28);
     // The neck stretched out ahead of the forelegs, the head in line with
     // it, flat on the ground.
     p.neck = 0.1;

@@ -16,11 +16,12 @@ struct Gait {
     bool trot = false;                      // runs at a trot (moose) instead of a gallop
     double neck = 0.75, head = 0.5;         // usual carriage
     double runNeck = 0.35, runHead = 0.3;
-    double restDrop = 0.7;  // body sinks this far when bedded
-    double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
+    double restDrop = 0.7;   // body sinks this far when bedded
+    double frontFold = 0.3;  // cannon length of the folded foreleg reaches back this far
+    double dozeNeck = -0.18; // neck angle of a dozing animal, its chin just off the ground
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
-    double deadDrop = 0.75, deadRoll = 1.5; // lying on its side, back to the viewer
-    double deadHeadRoll = 0.75;             // the head rolled back from the body's roll
+    double deadDrop = 0.75, deadRoll = -1.5; // lying on its side, legs to the viewer
+    double deadHeadRoll = 0.75;              // the head rolled back from the body's roll
     double awayLift = 1;      // how much of the raised head walking away the species shows
     bool plantigrade = false; // bears: flat paws, less fold
     // The build's legs (from GaitFor): where the shoulder and hip joints sit

@@ -13,6 +13,7 @@ namespace {
 // How much finer the hair is drawn on a mount than on an animal in the field.
 constexpr double kHairFineness = 3.5;
 constexpr double kBoneFill = 0.4;
+constexpr double kBoneShade = 0.8;
 
 // How a taxidermist sets the species up: where the wall cuts the body
 // (body-frame x; everything behind it is in the wall), how the head is
@@ -72,6 +73,12 @@ MountModel Build(Species s) {
         // Under the room's even lamplight, bone needs little of the sky's
         // fill to keep its colour; more would bleach it.
         m.glow *= kBoneFill;
+        if (m.keepWhole) {
+            // Antler and horn a shade darker indoors, so that only the
+            // polished tips stand out pale.
+            m.base = Mix(Rgb(0, 0, 0), m.base, kBoneShade);
+            m.other = Mix(Rgb(0, 0, 0), m.other, kBoneShade);
+        }
         if (m.fur <= 0.03 || m.keepWhole)
             continue;
         m.furScale *= kHairFineness;

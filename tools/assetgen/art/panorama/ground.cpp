@@ -58,7 +58,7 @@ double BackstopHeight(double bearing) {
     double inside = half - std::fabs(b);
     if (inside <= -0.45)
         return 0;
-    double h = 330 * std::sqrt(Smoothstep(-0.45, 0.2, inside));
+    double h = 330 * Smoothstep(-0.45, 0.25, inside); // a long rounded end
     return h * (0.9 + 0.1 * std::sin(b * 9));
 }
 
@@ -162,7 +162,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     default: {
         // A hay meadow gone gold at its tips round the mown lane.
-        Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
+        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {156, 156, 76});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
@@ -198,7 +198,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double near = 1 - p.d / 220;
         double patch = WorldNoise(p, 9, g.seed + 90) * 0.7 + WorldNoise(p, 3.5, g.seed + 91) * 0.3;
         c = Blend(c, patch > 0.5 ? Col{132, 150, 58} : Col{38, 76, 34},
-                  std::fabs(patch - 0.5) * 0.6 * near);
+                  std::fabs(patch - 0.5) * (g.area == 5 ? 0.3 : 0.6) * near);
         if (g.area == 3 && p.d > 80 && WorldNoise(p, 0.7, g.seed + 92) > 0.86 &&
             WorldNoise(p, 7, g.seed + 93) > 0.6) {
             const Col flowers[3] = {{150, 110, 200}, {240, 236, 224}, {236, 200, 80}};
@@ -436,6 +436,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         break;
     case 4:
         scatter(26, 100, 900, 0.3, kSnowRock, 400, always);
+        // Stunted spruce in small islands, the last trees this high up.
+        scatter(24, 110, 520, 0.5, kSapling, 440, [](double x, double y) {
+            return ValueNoise({x / 160, y / 160, 4.4}) > 0.64;
+        });
         scatter(4, 22, 70, 0.5, kStalks, 410, [](double x, double y) {
             return ValueNoise({x / 18, y / 18, 4.1}) > 0.62;
         });
@@ -577,9 +581,19 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             break;
         }
         case kSage: {
-            double w = 56 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.6;
-            if (h >= 1.2)
-                Bush(picture, t.col, t.base, w, h, hazed(sage), side, t.seed);
+            // A sage bush is one to three rounded stems' worth of grey
+            // leaves, each bush its own width and height.
+            double w = 56 * s * (0.6 + 0.6 * r01),
+                   h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
+            if (h < 1.2)
+                break;
+            int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
+            for (int k = 0; k < parts; ++k) {
+                double q = CellHash(int(t.seed), k, 61);
+                double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
+                Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
+                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+            }
             break;
         }
         case kRabbitbrush: {

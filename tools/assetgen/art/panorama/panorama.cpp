@@ -99,7 +99,7 @@ Look LookOf(int area, const Relief& relief) {
         far.baseHaze = 0.2;
         far.grain = 30;
         std::vector<double> m = Rolling(34, 60, 13, seed + 40);
-        Wood(mid, m, 7, 0.9, 0.9, 20);
+        Wood(mid, m, 12, 0.75, 0.9, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
         mid.trees = 1.5;
@@ -252,7 +252,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(8, 40, 13, seed + 80);
+        std::vector<double> n = Rolling(4, 22, 13, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
         near.snowShade = {166, 180, 214};

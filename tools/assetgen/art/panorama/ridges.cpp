@@ -286,9 +286,10 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     // one broad plane of colour.
     const double form = 0.45 + (1 - r.rocky) * 0.9; // rolling hills show their form by the crest
     const double drift = Patch(col, above, 46, r.seed + 11, 2) - 0.5;
-    double lit = 0.52 + side * (gx * 0.4 + std::clamp(slope, -0.8, 0.8) * form) + front * 0.14 -
-                 0.1 * depth + (z - 0.55) * (0.16 + 0.2 * r.rocky) + drift * 0.14 +
-                 facet * side * 0.22;
+    // Rolling hills are lit by the lie of the land, not by small ribs.
+    double lit = 0.52 + side * (gx * (faces ? 0.4 : 0.12) + std::clamp(slope, -0.8, 0.8) * form) +
+                 front * 0.14 - 0.1 * depth + (z - 0.55) * (faces ? 0.16 + 0.2 * r.rocky : 0.05) +
+                 drift * (faces ? 0.14 : 0.06) + facet * side * 0.22;
     Col c = Tone(r.rockShade, r.rockMid, r.rockLit, Posterise(lit, 3, 0.5));
     // The rock's own grain: runnels and ledges down the fall line of each
     // face, darker in the runnels, catching the light between.
@@ -330,7 +331,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                        std::clamp(1.4 - level * 2.5, 0.0, 1.0);
         double down = crest - above;
         if (thick >= 2 && down < thick) {
-            bool joint = thick > 5 && CellHash(col, 0, int(r.seed) + 71) < 0.04 && down > 1;
+            bool joint = false;
             double face = 0.5 + side * 0.25 + (Patch(col, 0, 18, r.seed + 73, 1) - 0.5) * 0.5 -
                           (down / thick) * 0.15;
             c = joint ? Scale(r.rockShade, 0.8)
@@ -382,13 +383,17 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
                     double pick = CellHash(int(a.cx), int(a.cy * 3), int(r.seed) + 41);
                     double edgeOf = 0.66 - r.aspen * 0.06;
                     if (belt > edgeOf + (pick - 0.5) * 0.1) {
-                        double t = 0.45 + (lit - 0.5) * 0.5 + a.light * 0.45;
+                        double grove = Patch(a.cx, a.cy, 12, r.seed + 42, 2) - 0.5;
+                        double t = 0.5 + (lit - 0.5) * 0.5 + a.light * 0.22 + grove * 0.5;
                         // Some crowns gone orange, some still yellow-green.
                         const bool autumn = r.aspenLit.r > r.aspenLit.g;
-                        Col lit2 = !autumn      ? Scale(r.aspenLit, 0.9 + 0.2 * pick)
-                                   : pick < 0.3 ? Blend(r.aspenLit, {236, 150, 40}, 0.5)
-                                   : pick > 0.8 ? Blend(r.aspenLit, {170, 180, 60}, 0.5)
-                                                : r.aspenLit;
+                        // Whole groves turn at their own pace: some gone
+                        // orange, some still yellow-green.
+                        double turn = Patch(a.cx, a.cy, 40, r.seed + 43, 1);
+                        Col lit2 = !autumn       ? r.aspenLit
+                                   : turn < 0.4  ? Blend(r.aspenLit, {236, 150, 40}, 0.4)
+                                   : turn > 0.62 ? Blend(r.aspenLit, {170, 180, 60}, 0.4)
+                                                 : r.aspenLit;
                         c = Tone(r.aspenShade, Blend(r.aspenShade, lit2, 0.5), lit2,
                                  Posterise(t, 3, 0.5));
                         aspenCrown = true;

@@ -45,9 +45,9 @@ void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
             double u = (x + 0.5 - x0) / (2 * hw); // 0 left .. 1 right
             double lit = u < 0.35 ? 1.0 : u < 0.7 ? 0.7 : 0.35;
             Colour c = lit > 0.9 ? white : lit > 0.5 ? Mix(shade, white, 0.55) : shade;
-            double rough = pano::CellHash(int(x), int(y), int(seed)) *
-                           ValueNoise({x * 0.3, y * 0.08, seed * 0.01});
-            if (low > 0 && rough > 0.25 * (1 - low) + 0.2)
+            // Dark bark in long furrowed patches, not a speckle.
+            double rough = ValueNoise({x * 0.35, y * 0.09, seed * 0.01});
+            if (low > 0 && rough > 0.75 - 0.45 * low)
                 c = Mix(dark, c, 0.35 * (1 - low));
             cairo_rectangle(cr, x, y, 1, 1);
             SetColour(cr, c);
@@ -109,9 +109,9 @@ void BareCrown(cairo_t* cr, const Stem& st, double w, double h, Dice& dice) {
         int depth;
     };
     std::vector<Branch> todo;
-    int n = 15;
+    int n = 19;
     for (int i = 0; i < n; ++i) {
-        double y = st.top + 10 + (h * 0.5 - st.top) * (i + dice.range(0.1, 0.9)) / n;
+        double y = st.top + 10 + (h * 0.6 - st.top) * (i + dice.range(0.1, 0.9)) / n;
         int dir = (i % 2 ? 1 : -1) * (dice.next() < 0.2 ? -1 : 1);
         double up = dice.range(0.55, 1.1); // radians above the horizontal
         double reach =
@@ -178,15 +178,16 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
     // to either side, the top one over the leader; the crown is narrow.
     const double crownTop = h * 0.04, crownBottom = h * 0.6;
     std::vector<Mass> masses;
-    const int n = 14;
+    // Many small clusters scattered through a narrow, uneven crown, so its
+    // outline is ragged and the limbs and sky show between them.
+    const int n = 24;
     for (int i = 0; i < n; ++i) {
-        double t = (i + dice.range(0.1, 0.9)) / n; // 0 top .. 1 bottom
+        double t = dice.next(); // 0 top .. 1 bottom of the crown
         double y = crownTop + (crownBottom - crownTop) * t + h * 0.02;
-        double spread = w * 0.4 * std::sin(M_PI * (0.12 + 0.8 * t));
-        double side = dice.range(-0.6, 0.6);
-        double x = st.x(y) + side * spread;
-        masses.push_back({x, y, spread * dice.range(0.5, 0.7) + 10, h * dice.range(0.045, 0.062),
-                          0.5 - t * 0.12 + dice.range(-0.1, 0.1)});
+        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
+        double x = st.x(y) + dice.range(-0.85, 0.85) * spread;
+        masses.push_back({x, y, spread * dice.range(0.25, 0.42) + 7, h * dice.range(0.024, 0.04),
+                          0.5 - t * 0.12 + dice.range(-0.12, 0.12)});
     }
     masses.push_back({st.x(crownTop + 30), crownTop + 30, w * 0.14, h * 0.05, 0.6});
     // Masses at the back first, darker, then the trunk and limbs, then the
@@ -200,7 +201,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
         if (std::fabs(m.x - st.x(m.y)) > 8)
             Limb(cr, st.x(m.y + m.ry), m.y + m.ry, m.x, m.y, 3.5);
     for (std::size_t i = 0; i < masses.size(); ++i)
-        if (i % 4 != 1) // some masses stay behind, so the limbs show
+        if (dice.next() > 0.3) // some masses stay behind, so the limbs show
             LeafMass(cr, masses[i], s, dice, s.leafGold);
     return c.image();
 }

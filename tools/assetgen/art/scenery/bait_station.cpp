@@ -146,11 +146,11 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
     // Two heavy logs across the lid, crossed and resting on its rim: the
     // far one first, the near one over it, each a little sunk into the
     // other where they cross.
-    PaintLog(sp, 118, kTop - 14, 34, kTop - 2, 6, s, 2.2);
-    PaintLog(sp, 4, kTop - 3, 126, kTop - 8, 7, s, 1.3);
+    PaintLog(sp, 104, kTop - 13, 30, kTop - 3, 6, s, 2.2);
+    PaintLog(sp, 22, kTop - 4, 108, kTop - 8, 7, s, 1.3);
     // A chain round the front log and down to the drum's top hoop holds
     // the logs down: links one way and the other, lit on their left.
-    for (double x : {kCx - 13.0, kCx + 15.0})
+    for (double x : {kCx - 13.0, kCx + 13.0})
         for (int i = 0; i * 3.2 < 29; ++i) {
             double y = kTop - 11 + i * 3.2;
             bool across = i % 2 == 0;

@@ -77,6 +77,8 @@ assetgen::RgbaImage LeafyMound(const AreaStyle& s, Dice& dice) {
         LeafMass(cr, m, leaves, dice, 0);
     for (const Mass& m : front)
         LeafMass(cr, m, leaves, dice, 0);
+    // The shade under the bush, where its lowest leaves hang over the ground.
+    LeafMass(cr, {76, 86, 44, 8, 0.05}, leaves, dice, 0);
     // A few woody stems show under the leaves where they leave the root,
     // forking as they go up.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -105,10 +107,11 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     AreaStyle sage = s;
     sage.leafDark = {63, 104, 69};
     sage.leaf = {100, 138, 92};
-    sage.leafLight = {152, 158, 140}; // the silver of the leaves' hairs in the sun
-    const Mass sprigs[] = {{36, 58, 24, 16, 0.3}, {70, 50, 30, 18, 0.45}, {108, 56, 26, 17, 0.3},
-                           {52, 68, 26, 14, 0.5}, {90, 66, 28, 15, 0.55}, {124, 70, 18, 12, 0.35},
-                           {24, 72, 16, 11, 0.4}};
+    sage.leafLight = {128, 156, 112}; // pale grey-green in the sun
+    // Low and scrubby: many small rounded clumps, wider than high.
+    const Mass sprigs[] = {{34, 70, 20, 11, 0.3}, {62, 64, 22, 13, 0.45}, {96, 66, 24, 12, 0.3},
+                           {50, 76, 22, 10, 0.5}, {84, 76, 24, 11, 0.55}, {118, 76, 18, 10, 0.35},
+                           {20, 80, 14, 8, 0.4},  {130, 82, 12, 8, 0.4},  {72, 58, 14, 9, 0.5}};
     for (const Mass& m : sprigs)
         LeafMass(cr, m, sage, dice, 0, 0.6);
     GrassAtFoot(cr, 14, 136, {110, 92, 56}, {200, 180, 120}, dice);
@@ -161,10 +164,10 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     for (auto [fx, fy] : forks) {
         if (dice.next() < 0.5)
             continue;
-        double r = dice.range(1.2, 4.2) * dice.range(0.6, 1.0);
+        double r = dice.range(1.0, 2.6);
         cairo_new_path(cr);
         cairo_save(cr);
-        cairo_translate(cr, fx, fy - r * 0.4);
+        cairo_translate(cr, fx, fy + r * 0.3);
         cairo_scale(cr, r * 1.5, r);
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);

@@ -169,24 +169,10 @@ assetgen::Rgba Opaque(Colour c) {
     return {c.r, c.g, c.b, 255};
 }
 
-// The sheet is not a flat colour: a faint grain of the paper and a few
-// torn holes of earlier shooting in its outer part.
+// A few torn holes of earlier shooting in the sheet's outer part.
 void PaperGrain(assetgen::RgbaImage& img, int left, int top, int right, int bottom, double bx,
                 double by, double keepClear) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            assetgen::Rgba& p = img.at(x, y);
-            if (p.r < 200)
-                continue; // only the bare paper
-            // Faint and broad: the palette's nearest paper tone, now and
-            // then the next darker one, never a speckle.
-            double n = ValueNoise({x / 9.0, y / 9.0, 4.1});
-            int d = n > 0.72 ? -12 : 0;
-            p.r = std::uint8_t(std::clamp(p.r + d, 0, 255));
-            p.g = std::uint8_t(std::clamp(p.g + d, 0, 255));
-            p.b = std::uint8_t(std::clamp(p.b + d, 0, 255));
-        }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         double hx = left + 10 + (right - left - 20) * pano::CellHash(i, left, 42);
         double hy = top + 10 + (bottom - top - 20) * pano::CellHash(i, top, 43);
         if (std::hypot(hx - bx, hy - by) < keepClear)

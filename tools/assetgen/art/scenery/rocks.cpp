@@ -121,11 +121,14 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             lit *= 0.6 + 0.4 * Smoothstep(0.0, 0.25, v);  // in the shade of the ground
             lit *= 0.82 + 0.18 * Smoothstep(1.0, 0.8, d); // rounding off at the outline
             // Granite's grain: dark and pale crystals.
+            // Granite's crystals, coarser on some faces than others.
             double grain = CellHash(x, y, int(seed * 10) + 7);
-            lit += grain > 0.93 ? -0.12 : grain < 0.05 ? 0.08 : 0;
+            double coarse = 0.03 + 0.08 * CellHash(f.id, 5, int(seed * 10));
+            lit += grain > 1 - coarse ? -0.12 : grain < coarse * 0.6 ? 0.08 : 0;
             lit += (ValueNoise({x * 0.3, y * 0.3, seed + 10}) - 0.5) * 0.1;
             Col c = Tone(dark, mid, light, Posterise(lit, 5, ValueNoise({x * 0.7, y * 0.7, seed})));
-            if (s.snow <= 0 && f.ny < -0.1 && ValueNoise({x / 3.5, y / 3.0, seed + 11}) > 0.7)
+            // Lichen and moss in patches on the faces turned up to the sky.
+            if (s.snow <= 0 && f.ny < -0.25 && ValueNoise({x / 9.0, y / 7.0, seed + 11}) > 0.62)
                 c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.55);
             if (s.snow > 0) {
                 // A cap of snow along the rock's top edge, deeper on level
@@ -133,7 +136,7 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 // of its rounded lower edge.
                 double topV = topAt(x);
                 double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6; // rise per pixel
-                double depth = (0.14 + 0.22 * ValueNoise({x / 16.0, seed, 7.3})) *
+                double depth = (0.14 + 0.1 * ValueNoise({x / 30.0, seed, 7.3})) *
                                std::clamp(1.3 - slope * 0.7, 0.0, 1.0);
                 if (depth > 0.03 && v > topV - depth)
                     c = v < topV - depth + 0.05 ? kSnowShade
@@ -218,8 +221,8 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
         PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
         break;
     case 2:
-        PaintRock(sp, 85, 112, 78, 58, s, k + 3, 1.0);
-        Bedding(sp, 0, 0, 170, 112, k + 9);
+        PaintRock(sp, 80, 112, 72, 66, s, k + 3, 0.7);
+        PaintRock(sp, 140, 112, 24, 20, s, k + 6, 0.8);
         break;
     case 3:
         PaintRock(sp, 76, 112, 66, 76, s, k + 3, 0.7);

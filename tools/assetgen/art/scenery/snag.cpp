@@ -97,11 +97,13 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     const double bx = mx(top), bh = half(top);
     cairo_new_path(cr);
     cairo_move_to(cr, bx - bh - 1, top + 4);
-    const int spikes = 5;
-    for (int k = 0; k <= spikes; ++k) {
-        double u = double(k) / spikes;
-        double peak = k % 2 ? dice.range(10, 40) : dice.range(0, 8);
-        cairo_line_to(cr, bx - bh + 2 * bh * u + dice.range(-1, 1), top - peak);
+    // One long splinter, a shorter one, the rest broken low and sloping
+    // down to the far side.
+    const double peaks[] = {dice.range(4, 10), dice.range(30, 46), dice.range(6, 12),
+                            dice.range(14, 24), dice.range(0, 4)};
+    for (int k = 0; k < 5; ++k) {
+        double u = (k + dice.range(-0.2, 0.2)) / 4;
+        cairo_line_to(cr, bx - bh + 2 * bh * u, top - peaks[k] + u * 6);
     }
     cairo_line_to(cr, bx + bh + 1, top + 4);
     cairo_close_path(cr);

@@ -94,16 +94,18 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
         // A cap of snow heaped on the face: domed, lumpy, hanging a little
         // over the rim, lit on the left, blue on the right and under its
         // overhanging front edge.
-        const double capR = R + 2.5, heap = 8;
+        const double capR = R + 1, heap = 6;
         for (int y = int(topY - faceRy - heap - 2); y <= int(topY + faceRy + 2); ++y)
             for (int x = int(cx - capR); x <= int(cx + capR); ++x) {
                 double u = (x + 0.5 - cx) / capR;
                 if (std::fabs(u) > 1)
                     continue;
                 double across = std::sqrt(1 - u * u);
-                double lump = 0.75 + 0.5 * ValueNoise({x / 6.0, 3.0, 8.8});
+                // Lumpy and a little dipped in the middle, where it settled.
+                double lump = 0.7 + 0.6 * ValueNoise({x / 6.0, 3.0, 8.8}) - 0.25 * across * across;
                 double capTop = topY - faceRy * across - heap * across * lump;
-                double front = topY + (faceRy + 1.5) * across; // the overhang's lower edge
+                // The front of the cut edge stays bare under the snow's lip.
+                double front = topY + (faceRy - 2.5) * across;
                 if (y + 0.5 < capTop || y + 0.5 > front)
                     continue;
                 double k = (y + 0.5 - capTop) / std::max(1.0, front - capTop);
@@ -200,9 +202,10 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
     if (s.snow > 0) {
         // The log lies sunk in the snow: a drift along its foot, its top
         // wavy, lit, blue where it falls away towards us.
-        for (int x = int(xL) - 14; x < int(xR) + 18; ++x) {
+        for (int x = int(xL) - 10; x < int(xR) + 12; ++x) {
             double cxl = std::clamp<double>(x, xL, xR);
-            double lift = (x < xL ? xL - x : x > xR ? x - xR : 0) * 2.2;
+            double out = x < xL + 20 ? xL + 20 - x : x > xR - 20 ? x - xR + 20 : 0;
+            double lift = out * out * 0.05; // the drift rounds down at its ends
             double top = axis(cxl) + radius(cxl) * 0.35 + lift +
                          5 * (ValueNoise({x / 17.0, 4.0, 6.9}) - 0.5);
             for (int y = int(top); y < kH; ++y) {

@@ -118,7 +118,6 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
             double r = (3.5 + 16 * (n - 0.56)) * (1 - 0.4 * x / limbEnd);
             SnowLump(p.img, x, limbY(x) - (7 - 4.5 * x / limbEnd) - r * 0.2, r * 1.8, r);
         }
-        SnowOnTops(p.img, 4, s.seed + 308);
     }
 
     // The two steel arms coming up from below to carry the rail.

@@ -43,7 +43,7 @@ void Trunk(cairo_t* cr, double cx, double base, double top, double w0, double w1
 
 void BarkPlates(assetgen::RgbaImage& img, double footWidth, unsigned seed) {
     const double cx = img.width / 2.0;
-    const double cellW = std::max(5.0, footWidth / 3.5), cellH = cellW * 3.2;
+    const double cellW = std::max(5.0, footWidth / 3.0), cellH = cellW * 3.8;
     for (int y = 0; y < img.height; ++y)
         for (int x = int(cx - footWidth / 2 - 4); x <= int(cx + footWidth / 2 + 4); ++x) {
             if (x < 0 || x >= img.width)
@@ -70,8 +70,11 @@ void BarkPlates(assetgen::RgbaImage& img, double footWidth, unsigned seed) {
                         second = d;
                     }
                 }
-            double k =
-                second - best < 1.1 ? 0.62 : 0.94 + 0.14 * pano::CellHash(bi, bj, int(seed) + 2);
+            // Furrows between the plates, broken here and there where two
+            // plates run together, so the bark reads as plates, not a grid.
+            bool furrow =
+                second - best < 1.1 && ValueNoise({x / 4.0, y / 6.0, seed * 0.01 + 1.3}) > 0.38;
+            double k = furrow ? 0.64 : 0.94 + 0.14 * pano::CellHash(bi, bj, int(seed) + 2);
             p.r = std::uint8_t(std::clamp(p.r * k, 0.0, 255.0));
             p.g = std::uint8_t(std::clamp(p.g * k, 0.0, 255.0));
             p.b = std::uint8_t(std::clamp(p.b * k, 0.0, 255.0));

@@ -183,8 +183,11 @@ void NeedleTexture(assetgen::RgbaImage& img, const AreaStyle& s, unsigned seed) 
                 ++below;
             double tier = (depth < 10 ? 0.22 * (1 - depth / 10.0) : 0) -
                           (below < 6 ? 0.18 * (1 - below / 6.0) : 0);
+            // The sun side and the shade side meet along a wandering line,
+            // not down the trunk: each tier turns to the light by its own amount.
+            double split = (ValueNoise({y / 26.0, seed * 0.07, 2.3}) - 0.5) * img.width * 0.35;
             double t = std::clamp(lum, 0.0, 1.0) * 0.45 + (stroke - 0.5) * 0.35 +
-                       (cx - x) / img.width * 0.6 + tip + tier + 0.14;
+                       (cx + split - x) / img.width * 0.6 + tip + tier + 0.14;
             pano::Col c = pano::Tone(dark, mid, light, pano::Posterise(t, 5, stroke));
             assetgen::Rgba q = pano::ToRgba(c);
             q.a = p.a;
@@ -287,11 +290,12 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     for (int i = 0; i < rows; ++i) {
         double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
         double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
-                           (i % 3 == 1 ? dice.range(0.7, 0.85) : dice.range(0.88, 1.05)) +
+                           (dice.next() < 0.3 ? dice.range(0.62, 0.8) : dice.range(0.86, 1.1)) +
                        6;
         bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
                            dice.next() < shape.gaps && t > 0.2};
         double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        double tierDroop[2] = {dice.range(0.6, 1.5), dice.range(0.6, 1.5)};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
                 int dir = side ? 1 : -1;
@@ -308,7 +312,8 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
                 double len = r * (layer == 2 ? 0.78 : 1.0);
                 double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
-                double bx = cx + dir * dice.range(0, 3), sag = droop * len * 0.4 + 4;
+                double bx = cx + dir * dice.range(0, 3),
+                       sag = droop * len * 0.4 * tierDroop[side] + 4;
                 Bough(cr, bx, y0, len, sag, thick, dir, col, dice, s, light);
                 if (s.snow > 0 && layer > 0 && dice.next() < 0.8)
                     SnowOnBough(cr, bx, y0, len, sag, thick, dir, h / 450.0,
@@ -425,7 +430,7 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
     // would read as ledges to it.
     // (Conifers carry theirs on their boughs already.)
     if (s.snow > 0 && kind == TreeKind::Snag)
-        SnowOnTops(img, 2.5, seed);
+        SnowOnTops(img, 1.2, seed);
     if (kind != TreeKind::Aspen && kind != TreeKind::Snag) {
         RaggedEdges(img, seed);
         NeedleTexture(img, s, seed);
@@ -475,7 +480,7 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
         }
     }
     // Tufts: clumps of blades fanning out from one root, lit on their tips.
-    int tufts = s.snow > 0 ? 10 : 22;
+    int tufts = s.snow > 0 ? 0 : 22; // under snow no grass shows
     for (int i = 0; i < tufts; ++i) {
         double x = cx + dice.range(-rx, rx), y = h - dice.range(0, 6);
         double tall = dice.range(8, 20) * (s.snow > 0 ? 0.7 : 1.0);

@@ -369,6 +369,9 @@ RgbaImage Splash() {
             Rgb c;
             if (y >= knoll[x]) {
                 c = Mixed({24, 18, 26}, {10, 8, 14}, (y - knoll[x]) / 30);
+                // The afterglow catches the knoll's crest.
+                if (y < knoll[x] + 1.5)
+                    c = {112, 62, 52};
             } else if (y >= nearTops[x]) {
                 // The near forest, a dark wall of spires against the glow,
                 // the evening haze lying in front of its foot.
