@@ -202,8 +202,9 @@ BodyPlan MoosePlan() {
     p.muzzle = {{0.47, -0.04, 0}, {0.32, 0.15, 0.12}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
-    p.eyeAt = {0.15, 0.07, 0.1};
-    p.eyeRing = Rgb(94, 76, 60);
+    p.eyeAt = {0.2, 0.035, 0.1};
+    p.eyeRing = Rgb(118, 96, 74);
+    p.eyeSize = 0.032;
     p.nostrilAt = {0.8, -0.08, 0.09};
     p.mouthFrom = {0.56, -0.18, 0.07};
     p.mouthTo = {0.76, -0.18, 0.06};

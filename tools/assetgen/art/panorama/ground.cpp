@@ -162,7 +162,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     default: {
         // A hay meadow gone gold at its tips round the mown lane.
-        Col longGrass = Meadow(g, p, fade, {96, 112, 40}, {178, 164, 86});
+        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {156, 156, 76});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.

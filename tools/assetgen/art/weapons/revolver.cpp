@@ -26,9 +26,9 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
         // round the eyepiece, the first of the smoke above it.
         // The muzzle lies ahead beyond the scope: its fire flares up and
         // out over the eyepiece's top.
-        Smoke(cr, 34, 12, 28, 4, 5, 10, 49);
-        Flash(cr, 34, 18, 40, 0.38);
-        Flash(cr, 34, 18, 24, 0.6, 0.4);
+        Smoke(cr, 34, 14, 28, 5, 5, 10, 49);
+        Flash(cr, 34, 22, 36, 0.55);
+        Flash(cr, 34, 22, 22, 0.8, 0.4);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
