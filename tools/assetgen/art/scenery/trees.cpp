@@ -88,9 +88,12 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
             auto [px, py] = at(t);
             double r = size * (1.8 + 7 * (clump - 0.46)) * (1 - 0.45 * t) *
                        (0.6 + 0.8 * ValueNoise({t * len / 5, noiseSeed, 1.9}));
+            // Each clump a little lumpy: its lumps wander round the bough.
+            double jx = (ValueNoise({t * len / 3, noiseSeed, 2.7}) - 0.5) * r,
+                   jy = (ValueNoise({t * len / 3, noiseSeed, 3.7}) - 0.5) * r * 0.6;
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, px, py - r * 0.35 + (pass == 0 ? 1.6 : 0));
+            cairo_translate(cr, px + jx, py - r * 0.35 + jy + (pass == 0 ? 1.6 : 0));
             cairo_scale(cr, r * 1.5, r);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
