@@ -113,7 +113,7 @@ void Drum(PixelSprite& sp, const AreaStyle& s) {
             if (std::fabs(hu) < 1 && std::fabs(hv) < 1)
                 c = std::fabs(hu) > 0.82 || hv < -0.7 ? Col{96, 84, 70}
                     : hv > 0.4                        ? Col{170, 120, 60}
-                                                      : Col{22, 18, 16};
+                                                      : Col{50, 40, 34};
             sp.set(x, y, c);
         }
     // The lid seen from a little above: its rim, the bung, snow on it.

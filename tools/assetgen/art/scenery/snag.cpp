@@ -86,7 +86,7 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
             else if (std::fabs(crack - 0.5) < 0.06)
                 col = Mix(col, dark, 0.5);
             double patch = ValueNoise({x / 7.0, y / 14.0, seed * 0.02 + 5});
-            if (t < 0.35 && patch > 0.6 + t)
+            if (t < 0.12 && patch > 0.62 + t * 2)
                 col = Mix(bark, {0, 0, 0}, lit < 0.5 ? 0.35 : 0);
             cairo_rectangle(cr, x, y, 1, 1);
             SetColour(cr, col);

@@ -81,8 +81,8 @@ Col BarkTone(const AreaStyle& s, double lit, double furrow) {
 
 // Pale wood in rings, a darker heart, cracks.
 Col EndGrain(double r, double a, const AreaStyle& s, double lit) {
-    Col pale = s.area == 4 ? Col{176, 166, 148} : Col{200, 166, 116};
-    Col ring = s.area == 4 ? Col{130, 120, 106} : Col{150, 112, 70};
+    Col pale = s.area == 4 ? Col{190, 160, 118} : Col{200, 166, 116};
+    Col ring = s.area == 4 ? Col{140, 108, 72} : Col{150, 112, 70};
     double rings = std::fabs(std::sin(r * 16 + std::sin(a * 3) * 0.6));
     Col c = Blend(pale, ring, rings > 0.85 ? 0.7 : 0.1);
     if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.06 && r > 0.25)

@@ -112,12 +112,14 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
         // Snow along the bough where it lies on the limb and the sprays
         // over it, in a few long clumps, and lumps on the sprays' tops.
         for (double x = 6; x < limbEnd - 20; x += 3) {
-            double n = ValueNoise({x / 30.0, 0.5, 3.3});
-            if (n < 0.56)
+            double n = ValueNoise({x / 18.0, 0.5, 3.3});
+            if (n < 0.48)
                 continue;
-            double r = (3.5 + 16 * (n - 0.56)) * (1 - 0.4 * x / limbEnd);
-            SnowLump(p.img, x, limbY(x) - (7 - 4.5 * x / limbEnd) - r * 0.2, r * 1.8, r);
+            double r = (3 + 12 * (n - 0.48)) * (1 - 0.4 * x / limbEnd);
+            double jy = (ValueNoise({x / 5.0, 1.5, 3.4}) - 0.5) * r; // lumps, not a line
+            SnowLump(p.img, x, limbY(x) - (7 - 4.5 * x / limbEnd) - r * 0.2 + jy, r * 1.6, r);
         }
+        SnowOnTops(p.img, 3, s.seed + 308); // and on the sprays' tops round it
     }
 
     // The two steel arms coming up from below to carry the rail.

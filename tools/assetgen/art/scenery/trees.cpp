@@ -55,7 +55,7 @@ void Bough(cairo_t* cr, double x, double y, double len, double droop, double thi
         cairo_save(cr);
         cairo_translate(cr, bx, by);
         cairo_rotate(cr, dir * (0.3 + t * 0.4));
-        cairo_scale(cr, r * 1.6, r);
+        cairo_scale(cr, r * 2.1, r * 0.6); // a spray of needles, not a bead
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         SetColour(cr, col);
