@@ -74,16 +74,17 @@ BodyPlan RamPlan() {
     p.neckCoat = Coat(kCoat, 0.12);
     // A long face reaching out in front of the curl.
     p.skull = {{0.07, 0, 0}, {0.14, 0.1, 0.085}, Coat(kCoat, 0.06)};
-    p.muzzle = {{0.24, -0.03, 0},
-                {0.15, 0.08, 0.064},
-                Shaded(kCoat, Mix(kWhite, kCoat, 0.2), {1, -0.3, 0}, 0.0, 0.6, 0.05)};
+    // A short, blunt muzzle, pale from the mouth forward.
+    p.muzzle = {{0.22, -0.025, 0},
+                {0.135, 0.082, 0.066},
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.1), {1, -0.3, 0}, -0.1, 0.5, 0.05)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
     p.eyeAt = {0.1, 0.035, 0.07};
-    p.nostrilAt = {0.37, -0.02, 0.035};
-    p.mouthFrom = {0.27, -0.08, 0.04};
-    p.mouthTo = {0.38, -0.065, 0.03};
+    p.nostrilAt = {0.34, -0.015, 0.035};
+    p.mouthFrom = {0.25, -0.075, 0.04};
+    p.mouthTo = {0.35, -0.06, 0.03};
     p.earInside = Rgb(190, 176, 156);
     p.eyeSize = 0.018;
     p.eyeRing = Rgb(150, 132, 110);

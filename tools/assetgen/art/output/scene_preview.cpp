@@ -145,7 +145,7 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
         // north: the near things stand off to the sides, as they would
         // round a hunter who picked an open spot, the far ones anywhere.
         const int mixes[4][16] = {
-            {17, 14, 12, 17, 1, 15, 0, 17, 12, 14, 2, 17, 1, 15, 14, 5}, // valley
+            {17, 14, 12, 16, 1, 15, 5, 17, 0, 14, 2, 17, 1, 15, 14, 12}, // valley
             {15, 1, 17, 0, 1, 5, 16, 1, 15, 17, 18, 0, 4, 2, 1, 15},     // foothills
             {14, 16, 2, 14, 16, 5, 14, 17, 16, 0, 14, 2, 18, 16, 14, 1}, // timber
             {0, 4, 14, 0, 18, 4, 1, 0, 14, 4, 0, 18, 4, 1, 0, 4},        // high country

@@ -65,12 +65,12 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     cairo_save(cr);
     stock();
     cairo_clip(cr);
-    assetgen::SetColour(cr, assetgen::Mix(kMaple.dark, kMaple.mid, 0.45));
-    cairo_set_line_width(cr, 1.1);
+    assetgen::SetColour(cr, assetgen::Mix(kMaple.dark, kMaple.mid, 0.7));
+    cairo_set_line_width(cr, 0.9);
     for (int i = 0; i < 9; ++i) {
         double y = 168 + i * 9 + (i % 3) * 1.5;
-        cairo_move_to(cr, 20, y + 4);
-        cairo_curve_to(cr, 50, y - 3, 80, y + 5, 120, y - 2);
+        cairo_move_to(cr, 20, y + 10);
+        cairo_curve_to(cr, 45, y - 6 + (i % 2) * 5, 80, y + 9, 120, y - 8);
     }
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -167,8 +167,8 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         // ring of smoke thrown out to both sides.
         // The shot column spreads wide and low, kept inside the frame.
         Flash(cr, 68, 4, 46, 0.28);
-        Smoke(cr, 40, 14, 14, 5, 6, 8, 46);
-        Smoke(cr, 96, 13, 14, 5, 6, 8, 47);
+        Smoke(cr, 38, 16, 12, 5, 5, 6, 46);
+        Smoke(cr, 100, 11, 18, 5, 7, 9, 47);
         Flash(cr, 68, 4, 22, 0.5, 0.4);
     }
     return c.image();

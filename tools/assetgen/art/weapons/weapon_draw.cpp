@@ -402,11 +402,11 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     cairo_restore(cr);
     // The glass: dark at its edge where the tube shades it, a glint of the
     // sky on its upper left. Only the middle is left clear for the view.
-    const double band = std::max(1.6, lens * 0.11);
+    const double band = std::max(1.6, lens * 0.07);
     Ellipse(cr, cx, cy, rx, ry);
     cairo_pattern_t* glass = cairo_pattern_create_radial(cx, cy, lens - band, cx, cy, lens);
-    cairo_pattern_add_color_stop_rgb(glass, 0, 0.2, 0.27, 0.33);
-    cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.06, 0.09);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.12, 0.14, 0.16);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.03, 0.04, 0.05);
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);

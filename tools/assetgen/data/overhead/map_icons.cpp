@@ -29,7 +29,7 @@ constexpr Grid kBear = {
     ".ddddddddddd...", //
     ".dd.d...d.dd...", //
     ".dd.d...d.dd...", //
-    "...............", //
+    ".dd.d...d.dd...", //
     "...............", //
     "...............", //
 };
@@ -37,10 +37,10 @@ constexpr Grid kBear = {
 // tall rack of long tines swept back over the body.
 constexpr Grid kElk = {
     "...............", //
-    ".....e.e.e.....", //
-    "....eeeeeee....", //
-    "..........ee...", //
-    "...........e...", //
+    "..........e....", //
+    "........e.e.e..", //
+    ".........eee...", //
+    "..........e....", //
     "..........nnn..", //
     ".........nnnnn.", //
     "..ttttttnnn....", //
@@ -111,11 +111,11 @@ constexpr std::string_view kBait[] = {
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    ".......GGGGG.", //
-    "......GGGGGGG", //
-    "......GGGGGGG", //
+    "........GGG..", //
+    ".......GuuGG.", //
+    "......GuuGGGG", //
     ".qqqqqqqqGGGG", //
-    ".q.....q.qbGG", //
+    ".q.....q.qbG.", //
     ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //

@@ -204,7 +204,7 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     // riser with its grip and sight, the short limbs sweeping back to the
     // cams, one straight string, and the arrow nocked on it, lying across
     // the rest and pointing out ahead.
-    const double rx = 78, stringX = 58, mid = 26;
+    const double rx = 98, stringX = 78, mid = 26;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -252,10 +252,10 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_fill(cr);
     }
     // The arrow, nocked on the string and lying on the rest.
-    Line(cr, stringX, mid, 186, mid, kLine, 3.2);
-    Line(cr, stringX, mid, 186, mid, {70, 70, 76}, 1.6);
-    Line(cr, stringX + 20, mid - 0.6, 184, mid - 0.6, {170, 170, 178}, 0.6);
-    Path(cr, {{198, mid}, {185, mid - 5.5}, {188, mid}, {185, mid + 5.5}});
+    Line(cr, stringX, mid, 156, mid, kLine, 3.2);
+    Line(cr, stringX, mid, 156, mid, {70, 70, 76}, 1.6);
+    Line(cr, stringX + 20, mid - 0.6, 154, mid - 0.6, {170, 170, 178}, 0.6);
+    Path(cr, {{168, mid}, {155, mid - 5.5}, {158, mid}, {155, mid + 5.5}});
     Lit(cr, Colour{196, 200, 210}, mid - 6, mid + 6, b);
     for (int side : {-1, 1}) { // two swept vanes, one white, one red
         Path(cr, {{stringX + 3, mid + side},
@@ -381,7 +381,7 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
     IconBox b(cr, x, y, w, h, 200, 52);
     // The launch tube with its flared rear end, the sights, a front grip and
     // the trigger grip, the yellow band of a live round.
-    Path(cr, {{8, 4},
+    Path(cr, {{12, 7},
               {28, 13},
               {186, 13},
               {190, 11},
@@ -390,12 +390,12 @@ void IconRocketLauncher(cairo_t* cr, double x, double y, double w, double h) {
               {190, 33},
               {186, 31},
               {28, 31},
-              {8, 40}});
-    Lit(cr, kOlive, 4, 40, b);
+              {12, 37}});
+    Lit(cr, kOlive, 7, 37, b);
     Line(cr, 26, 15.5, 184, 15.5, Shade(kOlive, 1.5), 1.5); // the light along its top
     Line(cr, 26, 28.5, 184, 28.5, Shade(kOlive, 0.6), 1.5);
     // The open rear end's dark mouth and the muzzle ring.
-    Path(cr, {{8, 5}, {12, 7}, {12, 37}, {8, 39}});
+    Path(cr, {{12, 8}, {15, 9.5}, {15, 34.5}, {12, 36}});
     SetColour(cr, {20, 20, 20});
     cairo_fill(cr);
     cairo_rectangle(cr, 186, 11, 4, 22);
