@@ -144,7 +144,7 @@ Look LookOf(int area, const Relief& relief) {
         Rock(mid, {126, 96, 72}, {178, 142, 104}, {224, 200, 160});
         mid.slopeCover = 2;
         mid.rimrock = 5;
-        mid.slopeShade = {146, 115, 77};
+        mid.slopeShade = {160, 128, 88};
         mid.slopeLit = {206, 178, 128};
         mid.scrub = 0;
         mid.scrubColour = {52, 66, 44};
@@ -159,7 +159,7 @@ Look LookOf(int area, const Relief& relief) {
         Rock(hills, {130, 100, 74}, {176, 144, 106}, {220, 198, 156});
         hills.slopeCover = 2;
         hills.rimrock = 4;
-        hills.slopeShade = {100, 80, 52};
+        hills.slopeShade = {132, 106, 70};
         hills.slopeLit = {190, 164, 106};
         hills.scrub = 0;
         hills.scrubColour = {54, 70, 44};

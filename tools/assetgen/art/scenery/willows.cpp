@@ -18,15 +18,6 @@ using assetgen::SetColour;
 
 namespace {
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 struct Wand {
     double x0, y0; // root
     double x1, y1; // tip
@@ -121,24 +112,41 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
                 cairo_set_line_width(cr, 1.0);
                 cairo_stroke(cr);
             }
-        // Snow lies in small caps on the wand's tip and where its twigs
-        // fork, lit on top, blue-grey underneath.
+        // Snow lies along the tops of the wands in short ridges, lit on top,
+        // blue-grey beneath, and not on every wand.
         if (winter)
-            for (int k = 0; k < 3; ++k) {
-                // Not every tip holds snow, and the caps vary from a fleck
-                // to a clump.
-                if (dice.next() < 0.35)
+            for (int k = 0; k < 5; ++k) {
+                if (dice.next() < 0.3)
                     continue;
-                double u = k == 0 ? 0.98 : dice.range(0.45, 0.9);
-                double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
-                double big = dice.next() < 0.25 ? 1.8 : 1.0;
-                double rx = dice.range(1.0, 3.0) * big, ry = dice.range(0.7, 1.5) * big;
-                Ellipse(cr, x, y - ry * 0.4, rx, ry);
-                SetColour(cr, {186, 198, 220});
-                cairo_fill(cr);
-                Ellipse(cr, x - 0.3, y - ry * 0.8, rx * 0.85, ry * 0.7);
-                SetColour(cr, {246, 248, 252});
-                cairo_fill(cr);
+                double u0 = k == 0 ? 0.9 : dice.range(0.3, 0.85);
+                double u1 = std::min(1.0, u0 + dice.range(0.05, 0.12));
+                // Snow only stays on the wands that lean well over; on the
+                // upright ones a fleck holds at the tip.
+                double dx = Bezier(wd.x0, mx, wd.x1, u1) - Bezier(wd.x0, mx, wd.x1, u0);
+                double dy = Bezier(wd.y0, my, wd.y1, u1) - Bezier(wd.y0, my, wd.y1, u0);
+                if (std::abs(dy) > std::abs(dx) * 1.2) {
+                    if (k == 0) {
+                        cairo_new_path(cr);
+                        cairo_arc(cr, wd.x1, wd.y1 - 0.5, dice.range(0.9, 1.7), 0, 2 * M_PI);
+                        SetColour(cr, {240, 244, 250});
+                        cairo_fill(cr);
+                    }
+                    continue;
+                }
+                for (int pass = 0; pass < 2; ++pass) {
+                    for (int j = 0; j <= 6; ++j) {
+                        double u = u0 + (u1 - u0) * j / 6.0;
+                        double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);
+                        y -= pass == 0 ? 0.4 : 1.2;
+                        if (j == 0)
+                            cairo_move_to(cr, x, y);
+                        else
+                            cairo_line_to(cr, x, y);
+                    }
+                    SetColour(cr, pass == 0 ? Colour{176, 190, 214} : Colour{246, 248, 252});
+                    cairo_set_line_width(cr, pass == 0 ? 2.0 : 1.4);
+                    cairo_stroke(cr);
+                }
             }
         // Narrow leaves along it, pointing up and out, thicker towards the
         // top; fewer in winter.

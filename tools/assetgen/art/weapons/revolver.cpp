@@ -109,8 +109,9 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // Two hands on the grip: the right closed round it, the left wrapped
     // round the right's fingers from below.
     GripHand(cr, {37, 78}, 19, 1, 0.05);
-    GripHand(cr, {31, 91}, 21, -1, -0.1,
-             {Shade(kLeather.dark, 0.9), Shade(kLeather.mid, 0.92), kLeather.light, kLeather.line});
+    GripHand(cr, {30, 95}, 21, -1, -0.16,
+             {Shade(kLeather.dark, 0.8), Shade(kLeather.mid, 0.84), Shade(kLeather.light, 0.92),
+              kLeather.line});
     // The hammer, over the web of the right hand: down against the frame,
     // or tipped back towards the eye, its narrow body under the chequered
     // spur, which shows lower and a little larger as it comes back.
