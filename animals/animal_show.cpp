@@ -114,6 +114,7 @@ std::unique_ptr<GScaledSprite> GAnimal::CreateSprite(int x, int y, int depth,
                                              kind, world.Sprites().Map(SpeciesOf()));
     if (s->FrameCount() == 0 || !s->SetFrame(0))
         return nullptr;
+    s->SetHitThroughIndex(animal_set::GroundShadowIndex);
     return s;
 }
 

@@ -21,6 +21,11 @@ inline constexpr std::int32_t Front = 9; // coming straight on
 inline constexpr std::int32_t ThreeQuarterFront = 10;
 inline constexpr std::int32_t Count = 11;
 
+// The palette index of the ground shadow drawn under every animal in the
+// species files. The animals' own pixels never use it, and a shot there goes
+// into the ground, not into the animal.
+inline constexpr int GroundShadowIndex = 207;
+
 constexpr bool IsResting(std::int32_t set) {
     return set == RestingA || set == RestingB;
 }

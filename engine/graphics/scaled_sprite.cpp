@@ -81,7 +81,7 @@ bool GScaledSprite::HitTest(int x, int y) {
         lx = frame->rect.Width() - 1 - lx;
     if (mirrorY)
         ly = frame->rect.Height() - 1 - ly;
-    return FramePixelOpaque(lx, ly);
+    return FramePixelHit(lx, ly);
 }
 
 bool GScaledSprite::DrawWhole() {

@@ -325,11 +325,12 @@ void GSprite::DrawWrappedFrom(GSurface* from, const plat::Rect& reference, plat:
     }
 }
 
-bool GSprite::FramePixelOpaque(int lx, int ly) const {
+bool GSprite::FramePixelHit(int lx, int ly) const {
     const GSpriteMap* map = source ? source->SpriteMap() : nullptr;
     if (map == nullptr || frame == nullptr)
         return false;
-    return map->GetPixel(frame->frameId, lx, ly, source) != map->KeyIndex();
+    const int pixel = map->GetPixel(frame->frameId, lx, ly, source);
+    return pixel != map->KeyIndex() && pixel != hitThroughIndex;
 }
 
 bool GSprite::HitTest(int x, int y) {
@@ -344,5 +345,5 @@ bool GSprite::HitTest(int x, int y) {
         lx = frame->rect.Width() - 1 - lx;
     if (mirrorY)
         ly = frame->rect.Height() - 1 - ly;
-    return FramePixelOpaque(lx, ly);
+    return FramePixelHit(lx, ly);
 }

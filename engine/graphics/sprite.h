@@ -66,6 +66,10 @@ public:
     int SpriteKind() const { return kind_; }
     void SetMirror(bool x, bool y) { mirrorX = x, mirrorY = y; }
     bool MirrorX() const { return mirrorX; }
+    // A colour the hit test treats as transparent: it is drawn with the
+    // sprite but is not what the sprite shows (an animal's ground shadow).
+    // None (-1) by default.
+    void SetHitThroughIndex(int index) { hitThroughIndex = index; }
     bool MirrorY() const { return mirrorY; }
     void SetViaViewport(bool value) { viaViewport = value; }
     bool ViaViewport() const { return viaViewport; }
@@ -89,7 +93,9 @@ protected:
                          int y, bool mirrored = true);
     plat::Rect MirrorWithin(const plat::Rect& piece, const plat::Rect& reference) const;
     // Whether the current frame's pixel (lx, ly) is opaque on the source.
-    bool FramePixelOpaque(int lx, int ly) const;
+    // Whether the frame's pixel is one a shot strikes: neither the key
+    // colour nor the hit-through colour.
+    bool FramePixelHit(int lx, int ly) const;
 
     GSpriteNotifier* notifier = nullptr;
     int left = 0;
@@ -104,6 +110,7 @@ protected:
     GFrame* frame = nullptr;
     int frameIndex = 0;
     bool mirrorX = false;
+    int hitThroughIndex = -1;
     bool mirrorY = false;
     GSurface* source = nullptr;
     GSurface* destination = nullptr;

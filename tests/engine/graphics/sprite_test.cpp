@@ -143,6 +143,18 @@ TEST_F(SceneTest, ASpriteCrossingTheLeftEdgeIsClippedOrWrapped) {
     }
 }
 
+TEST_F(SceneTest, TheHitThroughColourLetsAShotPassBothWays) {
+    auto arrow = Make(fixtures::arrowSet, 20, 2, 5, 2); // ".bc" / "..c"
+    arrow->SetHitThroughIndex('b');
+    for (const bool mirror : {false, true}) {
+        arrow->SetMirror(mirror, false);
+        const int b = 21, c = mirror ? 20 : 22;
+        EXPECT_FALSE(arrow->HitTest(b, 2)) << mirror;
+        EXPECT_TRUE(arrow->HitTest(c, 2)) << mirror;
+        EXPECT_EQ(arrow->HitTest(22, 3), !mirror) << mirror;
+    }
+}
+
 TEST_F(SceneTest, MirroredSpritesHitAndDrawTheMirroredPixels) {
     auto arrow = Make(fixtures::arrowSet, 20, 2, 5, 2); // ".bc" / "..c"
     const struct {
