@@ -1,6 +1,7 @@
 // Shots against the real species pictures: the heart-lung rectangle of the
 // picture shown is vital at every scale and mirrored, the rest of the body
-// is a wound, and nothing but the animal's own live picture takes a hit.
+// is a wound, nothing but the animal's own live picture takes a hit, and a
+// shot into the ground shadow under its feet passes.
 
 #include "animals/picture/vital_zone.h"
 #include "animals/species/bear.h"
@@ -9,6 +10,8 @@
 #include "animals/species/ram.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/scaled_sprite.h"
+#include "engine/graphics/sprite_map.h"
+#include "engine/graphics/surface.h"
 #include "ids/animal_sounds.h"
 #include "ids/weapons.h"
 #include "tests/animals/species_pictures.h"
@@ -89,6 +92,29 @@ protected:
         return vital;
     }
 };
+
+TEST_F(Shots, AShotIntoTheGroundShadowPassesTheAnimal) {
+    for (const ids::Species species :
+         {ids::Species::Bear, ids::Species::Ram, ids::Species::Elk, ids::Species::Moose}) {
+        SCOPED_TRACE(static_cast<int>(species));
+        GAnimal& a = Animal(species);
+        Show(a, animal_set::StandingSideways, 0, 1.0, false);
+        const GFrame* f = a.sprite->CurrentFrame();
+        GSurface* source = a.sprite->Source();
+        ASSERT_NE(source, nullptr);
+        int shadow = 0;
+        for (int v = 0; v < f->rect.Height(); ++v)
+            for (int u = 0; u < f->rect.Width(); ++u) {
+                if (source->SpriteMap()->GetPixel(f->frameId, u, v, source) !=
+                    animal_set::GroundShadowIndex)
+                    continue;
+                ++shadow;
+                const auto [x, y] = Over(*a.sprite, u, v);
+                EXPECT_FALSE(a.sprite->HitTest(x, y)) << u << "," << v;
+            }
+        EXPECT_GT(shadow, 0) << "the standing animal casts a shadow";
+    }
+}
 
 TEST_F(Shots, TheRectangleOfThePictureShownIsVitalAndTheRestOfTheBodyIsNot) {
     const std::int32_t sets[] = {animal_set::RestingA,
