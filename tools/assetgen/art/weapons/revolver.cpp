@@ -37,26 +37,22 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The cylinder: a drum wider than the frame, seen from behind and a
     // little above, its flutes running forward to the muzzle.
     const double cy0 = 40, cy1 = 62, half = 19;
-    Blob(cr, {{34 - half + 6, cy0 - 1},
-              {34, cy0 - 2.5},
-              {34 + half - 6, cy0 - 1},
-              {34 + half, (cy0 + cy1) / 2},
-              {34 + half - 6, cy1 + 1},
-              {34, cy1 + 2.5},
-              {34 - half + 6, cy1 + 1},
-              {34 - half, (cy0 + cy1) / 2}});
+    const auto drum = [&] {
+        Blob(cr, {{34 - half + 6, cy0 - 1},
+                  {34, cy0 - 2.5},
+                  {34 + half - 6, cy0 - 1},
+                  {34 + half, (cy0 + cy1) / 2},
+                  {34 + half - 6, cy1 + 1},
+                  {34, cy1 + 2.5},
+                  {34 - half + 6, cy1 + 1},
+                  {34 - half, (cy0 + cy1) / 2}});
+    };
+    drum();
     ShadePath(cr, 34 - half, 34 + half, kStainless.dark, kStainless.mid, kStainless.light);
     Edge(cr, kStainless.line);
     cairo_new_path(cr);
     cairo_save(cr);
-    Blob(cr, {{34 - half + 6, cy0 - 1},
-              {34, cy0 - 2.5},
-              {34 + half - 6, cy0 - 1},
-              {34 + half, (cy0 + cy1) / 2},
-              {34 + half - 6, cy1 + 1},
-              {34, cy1 + 2.5},
-              {34 - half + 6, cy1 + 1},
-              {34 - half, (cy0 + cy1) / 2}});
+    drum();
     cairo_clip(cr);
     for (int i = 0; i < 12; ++i) {
         double a = (i + cock * 2) * M_PI / 6; // the flutes turn as the hammer comes back
