@@ -9,25 +9,10 @@
 # test reads with sox. Run under with-xvfb.sh.
 # usage: hunting_view.sh BUILD_DIR
 set -u
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game=""
-cleanup() {
-  # The game must be gone before the X server is.
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null
-    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -9 "$game" 2>/dev/null
-  fi
-  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
-unset XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Brindlewick"
+. "$(dirname "$0")/private_home.sh" "$1"
 # The saved settings: the rifle, the elk cow call and the binoculars.
 printf '[Settings]\nWeapon=0\nOptions=1032\nAnimals=2\nName=Tester\n' \
-  >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+  >"$settings"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=5
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/game_window.sh"

@@ -23,25 +23,10 @@
 # usage: kill_to_trophy_room.sh BUILD_DIR
 set -u
 seed=${KVRN_E2E_SEED:-11}
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game=""
-cleanup() {
-  # The game must be gone before the X server is.
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null
-    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -9 "$game" 2>/dev/null
-  fi
-  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
-unset XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Brindlewick"
+. "$(dirname "$0")/private_home.sh" "$1"
 # The rifle, no weather.
 printf '[Settings]\nWeapon=0\nName=Tester\nRaining=0\nSnowing=0\n' \
-  >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+  >"$settings"
 export SDL_AUDIODRIVER=dummy
 # Each run of the game writes its own account.
 log="$work/kvrn-1.log"

@@ -8,27 +8,10 @@
 # accelerated) sets the "Display" section's "Presentation" for the run.
 # usage: lodge_credits.sh BUILD_DIR
 set -u
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game=""
-cleanup() {
-  # The game must be gone before the X server is: a program whose X
-  # connection breaks while it closes its window can hang in the X library.
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null
-    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -9 "$game" 2>/dev/null
-  fi
-  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
-unset XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+. "$(dirname "$0")/private_home.sh" "$1"
 if [ -n "${KVRN_E2E_PRESENTATION:-}" ]; then
-  mkdir -p "$XDG_CONFIG_HOME/Brindlewick"
   printf '[Display]\nPresentation=%s\n' "$KVRN_E2E_PRESENTATION" \
-    >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+    >"$settings"
 fi
 shots="$HOME/.local/share/kvrn/screenshots"
 fail() { echo "FAIL: $*"; exit 1; }

@@ -9,21 +9,7 @@
 # with-xvfb.sh.
 # usage: set_up_and_map.sh BUILD_DIR
 set -u
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null
-    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -9 "$game" 2>/dev/null
-  fi
-  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
-unset XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+. "$(dirname "$0")/private_home.sh" "$1"
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/game_window.sh"
 
@@ -58,7 +44,6 @@ click_at 250 452 # OK
 # The map: its screen picture around the map and the notes.
 within 30 screen_shows "$work/expected/kvrn_bitmap144.png" 30x370+405+30 ||
   fail "OK did not lead to the overhead map"
-settings="$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
 grep -q '^Name=Ana Łoś$' "$settings" || fail "the name was not saved: $(cat "$settings")"
 grep -q '^Weapon=2$' "$settings" || fail "the bow was not saved: $(cat "$settings")"
 grab "$work/map.png"

@@ -10,25 +10,10 @@
 # Each run must exit 0 and leave nothing running. Run under with-xvfb.sh.
 # usage: whole_game.sh BUILD_DIR
 set -u
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game=""
-cleanup() {
-  # The game must be gone before the X server is.
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null
-    for _ in $(seq 25); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-    kill -9 "$game" 2>/dev/null
-  fi
-  if [ -n "${KVRN_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
-unset XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Brindlewick"
+. "$(dirname "$0")/private_home.sh" "$1"
 # The rifle, no weather.
 printf '[Settings]\nWeapon=0\nName=Tester\nRaining=0\nSnowing=0\n' \
-  >"$XDG_CONFIG_HOME/Brindlewick/Tallowmere.ini"
+  >"$settings"
 export SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/game_window.sh"
