@@ -3,7 +3,7 @@
 # 640 x 480 picture inside it. The game creates its window hidden,
 # shows it and then makes it full screen; on a busy machine each step can
 # take a while, and a window found by name alone may still be hidden or not
-# yet at its size. Needs fail() and $work from the test.
+# yet at its size. Needs fail(), $work and $game from the test.
 
 # The window's geometry as one line ("X Y WIDTH HEIGHT"), empty if none.
 window_geometry() { # window
@@ -91,4 +91,25 @@ click_at() {
   sleep 0.3
   xdotool click 1
   sleep 0.3
+}
+
+# Waits for the game to end by itself and checks its status.
+game_ends() {
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not quit: $1"
+  wait "$game"
+  local status=$?
+  game=""
+  [ "$status" = 0 ] || fail "the game exited with $status: $1"
+}
+# Grabs the picture into $1 once two grabs in a row agree in region $2:
+# what was asked for has been drawn and nothing in that region moves.
+steady() { # file geometry
+  grab "$work/steady.png" && sleep 0.3 && grab "$1" &&
+    [ "$(differ "$work/steady.png" "$1" "$2")" = 0 ]
+}
+# Whether region $2 of the screen shows picture $1 (fewer than 50 pixels
+# differ).
+shows() { # picture geometry
+  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" -lt 50 ]
 }

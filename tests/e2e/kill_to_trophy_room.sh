@@ -58,23 +58,6 @@ start_game() {
   xdotool key --window "$window" space
   within 30 screen_shows "$lodge" 300x50+300+420 || fail "the lodge did not appear"
 }
-# Waits for the game to end by itself and checks its status.
-game_ends() {
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not quit: $1"
-  wait "$game"
-  local status=$?
-  game=""
-  [ "$status" = 0 ] || fail "the game exited with $status: $1"
-}
-# Grabs the picture into $1 once two grabs in a row agree in region $2.
-steady() { # file geometry
-  grab "$work/steady.png" && sleep 0.3 && grab "$1" &&
-    [ "$(differ "$work/steady.png" "$1" "$2")" = 0 ]
-}
-shows() { # picture geometry
-  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" -lt 50 ]
-}
 
 # ---- the game's account ----
 # How many lines so far say $1.

@@ -33,24 +33,6 @@ start_game() {
   sleep 0.6
   xdotool key --window "$window" space
 }
-# Waits for the game to end by itself and checks its status.
-game_ends() {
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not quit: $1"
-  wait "$game"
-  local status=$?
-  game=""
-  [ "$status" = 0 ] || fail "the game exited with $status: $1"
-}
-# Grabs the picture into $1 once two grabs in a row agree in region $2:
-# what was asked for has been drawn and nothing in that region moves.
-steady() { # file geometry
-  grab "$work/steady.png" && sleep 0.3 && grab "$1" &&
-    [ "$(differ "$work/steady.png" "$1" "$2")" = 0 ]
-}
-shows() { # picture geometry
-  grab "$work/now.png" && [ "$(differ "$work/now.png" "$1" "$2")" -lt 50 ]
-}
 # Moves the mouse by small steps: while the rifle is up each step scrolls
 # the view by its offset from the middle.
 nudge() { # dx dy steps
