@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/panorama/panorama.h"
 
+#include "tools/assetgen/art/panorama/forest.h"
 #include "tools/assetgen/art/panorama/ground.h"
 #include "tools/assetgen/art/panorama/ridges.h"
 
@@ -46,13 +47,13 @@ void SetCrest(Ridge& r, std::vector<double> crest, int smooth) {
     r.body = pano::Smoothed(crest, smooth);
     r.crest = std::move(crest);
 }
-// A wood standing on the crest: the crowns above the land's own line.
-void Wood(Ridge& r, std::vector<double> land, double height, double density, double conifers,
-          int smooth) {
-    std::vector<double> crest = pano::WoodCrest(land, height, density, conifers, r.seed);
+// A wood covering a range to its crest, `broadleaf` the share of round
+// crowns among its conifers.
+void Wood(Ridge& r, std::vector<double> land, double broadleaf, int smooth) {
     r.body = pano::Smoothed(land, smooth);
-    r.crest = std::move(crest);
-    r.land = std::move(land);
+    r.crest = std::move(land);
+    r.wooded = true;
+    r.broadleaf = broadleaf;
 }
 void Rock(Ridge& r, Col shade, Col mid, Col lit) {
     r.rockShade = shade;
@@ -99,7 +100,7 @@ Look LookOf(int area, const Relief& relief) {
         far.baseHaze = 0.2;
         far.grain = 30;
         std::vector<double> m = Rolling(34, 60, 13, seed + 40);
-        Wood(mid, m, 12, 0.75, 0.9, 20);
+        Wood(mid, m, 0.1, 20);
         Rock(mid, {60, 76, 70}, {98, 112, 96}, {140, 150, 124});
         mid.timber = 1;
         mid.trees = 1.5;
@@ -108,9 +109,9 @@ Look LookOf(int area, const Relief& relief) {
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
-        std::vector<double> n = Rolling(6, 16, 22, seed + 80);
+        std::vector<double> n = Rolling(6, 26, 22, seed + 80);
         Below(n, mid.crest, 4);
-        Wood(near, n, 11, 0.42, 0.35, 16);
+        Wood(near, n, 0.45, 16);
         near.trees = 1.6;
         near.timber = 1; // the wood reaches down to the meadow
         Rock(near, {70, 96, 44}, {100, 128, 54}, {140, 160, 76});
@@ -207,7 +208,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.grain = 24;
         std::vector<double> n = Rolling(12, 22, 19, seed + 80);
         Below(n, mid.crest, 6);
-        Wood(near, n, 15, 0.95, 0.85, 16);
+        Wood(near, n, 0.1, 16);
         near.trees = 1.8;
         mid.trees = 1.3;
         Rock(near, {54, 58, 52}, {96, 98, 88}, {146, 144, 130});
@@ -252,10 +253,11 @@ Look LookOf(int area, const Relief& relief) {
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(4, 22, 13, seed + 80);
+        std::vector<double> n = Rolling(4, 30, 17, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
         near.snowShade = {166, 180, 214};
+
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});
         near.snowLine = 0;
         near.rocky = 0.2;
@@ -286,9 +288,9 @@ Look LookOf(int area, const Relief& relief) {
         mid.aspenLit = {132, 166, 66};
         mid.haze = 0.14;
         mid.baseHaze = 0.12;
-        std::vector<double> n = Rolling(3, 5, 20, seed + 80);
+        std::vector<double> n = Rolling(3, 10, 20, seed + 80);
         Below(n, mid.crest, 4);
-        Wood(near, n, 17, 0.9, 0.55, 16);
+        Wood(near, n, 0.3, 16);
         near.trees = 1.8;
         mid.trees = 1.3;
         Rock(near, {60, 80, 40}, {90, 112, 50}, {130, 150, 70});
@@ -346,37 +348,54 @@ assetgen::RgbaImage DrawPanorama(int area, const Relief& relief, std::vector<boo
     pano::Picture picture(std::size_t(W) * pano::H);
     if (sky)
         sky->assign(std::size_t(W) * pano::H, false);
+    const int ranges = int(l.ridges.size());
+    pano::LandMap land(ranges, horizon);
+    std::vector<Col> air(W);
     for (int col = 0; col < W; ++col) {
         // The air over the ranges: the sky's low colour with little of the
         // sun's warm glow in it, so the ranges' feet fade blue, not tan.
         const Col haze = Blend(pano::HazeColour(l.sky, sun, col), l.sky.horizon, 0.75);
+        air[col] = haze;
         for (int y = 0; y < pano::H; ++y) {
             Col c;
+            const std::size_t at = land.at(col, y);
             if (y < horizon) {
                 double above = horizon - y;
-                const Ridge* front = nullptr;
-                for (auto it = l.ridges.rbegin(); it != l.ridges.rend() && !front; ++it)
-                    if (above <= it->crest[col])
-                        front = &*it;
+                int front = -1;
+                for (int i = ranges - 1; i >= 0 && front < 0; --i)
+                    if (above <= l.ridges[std::size_t(i)].crest[col])
+                        front = i;
                 bool cloud = false;
-                c = front ? pano::RidgePixel(*front, sun, col, above, haze)
-                          : pano::SkyPixel(l.sky, sun, col, y, horizon, &cloud);
-                if (sky && !front && !cloud)
-                    (*sky)[std::size_t(y) * W + col] = true;
+                land.front[at] = std::int8_t(front);
+                c = front >= 0 ? pano::RidgePixel(l.ridges[std::size_t(front)], sun, col, above,
+                                                  haze, &land.sample[at])
+                               : pano::SkyPixel(l.sky, sun, col, y, horizon, &cloud);
+                if (sky && front < 0 && !cloud)
+                    (*sky)[at] = true;
             } else {
+                land.front[at] = std::int8_t(ranges);
                 c = pano::GroundPixel(ground, sun, col, y, haze);
             }
             pano::At(picture, col, y) = c;
         }
     }
     // Where the nearest range meets the ground its foot is ragged: brush
-    // and the swells of the ground hide a pixel or three of it.
+    // and the swells of the ground hide a pixel or three of it. A wood's
+    // foot is broken by its own trees instead.
     for (int col = 0; col < W; ++col) {
+        if (land.sample[land.at(col, horizon - 1)].forest > 0)
+            continue;
         int reach = int(std::floor(4 * pano::Patch(col, 0, 5, ground.seed + 700, 2) - 0.8));
         Col foot = pano::At(picture, col, horizon - 1);
         for (int y = horizon; y < horizon + reach; ++y)
             pano::At(picture, col, y) = foot;
     }
+    for (int i = 0; i < ranges; ++i)
+        pano::PaintForest(l.ridges[std::size_t(i)], i, sun, air, land, picture);
+    if (sky) // the trees standing against the sky are not dithered like it
+        for (std::size_t i = 0; i < sky->size(); ++i)
+            if (land.treed[i])
+                (*sky)[i] = false;
     pano::PaintGroundObjects(ground, sun, l.sky, picture);
 
     assetgen::RgbaImage out(W, pano::H);

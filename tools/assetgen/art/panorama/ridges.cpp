@@ -148,105 +148,20 @@ std::vector<double> Smoothed(const std::vector<double>& h, int half) {
     return cur;
 }
 
-std::vector<double> WoodCrest(const std::vector<double>& base, double height, double density,
-                              double coniferShare, double seed) {
-    constexpr int kSlot = 4, kSlots = W / kSlot;
-    std::vector<double> out(W);
-    int s = int(seed * 97);
-    for (int col = 0; col < W; ++col) {
-        double best = 0;
-        for (int k = col / kSlot - 5; k <= col / kSlot + 5; ++k) {
-            int slot = ((k % kSlots) + kSlots) % kSlots;
-            double clump = RingFbm(slot * kSlot, 0, 14, 0, seed + 3, 2);
-            if (CellHash(slot, s, 1) > density * (0.3 + 1.2 * clump))
-                continue;
-            double h = height * (0.45 + 0.7 * CellHash(slot, s, 2)) * (0.6 + 0.6 * clump);
-            double centre = k * kSlot + 2 + (CellHash(slot, s, 3) - 0.5) * 3;
-            double dx = std::fabs(col - centre);
-            double top;
-            if (CellHash(slot, s, 4) < coniferShare) {
-                top = h - dx * 2.2; // a spire
-            } else {
-                double rad = h * 0.5;
-                top = dx < rad ? h - rad + std::sqrt(rad * rad - dx * dx) : -1; // a round crown
-            }
-            best = std::max(best, top);
-        }
-        out[col] = base[col] + best;
-    }
-    return out;
+double AspenEdge(const Ridge& r) {
+    return 0.66 - r.aspen * 0.06;
 }
 
-namespace {
-
-// A forest seen across a valley: rows of small pointed crowns, lit on the
-// sun's side, with dark gaps between them. `tip` > 0 lets the tops of the
-// trees stand up to that many pixels over the wood's own top line.
-struct TreeCell {
-    bool crown;     // the pixel lies on a crown (not a gap between)
-    bool sunSide;   // on the crown's sunward half
-    double shading; // the crown's own tone offset, -0.5 .. 0.5
-    double id;      // the tree's own number in [0, 1)
-};
-TreeCell TreeAt(double col, double above, double side, double size, double seed) {
-    const int count = int(std::round(W / (4.0 * size)));
-    const double width = double(W) / count, rowHeight = 4 * size;
-    const int row = int(std::floor(above / rowHeight));
-    // The crowns of each row reach up over the feet of the row behind: the
-    // nearer (lower) row first.
-    for (int r = row - 1; r <= row; ++r) {
-        double shift = CellHash(r, 7, int(seed)) * width;
-        int tree = int(std::floor((col + shift) / width));
-        double centre = (tree + 0.5) * width - shift;
-        tree = ((tree % count) + count) % count;
-        centre += (CellHash(tree, r, int(seed) + 1) - 0.5) * size * 2.2;
-        double tall = rowHeight * (1.5 + 0.9 * CellHash(tree, r, int(seed) + 2));
-        double up = (above - r * rowHeight) / tall; // 0 at the crown's foot .. 1 at its tip
-        if (up < 0 || up >= 1)
-            continue;
-        double half = width * 0.6 * (1 - up) + 0.3;
-        double dx = col + 0.5 - centre;
-        if (std::fabs(dx) < half)
-            return {true, dx * side < 0, CellHash(tree, r, int(seed) + 3) - 0.5 + up * 0.3,
-                    CellHash(tree, r, int(seed) + 4)};
-    }
-    return {false, false, 0, 0};
+double AspenGrove(const Ridge& r, double col, double above) {
+    // Groves gather low on the slopes and along the forest's edges, in
+    // clumps of every size, narrower than they are tall.
+    double depth = std::clamp(
+        (r.crest[Wrap(int(col))] - above) / std::max(2.0, r.crest[Wrap(int(col))]), 0.0, 1.0);
+    return RingFbm(col, above, W / 22.0, 1 / 34.0, r.seed + 40, 3) + 0.03 * depth;
 }
 
-// A broadleaf crown among the forest: rounder and wider than a spruce,
-// lit on its upper sunward side. The crown's centre decides whether it
-// belongs to a grove, so that groves end along whole crowns.
-struct RoundCrown {
-    bool inside = false;
-    double light = 0; // -1 shaded underside .. 1 lit top
-    double cx = 0, cy = 0;
-};
-RoundCrown RoundCrownAt(double col, double above, double side, double size, double seed) {
-    const int count = int(std::round(W / (5.0 * size)));
-    const double width = double(W) / count, rowHeight = 3.6 * size;
-    const int row = int(std::floor(above / rowHeight));
-    for (int r = row - 1; r <= row + 1; ++r) {
-        double shift = CellHash(r, 17, int(seed)) * width;
-        int tree = int(std::floor((col + shift) / width));
-        double centre = (tree + 0.5) * width - shift;
-        int id = ((tree % count) + count) % count;
-        centre += (CellHash(id, r, int(seed) + 11) - 0.5) * size * 1.6;
-        double rad = width * (0.55 + 0.35 * CellHash(id, r, int(seed) + 12));
-        double cy = (r + 0.5 + (CellHash(id, r, int(seed) + 13) - 0.5) * 0.8) * rowHeight;
-        double dx = col + 0.5 - centre, dy = above - cy; // dy > 0 upwards
-        double d2 = (dx * dx + dy * dy * 1.4) / (rad * rad);
-        if (d2 < 1) {
-            double light =
-                (dy / rad) * 0.8 - (dx / rad) * side * 0.6 - (d2 > 0.6 && dx * side > 0 ? 0.4 : 0);
-            return {true, std::clamp(light, -1.0, 1.0), double(Wrap(int(std::floor(centre)))), cy};
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) {
+Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
+               RidgeSample* sample) {
     const double crest = std::max(2.0, r.crest[col]), top = std::max(2.0, r.body[col]);
     const double side = sun.side(col), front = sun.front(col);
     double z, gx;
@@ -340,66 +255,26 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
             c = Blend(c, Scale(r.rockShade, 0.8), 0.6);
         }
     }
-    const bool inCrowns = !r.land.empty() && above > r.land[col];
     bool forested = false;
-    bool aspenCrown = false; // aspen keep their gold through the haze
-    if (r.timber > 0 || inCrowns) {
-        // Forest up to a ragged timberline that runs higher up the gullies,
-        // single trees standing out above it.
-        double forestTop = r.timber >= 1 || inCrowns
+    if (r.timber > 0 || r.wooded) {
+        // Forest up to a ragged timberline that runs higher up the gullies;
+        // above it single trees and small clumps climb on, fewer the higher
+        // they go. The trees themselves are drawn later, over the dark floor
+        // of the forest between them.
+        double forestTop = r.timber >= 1 || r.wooded
                                ? crest + 1
                                : top * r.timber + (0.55 - z) * top * 0.35 + lobe * top * 0.12;
-        TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
-        // Above the timberline single trees and small clumps climb on,
-        // fewer the higher they go.
-        double outliers = r.timber >= 1 || inCrowns ? 0 : top * 0.22;
-        double climb = (above - forestTop) / std::max(1.0, outliers);
-        bool edge = above >= forestTop && tree.crown &&
-                    ((above < forestTop + 5 * r.trees && tree.shading < -0.05) ||
-                     (climb < 1 && tree.id < 0.28 * (1 - climb) * (1 - climb) &&
-                      Patch(col, above, 14, r.seed + 72, 1) > 0.45));
-        if (above < forestTop || edge) {
+        double outliers = r.timber >= 1 || r.wooded ? 0 : top * 0.22;
+        if (sample)
+            sample->forest = float(above < forestTop ? forestTop - above
+                                   : outliers > 0    ? -(above - forestTop) / outliers
+                                                     : -2.0);
+        if (above < forestTop) {
             forested = true;
-            // Each crown lit down its sunward side, shaded on the other; whole
-            // stands of trees lighter or darker than the next.
             double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
-            double t = lit * 0.85 + 0.04 + (tree.sunSide ? 0.16 : -0.08) + tree.shading * 0.12 +
-                       stand * 0.5;
-            c = tree.crown ? Tone(r.forestShade, Blend(r.forestShade, r.forestLit, 0.5),
-                                  r.forestLit, Posterise(t, 3, 0.5))
-                           : Scale(r.forestShade, r.trees < 0.8 ? 1.0
-                                                  : r.trees < 1 ? 0.92
-                                                                : 0.86);
-            if (r.aspen > 0 && above < forestTop - 3) {
-                // Aspen stand in groves among the conifers: rounded crowns,
-                // lighter than the spruce round them; the groves run up and
-                // down the slope, narrower than they are tall.
-                RoundCrown a = RoundCrownAt(col, above, side, r.trees * 1.2, r.seed + 30);
-                if (a.inside && a.cy < forestTop - 2) {
-                    // Groves gather low on the slopes and along the forest's
-                    // edges, thinning out crown by crown at their margins.
-                    double belt =
-                        RingFbm(a.cx, a.cy, W / 22.0, 1 / 34.0, r.seed + 40, 3) + 0.03 * depth;
-                    double pick = CellHash(int(a.cx), int(a.cy * 3), int(r.seed) + 41);
-                    double edgeOf = 0.66 - r.aspen * 0.06;
-                    if (belt > edgeOf + (pick - 0.5) * 0.1) {
-                        double grove = Patch(a.cx, a.cy, 12, r.seed + 42, 2) - 0.5;
-                        double t = 0.5 + (lit - 0.5) * 0.5 + a.light * 0.22 + grove * 0.5;
-                        // Some crowns gone orange, some still yellow-green.
-                        const bool autumn = r.aspenLit.r > r.aspenLit.g;
-                        // Whole groves turn at their own pace: some gone
-                        // orange, some still yellow-green.
-                        double turn = Patch(a.cx, a.cy, 40, r.seed + 43, 1);
-                        Col lit2 = !autumn       ? r.aspenLit
-                                   : turn < 0.4  ? Blend(r.aspenLit, {236, 150, 40}, 0.4)
-                                   : turn > 0.62 ? Blend(r.aspenLit, {170, 180, 60}, 0.4)
-                                                 : r.aspenLit;
-                        c = Tone(r.aspenShade, Blend(r.aspenShade, lit2, 0.5), lit2,
-                                 Posterise(t, 3, 0.5));
-                        aspenCrown = true;
-                    }
-                }
-            }
+            c = Scale(
+                Blend(r.forestShade, r.forestLit, std::clamp(lit * 0.3 + stand * 0.3, 0.0, 0.4)),
+                0.82);
         }
     }
     if (r.snowLine <= 1) {
@@ -424,13 +299,10 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
         double steep = std::fabs(r.crest[Wrap(col + 5)] - r.crest[Wrap(col - 5)]) / 10;
         bool cliff =
             faces && depth < 0.55 && above < crest - 3 && steep > 1.05 + lobe * 0.8 + depth * 0.8;
-        if (forested) {
-            // Snow dusts the sunward sides of the crowns; the wood stays a
-            // dark mass against the snowfields.
-            TreeCell tree = TreeAt(col, above, side, r.trees, r.seed);
-            if (above > reach && tree.crown && tree.sunSide)
-                c = Blend(c, r.snowShade, 0.35);
-        } else if (above > reach && !bareRib && !cliff) {
+        if (sample)
+            sample->snowy = above > reach;
+        // The trees carry the snow; the forest floor stays a dark mass.
+        if (!forested && above > reach && !bareRib && !cliff) {
             // Rolling snow shows its form in broad lit and shaded swells.
             double t = Posterise(faces ? lit * 0.95 + 0.14 : lit * 1.5 - 0.22, 3, 0.5);
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
@@ -442,7 +314,12 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze) 
     if (crest - above < 1.2 && r.crest[Wrap(col - 1)] <= crest + 1 && lit > 0.35)
         c = Scale(c, 1.12);
     double k = r.haze + r.baseHaze * depth * depth;
-    return Blend(c, haze, aspenCrown ? k * 0.5 : k);
+    if (sample) {
+        sample->lit = float(std::clamp(lit, 0.0, 1.0));
+        sample->haze = float(k);
+        sample->depth = float(depth);
+    }
+    return Blend(c, haze, k);
 }
 
 Col HazeColour(const SkyLook& s, const Sun& sun, int col) {

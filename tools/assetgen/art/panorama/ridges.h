@@ -32,6 +32,7 @@ struct Ridge {
     double timber = 0;     // share of the height the forest reaches (0: none)
     double slopeCover = 0; // share of the height the lower slopes' cover reaches
     double aspen = 0;      // how much of the forest is aspen in belts
+    double broadleaf = 0;  // share of round-crowned trees scattered in the wood
     double haze = 0;       // share of the sky laid over the crest
     double baseHaze = 0;   // more of it towards the range's foot
     double grain = 24;     // size of the faces in pixels
@@ -43,9 +44,9 @@ struct Ridge {
     // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
     double scrub = 0;
     Col scrubColour{60, 72, 50};
-    // Where the land's own crest lies under the crowns of a wood standing
-    // on it (empty: no wood on the crest).
-    std::vector<double> land;
+    // A wood covers the range up to its crest, the trees standing against
+    // what lies behind.
+    bool wooded = false;
     // The summits along the crest and the saddles between them, for the
     // faces: coarse (the range's big peaks), fine (the crest's notches)
     // and finest (the small ribs and gullies that give a rock face its grain).
@@ -55,16 +56,30 @@ struct Ridge {
 // Finds the summits and saddles of a range's crest (after it is set).
 void FindPeaks(Ridge& r);
 
-// The crest of a range of trees: a wood seen side on, as the height its
-// crowns reach above `base` in each column.
-std::vector<double> WoodCrest(const std::vector<double>& base, double height, double density,
-                              double coniferShare, double seed);
-
 // Averages a crest over 2 * half + 1 columns, twice (wrapping).
 std::vector<double> Smoothed(const std::vector<double>& h, int half);
 
+// What the forest painter needs to know of a range's pixel.
+struct RidgeSample {
+    // > 0: this many pixels below the timberline; 0 .. -1: up through the
+    // zone above it where single trees climb on; below -1: no trees here.
+    float forest = -2;
+    float lit = 0.5;    // how the land's face is lit, 0 .. 1
+    float haze = 0;     // share of the air laid over it
+    float depth = 0;    // 0 at the crest .. 1 at the horizon
+    bool snowy = false; // snow lies here
+};
+
 // A pixel of the range `above` pixels over the horizon in column `col`.
-Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze);
+// Forested pixels come out as the dark floor between the trees, which the
+// forest painter draws over them.
+Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
+               RidgeSample* sample = nullptr);
+
+// How strongly a point of the forest belongs to an aspen grove: above
+// `AspenEdge` it is aspen.
+double AspenGrove(const Ridge& r, double col, double above);
+double AspenEdge(const Ridge& r);
 
 struct SkyLook {
     Col zenith, horizon, cloudLit, cloudShade;

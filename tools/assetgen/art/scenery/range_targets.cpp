@@ -121,7 +121,8 @@ void PrintProfile(assetgen::RgbaImage& img, TargetAnimal animal, int left, int t
     // The print's outline is smoothed: every pixel takes the coverage of
     // the disc round it, so that a model's small lumps and seams do not
     // show in a flat silhouette.
-    const int W = p.image.width, H = p.image.height, rad = 3;
+    // A drawn outline is smooth already, and smoothing would eat its tines.
+    const int W = p.image.width, H = p.image.height, rad = p.far.empty() ? 3 : 0;
     std::vector<unsigned char> mask(std::size_t(W) * H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -139,20 +140,28 @@ void PrintProfile(assetgen::RgbaImage& img, TargetAnimal animal, int left, int t
     auto solid = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < W && y < H && mask[std::size_t(y) * W + x];
     };
+    auto farOnly = [&](int x, int y) {
+        return !p.far.empty() && x >= 0 && y >= 0 && x < W && y < H &&
+               p.far[std::size_t(y) * W + x];
+    };
+    const assetgen::Rgba farBody{96, 80, 64, 255};
     for (int y = 0; y < p.image.height; ++y)
         for (int x = 0; x < p.image.width; ++x) {
             if (!solid(x, y))
                 continue;
+            // Inked round the outside, and round the near side where it
+            // stands over the far legs and antler.
+            const bool far = farOnly(x, y);
             bool edge = false;
             for (int dy = -1; dy <= 1 && !edge; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (!solid(x + dx, y + dy)) {
+                    if (!solid(x + dx, y + dy) || (!far && farOnly(x + dx, y + dy))) {
                         edge = true;
                         break;
                     }
             int px = ox + x, py = oy + y;
             if (px >= 0 && py >= 0 && px < img.width && py < img.height)
-                img.at(px, py) = edge ? ink : body;
+                img.at(px, py) = edge ? ink : far ? farBody : body;
         }
 }
 

@@ -4,18 +4,16 @@
 #include "tools/assetgen/art/animals/body_plan.h"
 #include "tools/assetgen/art/animals/motion.h"
 #include "tools/assetgen/art/render/model_renderer.h"
+#include "tools/assetgen/art/scenery/elk_silhouette.h"
 
 namespace art {
 
 TargetProfile RenderTargetProfile(TargetAnimal animal, double pixelsPerMetre) {
-    BodyPlan plan = PlanOf(animal == TargetAnimal::Elk ? Species::Elk : Species::Bear);
+    // The drawing is about as many units long as a bull is centimetres.
+    if (animal == TargetAnimal::Elk)
+        return DrawElkSilhouette(pixelsPerMetre / 100);
+    BodyPlan plan = PlanOf(Species::Bear);
     Pose pose = PoseAt(plan.gait, Action::Stand, 0);
-    if (animal == TargetAnimal::Elk) {
-        // Walking on with the neck stretched forward and the rack laid back,
-        // as the printed bull targets show him: long and low on the sheet.
-        pose.neck = 0.5;
-        pose.head = 0.05;
-    }
     Model m = BuildAnimal(plan, pose);
     // Turned a little towards the viewer, as a target's animal is printed,
     // so that all four legs stand apart and both sides of a rack show.
