@@ -253,10 +253,11 @@ Look LookOf(int area, const Relief& relief) {
         mid.haze = 0.06;
         mid.baseHaze = 0.04;
         mid.grain = 20;
-        std::vector<double> n = Rolling(4, 22, 13, seed + 80);
+        std::vector<double> n = Rolling(4, 30, 17, seed + 80);
         Below(n, mid.crest, 4);
         SetCrest(near, n, 16);
         near.snowShade = {166, 180, 214};
+
         Rock(near, {68, 68, 74}, {114, 112, 116}, {168, 166, 168});
         near.snowLine = 0;
         near.rocky = 0.2;
