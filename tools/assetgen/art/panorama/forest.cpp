@@ -248,7 +248,7 @@ void PaintForest(const Ridge& r, int index, const Sun& sun, const std::vector<Co
                 double climb = 1 + at.forest;
                 if (pick > 0.3 * climb * climb || Patch(cx, foot, 14, r.seed + 72, 1) < 0.45)
                     continue;
-            } else if (pick > 0.93) {
+            } else if (pick > r.stand) {
                 continue;
             }
             plant.tree(cx, foot, at, 1, i, row, s);

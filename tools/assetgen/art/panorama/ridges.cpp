@@ -269,7 +269,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             sample->forest = float(above < forestTop ? forestTop - above
                                    : outliers > 0    ? -(above - forestTop) / outliers
                                                      : -2.0);
-        if (above < forestTop) {
+        if (above < forestTop && r.stand >= 0.5) { // open woodland shows the ground between
             forested = true;
             double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
             c = Scale(

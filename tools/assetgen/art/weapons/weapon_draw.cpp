@@ -283,52 +283,155 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
     const double len = std::hypot(to.x - from.x, to.y - from.y);
     const P along{(to.x - from.x) / len, (to.y - from.y) / len};
     const P across{-along.y, along.x};
-    auto at = [&](double f, double s) { // f along the arm, s across (-1..1)
-        double r = r0 + (r1 - r0) * f;
-        return P{from.x + (to.x - from.x) * f + across.x * r * s,
-                 from.y + (to.y - from.y) * f + across.y * r * s};
-    };
     // Light from the upper left: the side of the arm (+1 or -1 across it)
     // that faces it.
     const double lit = across.x + across.y < 0 ? 1 : -1;
-    // Cloth in three flat tones, as a painter lays them: a lit edge, the
-    // body of the sleeve and its shadowed side.
-    Capsule(cr, from, to, r0, r1);
-    P a = at(0.5, lit), b = at(0.5, -lit);
-    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
-    auto stop = [p](double s, Colour c) {
-        cairo_pattern_add_color_stop_rgb(p, s, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    // The forearm swells below the elbow and the loose cloth bulges out on
+    // the shadowed side where it bunches into folds.
+    const double folds[] = {0.2, 0.42, 0.68};
+    auto radius = [&](double f, double s) {
+        double r = r0 + (r1 - r0) * f;
+        r *= 1 + 0.1 * std::sin(std::clamp(f, 0.0, 1.0) * M_PI);
+        if (s * lit < 0)
+            for (double k : folds)
+                r += 0.09 * r0 * std::exp(-std::pow((f - k) * len / 4.0, 2));
+        return r;
     };
-    stop(0, t.mid);
-    stop(0.08, t.mid);
-    stop(0.08, assetgen::Mix(t.mid, t.light, 0.55));
-    stop(0.3, assetgen::Mix(t.mid, t.light, 0.55));
-    stop(0.3, t.mid);
-    stop(0.68, t.mid);
-    stop(0.68, t.dark);
-    stop(1, t.dark);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    auto at = [&](double f, double s) { // f along the arm, s across (-1..1)
+        double r = radius(f, s);
+        return P{from.x + (to.x - from.x) * f + across.x * r * s,
+                 from.y + (to.y - from.y) * f + across.y * r * s};
+    };
+    cairo_new_path(cr);
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        P p = at(double(i) / steps, 1);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = steps; i >= 0; --i) {
+        P p = at(double(i) / steps, -1);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    // Round cloth: a lit band near the lit edge, the body, the core shadow
+    // and a little light thrown back at the far edge, laid on in patches
+    // that follow the arm's taper so the tones run along it.
+    auto tone = [&](double u) { // u 0 at the lit edge, 1 at the shadowed one
+        struct Stop {
+            double at;
+            Colour c;
+        };
+        const Stop stops[] = {
+            {0, t.mid},    {0.12, t.light}, {0.3, assetgen::Mix(t.mid, t.light, 0.4)},
+            {0.52, t.mid}, {0.8, t.dark},   {1, assetgen::Mix(t.dark, t.mid, 0.45)}};
+        for (int i = 1; i < 6; ++i)
+            if (u <= stops[i].at)
+                return assetgen::Mix(stops[i - 1].c, stops[i].c,
+                                     (u - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
+        return stops[5].c;
+    };
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    const int bands = 10, segments = 12;
+    for (int j = 0; j < segments; ++j)
+        for (int i = 0; i < bands; ++i) {
+            double f0 = double(j) / segments - 0.01, f1 = double(j + 1) / segments + 0.01;
+            double u0 = double(i) / bands, u1 = double(i + 1) / bands;
+            auto s = [&](double u) { return lit * (1.04 - 2.08 * u); };
+            P c0 = at(f0, s(u0)), c1 = at(f1, s(u0)), c2 = at(f1, s(u1)), c3 = at(f0, s(u1));
+            Colour k0 = tone(u0), k1 = tone(u1);
+            cairo_mesh_pattern_begin_patch(mesh);
+            cairo_mesh_pattern_move_to(mesh, c0.x, c0.y);
+            cairo_mesh_pattern_line_to(mesh, c1.x, c1.y);
+            cairo_mesh_pattern_line_to(mesh, c2.x, c2.y);
+            cairo_mesh_pattern_line_to(mesh, c3.x, c3.y);
+            auto corner = [mesh](int n, Colour c) {
+                cairo_mesh_pattern_set_corner_color_rgb(mesh, n, c.r / 255.0, c.g / 255.0,
+                                                        c.b / 255.0);
+            };
+            corner(0, k0);
+            corner(1, k0);
+            corner(2, k1);
+            corner(3, k1);
+            cairo_mesh_pattern_end_patch(mesh);
+        }
+    cairo_set_source(cr, mesh);
+    cairo_paint(cr);
+    cairo_pattern_destroy(mesh);
+    cairo_restore(cr);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    // The folds: each a shadowed crease curving in from the dark side, its
+    // ridge catching the light on the wrist side of it, the longest where
+    // the cloth bunches most.
+    cairo_save(cr);
+    cairo_append_path(cr, outline);
+    cairo_clip(cr);
+    // Each fold: where it starts on the dark side, how far across it
+    // reaches (1 = the lit edge) and how far it runs along the arm on the way.
+    struct Fold {
+        double f, reach, slant;
+    };
+    const Fold creases[] = {{folds[0], 0.2, 0.03}, {folds[1], 0.55, 0.16}, {folds[2], 0.1, 0.07}};
+    const double w = std::max(1.2, r0 * 0.2);
+    // A fold as a tapering wedge along a curve: wide where it leaves the
+    // shadowed edge, thinning to nothing.
+    auto wedge = [&](P q0, P q1, P q2, double width, P shift) {
+        std::vector<P> left, right;
+        for (int i = 0; i <= 12; ++i) {
+            double u = i / 12.0, v = 1 - u;
+            P q{v * v * q0.x + 2 * u * v * q1.x + u * u * q2.x + shift.x,
+                v * v * q0.y + 2 * u * v * q1.y + u * u * q2.y + shift.y};
+            P d{2 * v * (q1.x - q0.x) + 2 * u * (q2.x - q1.x),
+                2 * v * (q1.y - q0.y) + 2 * u * (q2.y - q1.y)};
+            double dl = std::max(1e-6, std::hypot(d.x, d.y));
+            double h = width * std::pow(v, 0.8) / 2;
+            left.push_back({q.x - d.y / dl * h, q.y + d.x / dl * h});
+            right.push_back({q.x + d.y / dl * h, q.y - d.x / dl * h});
+        }
+        cairo_new_path(cr);
+        for (P q : left)
+            cairo_line_to(cr, q.x, q.y);
+        for (auto it = right.rbegin(); it != right.rend(); ++it)
+            cairo_line_to(cr, it->x, it->y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    for (const Fold& k : creases) {
+        P s0 = at(k.f, -lit * 1.1), s1 = at(k.f + k.slant * 0.3 - 3.0 / len, -lit * 0.1),
+          s2 = at(k.f + k.slant, lit * k.reach);
+        // The ridge of cloth on the wrist side of the crease, in the light.
+        assetgen::SetColour(cr, assetgen::Mix(t.mid, t.light, 0.45));
+        wedge(s0, s1, s2, w * 1.3, {-along.x * w * 1.1, -along.y * w * 1.1});
+        assetgen::SetColour(cr, assetgen::Mix(t.dark, t.line, 0.3));
+        wedge(s0, s1, s2, w, {0, 0});
+    }
+    cairo_restore(cr);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
     assetgen::SetColour(cr, t.line);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    // A crease or two where the sleeve bunches, running in from the
-    // shadowed side.
-    const int folds = len > 50 ? 2 : 1;
-    for (int k = 0; k < folds; ++k) {
-        double f = 0.4 + k * 0.28;
-        P s0 = at(f, -lit * 0.95), s1 = at(f + 0.06, -lit * 0.1), s2 = at(f + 0.02, lit * 0.25);
-        cairo_move_to(cr, s0.x, s0.y);
-        cairo_curve_to(cr, s1.x, s1.y, s1.x, s1.y, s2.x, s2.y);
-        assetgen::SetColour(cr, t.dark);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+    // The knitted cuff at the wrist: a darker ribbed band, a little
+    // narrower than the sleeve, with a shadow line where it meets it.
+    const double cuff = std::min(0.2, 7.0 / len);
+    auto cuffAt = [&](double f, double s) {
+        P q = at(f, s);
+        P c = at(f, 0);
+        return P{c.x + (q.x - c.x) * 0.9, c.y + (q.y - c.y) * 0.9};
+    };
+    Poly(cr, {cuffAt(-0.01, -1), cuffAt(cuff, -1), cuffAt(cuff, 1), cuffAt(-0.01, 1)});
+    const Tones knit{t.line, Shade(t.dark, 0.9), Shade(t.mid, 0.85), t.line};
+    Solid(cr, cuffAt(cuff / 2, lit), cuffAt(cuff / 2, -lit), knit, 0.8);
+    assetgen::SetColour(cr, Shade(t.dark, 0.55));
+    cairo_set_line_width(cr, 0.7);
+    for (double s = -0.7; s <= 0.71; s += 0.35) {
+        P q0 = cuffAt(0.01, s), q1 = cuffAt(cuff * 0.92, s);
+        cairo_move_to(cr, q0.x, q0.y);
+        cairo_line_to(cr, q1.x, q1.y);
     }
-    // The knitted cuff at the wrist, a darker band.
-    double cuff = std::min(0.16, 6.0 / len);
-    Poly(cr, {at(0, -1), at(cuff, -1), at(cuff, 1), at(0, 1)});
-    Solid(cr, at(cuff / 2, lit), at(cuff / 2, -lit), {t.line, t.dark, t.mid, t.line}, 0.8);
+    cairo_stroke(cr);
 }
 
 namespace {
