@@ -92,5 +92,23 @@ TEST(AnimalRig, StandingHoovesAndPawsReachForwardOfTheFetlock) {
     }
 }
 
+TEST(AnimalRig, TheDeadAnimalsLegsReachOutFromShoulderAndHip) {
+    // Lying dead on its side, the forelegs stretch out ahead of the
+    // shoulders and the hind legs behind the hips, low along the ground:
+    // legs pointing at the viewer would be drawn as stubs on the body.
+    for (Species s : kAll) {
+        BodyPlan plan = PlanOf(s);
+        Gait gait = GaitFor(plan);
+        auto legs = PosedLegs(plan, PoseAt(gait, Action::Die, 1));
+        for (int i = 0; i < 4; ++i) {
+            const LegJoints& j = legs[std::size_t(i)];
+            double length = i < 2 ? gait.frontLength : gait.hindLength;
+            double out = i < 2 ? j.sole.x - j.root.x : j.root.x - j.sole.x;
+            EXPECT_GT(out, 0.45 * length) << NameOf(s) << " leg " << i;
+            EXPECT_LT(j.sole.y, 0.4 * length) << NameOf(s) << " leg " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace art

@@ -164,7 +164,7 @@ AnimalSet Frame(const AnimalSetSpec& spec, const std::vector<RawFrame>& raws,
 
 const std::vector<AnimalSetSpec>& AnimalSets() {
     static const std::vector<AnimalSetSpec> sets = {
-        {0, Action::Die, 0.25, 8, "dying", 0.3, 0, 0.16},
+        {0, Action::Die, 0.25, 8, "dying", 0.3, 0, 0.24},
         {1, Action::RestAlert, 0.35, 12, "resting, head up", 0.2},
         // Running away, the feet spread far in depth: a flatter look keeps
         // the animal from bobbing in its frame as they land.

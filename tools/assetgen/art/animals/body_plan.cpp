@@ -63,14 +63,17 @@ LegPose LegInTrunk(const BodyPlan& plan, const Pose& pose, int i) {
     LegPose lp = pose.legs[std::size_t(i)];
     if (pose.feetOnBody)
         return lp;
+    const double side = (i % 2) == 0 ? -1 : 1;
     Vec3 root = build.root;
-    root.z *= (i % 2) == 0 ? -1 : 1;
-    Vec3 groundFoot{root.x + lp.footX, lp.footY, root.z};
+    root.z *= side;
+    Vec3 groundFoot{root.x + lp.footX, lp.footY, root.z + side * lp.spread};
     Vec3 pivot{0, 1.0, 0};
     Vec3 local =
         TrunkRotation(pose).applyInverse(groundFoot + Vec3{0, pose.drop, 0} - pivot) + pivot;
     lp.footX = local.x - root.x;
     lp.footY = local.y;
+    // A rolled body moves a planted foot sideways in the trunk's frame too.
+    lp.spread = (local.z - root.z) * side;
     return lp;
 }
 
@@ -118,7 +121,9 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
         AddBlob(trunk, b, swell * 0.5);
 
     // Neck: a chain from the chest towards the poll.
-    Vec3 poll = plan.neckBase + Vec3{std::cos(pose.neck), std::sin(pose.neck), 0} * plan.neckLength;
+    Vec3 poll = plan.neckBase +
+                RotateY(-pose.neckTurn).apply(Vec3{std::cos(pose.neck), std::sin(pose.neck), 0}) *
+                    plan.neckLength;
     trunk.addTapered(plan.neckBase, poll, plan.neckRadiusBase, plan.neckRadiusTop, plan.neckCoat, 2,
                      plan.neckFlatten);
     if (plan.mane > 0) {
@@ -133,7 +138,9 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     HeadFrame head;
     head.origin = poll;
     double headAngle = pose.neck - pose.head - 1.1; // head points down from the neck line
-    head.axes = RotateX(pose.headRoll).then(RotateZ(headAngle)).then(RotateY(-pose.headTurn));
+    head.axes = RotateX(pose.headRoll)
+                    .then(RotateZ(headAngle))
+                    .then(RotateY(-pose.headTurn - pose.neckTurn));
     // re-centre the turn on the poll
     {
         Model h;

@@ -151,9 +151,6 @@ BodyPlan ElkPlan() {
     // Going away the head rides high over the mane, so that the face and
     // ears show above the neck from behind.
     p.gait.awayLift = 1.6;
-    // The fallen head lies nearly in profile, its tines rising clear of
-    // the neck instead of lying flat across the body.
-    p.gait.deadHeadRoll = 1.3;
     p.pixelsPerMetre = 50;
     p.headExtras = ElkAntlers;
     return p;

@@ -13,10 +13,10 @@ const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(82, 62, 46);
-const Colour kPalmRoot = Rgb(96, 84, 68);
-const Colour kPalm = Rgb(118, 102, 82);
-const Colour kPalmRim = Rgb(146, 130, 106);
-const Colour kTine = Rgb(188, 176, 150);
+const Colour kPalmRoot = Rgb(80, 66, 50);
+const Colour kPalm = Rgb(124, 106, 82);
+const Colour kPalmRim = Rgb(92, 76, 58);
+const Colour kTine = Rgb(196, 182, 152);
 
 double SmoothStep(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -74,10 +74,14 @@ void AddPlate(Model& m, const Plate& p, int nu, int nv) {
             e.axes = {axes.x, axes.z, axes.y};
             double w = p.halfWidth(u) * p.breadth;
             e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.045};
-            // Darker where the beam joins, paler towards the rim.
+            // Darker where the beam joins, paler over the palm's face, a
+            // darker bone-brown again along its edges, and no two lenses
+            // quite alike.
             double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
-            e.material = Bone(Mix(Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5)), kPalmRim,
-                                  SmoothStep((rim - 0.55) / 0.45)));
+            Colour face = Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5));
+            Colour tone = Mix(face, kPalmRim, SmoothStep((rim - 0.6) / 0.4));
+            double grain = 0.9 + 0.2 * double((i * 7 + j * 13) % 5) / 4;
+            e.material = Bone({tone.r * grain, tone.g * grain, tone.b * grain});
             // Each lens shades as a piece of one flat plate.
             e.material.flat = 0.8;
             e.material.twoSided = true;
@@ -130,8 +134,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         Vec3 root = upright.at(base);
         // The main palm reaches out, back and up; its rim curls up, so that
         // it shows broad from the side, the front and behind.
-        Vec3 out = Normalize(W(-0.6, 0.25, 0.85));
-        Vec3 back = W(-1, 0.6, 0);
+        Vec3 out = Normalize(W(-0.5, 0.45, 0.82));
+        Vec3 back = W(-1, 0.9, 0);
         Vec3 across = Normalize(back - out * Dot(back, out));
         Vec3 up = Normalize(Cross(across, out));
         if (up.y < 0)
@@ -151,7 +155,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
             Vec3 outward = f < c ? Normalize(main.at(1.02, v) - main.at(0.98, v))
                                  : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
             Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
-            double length = 0.17 + 0.03 * ((k * 5) % 3);
+            double length = 0.2 + 0.04 * ((k * 5) % 3);
             AddTine(m, edge, dir, length, 0.085);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
@@ -191,10 +195,10 @@ BodyPlan MoosePlan() {
         {{-0.6, 1.36, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.38, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
-        {{0.28, 2.15, 0}, {0.4, 0.17, 0.19}, Coat(kHump, 0.16), 0.22},
+        {{0.3, 2.2, 0}, {0.44, 0.2, 0.19}, Coat(kHump, 0.16), 0.22},
     };
     p.neckBase = {0.72, 1.9, 0};
-    p.neckLength = 0.5;
+    p.neckLength = 0.62;
     p.neckRadiusBase = 0.3;
     p.neckRadiusTop = 0.21;
     p.neckCoat = Coat(kHump, 0.16);
@@ -224,14 +228,14 @@ BodyPlan MoosePlan() {
     front.cannon = 0.52;
     front.pastern = 0.12;
     front.rUpper = 0.23;
-    front.rLower = 0.095;
-    front.rCannon = 0.064;
+    front.rLower = 0.1;
+    front.rCannon = 0.056;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
     // The pale stockings fade in from the knee and hock down.
-    front.blendFrom = 0.3;
-    front.blendSpan = 0.55;
+    front.blendFrom = 0.48;
+    front.blendSpan = 0.2;
     front.smoothBlend = true;
     front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
@@ -241,8 +245,8 @@ BodyPlan MoosePlan() {
     hind.lower = 0.64;
     hind.cannon = 0.57;
     hind.rUpper = 0.26;
-    hind.rLower = 0.1;
-    hind.rCannon = 0.065;
+    hind.rLower = 0.105;
+    hind.rCannon = 0.057;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;
@@ -260,7 +264,7 @@ BodyPlan MoosePlan() {
     p.gait.runHead = -0.25;
     p.gait.restDrop = 1.18;
     p.gait.deadDrop = 1.25;
-    p.gait.deadHeadRoll = 1.3;
+    p.gait.deadHeadRoll = 0.8;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;
     p.pixelsPerMetre = 40;

@@ -105,32 +105,51 @@ LegPose Stretched(const Gait& g, int leg, double reach, double angle, double spr
     return lp;
 }
 
+// A leg of an animal lying on its side (the pose's drop and roll set),
+// stretched as Stretched does, its foot `height` of the leg's length above
+// the ground: the lower legs lie on the ground, the upper ones hang from
+// the shoulder or hip down onto them instead of standing out sideways.
+LegPose Lying(const Gait& g, const Pose& p, int leg, double reach, double angle, double height) {
+    const bool front = leg < 2;
+    const double side = leg % 2 == 0 ? -1 : 1;
+    LegPose lp = Stretched(g, leg, reach, angle, 0);
+    // The trunk turns about the pivot (0, 1, 0): a trunk-frame point
+    // (y, z) lies at 1 + (y - 1) cos(roll) - z sin(roll) - drop.
+    const double c = std::cos(p.roll), s = std::sin(p.roll);
+    const double h = height * (front ? g.frontLength : g.hindLength);
+    const double footZ = (1 + (lp.footY - 1) * c - p.drop - h) / s;
+    const double rootZ = side * std::fabs(front ? g.frontRoot.z : g.hindRoot.z);
+    lp.spread = (footZ - rootZ) * side;
+    return lp;
+}
+
 Pose DeadPose(const Gait& g) {
     Pose p;
     p.drop = g.deadDrop;
     p.roll = g.deadRoll;
     p.feetOnBody = true;
-    // Flat on its side with the legs out towards the viewer: the lower pair
-    // along the ground, the upper pair lying a little above them, so that
-    // the legs stand out from the belly at the level of the body rather
-    // than reach down to a ground line like a runner's. (With the back to
-    // the viewer the body hides them and reads as a log.)
+    // Flat on its side, the belly to the viewer: the forelegs stretched out
+    // forward from the shoulder and the hind legs back from the hip, along
+    // the ground, so that each leg stands free of the body with its hoof at
+    // the far end. The lower pair lies on the ground, the upper pair a
+    // little above it, bent more at the knee and hock.
     const bool rightUp = g.deadRoll < 0;
     const int upperFront = rightUp ? FrontRight : FrontLeft;
     const int lowerFront = rightUp ? FrontLeft : FrontRight;
     const int upperHind = rightUp ? HindRight : HindLeft;
     const int lowerHind = rightUp ? HindLeft : HindRight;
-    p.legs[lowerFront] = Stretched(g, lowerFront, 0.92, 0.3, 0.02);
-    p.legs[upperFront] = Stretched(g, upperFront, 0.95, 0.45, 0.3);
-    p.legs[lowerHind] = Stretched(g, lowerHind, 0.92, -0.25, 0.02);
-    p.legs[upperHind] = Stretched(g, upperHind, 0.95, -0.4, 0.28);
-    // The neck stretched out ahead of the forelegs, the head in line with
-    // it, flat on the ground.
-    p.neck = 0.1;
-    p.head = -0.55;
-    // The head lies on its cheek less far than the body has rolled, so the
-    // antlers or horns still spread over it rather than stand edge-on.
-    p.headRoll = g.deadRoll > 0 ? -g.deadHeadRoll : g.deadHeadRoll;
+    p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.65, 0.05);
+    p.legs[upperFront] = Lying(g, p, upperFront, 0.84, 0.95, 0.26);
+    p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.7, 0.05);
+    p.legs[upperHind] = Lying(g, p, upperHind, 0.86, -0.95, 0.24);
+    // The neck stretched out ahead of the chest and swung down to the
+    // ground, the head lying on its cheek.
+    p.neck = 0.0;
+    p.head = -0.5;
+    p.neckTurn = rightUp ? -g.deadNeckDrop : g.deadNeckDrop;
+    // The head rolls nearly as far as the body: the antlers or horns lie
+    // over on one side, propped on the lower beam, not standing upright.
+    p.headRoll = rightUp ? g.deadHeadRoll : -g.deadHeadRoll;
     p.tail = -0.2;
     return p;
 }
@@ -143,12 +162,15 @@ Pose OnTrunk(const Gait& g, Pose p) {
     const Basis rot = RotateX(p.roll + p.sway).then(RotateZ(p.pitch));
     const Vec3 pivot{0, 1.0, 0};
     for (int i = 0; i < 4; ++i) {
+        const double side = i % 2 == 0 ? -1 : 1;
         Vec3 root = i < 2 ? g.frontRoot : g.hindRoot;
+        root.z *= side;
         LegPose& lp = p.legs[std::size_t(i)];
-        Vec3 foot{root.x + lp.footX, lp.footY, 0};
+        Vec3 foot{root.x + lp.footX, lp.footY, root.z + side * lp.spread};
         Vec3 local = rot.applyInverse(foot + Vec3{0, p.drop, 0} - pivot) + pivot;
         lp.footX = local.x - root.x;
         lp.footY = local.y;
+        lp.spread = (local.z - root.z) * side;
         lp.cannon -= p.pitch;
     }
     p.feetOnBody = true;
@@ -177,21 +199,51 @@ Pose Kneeling(const Gait& g) {
     return p;
 }
 
-// Down on the ground and tipping over onto the side: the legs come out
-// from under the body, bent at the knees and hocks, on their way to the
-// stretched-out legs of the dead animal, so that no leg crosses the body.
-Pose Slumping(const Gait& g) {
+// On its knees and tipping over onto its side: the body rolls away from
+// the viewer and sinks, the forelegs stay folded, the hind legs buckle, and
+// the near legs, still planted, splay out from under the rolling belly.
+Pose Tipping(const Gait& g) {
+    Pose p;
+    const double lf = g.frontLength, lh = g.hindLength;
+    p.pitch = -0.2;
+    p.roll = g.deadRoll * 0.7;
+    p.drop = 0.3 * lf + 0.35 * (g.deadDrop - 0.3 * lf);
+    if (g.plantigrade) {
+        p.legs[FrontLeft] = {0.3 * lf, 0, 1.0, 0.02};
+        p.legs[FrontRight] = {0.4 * lf, 0, 1.2, 0.3};
+    } else {
+        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.35, 0.02};
+        p.legs[FrontRight] = {0.3 * lf, 0.02, -0.2, 0.45};
+    }
+    p.legs[HindLeft] = {0.12 * lh, 0, 0.5, 0.02};
+    p.legs[HindRight] = {-0.15 * lh, 0.02, -0.3, 0.45};
+    p.neck = -0.05;
+    p.head = 0.0;
+    // The head rolls a little less than the body, so that the antlers or
+    // horns lean over with it yet still show both beams.
+    p.headRoll = g.deadRoll * -0.3;
+    p.tail = 0.4;
+    return p;
+}
+
+// Crashing down onto the side: the legs come out from under the body, bent
+// at the knees and hocks, on their way to the stretched-out legs of the
+// dead animal, the head swinging down to the ground.
+Pose Landing(const Gait& g) {
     Pose p;
     p.feetOnBody = true;
-    p.drop = (g.restDrop + g.deadDrop) / 2;
-    p.neck = -0.05;
-    p.head = -0.4;
-    p.roll = g.deadRoll * 0.7;
-    p.pitch = -0.06;
-    p.legs[FrontLeft] = Stretched(g, FrontLeft, 0.7, 0.1, 0.02);
-    p.legs[FrontRight] = Stretched(g, FrontRight, 0.72, 0.3, 0.14);
-    p.legs[HindLeft] = Stretched(g, HindLeft, 0.7, 0.15, 0.02);
-    p.legs[HindRight] = Stretched(g, HindRight, 0.72, -0.1, 0.14);
+    p.drop = g.deadDrop * 0.96;
+    p.neck = 0.1;
+    p.head = -0.3;
+    p.roll = g.deadRoll * 0.85;
+    p.pitch = -0.05;
+    const bool rightUp = g.deadRoll < 0;
+    p.neckTurn = (rightUp ? -g.deadNeckDrop : g.deadNeckDrop) * 0.5;
+    p.headRoll = (rightUp ? g.deadHeadRoll : -g.deadHeadRoll) * 0.8;
+    p.legs[FrontLeft] = Lying(g, p, FrontLeft, 0.86, 0.45, 0.05);
+    p.legs[FrontRight] = Lying(g, p, FrontRight, 0.8, 0.7, 0.3);
+    p.legs[HindLeft] = Lying(g, p, HindLeft, 0.86, -0.35, 0.05);
+    p.legs[HindRight] = Lying(g, p, HindRight, 0.8, -0.55, 0.3);
     p.tail = 0.1;
     return p;
 }
@@ -295,14 +347,20 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         // the legs stiffen out; the last frames lie still.
         Pose stand = OnTrunk(g, Standing(g));
         Pose kneel = OnTrunk(g, Kneeling(g));
-        Pose slump = Slumping(g);
+        Pose tip = OnTrunk(g, Tipping(g));
+        Pose land = Landing(g);
         Pose dead = DeadPose(g);
         double e = std::clamp(t, 0.0, 1.0);
-        if (e < 0.26)
-            return Blend(stand, kneel, std::pow(e / 0.26, 1.2));
-        if (e < 0.48)
-            return Blend(kneel, slump, (e - 0.26) / 0.22);
-        return Blend(slump, dead, std::min(1.0, (e - 0.48) / 0.3));
+        // Key poses at the frames of an eight-frame set: kneeling at the
+        // third, tipping over at the fifth, down on the side at the sixth.
+        const double kneelAt = 2 / 7.0, tipAt = 4 / 7.0, landAt = 5 / 7.0, deadAt = 6.3 / 7.0;
+        if (e < kneelAt)
+            return Blend(stand, kneel, std::pow(e / kneelAt, 1.2));
+        if (e < tipAt)
+            return Blend(kneel, tip, (e - kneelAt) / (tipAt - kneelAt));
+        if (e < landAt)
+            return Blend(tip, land, (e - tipAt) / (landAt - tipAt));
+        return Blend(land, dead, std::min(1.0, (e - landAt) / (deadAt - landAt)));
     }
     }
     return Standing(g);

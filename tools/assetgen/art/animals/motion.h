@@ -21,7 +21,8 @@ struct Gait {
     double dozeNeck = -0.18; // neck angle of a dozing animal, its chin just off the ground
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
     double deadDrop = 0.75, deadRoll = -1.5; // lying on its side, legs to the viewer
-    double deadHeadRoll = 0.75;              // the head rolled back from the body's roll
+    double deadHeadRoll = 0.2;               // the head rolled back from the body's roll
+    double deadNeckDrop = 0.25;              // the dead animal's neck swung down to the ground
     double awayLift = 1;      // how much of the raised head walking away the species shows
     bool plantigrade = false; // bears: flat paws, less fold
     // The build's legs (from GaitFor): where the shoulder and hip joints sit

@@ -52,6 +52,7 @@ struct Pose {
     double neck = 0.7;           // neck angle above horizontal
     double head = 0.5;           // head angle below the neck line
     double headTurn = 0;         // head turned towards the viewer (+) or away
+    double neckTurn = 0;         // neck swung sideways towards the right (+) or left
     double headRoll = 0;         // head rolled about its length, against the body's roll
     double tail = 0;             // tail raised
     double ears = 0;             // ear flick

@@ -134,8 +134,6 @@ BodyPlan RamPlan() {
     // folded forelegs.
     p.gait.dozeNeck = 0.12;
     p.gait.deadDrop = 0.56;
-    // Dead, the head lies on the curl, the face upright in profile.
-    p.gait.deadHeadRoll = 1.1;
     p.pixelsPerMetre = 66;
     return p;
 }

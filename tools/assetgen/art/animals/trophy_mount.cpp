@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace art {
 
@@ -14,6 +16,17 @@ namespace {
 constexpr double kHairFineness = 3.5;
 constexpr double kBoneFill = 0.4;
 constexpr double kBoneShade = 0.8;
+// The painted look: how many bands of shade, how far the dither reaches
+// over their borders (in bands), how flat each band is laid, and how much
+// darker the outline is than the colour it edges.
+constexpr double kShadeBands = 7;
+constexpr double kDitherWidth = 0.8;
+constexpr double kBandStrength = 0.75;
+constexpr double kOutlineShade = 0.45;
+// Painted hair: strokes this many pixels long, lighter or darker than the
+// coat by up to this share of its value.
+constexpr double kStrokeLength = 9;
+constexpr double kStrokeContrast = 0.28;
 
 // How a taxidermist sets the species up: where the wall cuts the body
 // (body-frame x; everything behind it is in the wall), how the head is
@@ -56,6 +69,15 @@ MountModel Build(Species s) {
     if (s == Species::Elk) {
         plan.earAt.x -= 0.05;
         plan.earSpread = 1.25;
+        // A mounted elk's nose is set short and deep, the way the skin
+        // lies over the form, not drawn out into a bill.
+        plan.muzzle.centre.x -= 0.05;
+        plan.muzzle.radii.x *= 0.8;
+        plan.muzzle.radii.y *= 1.15;
+        plan.muzzle.radii.z *= 1.2;
+        plan.nostrilAt.x -= 0.1;
+        plan.mouthTo.x -= 0.1;
+        plan.noseScale = 0.85;
     }
     MountPose mp = PoseOf(s);
     Pose pose;
@@ -102,6 +124,129 @@ MountModel Build(Species s) {
     return out;
 }
 
+// Which pixels of the mount are hair (not bone, horn, eye or nose): the
+// model drawn again flat, the hair white and the rest black.
+std::vector<bool> HairMask(const MountModel& m) {
+    Model mask = m.model;
+    for (Ellipsoid& e : mask.parts()) {
+        bool hair = e.material.fur > 0.03 && !e.material.keepWhole && e.material.gloss < 0.1;
+        Material flat;
+        flat.base = flat.other = hair ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+        flat.fur = 0;
+        flat.rim = 0;
+        flat.blend = false;
+        flat.keepWhole = e.material.keepWhole;
+        e.material = flat;
+    }
+    RenderSettings s = m.settings;
+    s.supersample = 1;
+    s.ambient = 1;
+    s.rim = 0;
+    s.occlusion = 0;
+    s.shadow = 0;
+    s.depthCue = 0;
+    Rendering r = RenderModel(mask, s);
+    std::vector<bool> out;
+    out.reserve(r.image.pixels().size());
+    for (const Rgba& p : r.image.pixels())
+        out.push_back(p.a >= 128 && p.g >= 100);
+    return out;
+}
+
+unsigned Scramble(int a, int b) {
+    unsigned h = unsigned(a) * 73856093u ^ unsigned(b) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+// Strokes of lighter and darker hair laid down and back over the coat,
+// one pixel wide, each a few pixels long, so that the coat reads as hair
+// put in by hand rather than as a smooth hide.
+void PaintHair(Image& image, const std::vector<bool>& hair) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!hair[std::size_t(y) * image.width() + x])
+                continue;
+            // The lay of the hair: down the neck and back from the nose,
+            // swirling a little from place to place.
+            double angle = 2.0 + 0.9 * (ValueNoise({x / 40.0, y / 40.0, 3.5}) - 0.5);
+            double ax = std::cos(angle), ay = std::sin(angle);
+            double along = x * ax + y * ay, across = x * ay - y * ax;
+            int lane = int(std::floor(across / 1.4));
+            unsigned h = Scramble(lane, 17);
+            double shifted = along + (h % 97) / 97.0 * kStrokeLength;
+            int piece = int(std::floor(shifted / kStrokeLength));
+            unsigned t = Scramble(lane, piece);
+            // Most strokes a touch darker (the shadow between locks), some
+            // lighter (the tips catching the lamps), tapering at the ends.
+            double tone = (t % 7) < 4 ? -1.0 : ((t % 7) < 6 ? 0.6 : 0.0);
+            double f = shifted / kStrokeLength - piece;
+            double taper = std::sin(f * kPi);
+            double k = 1 + kStrokeContrast * tone * taper;
+            Rgba& p = image.at(x, y);
+            auto scale = [k](std::uint8_t c) {
+                return std::uint8_t(std::clamp(c * k + 0.5, 0.0, 255.0));
+            };
+            p = {scale(p.r), scale(p.g), scale(p.b), p.a};
+        }
+}
+
+// Luminance of a pixel, 0..1.
+double Luma(const Rgba& p) {
+    return (0.3 * p.r + 0.59 * p.g + 0.11 * p.b) / 255.0;
+}
+
+// The smooth render redrawn the way a painter of the room's other pictures
+// would: its light laid in a few flat bands with dithered borders, and a
+// dark line round the outline in a deeper shade of the colour it edges.
+void Illustrate(Image& image) {
+    // The bands span the picture's own range of values (in a gamma-like
+    // space, so that a black bear still gets its steps of shade).
+    std::vector<double> values;
+    for (const Rgba& p : image.pixels())
+        if (p.a >= 128)
+            values.push_back(std::sqrt(Luma(p)));
+    if (values.size() < 16)
+        return;
+    std::sort(values.begin(), values.end());
+    const double lo = values[values.size() / 50], hi = values[values.size() * 49 / 50];
+    const double step = std::max(0.02, (hi - lo) / kShadeBands);
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    Image out = image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgba& p = image.at(x, y);
+            if (p.a < 128)
+                continue;
+            double v = std::sqrt(Luma(p));
+            // Ordered dither over a band's border, then the flat band.
+            double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16 - 0.5;
+            double band = std::floor((v - lo) / step + 0.5 + threshold * kDitherWidth);
+            double flat = lo + band * step;
+            double target = v + (flat - v) * kBandStrength;
+            double k = v > 1e-3 ? (target * target) / (v * v) : 1;
+            // A line two pixels wide round the outline: dark at the edge,
+            // half as dark inside it.
+            auto edgeWithin = [&](int r) {
+                for (int j = -r; j <= r; ++j)
+                    for (int i = -r; i <= r; ++i)
+                        if (std::abs(i) + std::abs(j) <= r && !image.opaque(x + i, y + j))
+                            return true;
+                return false;
+            };
+            if (edgeWithin(1))
+                k *= kOutlineShade;
+            else if (edgeWithin(2))
+                k *= (1 + kOutlineShade) / 2;
+            auto scale = [k](std::uint8_t c) {
+                return std::uint8_t(std::clamp(c * k + 0.5, 0.0, 255.0));
+            };
+            out.at(x, y) = {scale(p.r), scale(p.g), scale(p.b), p.a};
+        }
+    image = out;
+}
+
 } // namespace
 
 double MountFitScale(Species s, int maxWidth, int maxHeight) {
@@ -121,6 +266,8 @@ assetgen::RgbaImage RenderMountAt(Species s, double pixelsPerMetre) {
     m.settings.pixelsPerUnit = pixelsPerMetre;
     m.settings.supersample = 3;
     Rendering r = RenderModel(m.model, m.settings);
+    PaintHair(r.image, HairMask(m));
+    Illustrate(r.image);
     PixelBox box = OpaqueBounds(r.image);
     return ToCore(r.image.crop(box.left - 1, box.top - 1, box.right - box.left + 2,
                                box.bottom - box.top + 2));

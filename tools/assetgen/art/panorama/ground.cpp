@@ -41,6 +41,13 @@ struct Stream {
     double halfWidth(double u) const { return 6 + 2 * std::sin(u / 60); }
 };
 
+// Whether a map point lies in the sage flat's dry wash or on its banks.
+bool InWash(const GroundSetting& g, double x, double y) {
+    Stream wash(g.streamBearing);
+    auto [u, v] = wash.local(x, y);
+    return std::fabs(v) < wash.halfWidth(u) * 0.8 + 2;
+}
+
 // The range's meadow: a mown ground round the firing point and down to the
 // targets, with the meadow's long grass beyond its ragged edge.
 constexpr double kTargetsMid = -0.25, kBackstopDistance = 345;
@@ -119,6 +126,20 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
+        // A dry wash winds across the flat: a bed of pale sand and gravel
+        // between low cut banks, the bank facing away from the sun in shade.
+        Stream wash(g.streamBearing);
+        auto [u, v] = wash.local(p.x, p.y);
+        double hw = wash.halfWidth(u) * 0.8, dist = std::fabs(v);
+        if (dist < hw) {
+            double grit = WorldNoise(p, 1.4, g.seed + 44);
+            c = Blend({186, 166, 126}, {222, 206, 168}, Posterise(grit, 3, 0.5));
+            if (WorldNoise(p, 0.6, g.seed + 45) > 0.78 && p.d < 200)
+                c = {132, 118, 96}; // a pebble
+        } else if (dist < hw + 1.6) {
+            bool shaded = (v > 0) == (std::sin(sun.bearing - g.streamBearing) > 0);
+            c = shaded ? Col{118, 92, 66} : Col{210, 184, 140};
+        }
         break;
     }
     case 3: {
@@ -140,20 +161,49 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double u = (p.d + warp) / (14 + p.d * 0.06);
         double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
         // How big the drift is here: it tapers out at both ends.
-        double here = Smoothstep(0.4, 0.66, WorldNoise(q, 26, g.seed + 67));
+        double here = Smoothstep(0.5, 0.7, WorldNoise(q, 26, g.seed + 67));
         double calm = Smoothstep(250, 900, p.d);
-        double lit = 0.68 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.2;
+        // The snow lies in long swells and hollows: the slopes turned to the
+        // sun lit, those turned away and the hollows in the sky's blue.
+        auto swell = [&](double dx, double dy) {
+            GroundPoint s = p;
+            s.x += dx;
+            s.y += dy;
+            return WorldNoise(s, 110, g.seed + 61) + 0.5 * WorldNoise(s, 34, g.seed + 62);
+        };
+        double h0 = swell(0, 0), e = 2;
+        double gx = (swell(e, 0) - h0) / e * 60, gy = (swell(0, e) - h0) / e * 60;
+        double toSun =
+            std::clamp(gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing), -1.0, 1.0);
+        double relief = 1 - 0.75 * fade;
+        double lit = 0.8 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.16 + toSun * 0.3 * relief -
+                     Smoothstep(0.7, 0.4, h0) * 0.14 * relief;
         if (here > 0.05 && calm < 0.9) {
             double face = (0.16 + 0.06 * WorldNoise(q, 5, g.seed + 68)) * here;
+            double was = lit;
             if (f < face)
                 lit = f < face * 0.5 ? 0.1 : 0.25; // the lee face, deepest at its foot
             else if (f < face + 0.07 * here)
                 lit = 1.0; // the crest catching the light
-            else
-                lit = 0.6 + 0.2 * (f - face) / (1 - face); // the back, lighter as it rises
-            lit = 0.68 + (lit - 0.68) * (1 - calm);
+            lit = was + (lit - was) * (1 - calm);
         }
-        c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 4, 0.5));
+        // A game trail ploughed through the snow, the hoof prints in pairs
+        // along its trough; they fade out with distance.
+        for (int trail = 0; trail < 2; ++trail) {
+            double b = sun.bearing + (trail == 0 ? 0.5 : 2.6);
+            double nx = std::cos(b), ny = std::sin(b);
+            double along = p.x * -ny + p.y * nx;
+            double across = p.x * nx + p.y * ny - (trail == 0 ? 38 : 55);
+            across -= 9 * std::sin(along / 23 + trail) + 4 * std::sin(along / 9.0);
+            if (p.d < 260 && std::fabs(across) < 1.1) {
+                double k = std::round(along / 2.3);
+                double pv = std::fmod(std::fabs(k), 2.0) < 1 ? 0.42 : -0.42;
+                double du = along - k * 2.3, dv = across - pv;
+                bool print = du * du + dv * dv < 0.2;
+                lit = std::min(lit, print ? 0.05 : 0.45 + p.d / 900);
+            }
+        }
+        c = Tone({162, 178, 216}, {222, 228, 242}, {251, 252, 254}, Posterise(lit, 5, 0.5));
         // Wind-scoured rock showing through far off.
         double scree = WorldNoise(p, 40, g.seed + 64) * 0.7 + WorldNoise(p, 9, g.seed + 65) * 0.3;
         if (scree > 0.8 && p.d > 220)
@@ -338,7 +388,8 @@ enum Kind {
     kSapling,
     kRabbitbrush,
     kBunchgrass,
-    kShrub
+    kShrub,
+    kTwigs
 };
 
 } // namespace
@@ -406,8 +457,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
+        // Sage thick in some stretches, scattered in others, none in the
+        // dry wash.
+        scatter(6, 26, 520, 0.75, kSage, 200, [&](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.58 && !InWash(g, x, y);
+        });
+        scatter(13, 26, 520, 0.6, kSage, 205, [&](double x, double y) {
+            double n = ValueNoise({x / 90, y / 90, 2.2});
+            return n > 0.38 && n <= 0.58 && !InWash(g, x, y);
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
@@ -434,18 +491,34 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         });
         scatter(10, 22, 140, 0.3, kStone, 360, always);
         break;
-    case 4:
-        scatter(26, 100, 900, 0.3, kSnowRock, 400, always);
+    case 4: {
+        // Rock breaks through where the wind scours the knolls: in groups,
+        // not strewn evenly; the snow lies deep and bare between.
+        auto knoll = [](double x, double y) {
+            return ValueNoise({x / 120, y / 120, 4.2}) * 0.7 +
+                   ValueNoise({x / 40, y / 40, 4.3}) * 0.3;
+        };
+        scatter(18, 60, 900, 0.7, kSnowRock, 400,
+                [&](double x, double y) { return knoll(x, y) > 0.55; });
+        scatter(7, 22, 160, 0.6, kSnowStone, 430,
+                [&](double x, double y) { return knoll(x, y) > 0.54; });
         // Stunted spruce in small islands, the last trees this high up.
-        scatter(24, 110, 520, 0.5, kSapling, 440, [](double x, double y) {
-            return ValueNoise({x / 160, y / 160, 4.4}) > 0.64;
+        scatter(24, 110, 1400, 0.5, kSapling, 443, [](double x, double y) {
+            return ValueNoise({x / 160, y / 160, 4.4}) > 0.6;
         });
-        scatter(4, 22, 70, 0.5, kStalks, 410, [](double x, double y) {
-            return ValueNoise({x / 18, y / 18, 4.1}) > 0.62;
+        // Dry grass and the red twigs of willow scrub standing out of the
+        // snow in patches, thickest round the rocks.
+        scatter(3, 22, 90, 0.4, kStalks, 421, [&](double x, double y) {
+            return ValueNoise({x / 18, y / 18, 4.1}) > 0.68 || knoll(x, y) > 0.64;
+        });
+        scatter(6, 26, 220, 0.6, kTwigs, 453, [](double x, double y) {
+            return ValueNoise({x / 60, y / 60, 4.6}) > 0.66;
         });
         scatter(40, 24, 260, 0.3, kDrift, 420, always);
-        scatter(14, 22, 130, 0.3, kSnowStone, 430, always);
+        // Big drifts close by frame the view.
+        scatter(12, 22, 40, 0.35, kDrift, 470, always);
         break;
+    }
     default:
         scatter(5, 22, 90, 0.7, kTuft, 500, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
@@ -651,6 +724,15 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             Tuft(picture, t.col, t.base, 12 * s * (0.7 + 0.6 * std::fmod(t.seed, 1.0)), dry,
                  t.seed);
             break;
+        case kTwigs: {
+            const Tones twigs{{70, 36, 32}, {124, 64, 48}, {176, 108, 80}};
+            double h = 30 * s * (0.6 + 0.7 * r01);
+            if (h >= 3) {
+                GroundShadow(picture, t.col, t.base, h * 0.8, side, 0.1);
+                GrassClump(picture, t.col, t.base, h, hazed(twigs), side, t.seed);
+            }
+            break;
+        }
         case kStalks:
             // Dry grass standing out of the snow.
             GrassClump(picture, t.col, t.base, 16 * s * (0.6 + 0.8 * r01), stalks, side, t.seed);

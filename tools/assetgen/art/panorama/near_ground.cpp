@@ -45,7 +45,10 @@ void GroundShadow(Picture& pic, double cx, double base, double w, double side, d
             if (r >= 1)
                 continue;
             double k = strength * (r < 0.55 ? 1.0 : 0.6); // a darker core, a lighter rim
-            At(pic, x, y) = Scale(At(pic, x, y), 1 - k);
+            // On snow a shadow is blue, the sky's light; elsewhere darker.
+            Col under = At(pic, x, y);
+            At(pic, x, y) =
+                Luma(under) > 190 ? Blend(under, {146, 164, 210}, k * 2.4) : Scale(under, 1 - k);
         }
     }
 }

@@ -1,0 +1,741 @@
+#include "tools/assetgen/data/overhead/info_scenes.h"
+
+#include "tools/assetgen/core/canvas.h"
+#include "tools/assetgen/data/overhead/downed_animal.h"
+#include "tools/assetgen/data/overhead/map_icons.h"
+#include "tools/assetgen/data/overhead/vignette.h"
+#include "tools/assetgen/data/ui/icons.h"
+#include "tools/assetgen/map/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace assetgen {
+namespace {
+
+using namespace vignette;
+constexpr double kPi = std::numbers::pi;
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void Gradient(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_new_path(cr);
+}
+
+// A red "not here" roundel in the top right corner over a small icon.
+void NotHere(cairo_t* cr, ui::IconFn icon) {
+    const double cx = kW - 26, cy = 25, r = 19;
+    SetColour(cr, {250, 246, 234}, 0.9);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    icon(cr, cx - r * 0.7, cy - r * 0.7, r * 1.4, r * 1.4);
+    SetColour(cr, {196, 30, 20});
+    cairo_set_line_width(cr, 3.5);
+    cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - (r - 2) * 0.7, cy - (r - 2) * 0.7);
+    cairo_line_to(cr, cx + (r - 2) * 0.7, cy + (r - 2) * 0.7);
+    cairo_stroke(cr);
+}
+
+// A muddy patch with wet shine, in perspective, its edge ragged with grass.
+void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed) {
+    const int n = 40;
+    for (int i = 0; i <= n; ++i) {
+        double a = 2 * kPi * i / n;
+        double r = 0.82 + 0.3 * ValueNoise(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, seed);
+        double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void MudPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed) {
+    Random rng(seed);
+    Blob(cr, cx, cy + 1.5, rx + 3, ry + 2, seed);
+    SetColour(cr, {70, 96, 40}, 0.6);
+    cairo_fill(cr);
+    Blob(cr, cx, cy, rx, ry, seed);
+    Gradient(cr, cy - ry, cy + ry, {104, 80, 54}, {124, 96, 64});
+    cairo_save(cr);
+    Blob(cr, cx, cy, rx, ry, seed);
+    cairo_clip(cr);
+    for (int i = 0; i < 60; ++i) {
+        double a = rng.uniform(0, 2 * kPi), d = std::sqrt(rng.uniform());
+        double x = cx + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d;
+        double t = (y - (cy - ry)) / (2 * ry);
+        SetColour(cr, rng.uniform() < 0.5 ? Colour{76, 56, 36} : Colour{150, 120, 84}, 0.6);
+        Ellipse(cr, x, y, rng.uniform(1, 3) * (0.5 + t), rng.uniform(0.4, 1.0) * (0.5 + t));
+        cairo_fill(cr);
+    }
+    // Wet shine: the sky caught in thin puddles.
+    for (int i = 0; i < 7; ++i) {
+        double x = cx + rng.uniform(-0.6, 0.6) * rx, y = cy + rng.uniform(-0.6, 0.6) * ry;
+        SetColour(cr, {150, 170, 190}, 0.55);
+        Ellipse(cr, x, y, rng.uniform(3, 9), rng.uniform(0.8, 1.6));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Grass hanging over the rim.
+    for (int i = 0; i < 36; ++i) {
+        double a = 2 * kPi * i / 36 + rng.uniform(-0.05, 0.05);
+        double r = 0.82 + 0.3 * ValueNoise(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, seed);
+        double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+        Tuft(cr, x, y + 1, 3 + (y - cy + ry) / (2 * ry) * 3, {100, 146, 58}, seed + 40 + i);
+    }
+}
+
+void HoofTrail(cairo_t* cr, double x0, double y0, double x1, double y1, int prints, double near,
+               double far, Colour ground) {
+    for (int i = prints - 1; i >= 0; --i) {
+        double t = double(i) / (prints - 1);
+        double x = x0 + (x1 - x0) * t + ((i % 2) ? 5 : -5) * (1 - t * 0.7);
+        double y = y0 + (y1 - y0) * t;
+        double size = near + (far - near) * t;
+        HoofPrint(cr, x, y, size, std::atan2(x1 - x0, y0 - y1), 0.55, ground);
+    }
+}
+
+void BloodDrops(cairo_t* cr, double x0, double y0, double x1, double y1, int drops,
+                std::uint64_t seed) {
+    Random rng(seed);
+    for (int i = 0; i < drops; ++i) {
+        double t = double(i) / (drops - 1);
+        double x = x0 + (x1 - x0) * t + rng.uniform(-8, 8) * (1 - t * 0.6);
+        double y = y0 + (y1 - y0) * t + rng.uniform(-2, 2);
+        double size = (1 - t) * 2.6 + 0.8;
+        SetColour(cr, {110, 8, 8});
+        Ellipse(cr, x + 0.4, y + 0.4, size * 1.2, size * 0.7);
+        cairo_fill(cr);
+        SetColour(cr, {178, 18, 14});
+        Ellipse(cr, x, y, size, size * 0.55);
+        cairo_fill(cr);
+        if (size > 1.8) {
+            SetColour(cr, {236, 120, 110});
+            cairo_rectangle(cr, x - size * 0.4, y - size * 0.3, 1, 1);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A ladder stand leaning on a trunk at x, its seat at seatY.
+void LadderStand(cairo_t* cr, double trunkX, double baseY, double seatY) {
+    const Colour wood{112, 78, 44}, dark{60, 40, 24};
+    const double footL = trunkX - 36, footR = trunkX - 24;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        SetColour(cr, pass ? wood : dark);
+        cairo_set_line_width(cr, pass ? 2.2 : 3.4);
+        cairo_move_to(cr, footL, baseY);
+        cairo_line_to(cr, trunkX - 8, seatY);
+        cairo_move_to(cr, footR, baseY);
+        cairo_line_to(cr, trunkX - 2, seatY + 2);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, pass ? 1.4 : 2.4);
+        for (int k = 1; k < 9; ++k) {
+            double t = k / 9.0;
+            cairo_move_to(cr, footL + (trunkX - 8 - footL) * t, baseY + (seatY - baseY) * t);
+            cairo_line_to(cr, footR + (trunkX - 2 - footR) * t, baseY + (seatY + 2 - baseY) * t);
+        }
+        cairo_stroke(cr);
+    }
+    // The seat and its shooting rail.
+    cairo_rectangle(cr, trunkX - 20, seatY - 3, 26, 4);
+    Gradient(cr, seatY - 3, seatY + 1, {150, 110, 66}, {80, 54, 30});
+    SetColour(cr, dark);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, trunkX - 18, seatY - 2);
+    cairo_line_to(cr, trunkX - 18, seatY - 13);
+    cairo_line_to(cr, trunkX + 2, seatY - 13);
+    cairo_move_to(cr, trunkX - 8, seatY - 2);
+    cairo_line_to(cr, trunkX - 8, seatY - 13);
+    cairo_stroke(cr);
+    SetColour(cr, wood);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, trunkX - 18, seatY - 13.5);
+    cairo_line_to(cr, trunkX + 2, seatY - 13.5);
+    cairo_stroke(cr);
+    // The strap round the trunk.
+    SetColour(cr, {40, 40, 40});
+    cairo_rectangle(cr, trunkX - 4, seatY - 8, 8, 1.5);
+    cairo_fill(cr);
+}
+
+// A bare trunk filling the height of the picture, for close views.
+void Trunk(cairo_t* cr, double x, double w, Colour light, Colour dark) {
+    cairo_rectangle(cr, x, 0, w, kH);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, Shade(light, 0.92).r / 255.0,
+                                     Shade(light, 0.92).g / 255.0, Shade(light, 0.92).b / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r / 255.0, dark.g / 255.0, dark.b / 255.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void BaitDrum(cairo_t* cr, double cx, double baseY, double w, double h) {
+    ContactShadow(cr, cx + 4, baseY, w * 0.8, 4, 0.5);
+    cairo_rectangle(cr, cx - w / 2, baseY - h, w, h);
+    cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.22, 0.12);
+    cairo_pattern_add_color_stop_rgb(g, 0.3, 0.72, 0.40, 0.20);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.30, 0.14, 0.08);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (double t : {0.2, 0.55, 0.9}) {
+        SetColour(cr, {60, 30, 18});
+        cairo_rectangle(cr, cx - w / 2, baseY - h * t, w, 2);
+        cairo_fill(cr);
+    }
+    Random rng(7);
+    for (int i = 0; i < 14; ++i) {
+        SetColour(cr, {150, 70, 30}, 0.7);
+        Ellipse(cr, cx + rng.uniform(-w / 2, w / 2), baseY - rng.uniform(2, h - 2),
+                rng.uniform(1, 2.5), rng.uniform(0.5, 1.5));
+        cairo_fill(cr);
+    }
+    // The open top with bait showing, honey running down the side.
+    Ellipse(cr, cx, baseY - h, w / 2, 3.5);
+    SetColour(cr, {70, 36, 20});
+    cairo_fill(cr);
+    Ellipse(cr, cx, baseY - h + 0.5, w / 2 - 2, 2.4);
+    SetColour(cr, {196, 146, 46});
+    cairo_fill(cr);
+    SetColour(cr, {214, 160, 40});
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, cx - w * 0.2, baseY - h + 2);
+    cairo_curve_to(cr, cx - w * 0.2, baseY - h + 8, cx - w * 0.24, baseY - h + 10, cx - w * 0.22,
+                   baseY - h + 14);
+    cairo_stroke(cr);
+}
+
+// A log lying across the view.
+void Log(cairo_t* cr, double x0, double x1, double y, double r, std::uint64_t seed) {
+    ContactShadow(cr, (x0 + x1) / 2 + 3, y + r, (x1 - x0) / 2 + 4, 3, 0.45);
+    cairo_rectangle(cr, x0, y - r, x1 - x0, 2 * r);
+    Gradient(cr, y - r, y + r, {150, 112, 72}, {70, 48, 30});
+    Random rng(seed);
+    SetColour(cr, {60, 40, 24}, 0.6);
+    cairo_set_line_width(cr, 0.7);
+    for (int i = 0; i < 6; ++i) {
+        double yy = y - r + rng.uniform(1, 2 * r - 1), xx = rng.uniform(x0, x1 - 12);
+        cairo_move_to(cr, xx, yy);
+        cairo_line_to(cr, xx + rng.uniform(8, 20), yy + rng.uniform(-0.5, 0.5));
+    }
+    cairo_stroke(cr);
+    Ellipse(cr, x1, y, r * 0.5, r);
+    SetColour(cr, {200, 164, 110});
+    cairo_fill(cr);
+    SetColour(cr, {140, 100, 60});
+    cairo_set_line_width(cr, 0.7);
+    Ellipse(cr, x1, y, r * 0.25, r * 0.5);
+    cairo_stroke(cr);
+}
+
+void PaperTarget(cairo_t* cr, double cx, double baseY, double size) {
+    const double w = size, h = size * 0.8, top = baseY - size * 1.3;
+    SetColour(cr, {90, 62, 36});
+    cairo_rectangle(cr, cx - w / 2 + 2, top + h - 2, 2, baseY - top - h + 2);
+    cairo_rectangle(cr, cx + w / 2 - 4, top + h - 2, 2, baseY - top - h + 2);
+    cairo_fill(cr);
+    ContactShadow(cr, cx, baseY, w * 0.6, 2, 0.4);
+    SetColour(cr, {60, 50, 40});
+    cairo_rectangle(cr, cx - w / 2 - 1, top - 1, w + 2, h + 2);
+    cairo_fill(cr);
+    SetColour(cr, {246, 242, 228});
+    cairo_rectangle(cr, cx - w / 2, top, w, h);
+    cairo_fill(cr);
+    for (double r : {0.34, 0.22, 0.1}) {
+        cairo_arc(cr, cx, top + h / 2, h * r, 0, 2 * kPi);
+        SetColour(cr, r == 0.22 ? Colour{246, 242, 228} : Colour{196, 30, 20});
+        cairo_fill(cr);
+    }
+}
+
+void Pellets(cairo_t* cr, double cx, double cy, double size, int count, std::uint64_t seed) {
+    Random rng(seed);
+    ContactShadow(cr, cx, cy + size, size * 5, size * 1.6, 0.35);
+    for (int i = 0; i < count; ++i) {
+        double a = rng.uniform(0, 2 * kPi), d = std::sqrt(rng.uniform()) * size * 3.5;
+        double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d * 0.45;
+        double r = size * rng.uniform(0.8, 1.1);
+        SetColour(cr, {40, 26, 16});
+        Ellipse(cr, x, y, r, r * 0.75);
+        cairo_fill(cr);
+        SetColour(cr, {92, 66, 42});
+        Ellipse(cr, x - r * 0.2, y - r * 0.15, r * 0.6, r * 0.4);
+        cairo_fill(cr);
+        SetColour(cr, {190, 170, 140});
+        cairo_rectangle(cr, x - r * 0.45, y - r * 0.45, 1, 1);
+        cairo_fill(cr);
+    }
+}
+
+void Creek(cairo_t* cr, double yTop, double yBottom, std::uint64_t seed) {
+    // A creek winding down from the forest edge to the bottom left.
+    auto bank = [&](double side) {
+        cairo_move_to(cr, 96 + side * 2, yTop);
+        cairo_curve_to(cr, 120 + side * 6, yTop + 14, 40 + side * 14, yTop + 26, 70 + side * 22,
+                       yBottom - 30);
+        cairo_curve_to(cr, 90 + side * 26, yBottom - 16, 20 + side * 30, yBottom - 8,
+                       10 + side * 34, yBottom + 2);
+    };
+    bank(-1);
+    cairo_line_to(cr, 10 + 34, yBottom + 2);
+    cairo_new_path(cr);
+    // Build the water as the band between the two banks.
+    cairo_move_to(cr, 96 - 2, yTop);
+    cairo_curve_to(cr, 120 - 6, yTop + 14, 40 - 14, yTop + 26, 70 - 22, yBottom - 30);
+    cairo_curve_to(cr, 90 - 26, yBottom - 16, 20 - 30, yBottom - 8, 10 - 34, yBottom + 2);
+    cairo_line_to(cr, 10 + 34, yBottom + 2);
+    cairo_curve_to(cr, 20 + 30, yBottom - 8, 90 + 26, yBottom - 16, 70 + 22, yBottom - 30);
+    cairo_curve_to(cr, 40 + 14, yTop + 26, 120 + 6, yTop + 14, 96 + 2, yTop);
+    cairo_close_path(cr);
+    cairo_path_t* water = cairo_copy_path(cr);
+    SetColour(cr, {96, 78, 52});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    Gradient(cr, yTop, yBottom, {150, 184, 214}, {66, 110, 150});
+    cairo_append_path(cr, water);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Random rng(seed);
+    for (int i = 0; i < 26; ++i) {
+        double y = rng.uniform(yTop, yBottom), x = rng.uniform(0, kW);
+        SetColour(cr, {220, 236, 246}, 0.7);
+        cairo_rectangle(cr, x, y, 2 + (y - yTop) / 12, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_path_destroy(water);
+}
+
+void Pond(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed) {
+    Blob(cr, cx, cy + 1.5, rx + 5, ry + 3, seed);
+    Gradient(cr, cy - ry, cy + ry + 4, {112, 92, 62}, {134, 108, 72});
+    Blob(cr, cx, cy, rx, ry, seed);
+    Gradient(cr, cy - ry, cy + ry, {70, 108, 146}, {168, 198, 224});
+    // The far shore and the sky mirrored.
+    Random rng(seed);
+    cairo_save(cr);
+    Blob(cr, cx, cy, rx, ry, seed);
+    cairo_clip(cr);
+    SetColour(cr, {40, 66, 60}, 0.45);
+    cairo_rectangle(cr, cx - rx * 1.2, cy - ry * 1.2, 2.4 * rx, ry * 0.5);
+    cairo_fill(cr);
+    for (int i = 0; i < 18; ++i) {
+        SetColour(cr, {230, 240, 248}, 0.7);
+        cairo_rectangle(cr, cx + rng.uniform(-rx, rx * 0.8), cy + rng.uniform(-ry * 0.4, ry),
+                        rng.uniform(3, 10), 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void LegendRow(cairo_t* cr, MapAnimal animal, const char* name, double y) {
+    RgbaImage icon = AnimalMapIcon(animal);
+    cairo_surface_t* s = ToSurface(icon);
+    SetColour(cr, {250, 246, 234});
+    RoundedRect(cr, 10, y, kW - 20, 30, 5);
+    cairo_fill(cr);
+    SetColour(cr, {120, 90, 50});
+    cairo_set_line_width(cr, 1);
+    RoundedRect(cr, 10.5, y + 0.5, kW - 21, 29, 5);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 22, y);
+    cairo_scale(cr, 2, 2);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+    SetFont(cr, Face::SerifBold, 16);
+    SetColour(cr, {60, 36, 16});
+    DrawText(cr, name, 66, y + 21);
+}
+
+void Paint(Canvas& canvas, int id) {
+    cairo_t* cr = canvas.cr();
+    const std::uint64_t seed = 900 + std::uint64_t(id) * 13;
+    double grain = 0.16, horizon = 0;
+    auto Backdrop = [&](Land land, double h, std::uint64_t sd) {
+        vignette::Backdrop(cr, land, h, sd);
+        horizon = h;
+    };
+    switch (id) {
+    case 41: // tree stand
+        Backdrop(Land::Timber, 58, seed);
+        Aspen(cr, 26, 92, 52, seed + 1, true);
+        Spruce(cr, 128, 136, 150, seed + 2);
+        LadderStand(cr, 128, 136, 56);
+        GrassTufts(cr, 120, kH, {100, 140, 60}, 40, seed + 3);
+        break;
+    case 42: // hoof prints in mud
+        Backdrop(Land::Valley, 42, seed);
+        Willows(cr, 30, 52, 44, 24, seed + 1);
+        Willows(cr, 150, 50, 36, 18, seed + 2);
+        MudPatch(cr, 92, 100, 96, 38, seed + 3);
+        HoofTrail(cr, 54, 130, 132, 72, 6, 20, 9, {116, 90, 60});
+        GrassTufts(cr, 124, kH, {104, 150, 60}, 30, seed + 4);
+        break;
+    case 43: { // game trail
+        Backdrop(Land::Valley, 54, seed);
+        cairo_move_to(cr, 40, kH);
+        cairo_curve_to(cr, 80, 110, 150, 90, 100, 70);
+        cairo_curve_to(cr, 80, 62, 96, 58, 104, 55);
+        cairo_line_to(cr, 108, 55);
+        cairo_curve_to(cr, 104, 60, 92, 64, 112, 72);
+        cairo_curve_to(cr, 170, 96, 118, 118, 96, kH);
+        cairo_close_path(cr);
+        Gradient(cr, 55, kH, {150, 130, 90}, {128, 100, 66});
+        HoofTrail(cr, 64, 134, 106, 70, 6, 10, 4, {140, 116, 80});
+        GrassTufts(cr, 56, kH, {104, 150, 60}, 120, seed + 5);
+        Aspen(cr, 160, 70, 40, seed + 6, false);
+        Aspen(cr, 170, 74, 46, seed + 7, false);
+        break;
+    }
+    case 44: { // rubbed sapling
+        Backdrop(Land::Timber, 50, seed);
+        Spruce(cr, 28, 96, 80, seed + 1);
+        // The sapling: bark stripped off its middle, shreds hanging.
+        const double x = 96, w = 8;
+        ContactShadow(cr, x + 4, 132, 16, 3, 0.5);
+        cairo_save(cr);
+        cairo_rectangle(cr, x - w / 2, 0, w, 132);
+        cairo_clip(cr);
+        Trunk(cr, x - w / 2, w, {120, 94, 70}, {62, 46, 34});
+        cairo_restore(cr);
+        cairo_rectangle(cr, x - w / 2 - 1, 50, w + 2, 48);
+        cairo_pattern_t* wood = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+        cairo_pattern_add_color_stop_rgb(wood, 0, 0.98, 0.92, 0.78);
+        cairo_pattern_add_color_stop_rgb(wood, 1, 0.78, 0.66, 0.48);
+        cairo_set_source(cr, wood);
+        cairo_fill(cr);
+        cairo_pattern_destroy(wood);
+        SetColour(cr, {120, 94, 70});
+        cairo_set_line_width(cr, 1.2);
+        Random rng(seed + 2);
+        for (int i = 0; i < 9; ++i) {
+            double sx = x - w / 2 + rng.uniform(0, w), sy = rng.uniform(48, 96);
+            cairo_move_to(cr, sx, sy);
+            cairo_curve_to(cr, sx + rng.uniform(-3, 3), sy + 4, sx + rng.uniform(-5, 5), sy + 8,
+                           sx + rng.uniform(-6, 6), sy + rng.uniform(8, 16));
+        }
+        cairo_stroke(cr);
+        // Broken twigs and bark on the ground.
+        for (int i = 0; i < 14; ++i) {
+            SetColour(cr, i % 2 ? Colour{230, 214, 180} : Colour{110, 84, 60});
+            double sx = x + rng.uniform(-22, 22), sy = 130 + rng.uniform(-4, 6);
+            cairo_move_to(cr, sx, sy);
+            cairo_line_to(cr, sx + rng.uniform(-6, 6), sy + rng.uniform(-1, 1));
+            cairo_stroke(cr);
+        }
+        // A few twigs of green left up top.
+        for (int i = 0; i < 6; ++i) {
+            double ty = 8 + i * 7;
+            SetColour(cr, {62, 46, 34});
+            cairo_move_to(cr, x, ty);
+            cairo_line_to(cr, x + (i % 2 ? 14 : -14), ty - 4);
+            cairo_stroke(cr);
+            SetColour(cr, {50, 96, 56});
+            Ellipse(cr, x + (i % 2 ? 14 : -14), ty - 4, 6, 2.5);
+            cairo_fill(cr);
+        }
+        GrassTufts(cr, 110, kH, {90, 130, 52}, 40, seed + 3);
+        break;
+    }
+    case 45: // tracks in snow
+        Backdrop(Land::Alpine, 52, seed);
+        Spruce(cr, 20, 62, 26, seed + 1, true);
+        Spruce(cr, 160, 60, 22, seed + 2, true);
+        for (int i = 8; i >= 0; --i) {
+            double t = i / 8.0;
+            double x = 60 + t * 60 + std::sin(t * 5) * 14 + (i % 2 ? 5 : -5) * (1 - t);
+            double y = 134 - t * 74, size = 18 - t * 13;
+            // A hole punched in the crust: shadow on its far wall, a lit near lip.
+            SetColour(cr, {255, 255, 255});
+            Ellipse(cr, x + 0.5, y + size * 0.08, size * 0.46, size * 0.24);
+            cairo_fill(cr);
+            SetColour(cr, {128, 146, 190});
+            Ellipse(cr, x, y, size * 0.42, size * 0.21);
+            cairo_fill(cr);
+            SetColour(cr, {86, 102, 150});
+            Ellipse(cr, x - 0.3, y - size * 0.06, size * 0.3, size * 0.12);
+            cairo_fill(cr);
+        }
+        BloodDrops(cr, 70, 128, 112, 70, 8, seed + 3);
+        grain = 0.08;
+        break;
+    case 46: { // dug-up ground
+        Backdrop(Land::Timber, 46, seed);
+        Spruce(cr, 150, 100, 70, seed + 1);
+        MudPatch(cr, 84, 108, 80, 26, seed + 2);
+        Random rng(seed + 3);
+        for (int i = 0; i < 22; ++i) {
+            double x = 84 + rng.uniform(-70, 70), y = 108 + rng.uniform(-20, 22);
+            double r = 2 + (y - 80) / 12 * rng.uniform(0.6, 1.2);
+            SetColour(cr, {64, 44, 28});
+            Ellipse(cr, x, y, r, r * 0.7);
+            cairo_fill(cr);
+            SetColour(cr, {140, 108, 72});
+            Ellipse(cr, x - r * 0.25, y - r * 0.25, r * 0.6, r * 0.35);
+            cairo_fill(cr);
+            if (i % 4 == 0) // torn sod with grass on it
+                Tuft(cr, x, y - r * 0.4, r * 1.5, {100, 140, 60}, seed + i);
+        }
+        Log(cr, 16, 72, 84, 6, seed + 4);
+        Pellets(cr, 124, 122, 3.2, 9, seed + 5);
+        break;
+    }
+    case 47: { // claw marks on an aspen
+        Backdrop(Land::Timber, 60, seed);
+        Aspen(cr, 20, 100, 70, seed + 1, true);
+        Aspen(cr, 160, 96, 60, seed + 2, true);
+        const double x = 66, w = 46;
+        ContactShadow(cr, x + w / 2 + 6, 138, 34, 4, 0.5);
+        Trunk(cr, x, w, {240, 238, 226}, {150, 146, 134});
+        Random rng(seed + 3);
+        for (int i = 0; i < 12; ++i) {
+            double ey = rng.uniform(4, 130), ex = x + rng.uniform(4, w - 14);
+            SetColour(cr, {46, 42, 38});
+            Ellipse(cr, ex + 5, ey, rng.uniform(3, 6), 1.2);
+            cairo_fill(cr);
+        }
+        // Four scars raked down and to the left, black and swollen at their edges.
+        for (int k = 0; k < 4; ++k) {
+            double sx = x + 18 + k * 6.5, sy = 30 + k * 2;
+            for (int pass = 0; pass < 2; ++pass) {
+                SetColour(cr, pass ? Colour{30, 26, 22} : Colour{90, 82, 70});
+                cairo_set_line_width(cr, pass ? 1.8 : 3.4);
+                cairo_move_to(cr, sx, sy);
+                cairo_curve_to(cr, sx - 2, sy + 20, sx - 6, sy + 40, sx - 9, sy + 62);
+                cairo_stroke(cr);
+            }
+        }
+        SetColour(cr, {60, 56, 50}, 0.8);
+        cairo_rectangle(cr, x, 128, w, 12);
+        cairo_fill(cr);
+        GrassTufts(cr, 122, kH, {90, 130, 52}, 40, seed + 4);
+        break;
+    }
+    case 48: // bear bait
+        Backdrop(Land::Timber, 54, seed);
+        Spruce(cr, 136, 126, 120, seed + 1);
+        Log(cr, 40, 112, 126, 5, seed + 2);
+        BaitDrum(cr, 96, 120, 32, 38);
+        SetColour(cr, {70, 70, 74});
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, 112, 100);
+        cairo_curve_to(cr, 122, 108, 126, 96, 134, 100);
+        cairo_stroke(cr);
+        Log(cr, 50, 90, 132, 5, seed + 3);
+        GrassTufts(cr, 124, kH, {90, 130, 52}, 30, seed + 4);
+        break;
+    case 49: // no stand: open alpine ground
+    case 64: // no bait: the same
+        Backdrop(Land::Alpine, 62, seed);
+        Rock(cr, 40, 112, 40, 20, seed + 1, true);
+        Rock(cr, 130, 86, 24, 11, seed + 2, true);
+        Rock(cr, 150, 126, 46, 24, seed + 3, true);
+        NotHere(cr, id == 49 ? ui::IconTreeStand : ui::IconBait);
+        grain = 0.08;
+        break;
+    case 50: // your moose
+        Backdrop(Land::Valley, 56, seed);
+        Willows(cr, 28, 84, 50, 30, seed + 1);
+        Willows(cr, 152, 80, 44, 24, seed + 2);
+        DownedAnimal(cr, Species::Moose, 86, 118, 118);
+        GrassTufts(cr, 116, kH, {104, 150, 60}, 40, seed + 3);
+        break;
+    case 51: // elk wallow
+        Backdrop(Land::Timber, 52, seed);
+        MudPatch(cr, 90, 100, 80, 26, seed + 1);
+        Pond(cr, 96, 100, 44, 12, seed + 2);
+        HoofTrail(cr, 36, 130, 60, 96, 4, 10, 6, {110, 84, 56});
+        HoofTrail(cr, 150, 126, 134, 94, 4, 10, 6, {110, 84, 56});
+        GrassTufts(cr, 120, kH, {90, 130, 52}, 40, seed + 3);
+        break;
+    case 52: // your elk
+        Backdrop(Land::Timber, 52, seed);
+        Aspen(cr, 150, 84, 44, seed + 1, true);
+        DownedAnimal(cr, Species::Elk, 80, 118, 112);
+        GrassTufts(cr, 116, kH, {90, 130, 52}, 40, seed + 2);
+        break;
+    case 53: // blood trail
+        Backdrop(Land::Sage, 56, seed);
+        Rock(cr, 44, 124, 34, 16, seed + 1);
+        BloodDrops(cr, 60, 134, 120, 68, 12, seed + 2);
+        SetColour(cr, {150, 14, 12});
+        Ellipse(cr, 40, 110, 3, 1.5);
+        cairo_fill(cr);
+        break;
+    case 54: // nothing of note: a quiet valley
+        Backdrop(Land::Valley, 58, seed);
+        Creek(cr, 58, kH, seed + 1);
+        Willows(cr, 120, 78, 30, 16, seed + 2);
+        Willows(cr, 34, 100, 40, 24, seed + 3);
+        Aspen(cr, 160, 74, 40, seed + 4, false);
+        Spruce(cr, 8, 90, 60, seed + 5);
+        GrassTufts(cr, 110, kH, {104, 150, 60}, 50, seed + 6);
+        break;
+    case 55: // droppings
+        Backdrop(Land::Valley, 44, seed);
+        Pellets(cr, 90, 104, 4.2, 22, seed + 1);
+        GrassTufts(cr, 96, kH, {104, 150, 60}, 40, seed + 2);
+        break;
+    case 56: // your bear
+        Backdrop(Land::Timber, 52, seed);
+        Spruce(cr, 26, 100, 84, seed + 1);
+        DownedAnimal(cr, Species::Bear, 96, 120, 96);
+        GrassTufts(cr, 118, kH, {90, 130, 52}, 40, seed + 2);
+        break;
+    case 57: // your ram
+        Backdrop(Land::Alpine, 56, seed);
+        Rock(cr, 150, 96, 44, 26, seed + 1, true);
+        Rock(cr, 26, 90, 30, 16, seed + 2, true);
+        DownedAnimal(cr, Species::Ram, 84, 122, 96);
+        grain = 0.08;
+        break;
+    case 58: { // bedding ground on a ledge
+        Backdrop(Land::Alpine, 48, seed);
+        // A rock face behind the ledge.
+        cairo_move_to(cr, 0, 48);
+        cairo_line_to(cr, 30, 30);
+        cairo_line_to(cr, 70, 40);
+        cairo_line_to(cr, 120, 24);
+        cairo_line_to(cr, kW, 36);
+        cairo_line_to(cr, kW, 84);
+        cairo_line_to(cr, 0, 84);
+        cairo_close_path(cr);
+        Gradient(cr, 24, 84, {150, 144, 136}, {96, 90, 86});
+        Rock(cr, 30, 84, 50, 30, seed + 1, true);
+        Rock(cr, 148, 84, 60, 34, seed + 2, true);
+        // The ledge: trampled ground with oval beds pressed into it.
+        cairo_rectangle(cr, 0, 84, kW, kH - 84);
+        Gradient(cr, 84, kH, {150, 134, 104}, {122, 104, 78});
+        GrassTufts(cr, 86, kH, {160, 140, 90}, 70, seed + 3);
+        const double beds[3][3] = {{52, 104, 20}, {122, 100, 18}, {88, 124, 26}};
+        for (auto [bx, by, br] : beds) {
+            SetColour(cr, {96, 80, 58});
+            Ellipse(cr, bx, by, br, br * 0.32);
+            cairo_fill(cr);
+            SetColour(cr, {176, 160, 128});
+            Ellipse(cr, bx + 1, by + br * 0.06, br * 0.86, br * 0.22);
+            cairo_fill(cr);
+        }
+        Pellets(cr, 150, 124, 2.4, 8, seed + 4);
+        break;
+    }
+    case 59: // browsed willows
+        Backdrop(Land::Valley, 50, seed);
+        Creek(cr, 50, kH, seed + 1);
+        Willows(cr, 50, 118, 70, 70, seed + 2, true);
+        Willows(cr, 136, 96, 56, 48, seed + 3, true);
+        GrassTufts(cr, 112, kH, {104, 150, 60}, 40, seed + 4);
+        break;
+    case 60: { // target range
+        Backdrop(Land::Range, 60, seed);
+        // The backstop berm.
+        cairo_move_to(cr, 0, 84);
+        cairo_curve_to(cr, 20, 66, 150, 64, kW, 80);
+        cairo_line_to(cr, kW, 92);
+        cairo_line_to(cr, 0, 92);
+        cairo_close_path(cr);
+        Gradient(cr, 64, 92, {150, 116, 76}, {104, 78, 50});
+        GrassTufts(cr, 66, 90, {110, 140, 60}, 30, seed + 1);
+        PaperTarget(cr, 60, 96, 34);
+        PaperTarget(cr, 128, 94, 28);
+        SetColour(cr, {240, 236, 222});
+        cairo_rectangle(cr, 20, 120, 3, 14);
+        cairo_fill(cr);
+        SetColour(cr, {30, 20, 12});
+        cairo_rectangle(cr, 19, 118, 5, 4);
+        cairo_fill(cr);
+        break;
+    }
+    case 61: // water hole
+        Backdrop(Land::Sage, 54, seed);
+        Pond(cr, 92, 96, 70, 20, seed + 1);
+        HoofTrail(cr, 30, 132, 60, 112, 4, 10, 7, {150, 124, 86});
+        HoofTrail(cr, 150, 134, 130, 114, 3, 10, 7, {150, 124, 86});
+        for (int i = 0; i < 10; ++i) { // reeds on the near shore
+            double rx = 40 + i * 11;
+            SetColour(cr, {96, 120, 60});
+            cairo_set_line_width(cr, 1.2);
+            cairo_move_to(cr, rx, 118);
+            cairo_line_to(cr, rx + (i % 3 - 1) * 2, 106 - (i % 2) * 4);
+            cairo_stroke(cr);
+        }
+        break;
+    case 62: // the animals in sight, with their map marks
+        Ground(cr, Land::Valley, 0, seed);
+        cairo_rectangle(cr, 0, 0, kW, kH);
+        SetColour(cr, {40, 30, 20}, 0.35);
+        cairo_fill(cr);
+        LegendRow(cr, MapAnimal::Bear, "Black bear", 3);
+        LegendRow(cr, MapAnimal::Elk, "Elk", 37);
+        LegendRow(cr, MapAnimal::Moose, "Moose", 71);
+        LegendRow(cr, MapAnimal::Ram, "Bighorn ram", 105);
+        grain = 0;
+        break;
+    case 63: { // your marker
+        Backdrop(Land::Valley, 56, seed);
+        Aspen(cr, 150, 78, 46, seed + 1, true);
+        for (int i = 0; i < 3; ++i) {
+            double x = 56 + i * 30, base = 130 - i * 14, h = 52 - i * 10;
+            ContactShadow(cr, x + 3, base, 6, 1.5, 0.4);
+            SetColour(cr, {90, 60, 30});
+            cairo_set_line_width(cr, 2 - i * 0.4);
+            cairo_move_to(cr, x, base);
+            cairo_line_to(cr, x, base - h);
+            cairo_stroke(cr);
+            Colour flag = i == 1 ? Colour{240, 196, 30} : Colour{214, 40, 28};
+            cairo_move_to(cr, x, base - h);
+            cairo_curve_to(cr, x + h * 0.2, base - h - 2, x + h * 0.3, base - h + 4, x + h * 0.45,
+                           base - h + 2);
+            cairo_line_to(cr, x + h * 0.42, base - h + h * 0.32);
+            cairo_curve_to(cr, x + h * 0.3, base - h + h * 0.34, x + h * 0.2, base - h + h * 0.28,
+                           x, base - h + h * 0.32);
+            cairo_close_path(cr);
+            Gradient(cr, base - h, base - h + h * 0.34, Shade(flag, 1.2), Shade(flag, 0.7));
+        }
+        GrassTufts(cr, 118, kH, {104, 150, 60}, 40, seed + 2);
+        break;
+    }
+    default:
+        throw std::invalid_argument("no information picture " + std::to_string(id));
+    }
+    if (grain > 0) // the ground only: the sky stays smooth
+        Grain(canvas, grain, seed + 99, std::max(0.0, horizon - 12));
+}
+
+} // namespace
+
+RgbaImage InformationScene(int id) {
+    Canvas canvas{int(kW), int(kH)};
+    Paint(canvas, id);
+    return canvas.image();
+}
+
+} // namespace assetgen
