@@ -41,6 +41,13 @@ struct Stream {
     double halfWidth(double u) const { return 6 + 2 * std::sin(u / 60); }
 };
 
+// Whether a map point lies in the sage flat's dry wash or on its banks.
+bool InWash(const GroundSetting& g, double x, double y) {
+    Stream wash(g.streamBearing);
+    auto [u, v] = wash.local(x, y);
+    return std::fabs(v) < wash.halfWidth(u) * 0.8 + 2;
+}
+
 // The range's meadow: a mown ground round the firing point and down to the
 // targets, with the meadow's long grass beyond its ragged edge.
 constexpr double kTargetsMid = -0.25, kBackstopDistance = 345;
@@ -119,6 +126,20 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
+        // A dry wash winds across the flat: a bed of pale sand and gravel
+        // between low cut banks, the bank facing away from the sun in shade.
+        Stream wash(g.streamBearing);
+        auto [u, v] = wash.local(p.x, p.y);
+        double hw = wash.halfWidth(u) * 0.8, dist = std::fabs(v);
+        if (dist < hw) {
+            double grit = WorldNoise(p, 1.4, g.seed + 44);
+            c = Blend({186, 166, 126}, {222, 206, 168}, Posterise(grit, 3, 0.5));
+            if (WorldNoise(p, 0.6, g.seed + 45) > 0.78 && p.d < 200)
+                c = {132, 118, 96}; // a pebble
+        } else if (dist < hw + 1.6) {
+            bool shaded = (v > 0) == (std::sin(sun.bearing - g.streamBearing) > 0);
+            c = shaded ? Col{118, 92, 66} : Col{210, 184, 140};
+        }
         break;
     }
     case 3: {
@@ -436,8 +457,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
+        // Sage thick in some stretches, scattered in others, none in the
+        // dry wash.
+        scatter(6, 26, 520, 0.75, kSage, 200, [&](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.58 && !InWash(g, x, y);
+        });
+        scatter(13, 26, 520, 0.6, kSage, 205, [&](double x, double y) {
+            double n = ValueNoise({x / 90, y / 90, 2.2});
+            return n > 0.38 && n <= 0.58 && !InWash(g, x, y);
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);

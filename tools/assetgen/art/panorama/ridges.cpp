@@ -157,7 +157,7 @@ double AspenGrove(const Ridge& r, double col, double above) {
     // clumps of every size, narrower than they are tall.
     double depth = std::clamp(
         (r.crest[Wrap(int(col))] - above) / std::max(2.0, r.crest[Wrap(int(col))]), 0.0, 1.0);
-    return RingFbm(col, above, W / 22.0, 1 / 34.0, r.seed + 40, 3) + 0.03 * depth;
+    return RingFbm(col, above, W / 50.0, 1 / 40.0, r.seed + 40, 3) + 0.03 * depth;
 }
 
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
@@ -269,7 +269,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             sample->forest = float(above < forestTop ? forestTop - above
                                    : outliers > 0    ? -(above - forestTop) / outliers
                                                      : -2.0);
-        if (above < forestTop) {
+        if (above < forestTop && r.stand >= 0.5) { // open woodland shows the ground between
             forested = true;
             double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
             c = Scale(

@@ -176,16 +176,20 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     }
     // The drift the twigs stand in: two mounds, lit on the left, blue in
     // their lee, their foot breaking up into the snow round them.
-    const double mounds[2][3] = {{kW / 2.0 - 14, 34, 12}, {kW / 2.0 + 16, 28, 9}};
+    // Each mound in three passes: its blue body, the mid tone, and the lit
+    // crest up on its left, so it has a rounded top and a shaded flank.
+    const double mounds[3][3] = {
+        {kW / 2.0 - 10, 26, 17}, {kW / 2.0 + 14, 22, 12}, {kW / 2.0 - 32, 14, 7}};
+    const Colour tones[3] = {{160, 176, 210}, {214, 222, 238}, {248, 250, 253}};
     for (const auto& m : mounds)
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < 3; ++pass) {
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, m[0] + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
-            cairo_scale(cr, m[1] - pass * 3, m[2] - pass * 1.5);
+            cairo_translate(cr, m[0] - pass * 3.5, kH + 1 - pass * 1.2);
+            cairo_scale(cr, m[1] * (1 - pass * 0.22), m[2] * (1 - pass * 0.2));
             cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
             cairo_restore(cr);
-            SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
+            SetColour(cr, tones[pass]);
             cairo_fill(cr);
         }
     assetgen::RgbaImage img = c.image();
