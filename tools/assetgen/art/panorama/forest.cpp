@@ -162,7 +162,7 @@ struct Planter {
         const double grove =
             r.aspen > 0 ? AspenGrove(r, cx, std::max(0.0, foot)) - AspenEdge(r) : -1;
         const bool aspen =
-            grove > (hp - 0.5) * 0.04 && at.forest > 2 && CellHash(i, row, salt + 2) < 0.9;
+            grove > (hp - 0.5) * 0.04 && at.forest > 2 && CellHash(i, row, salt + 2) < 0.8;
         const bool broad = !aspen && r.broadleaf > 0 &&
                            CellHash(i, row, salt + 6) <
                                r.broadleaf * 2 * Patch(cx, foot, 30 * size, r.seed + 95, 2);
@@ -182,13 +182,16 @@ struct Planter {
                           : turn < 0.4  ? Blend(r.aspenLit, {236, 150, 40}, 0.4)
                           : turn > 0.62 ? Blend(r.aspenLit, {170, 180, 60}, 0.4)
                                         : r.aspenLit;
-                k = {r.aspenShade, Blend(r.aspenShade, lit, 0.55), lit};
+                // The shaded underside stays warm: the leaves glow with the light
+                // through them.
+                k = {Blend(r.aspenShade, lit, 0.3), Blend(r.aspenShade, lit, 0.7), lit};
                 t.haze *= 0.6; // the gold carries through the air
             } else {
                 Col lit = Blend(r.forestLit, {150, 170, 80}, 0.45);
                 k = {Blend(r.forestShade, lit, 0.2), Blend(r.forestShade, lit, 0.6), lit};
             }
-            RoundCrown(cv, t, k, side, air, false);
+            // At the wood's edge the aspens' pale trunks show under their crowns.
+            RoundCrown(cv, t, k, side, air, aspen && r.wooded && foot < 4);
         } else {
             t.h = size * (6.5 + 4 * hp) * (1 + stand * 0.5) * grow;
             t.w = t.h * (0.52 + 0.12 * CellHash(i, row, salt + 7));

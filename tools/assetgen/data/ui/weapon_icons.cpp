@@ -117,26 +117,33 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    // The belly line runs from the toe up and then sweeps down into the
-    // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
-    Smooth(cr, {{6, 27},
-                {26, 21},
-                {50, 20},
-                {72, 22},
-                {88, 21},
-                {92, 25},
-                {88, 30},
-                {79, 32},
-                {75, 39},
-                {71, 46},
-                {63, 46},
-                {56, 40},
-                {34, 41},
-                {8, 46}});
-    Lit(cr, kWalnut, 19, 46, b);
-    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
-    Lit(cr, kRubberBlack, 30, 46, b);
+    // The sporter stock in profile: the straight comb falling a little
+    // from the cheek rest to the heel, the butt pad square across, the
+    // belly rising from the toe to the pistol grip's cap, the grip's
+    // front curving up into the trigger guard, the wrist slim behind the
+    // action.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 21);                       // heel
+    cairo_line_to(cr, 58, 17.5);                    // comb nose
+    cairo_curve_to(cr, 64, 17.5, 68, 21, 74, 22.5); // down into the wrist
+    cairo_line_to(cr, 90, 21);                      // to the action
+    cairo_line_to(cr, 92, 29);                      // under the action
+    cairo_line_to(cr, 84, 30);                      // the guard's front
+    cairo_curve_to(cr, 78, 31, 76, 36, 75, 43);     // the grip's front
+    cairo_line_to(cr, 66, 44.5);                    // the grip cap
+    cairo_curve_to(cr, 64, 38, 62, 34, 56, 33);     // the grip's back
+    cairo_curve_to(cr, 40, 34.5, 24, 38, 9, 44);    // the belly to the toe
+    cairo_close_path(cr);
+    Lit(cr, kWalnut, 17, 45, b);
+    Path(cr, {{4, 21.5}, {9, 21}, {10, 44}, {5, 45.5}});
+    Lit(cr, kRubberBlack, 21, 46, b);
+    // The cheek rest's edge and the grip cap.
+    cairo_move_to(cr, 22, 24);
+    cairo_curve_to(cr, 34, 22.5, 46, 22, 56, 24);
+    SetColour(cr, Shade(kWalnut, 0.7));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    Line(cr, 66.5, 43.6, 75, 42.2, kLine, 2.0);
     // The fore-end under the barrel.
     Path(cr, {{92, 24}, {162, 24}, {165, 28}, {162, 31}, {96, 34}});
     Lit(cr, kWalnut, 24, 34, b);
@@ -200,11 +207,13 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow standing upright at brace, seen from its side: the
-    // riser with its grip and sight, the short limbs sweeping back to the
-    // cams, one straight string, and the arrow nocked on it, lying across
-    // the rest and pointing out ahead.
-    const double rx = 98, stringX = 78, mid = 26;
+    // The compound bow standing upright at brace, seen from its side, as
+    // tall as the card allows: the long riser with its grip towards the
+    // string and its sight out ahead, the short straight limbs angled back
+    // to the cams, the cables and the one straight string, and the arrow
+    // (about as long as the bow is tall) nocked on the string and lying on
+    // the rest, pointing out ahead.
+    const double rx = 100, stringX = 80, mid = 26, top = 4, bottom = 48;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -213,34 +222,61 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // The string, from cam to cam.
-    Line(cr, stringX, 3, stringX, 49, {60, 50, 36}, 1.8);
-    // The limbs from the riser's ends back to the cams.
+    // The string from cam to cam, and the cables pulled aside by the
+    // cable guard's rod.
+    Line(cr, stringX, top, stringX, bottom, {60, 50, 36}, 1.8);
+    for (double dx : {2.6, 4.2}) {
+        cairo_move_to(cr, stringX + dx + 1, top + 2);
+        cairo_line_to(cr, stringX + dx + 6, mid - 6);
+        cairo_line_to(cr, stringX + dx + 1, bottom - 2);
+        SetColour(cr, {36, 36, 40});
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    // The limbs from the riser's ends back to the cams: short, nearly
+    // straight, split down their length.
+    const Colour limbColour{70, 76, 60};
     for (int side : {-1, 1}) {
-        double y0 = mid + side * 15, y1 = mid + side * 23;
-        cairo_move_to(cr, rx, y0);
-        cairo_curve_to(cr, rx - 1, mid + side * 21, rx - 8, y1, stringX + 4, y1);
-        stroke({96, 108, 70}, 4.6);
-        cairo_arc(cr, stringX + 3, y1, 3.8, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, y1 - 3.8, y1 + 3.8, b);
-        cairo_arc(cr, stringX + 4, y1 + side * 0.8, 1.2, 0, 2 * kPi);
+        double y0 = mid + side * 16, y1 = side < 0 ? top + 1 : bottom - 1;
+        cairo_move_to(cr, rx - 1, y0);
+        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
+        stroke(limbColour, 4.0);
+        cairo_move_to(cr, rx - 1, y0);
+        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
+        SetColour(cr, {180, 186, 164});
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        // The cam: an eccentric wheel, its axle off centre.
+        cairo_arc(cr, stringX + 2.5, y1, 4.2, 0, 2 * kPi);
+        Lit(cr, Colour{136, 142, 156}, y1 - 4.2, y1 + 4.2, b);
+        cairo_arc(cr, stringX + 3.4, y1 + side * 0.9, 1.2, 0, 2 * kPi);
         SetColour(cr, kLine);
         cairo_fill(cr);
+        cairo_arc(cr, stringX + 1.4, y1 - side * 1.6, 0.9, 0, 2 * kPi);
+        SetColour(cr, Shade(Colour{136, 142, 156}, 0.55));
+        cairo_fill(cr);
     }
-    // The riser, its grip swelling towards the string.
-    Smooth(cr, {{rx - 3, mid - 16},
-                {rx + 4, mid - 16},
-                {rx + 6, mid - 6},
+    // The riser: long and upright, its grip swelling back towards the
+    // string, a window milled through it above the grip.
+    Smooth(cr, {{rx - 3, mid - 18},
+                {rx + 4, mid - 18},
+                {rx + 6, mid - 5},
                 {rx + 5, mid + 6},
-                {rx + 4, mid + 16},
-                {rx - 3, mid + 16},
-                {rx - 7, mid + 8},
-                {rx - 4, mid}});
-    Lit(cr, {74, 80, 70}, mid - 16, mid + 16, b);
+                {rx + 4, mid + 18},
+                {rx - 3, mid + 18},
+                {rx - 8, mid + 9},
+                {rx - 4, mid + 1}});
+    Lit(cr, {82, 88, 74}, mid - 18, mid + 18, b);
+    Smooth(cr,
+           {{rx - 0.5, mid - 11}, {rx + 2.5, mid - 11}, {rx + 2.5, mid - 3}, {rx - 0.5, mid - 4}});
+    SetColour(cr, kLine);
+    cairo_fill(cr);
+    // The cable guard's rod back from the riser.
+    Line(cr, rx - 4, mid - 6, stringX + 9, mid - 6, kLine, 1.6);
     // The sight out ahead of the riser: its bracket and ring of pins.
     cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
     Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
-    cairo_arc(cr, rx + 17, mid - 10, 4.2, 0, 2 * kPi);
+    cairo_arc(cr, rx + 17, mid - 10, 4.4, 0, 2 * kPi);
     SetColour(cr, kLine);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
@@ -252,16 +288,17 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_fill(cr);
     }
     // The arrow, nocked on the string and lying on the rest.
-    Line(cr, stringX, mid, 156, mid, kLine, 3.2);
-    Line(cr, stringX, mid, 156, mid, {70, 70, 76}, 1.6);
-    Line(cr, stringX + 20, mid - 0.6, 154, mid - 0.6, {170, 170, 178}, 0.6);
-    Path(cr, {{168, mid}, {155, mid - 5.5}, {158, mid}, {155, mid + 5.5}});
-    Lit(cr, Colour{196, 200, 210}, mid - 6, mid + 6, b);
+    const double tip = stringX + 50;
+    Line(cr, stringX, mid, tip - 9, mid, kLine, 3.2);
+    Line(cr, stringX, mid, tip - 9, mid, {70, 70, 76}, 1.6);
+    Line(cr, stringX + 18, mid - 0.6, tip - 11, mid - 0.6, {170, 170, 178}, 0.6);
+    Path(cr, {{tip, mid}, {tip - 10, mid - 4.6}, {tip - 7.5, mid}, {tip - 10, mid + 4.6}});
+    Lit(cr, Colour{196, 200, 210}, mid - 5, mid + 5, b);
     for (int side : {-1, 1}) { // two swept vanes, one white, one red
         Path(cr, {{stringX + 3, mid + side},
-                  {stringX + 6, mid + side * 6},
-                  {stringX + 20, mid + side * 6},
-                  {stringX + 17, mid + side}});
+                  {stringX + 5, mid + side * 5.5},
+                  {stringX + 15, mid + side * 5.5},
+                  {stringX + 13, mid + side}});
         Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, mid - 6, mid + 6, b);
     }
     Path(cr, {{stringX - 1, mid - 2},
