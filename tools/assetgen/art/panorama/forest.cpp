@@ -163,9 +163,10 @@ struct Planter {
             r.aspen > 0 ? AspenGrove(r, cx, std::max(0.0, foot)) - AspenEdge(r) : -1;
         const bool aspen =
             grove > (hp - 0.5) * 0.04 && at.forest > 2 && CellHash(i, row, salt + 2) < 0.8;
-        const bool broad = !aspen && r.broadleaf > 0 &&
-                           CellHash(i, row, salt + 6) <
-                               r.broadleaf * 2 * Patch(cx, foot, 30 * size, r.seed + 95, 2);
+        const bool broad =
+            !aspen && r.broadleaf > 0 &&
+            (r.stand < 0.5 || CellHash(i, row, salt + 6) <
+                                  r.broadleaf * 2 * Patch(cx, foot, 30 * size, r.seed + 95, 2));
         if (aspen || broad) {
             // Broadleaf crowns come in clumps of every size: bigger where
             // the grove or the clump is thick.
@@ -187,7 +188,9 @@ struct Planter {
                 k = {Blend(r.aspenShade, lit, 0.3), Blend(r.aspenShade, lit, 0.7), lit};
                 t.haze *= 0.6; // the gold carries through the air
             } else {
-                Col lit = Blend(r.forestLit, {150, 170, 80}, 0.45);
+                // Leafy green in a wood; pinyon and juniper in open woodland
+                // keep their own dark olive.
+                Col lit = r.stand < 0.5 ? r.forestLit : Blend(r.forestLit, {150, 170, 80}, 0.45);
                 k = {Blend(r.forestShade, lit, 0.2), Blend(r.forestShade, lit, 0.6), lit};
             }
             // At the wood's edge the aspens' pale trunks show under their crowns.
