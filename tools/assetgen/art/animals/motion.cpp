@@ -16,7 +16,7 @@ double Frac(double v) {
 // Foot travel of one leg over a stride: on the ground it slides back from
 // +stride/2 to -stride/2, in the air it swings forward on an arc.
 LegPose Stride(double phase, double stance, double stride, double lift, double liftedCannon,
-               bool front, double reach = 0) {
+               bool front, double reach = 0, bool gallop = false) {
     LegPose lp;
     phase = Frac(phase);
     if (phase < stance) {
@@ -26,12 +26,16 @@ LegPose Stride(double phase, double stance, double stride, double lift, double l
         lp.cannon = 0.35 * (0.5 - u) * (front ? 0.6 : 0.4);
     } else {
         double q = (phase - stance) / (1 - stance);
-        lp.footX = stride * (-0.5 + q);
+        // At a gallop a foreleg swings forward early and reaches out ahead
+        // before it lands; a hind leg stays kicked out behind after it
+        // pushes off, then comes forward under the belly.
+        double swing = !gallop ? q : front ? 1 - std::pow(1 - q, 1.8) : std::pow(q, 1.6);
+        lp.footX = stride * (-0.5 + swing);
         double arc = std::sin(kPi * q);
         lp.footY = lift * arc;
         // The lower leg folds back while it is carried forward; at a run
         // a foreleg then reaches out straight ahead before it lands.
-        lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * 1.25));
+        lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * (gallop ? 2.0 : 1.25)));
         if (front && reach > 0)
             lp.cannon +=
                 reach * std::pow(std::sin(kPi * std::clamp((q - 0.45) / 0.55, 0.0, 1.0)), 2);
@@ -309,16 +313,28 @@ Pose PoseAt(const Gait& g, Action action, double t) {
     }
     case Action::Run: {
         Pose p = Standing(g);
-        double stance = g.trot ? 0.42 : 0.34;
-        double gallop[4] = {0.52, 0.62, 0.0, 0.1};
+        // Galloping, the hind feet land one after the other, then the
+        // forefeet; after the forefeet push off the animal flies with its
+        // legs gathered under it until the next hind foot lands.
+        double stance = g.trot ? 0.42 : 0.3;
+        double gallop[4] = {0.53, 0.6, 0.0, 0.14};
         double trot[4] = {0.5, 0.0, 0.0, 0.5};
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
-            p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
+            // Galloping forelegs are carried high, folded up under the chest.
+            double lift = g.runLift * (front && !g.trot ? 1.5 : 1.0);
+            p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, lift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front,
-                               g.trot ? 0 : g.runReach);
+                               g.trot ? 0 : g.runReach, !g.trot);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
+        // The spine stretches out as the forelegs reach for the ground and
+        // the hind legs push off, and gathers in the leap that follows the
+        // forelegs' push, all four legs bunched under the body.
+        if (!g.trot)
+            p.flex = g.runFlex * std::cos(turn - 2 * kPi * 0.35);
+        // Galloping, the forehand rises as the forelegs reach out and dips
+        // as they take the weight.
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.035 * std::sin(turn - 1.0);
         // Lowest as the legs gather under the body, highest in the leap.
         p.drop = g.runBob *
                  (g.trot ? 0.5 + 0.5 * std::cos(4 * kPi * t) : 0.5 + 0.5 * std::cos(turn + 0.6));

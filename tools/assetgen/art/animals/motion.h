@@ -12,7 +12,8 @@ struct Gait {
     double walkStride = 0.5, walkLift = 0.1;
     double runStride = 1.0, runLift = 0.22;
     double runReach = 0; // how far a galloping foreleg swings its hoof forward before landing
-    double walkBob = 0.025, runBob = 0.025; // how far the body dips in a stride
+    double walkBob = 0.025, runBob = 0.035; // how far the body dips in a stride
+    double runFlex = 1;                     // how far the spine stretches and gathers at a gallop
     bool trot = false;                      // runs at a trot (moose) instead of a gallop
     double neck = 0.75, head = 0.5;         // usual carriage
     double runNeck = 0.35, runHead = 0.3;
