@@ -116,6 +116,22 @@ Gait GaitFor(const BodyPlan& plan) {
     g.hindRoot = plan.hindLeg.root;
     g.frontLength = length(plan.frontLeg);
     g.hindLength = length(plan.hindLeg);
+    // Lying on its side, the trunk sinks until its lowest mass presses a
+    // little into the ground.
+    const double c = std::cos(g.deadRoll), s = std::sin(g.deadRoll);
+    double lowest = 1e9;
+    std::vector<Blob> trunk = plan.masses;
+    trunk.insert(trunk.end(), {plan.chest, plan.barrel, plan.hips, plan.withers});
+    for (const Blob& b : trunk)
+        for (double side : {-1.0, 1.0}) {
+            if (!b.paired && side < 0)
+                continue;
+            double z = b.paired ? std::fabs(b.centre.z) * side : b.centre.z;
+            double y = 1 + (b.centre.y - 1) * c - z * s;
+            double reach = std::hypot(b.radii.y * c, b.radii.z * s);
+            lowest = std::min(lowest, y - reach);
+        }
+    g.deadDrop = lowest + 0.03;
     return g;
 }
 

@@ -142,10 +142,10 @@ Pose DeadPose(const Gait& g) {
     const int lowerFront = rightUp ? FrontLeft : FrontRight;
     const int upperHind = rightUp ? HindRight : HindLeft;
     const int lowerHind = rightUp ? HindLeft : HindRight;
-    p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.65, 0.05);
-    p.legs[upperFront] = Lying(g, p, upperFront, 0.84, 0.95, 0.26);
-    p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.7, 0.05);
-    p.legs[upperHind] = Lying(g, p, upperHind, 0.86, -0.95, 0.24);
+    p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.75, 0.05);
+    p.legs[upperFront] = Lying(g, p, upperFront, 0.82, 0.55, 0.3);
+    p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.75, 0.05);
+    p.legs[upperHind] = Lying(g, p, upperHind, 0.75, -0.45, 0.28);
     // The neck stretched out ahead of the chest and swung down to the
     // ground, the head lying on its cheek.
     p.neck = 0.0;
@@ -203,29 +203,30 @@ Pose Kneeling(const Gait& g) {
     return p;
 }
 
-// On its knees and tipping over onto its side: the body rolls away from
-// the viewer and sinks, the forelegs stay folded, the hind legs buckle, and
-// the near legs, still planted, splay out from under the rolling belly.
+// Down on its chest and tipping over: the forelegs folded under the
+// brisket, the chest and chin on the ground, the rump still up on hind legs
+// that buckle at the hocks, the near one giving way out to the side as the
+// body starts to roll away from the viewer.
 Pose Tipping(const Gait& g) {
     Pose p;
     const double lf = g.frontLength, lh = g.hindLength;
-    p.pitch = -0.2;
-    p.roll = g.deadRoll * 0.7;
-    p.drop = 0.3 * lf + 0.35 * (g.deadDrop - 0.3 * lf);
+    p.pitch = -0.22;
+    p.roll = g.deadRoll * 0.4;
+    p.drop = 0.3 * lf + 0.4 * (g.deadDrop - 0.3 * lf);
     if (g.plantigrade) {
         p.legs[FrontLeft] = {0.3 * lf, 0, 1.0, 0.02};
-        p.legs[FrontRight] = {0.4 * lf, 0, 1.2, 0.3};
+        p.legs[FrontRight] = {0.45 * lf, 0, 1.2, 0.25};
     } else {
-        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.35, 0.02};
-        p.legs[FrontRight] = {0.3 * lf, 0.02, -0.2, 0.45};
+        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.45, 0.02};
+        p.legs[FrontRight] = {0.12 * lf, 0.0, -1.2, 0.2};
     }
-    p.legs[HindLeft] = {0.12 * lh, 0, 0.5, 0.02};
-    p.legs[HindRight] = {-0.15 * lh, 0.02, -0.3, 0.45};
-    p.neck = -0.05;
-    p.head = 0.0;
+    p.legs[HindLeft] = {0.2 * lh, 0, 0.9, 0.02};
+    p.legs[HindRight] = {-0.2 * lh, 0.0, -0.35, 0.35};
+    p.neck = 0.0;
+    p.head = 0.1;
     // The head rolls a little less than the body, so that the antlers or
     // horns lean over with it yet still show both beams.
-    p.headRoll = g.deadRoll * -0.3;
+    p.headRoll = g.deadRoll * -0.2;
     p.tail = 0.4;
     return p;
 }

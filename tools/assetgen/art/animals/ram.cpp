@@ -132,10 +132,11 @@ BodyPlan RamPlan() {
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
+    // Dead, the head lies propped on the curl.
+    p.gait.deadNeckDrop = 0;
     // Dozing, the ram holds its face up out of the curl and clear of the
     // folded forelegs.
     p.gait.dozeNeck = 0.12;
-    p.gait.deadDrop = 0.56;
     p.pixelsPerMetre = 66;
     return p;
 }
