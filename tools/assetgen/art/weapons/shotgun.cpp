@@ -166,10 +166,10 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         // The burst at the muzzle: a white-hot ball of fire with a short
         // star of flame round it, the smoke rolling out and drifting off
         // to the right on the breeze.
-        Smoke(cr, 100, 15, 22, 5, 7, 10, 46);
-        Smoke(cr, 40, 19, 7, 3, 4.5, 4, 47);
-        Flash(cr, 68, 15, 40, 0.3);
-        c.paint(Fireball(34, 30, 13, 1.4, 47), 68 - 17, 16 - 15);
+        Smoke(cr, 100, 6, 22, 5, 7, 10, 46);
+        Smoke(cr, 40, 9, 7, 3, 4.5, 4, 47);
+        Flash(cr, 68, 4, 40, 0.3);
+        c.paint(Fireball(30, 28, 12, 1.4, 47), 68 - 15, 4 - 14);
     }
     return c.image();
 }
