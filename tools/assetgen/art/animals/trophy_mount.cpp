@@ -27,6 +27,9 @@ constexpr double kOutlineShade = 0.45;
 // coat by up to this share of its value.
 constexpr double kStrokeLength = 9;
 constexpr double kStrokeContrast = 0.28;
+// A horn's growth rings: how far apart (metres) and how much darker.
+constexpr double kRingSpacing = 0.03;
+constexpr double kRingDepth = 0.35;
 
 // How a taxidermist sets the species up: where the wall cuts the body
 // (body-frame x; everything behind it is in the wall), how the head is
@@ -60,7 +63,35 @@ MountPose PoseOf(Species s) {
 struct MountModel {
     Model model;
     RenderSettings settings;
+    // The centres of each horn's parts from base to tip (the ram's), in the
+    // view's frame.
+    std::vector<std::vector<Vec3>> horns;
 };
+
+// A taxidermist's rack on the wall reads heavier than the same antlers on a
+// running animal: each antler drawn smaller about its base by `size`, its
+// beam and tines thicker by `weight`.
+void SetRack(Model& model, double size, double weight) {
+    for (double side : {-1.0, 1.0}) {
+        const Ellipsoid* base = nullptr;
+        for (const Ellipsoid& e : model.parts())
+            if (e.material.keepWhole && e.centre.z * side > 0 &&
+                (!base || e.centre.y < base->centre.y))
+                base = &e;
+        if (!base)
+            continue;
+        const Vec3 root = base->centre;
+        for (Ellipsoid& e : model.parts()) {
+            if (!e.material.keepWhole || e.centre.z * side <= 0)
+                continue;
+            e.centre = root + (e.centre - root) * size;
+            Vec3 r = e.radii * size;
+            double longest = std::max({r.x, r.y, r.z});
+            auto thicken = [&](double v) { return v < longest ? v * weight : v; };
+            e.radii = {thicken(r.x), thicken(r.y), thicken(r.z)};
+        }
+    }
+}
 
 MountModel Build(Species s) {
     BodyPlan plan = PlanOf(s);
@@ -68,7 +99,9 @@ MountModel Build(Species s) {
     // the antlers' bases from the room.
     if (s == Species::Elk) {
         plan.earAt.x -= 0.05;
-        plan.earSpread = 1.25;
+        plan.earAt.z += 0.02;
+        plan.earSpread = 1.35;
+        plan.earSize = plan.earSize * 1.15;
         // A mounted elk's nose is set short and deep, the way the skin
         // lies over the form, not drawn out into a bill.
         plan.muzzle.centre.x -= 0.05;
@@ -79,6 +112,9 @@ MountModel Build(Species s) {
         plan.mouthTo.x -= 0.1;
         plan.noseScale = 0.85;
     }
+    // Seen this close the nostrils are soft dark hollows, not black holes.
+    if (s == Species::Ram)
+        plan.nostril = Rgb(86, 70, 58);
     MountPose mp = PoseOf(s);
     Pose pose;
     pose.neck = mp.neck;
@@ -88,6 +124,8 @@ MountModel Build(Species s) {
     pose.withLegs = false;
     MountModel out;
     out.model = BuildAnimal(plan, pose);
+    if (s == Species::Elk)
+        SetRack(out.model, 0.85, 1.4);
     // Seen this large, the coat's noise is laid finer and stronger, so that
     // it reads as hair rather than as blotches on a smooth hide.
     for (Ellipsoid& e : out.model.parts()) {
@@ -110,6 +148,14 @@ MountModel Build(Species s) {
     // hang above the eye).
     Basis view = RotateY(-(kPi / 2 - mp.turn)).then(RotateX(-0.06));
     out.model.transform(view);
+    if (s == Species::Ram)
+        for (double side : {-1.0, 1.0}) {
+            std::vector<Vec3> chain;
+            for (const Ellipsoid& e : out.model.parts())
+                if (e.material.keepWhole && view.applyInverse(e.centre).z * side > 0)
+                    chain.push_back(e.centre);
+            out.horns.push_back(chain);
+        }
     out.settings.clip = true;
     out.settings.clipNormal = view.apply(Normalize({1, mp.slope, 0}));
     out.settings.clipOffset =
@@ -124,18 +170,21 @@ MountModel Build(Species s) {
     return out;
 }
 
-// Which pixels of the mount are hair (not bone, horn, eye or nose): the
-// model drawn again flat, the hair white and the rest black.
-std::vector<bool> HairMask(const MountModel& m) {
+// What each pixel of the mount shows: the model drawn again flat, hair
+// red, bone and horn green, the rest (eyes, nose, hooves) black.
+enum class Stuff : std::uint8_t { None, Hair, Bone };
+
+std::vector<Stuff> StuffMask(const MountModel& m) {
     Model mask = m.model;
     for (Ellipsoid& e : mask.parts()) {
-        bool hair = e.material.fur > 0.03 && !e.material.keepWhole && e.material.gloss < 0.1;
+        bool bone = e.material.keepWhole;
+        bool hair = !bone && e.material.fur > 0.03 && e.material.gloss < 0.1;
         Material flat;
-        flat.base = flat.other = hair ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+        flat.base = flat.other = hair ? Rgb(255, 0, 0) : bone ? Rgb(0, 255, 0) : Rgb(0, 0, 0);
         flat.fur = 0;
         flat.rim = 0;
         flat.blend = false;
-        flat.keepWhole = e.material.keepWhole;
+        flat.keepWhole = bone;
         e.material = flat;
     }
     RenderSettings s = m.settings;
@@ -146,11 +195,55 @@ std::vector<bool> HairMask(const MountModel& m) {
     s.shadow = 0;
     s.depthCue = 0;
     Rendering r = RenderModel(mask, s);
-    std::vector<bool> out;
+    std::vector<Stuff> out;
     out.reserve(r.image.pixels().size());
     for (const Rgba& p : r.image.pixels())
-        out.push_back(p.a >= 128 && p.g >= 100);
+        out.push_back(p.a < 128                ? Stuff::None
+                      : p.r >= 90 && p.r > p.g ? Stuff::Hair
+                      : p.g >= 90              ? Stuff::Bone
+                                               : Stuff::None);
     return out;
+}
+
+// Growth rings across a ram's horns: each horn is the chain of its parts
+// in the order they were built; a horn pixel takes its place along the
+// nearest chain, and a darker ridge is drawn every so far along it.
+void RingHorns(Image& image, const std::vector<Stuff>& stuff, const Rendering& r,
+               const std::vector<std::vector<Vec3>>& horns) {
+    const double spacing = kRingSpacing * r.scale;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (stuff[std::size_t(y) * image.width() + x] != Stuff::Bone)
+                continue;
+            double best = 1e30, along = 0;
+            for (const auto& chain : horns) {
+                double run = 0;
+                for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+                    double ax = r.pixelX(chain[i]), ay = r.pixelY(chain[i]);
+                    double bx = r.pixelX(chain[i + 1]), by = r.pixelY(chain[i + 1]);
+                    double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+                    double t = len2 > 0
+                                   ? std::clamp(((x + 0.5 - ax) * dx + (y + 0.5 - ay) * dy) / len2,
+                                                0.0, 1.0)
+                                   : 0;
+                    double px = ax + dx * t - x - 0.5, py = ay + dy * t - y - 0.5;
+                    double d = px * px + py * py;
+                    if (d < best) {
+                        best = d;
+                        along = run + t * std::sqrt(len2);
+                    }
+                    run += std::sqrt(len2);
+                }
+            }
+            double f = along / spacing;
+            double ridge = std::pow(std::fabs(std::cos(f * kPi)), 12);
+            double k = 1 - kRingDepth * ridge;
+            Rgba& p = image.at(x, y);
+            auto scale = [k](std::uint8_t c) {
+                return std::uint8_t(std::clamp(c * k + 0.5, 0.0, 255.0));
+            };
+            p = {scale(p.r), scale(p.g), scale(p.b), p.a};
+        }
 }
 
 unsigned Scramble(int a, int b) {
@@ -163,10 +256,10 @@ unsigned Scramble(int a, int b) {
 // Strokes of lighter and darker hair laid down and back over the coat,
 // one pixel wide, each a few pixels long, so that the coat reads as hair
 // put in by hand rather than as a smooth hide.
-void PaintHair(Image& image, const std::vector<bool>& hair) {
+void PaintHair(Image& image, const std::vector<Stuff>& stuff) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            if (!hair[std::size_t(y) * image.width() + x])
+            if (stuff[std::size_t(y) * image.width() + x] != Stuff::Hair)
                 continue;
             // The lay of the hair: down the neck and back from the nose,
             // swirling a little from place to place.
@@ -266,7 +359,10 @@ assetgen::RgbaImage RenderMountAt(Species s, double pixelsPerMetre) {
     m.settings.pixelsPerUnit = pixelsPerMetre;
     m.settings.supersample = 3;
     Rendering r = RenderModel(m.model, m.settings);
-    PaintHair(r.image, HairMask(m));
+    std::vector<Stuff> stuff = StuffMask(m);
+    PaintHair(r.image, stuff);
+    if (!m.horns.empty())
+        RingHorns(r.image, stuff, r, m.horns);
     Illustrate(r.image);
     PixelBox box = OpaqueBounds(r.image);
     return ToCore(r.image.crop(box.left - 1, box.top - 1, box.right - box.left + 2,
