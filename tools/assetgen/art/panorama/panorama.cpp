@@ -188,8 +188,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.05;
-        near.scrubColour = {100, 112, 84};
+        near.scrub = 0;
         near.rocky = 0.15;
         near.haze = 0.04;
         break;
