@@ -82,6 +82,37 @@ TEST_P(GroundShadow, GroundsTheFootOnBothSidesAndFadesOut) {
     }
 }
 
+// The game lets shots through the shade by its colours, so every pixel of
+// the shade must be one of the area's two shadow colours exactly, on every
+// ground, and the thing itself keeps its own colours.
+TEST_P(GroundShadow, KeepsToTheAreasTwoShadowColours) {
+    const Case c = GetParam();
+    for (int area = 1; area <= 4; ++area) {
+        const AreaStyle style = StyleOfArea(area);
+        const assetgen::RgbaImage in = Block(c.width, c.height, c.block);
+        const assetgen::RgbaImage out = WithGroundShadow(in, style);
+        const int pad = (out.width - in.width) / 2;
+        auto is = [](const assetgen::Rgba& p, assetgen::Colour k) {
+            return p.r == k.r && p.g == k.g && p.b == k.b && p.a == 255;
+        };
+        int shade = 0;
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                const assetgen::Rgba p = out.at(x, y);
+                const bool wasDrawn =
+                    y < in.height && x >= pad && x < pad + in.width && Opaque(in, x - pad, y);
+                if (wasDrawn) {
+                    EXPECT_EQ(p, in.at(x - pad, y)) << area << " at " << x << "," << y;
+                } else if (p.a != 0) {
+                    ++shade;
+                    EXPECT_TRUE(is(p, style.shadow) || is(p, style.shadowDeep))
+                        << area << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(shade, 0) << area;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GroundShadow,
                          ::testing::Values(Case{40, 20, 30}, Case{170, 112, 150},
                                            Case{362, 84, 340}));

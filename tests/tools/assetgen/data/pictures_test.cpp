@@ -127,6 +127,50 @@ TEST(Pictures, LodgeBoardsArePaintedWhereTheirButtonsGo) {
             }
 }
 
+// The game hides the trophy room's buttons while a report is open; the wall
+// under each must then still show the button, with its label, not a blank
+// slab.
+TEST(Pictures, TrophyWallShowsEachRoomButtonUnderIt) {
+    auto wall = FindBitmap(KvrnResources(), 146);
+    ASSERT_TRUE(wall);
+    std::string why;
+    auto control = CheckSpriteFile(ReadGenerated("control.spf"), &why);
+    ASSERT_TRUE(control) << why;
+    struct Place {
+        int set, x, y;
+    };
+    auto brightness = [](std::uint8_t v) {
+        const Colour& c = MasterPalette()[v];
+        return c.r + c.g + c.b;
+    };
+    for (Place p : {Place{5, 5, 439}, Place{3, 525, 439}}) {
+        auto frames = control->set(p.set);
+        ASSERT_EQ(frames.size(), 2u) << "set " << p.set;
+        const DecodedFrame& normal = *frames[1];
+        // The button's letters are its brightest pixels; on the wall the same
+        // pixels must stand out from the face around them.
+        int brightest = 0;
+        for (std::uint8_t v : normal.image.pixels)
+            if (v != control->keyIndex)
+                brightest = std::max(brightest, brightness(v));
+        long letters = 0, letterCount = 0, face = 0, faceCount = 0;
+        for (int y = 6; y < normal.height - 6; ++y)
+            for (int x = 6; x < normal.width - 6; ++x) {
+                const int under = brightness(wall->image.at(p.x + x, p.y + y));
+                if (brightness(normal.image.at(x, y)) > brightest * 9 / 10) {
+                    letters += under;
+                    ++letterCount;
+                } else {
+                    face += under;
+                    ++faceCount;
+                }
+            }
+        ASSERT_GT(letterCount, 40) << "set " << p.set;
+        EXPECT_GT(letters / letterCount, face / faceCount + 60)
+            << "set " << p.set << ": no label on the wall under the button";
+    }
+}
+
 TEST(Pictures, DataDirectoryHasTheFontsDocumentsAndIcons) {
     for (const char* name :
          {"fonts/LiberationMono-Bold.ttf", "fonts/LiberationSans-Regular.ttf", "kvrn.html",

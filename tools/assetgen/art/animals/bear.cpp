@@ -7,9 +7,29 @@ namespace art {
 namespace {
 
 const Colour kFur = Rgb(24, 22, 22);
-const Colour kSheen = Rgb(45, 40, 37);
-const Colour kMuzzle = Rgb(140, 108, 78);
+const Colour kSheen = Rgb(54, 47, 44);
+const Colour kMuzzle = Rgb(152, 116, 80);
 const Colour kClaw = Rgb(150, 140, 124);
+
+// The head drawn larger about its poll, the ears larger again: a bear's
+// broad head and round ears must read at the size the game shows it.
+void ScaleHead(BodyPlan& p, double k, double ears) {
+    auto blob = [k](Blob& b) {
+        b.centre = b.centre * k;
+        b.radii = b.radii * k;
+    };
+    blob(p.skull);
+    blob(p.muzzle);
+    for (Blob& b : p.headMasses)
+        blob(b);
+    p.eyeAt = p.eyeAt * k;
+    p.eyeSize *= k;
+    p.nostrilAt = p.nostrilAt * k;
+    p.mouthFrom = p.mouthFrom * k;
+    p.mouthTo = p.mouthTo * k;
+    p.earAt = p.earAt * k;
+    p.earSize = p.earSize * (k * ears);
+}
 
 } // namespace
 
@@ -17,12 +37,13 @@ BodyPlan BearPlan() {
     BodyPlan p;
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.42);
     fur.furScale = 26;
-    fur.sheen = 0.26;
-    // Black hair: the back light catches only its very edge.
-    fur.rim = 0.8;
+    fur.sheen = 0.32;
+    // Black hair: the back light catches its edge, grey-brown, so that the
+    // near legs and the head stand off the body.
+    fur.rim = 1.1;
     // The face a shade lighter than the body, so that it reads against it.
     Material head = fur;
-    head.base = Mix(kSheen, kMuzzle, 0.18);
+    head.base = Mix(kSheen, kMuzzle, 0.12);
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.35}, fur};
     p.barrel = {{-0.08, 0.72, 0}, {0.42, 0.29, 0.37}, fur};
     p.hips = {{-0.45, 0.74, 0}, {0.34, 0.3, 0.32}, fur};
@@ -41,31 +62,31 @@ BodyPlan BearPlan() {
     p.neckCoat = fur;
     p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.168}, head};
     p.muzzle = {{0.26, -0.045, 0},
-                {0.155, 0.09, 0.078},
-                Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.2, 0.7, 0.08)};
+                {0.155, 0.1, 0.09},
+                Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.55, 0.45, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {
         // The brow over the eyes, the broad cheeks, the tan bridge of the
         // straight face.
         {{0.07, 0.07, 0}, {0.12, 0.08, 0.13}, head},
         {{0.02, -0.04, 0.09}, {0.13, 0.1, 0.07}, head, 0, true},
-        {{0.28, -0.005, 0}, {0.11, 0.055, 0.06}, tan, -0.08},
+        {{0.28, -0.005, 0}, {0.11, 0.062, 0.07}, tan, -0.08},
         // The chin and lower jaw, so that the muzzle ends blunt.
         {{0.24, -0.095, 0}, {0.11, 0.05, 0.06}, Coat(Rgb(92, 72, 56), 0.06), 0.05},
     };
     p.nose = Glossy(Rgb(20, 18, 18), 0.3);
     p.noseScale = 0.95;
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
-    p.eyeAt = {0.14, 0.05, 0.11};
+    p.eyeAt = {0.19, 0.06, 0.1};
     p.eyeSize = 0.022;
-    p.eyeRing = Rgb(74, 62, 54);
+    p.eyeRing = Rgb(96, 80, 66);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.18, -0.095, 0.045};
     p.mouthTo = {0.34, -0.088, 0.025};
     p.earInside = Rgb(70, 58, 52);
-    p.earAt = {-0.03, 0.11, 0.1};
+    p.earAt = {-0.03, 0.11, 0.115};
     p.earSize = {0.074, 0.076, 0.052};
-    p.earSpread = 0.9;
+    p.earSpread = 1.1;
     p.earCoat = fur;
     p.tailRoot = {-0.75, 0.77, 0};
     p.tailLength = 0.06;
@@ -86,8 +107,13 @@ BodyPlan BearPlan() {
     front.pieceLength = 0.025;
     // Long pale claws that show past the toes.
     front.clawScale = 1.8;
-    front.coat = fur;
-    front.lowerCoat = fur;
+    // The legs catch a little more of the light than the body, so that
+    // near and far legs part against the dark belly.
+    Material legFur = fur;
+    legFur.sheen = 0.42;
+    legFur.rim = 1.5;
+    front.coat = legFur;
+    front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
     hind.root = {-0.5, 0.65, 0.19};
@@ -116,6 +142,7 @@ BodyPlan BearPlan() {
     p.gait.liftedCannonFront = 0.6;
     p.gait.liftedCannonHind = 0.4;
     p.pixelsPerMetre = 62;
+    ScaleHead(p, 1.1, 1.2);
     return p;
 }
 

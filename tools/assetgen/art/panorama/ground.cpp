@@ -41,6 +41,13 @@ struct Stream {
     double halfWidth(double u) const { return 6 + 2 * std::sin(u / 60); }
 };
 
+// Whether a map point lies in the sage flat's dry wash or on its banks.
+bool InWash(const GroundSetting& g, double x, double y) {
+    Stream wash(g.streamBearing);
+    auto [u, v] = wash.local(x, y);
+    return std::fabs(v) < wash.halfWidth(u) * 0.8 + 2;
+}
+
 // The range's meadow: a mown ground round the firing point and down to the
 // targets, with the meadow's long grass beyond its ragged edge.
 constexpr double kTargetsMid = -0.25, kBackstopDistance = 345;
@@ -119,6 +126,20 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
+        // A dry wash winds across the flat: a bed of pale sand and gravel
+        // between low cut banks, the bank facing away from the sun in shade.
+        Stream wash(g.streamBearing);
+        auto [u, v] = wash.local(p.x, p.y);
+        double hw = wash.halfWidth(u) * 0.8, dist = std::fabs(v);
+        if (dist < hw) {
+            double grit = WorldNoise(p, 1.4, g.seed + 44);
+            c = Blend({186, 166, 126}, {222, 206, 168}, Posterise(grit, 3, 0.5));
+            if (WorldNoise(p, 0.6, g.seed + 45) > 0.78 && p.d < 200)
+                c = {132, 118, 96}; // a pebble
+        } else if (dist < hw + 1.6) {
+            bool shaded = (v > 0) == (std::sin(sun.bearing - g.streamBearing) > 0);
+            c = shaded ? Col{118, 92, 66} : Col{210, 184, 140};
+        }
         break;
     }
     case 3: {
@@ -191,7 +212,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     default: {
         // A hay meadow gone gold at its tips round the mown lane.
-        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {156, 156, 76});
+        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {128, 140, 60});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
@@ -368,7 +389,9 @@ enum Kind {
     kRabbitbrush,
     kBunchgrass,
     kShrub,
-    kTwigs
+    kTwigs,
+    kThicket,
+    kThicketTree
 };
 
 } // namespace
@@ -436,8 +459,14 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     case 2:
         // Sage in patches, thinner where the grass takes over, with
         // rabbitbrush and bunchgrass between.
-        scatter(10, 26, 520, 0.7, kSage, 200, [](double x, double y) {
-            return ValueNoise({x / 90, y / 90, 2.2}) > 0.46;
+        // Sage thick in some stretches, scattered in others, none in the
+        // dry wash.
+        scatter(6, 26, 520, 0.75, kSage, 200, [&](double x, double y) {
+            return ValueNoise({x / 90, y / 90, 2.2}) > 0.58 && !InWash(g, x, y);
+        });
+        scatter(13, 26, 520, 0.6, kSage, 205, [&](double x, double y) {
+            double n = ValueNoise({x / 90, y / 90, 2.2});
+            return n > 0.38 && n <= 0.58 && !InWash(g, x, y);
         });
         scatter(16, 26, 300, 0.35, kRabbitbrush, 240, always);
         scatter(7, 24, 120, 0.45, kBunchgrass, 250, always);
@@ -516,6 +545,15 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
             return u > -9 && u < 38 && std::fabs(v) < 29;
         });
+        // At both ends of the backstop, where the bank slopes down into
+        // the meadow, a thicket of brush and young trees closes it off.
+        for (int end : {-1, 1})
+            for (int k = 0; k < 30; ++k) {
+                double b = kTargetsMid + end * (1.5 + 0.45 * CellHash(k, end, 580));
+                double d = kBackstopDistance - 45 + 40 * CellHash(k, end, 581);
+                place(std::cos(b) * d, std::sin(b) * d, k % 3 == 0 ? kThicketTree : kThicket,
+                      CellHash(k, end, 582) * 1000);
+            }
         scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
             return MownShare(p) < 0.6;
@@ -535,6 +573,64 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     const Tones dry{{110, 90, 50}, {168, 146, 90}, {220, 204, 146}};
     const Tones stalks{{100, 82, 56}, {150, 126, 84}, {196, 176, 126}};
     const Tones fir{{14, 34, 24}, {34, 66, 44}, {70, 104, 70}};
+    if (g.area == 5) {
+        // The backstop, drawn before the things in front of it: an earth bank behind the targets,
+        // grassed on its crown, its face of bare earth scored by the rain.
+        double scale = 30 / kBackstopDistance;
+        double foot = g.horizon + (kGroundY - g.horizon) * scale;
+        for (int col = 0; col < W; ++col) {
+            double hb = BackstopHeight(BearingOf(col)) * scale *
+                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
+            if (hb < 0.5)
+                continue;
+            double side = sun.side(col);
+            // Its shadow on the meadow at its foot.
+            for (int y = int(foot); y < int(foot) + 3; ++y)
+                At(picture, col, y) = Scale(At(picture, col, y), 0.7);
+            const int top = int(std::floor(foot - hb));
+            for (int y = top; y < int(foot); ++y) {
+                double up = (foot - y) / hb; // 0 foot .. 1 crown
+                double grain = Patch(col, y * 3, 5, 77, 2);
+                double streak = Patch(col, y * 0.15, 3, 78, 2);
+                // The bank's face leans back: lit along its brow, darker down
+                // to its foot, scored by the rain.
+                double lit =
+                    0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
+                Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
+                // Grass on its crown, the sunlit lip against the trees behind.
+                if (up > 0.8 - (grain - 0.5) * 0.2)
+                    c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
+                             Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
+                if (y == top)
+                    c = {164, 180, 92};
+                At(picture, col, y) = c;
+            }
+        }
+        // A numbered board on a post above the bank behind each target lane.
+        const double lanes[6] = {1.0, 0.7, 0.3, -0.2, -0.8, -1.5};
+        static const char* const kDigits[6][5] = {
+            {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
+            {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"},
+            {"###", "#..", "##.", "..#", "##."}, {".##", "#..", "###", "#.#", "###"}};
+        for (int lane = 0; lane < 6; ++lane) {
+            double b = lanes[lane] < 0 ? lanes[lane] + 2 * kPi : lanes[lane];
+            int cx = Wrap(int(W - W * b / (2 * kPi)));
+            int top = int(foot - BackstopHeight(b) * scale) - 12;
+            for (int y = top; y < int(foot); ++y) // the post
+                for (int x = cx; x < cx + 2; ++x)
+                    At(picture, x, y) = x == cx ? Col{120, 90, 56} : Col{70, 50, 30};
+            for (int y = top - 7; y < top; ++y) // the board
+                for (int x = cx - 3; x < cx + 5; ++x) {
+                    int dx = x - (cx - 2), dy = y - (top - 6);
+                    bool ink =
+                        dx >= 1 && dx < 4 && dy >= 0 && dy < 5 && kDigits[lane][dy][dx - 1] == '#';
+                    bool rim = y == top - 7 || y == top - 1 || x == cx - 3 || x == cx + 4;
+                    At(picture, x, y) = ink   ? Col{30, 26, 22}
+                                        : rim ? Col{150, 140, 120}
+                                              : Col{236, 232, 214};
+                }
+        }
+    }
     for (const Thing& t : things) {
         double side = sun.side(int(t.col) % W);
         // Far off, the things take on the haze of the air between.
@@ -662,6 +758,20 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                          hazed(shrub), side, t.seed + k);
             break;
         }
+        case kThicket: {
+            const Tones brush{{34, 58, 26}, {72, 102, 44}, {134, 158, 78}};
+            double w = 200 * s * (0.6 + 0.7 * r01),
+                   h = w * (0.5 + 0.3 * std::fmod(t.seed * 3.1, 1.0));
+            for (int k = 0; k < 3; ++k)
+                Bush(picture, t.col + (k - 1) * w * 0.35, t.base, w * 0.6, h * (0.6 + 0.25 * k),
+                     hazed(brush), side, t.seed + k * 5);
+            break;
+        }
+        case kThicketTree: {
+            double h = (280 + std::fmod(t.seed, 220.0)) * s;
+            Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
+            break;
+        }
         case kJuniper: {
             double w = 70 * s, h = 80 * s;
             if (h >= 1.5)
@@ -710,65 +820,6 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             // Dry grass standing out of the snow.
             GrassClump(picture, t.col, t.base, 16 * s * (0.6 + 0.8 * r01), stalks, side, t.seed);
             break;
-        }
-    }
-
-    if (g.area == 5) {
-        // The backstop: an earth bank behind the targets, grassed on its
-        // crown, its face of bare earth scored by the rain.
-        double scale = 30 / kBackstopDistance;
-        double foot = g.horizon + (kGroundY - g.horizon) * scale;
-        for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale *
-                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
-            if (hb < 0.5)
-                continue;
-            double side = sun.side(col);
-            // Its shadow on the meadow at its foot.
-            for (int y = int(foot); y < int(foot) + 3; ++y)
-                At(picture, col, y) = Scale(At(picture, col, y), 0.7);
-            const int top = int(std::floor(foot - hb));
-            for (int y = top; y < int(foot); ++y) {
-                double up = (foot - y) / hb; // 0 foot .. 1 crown
-                double grain = Patch(col, y * 3, 5, 77, 2);
-                double streak = Patch(col, y * 0.15, 3, 78, 2);
-                // The bank's face leans back: lit along its brow, darker down
-                // to its foot, scored by the rain.
-                double lit =
-                    0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
-                Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
-                // Grass on its crown, the sunlit lip against the trees behind.
-                if (up > 0.8 - (grain - 0.5) * 0.2)
-                    c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
-                             Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
-                if (y == top)
-                    c = {164, 180, 92};
-                At(picture, col, y) = c;
-            }
-        }
-        // A numbered board on a post above the bank behind each target lane.
-        const double lanes[6] = {1.0, 0.7, 0.3, -0.2, -0.8, -1.5};
-        static const char* const kDigits[6][5] = {
-            {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
-            {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"},
-            {"###", "#..", "##.", "..#", "##."}, {".##", "#..", "###", "#.#", "###"}};
-        for (int lane = 0; lane < 6; ++lane) {
-            double b = lanes[lane] < 0 ? lanes[lane] + 2 * kPi : lanes[lane];
-            int cx = Wrap(int(W - W * b / (2 * kPi)));
-            int top = int(foot - BackstopHeight(b) * scale) - 12;
-            for (int y = top; y < int(foot); ++y) // the post
-                for (int x = cx; x < cx + 2; ++x)
-                    At(picture, x, y) = x == cx ? Col{120, 90, 56} : Col{70, 50, 30};
-            for (int y = top - 7; y < top; ++y) // the board
-                for (int x = cx - 3; x < cx + 5; ++x) {
-                    int dx = x - (cx - 2), dy = y - (top - 6);
-                    bool ink =
-                        dx >= 1 && dx < 4 && dy >= 0 && dy < 5 && kDigits[lane][dy][dx - 1] == '#';
-                    bool rim = y == top - 7 || y == top - 1 || x == cx - 3 || x == cx + 4;
-                    At(picture, x, y) = ink   ? Col{30, 26, 22}
-                                        : rim ? Col{150, 140, 120}
-                                              : Col{236, 232, 214};
-                }
         }
     }
 }

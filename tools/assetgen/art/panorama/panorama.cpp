@@ -149,6 +149,12 @@ Look LookOf(int area, const Relief& relief) {
         mid.slopeLit = {206, 178, 128};
         mid.scrub = 0;
         mid.scrubColour = {52, 66, 44};
+        mid.timber = 0.6;
+        mid.stand = 0.12;
+        mid.broadleaf = 1;
+        mid.trees = 0.7;
+        mid.forestShade = {70, 78, 62};
+        mid.forestLit = {112, 114, 84};
         mid.rocky = 0.3;
         mid.grain = 18;
         mid.haze = 0.1;
@@ -164,6 +170,13 @@ Look LookOf(int area, const Relief& relief) {
         hills.slopeLit = {190, 164, 106};
         hills.scrub = 0;
         hills.scrubColour = {54, 70, 44};
+        // Pinyon and juniper dot the foothills, thickest low down.
+        hills.timber = 0.7;
+        hills.stand = 0.16;
+        hills.broadleaf = 1;
+        hills.trees = 0.9;
+        hills.forestShade = {50, 62, 40};
+        hills.forestLit = {96, 104, 66};
         hills.rocky = 0.3;
         hills.grain = 16;
         hills.haze = 0.04;
@@ -175,8 +188,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.05;
-        near.scrubColour = {100, 112, 84};
+        near.scrub = 0;
         near.rocky = 0.15;
         near.haze = 0.04;
         break;

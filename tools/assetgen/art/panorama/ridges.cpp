@@ -157,7 +157,7 @@ double AspenGrove(const Ridge& r, double col, double above) {
     // clumps of every size, narrower than they are tall.
     double depth = std::clamp(
         (r.crest[Wrap(int(col))] - above) / std::max(2.0, r.crest[Wrap(int(col))]), 0.0, 1.0);
-    return RingFbm(col, above, W / 22.0, 1 / 34.0, r.seed + 40, 3) + 0.03 * depth;
+    return RingFbm(col, above, W / 50.0, 1 / 40.0, r.seed + 40, 3) + 0.03 * depth;
 }
 
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
@@ -233,6 +233,27 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             int bx = int(std::floor(col / 2.0)), by = int(std::floor(above / 2.0));
             if (r.scrub > 0 && CellHash(bx, by, int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
                 c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
+            if (r.rimrock > 0) {
+                // Rain has cut rills down the dry slopes, running down the
+                // fall line: each a shaded trough with a lit lip on the
+                // sunward side, with bare ground showing along it.
+                double fallDir = slope > 0 ? 0.5 : -0.5;
+                double down = crest - above;
+                double rill =
+                    Patch(col + down * fallDir, above * 0.07, r.grain * 0.8, r.seed + 120, 2);
+                double line = 1 - std::fabs(2 * rill - 1);
+                double reach =
+                    Smoothstep(2, 10, down) * (0.6 + 0.4 * Patch(col, 0, 30, r.seed + 121, 1));
+                if (line > 1 - 0.07 * reach)
+                    c = Scale(r.slopeShade, 0.82);
+                else if (line > 1 - 0.13 * reach && side * fallDir > 0)
+                    c = Blend(c, r.slopeLit, 0.5);
+                // Grass and sage in a fine mottle over the slope.
+                double tuft = CellHash(int(std::floor(col / 2.0)), int(std::floor(above / 1.5)),
+                                       int(r.seed) + 122);
+                if (tuft < 0.1 * Patch(col, above, 14, r.seed + 123, 2))
+                    c = Blend(c, r.scrubColour, 0.45);
+            }
         }
     }
     if (r.rimrock > 0) {
@@ -269,7 +290,7 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             sample->forest = float(above < forestTop ? forestTop - above
                                    : outliers > 0    ? -(above - forestTop) / outliers
                                                      : -2.0);
-        if (above < forestTop) {
+        if (above < forestTop && r.stand >= 0.5) { // open woodland shows the ground between
             forested = true;
             double stand = Patch(col, above, 22 * r.trees, r.seed + 90, 2) - 0.5;
             c = Scale(

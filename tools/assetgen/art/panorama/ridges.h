@@ -33,6 +33,7 @@ struct Ridge {
     double slopeCover = 0; // share of the height the lower slopes' cover reaches
     double aspen = 0;      // how much of the forest is aspen in belts
     double broadleaf = 0;  // share of round-crowned trees scattered in the wood
+    double stand = 0.93;   // share of the places for trees that hold one (low: open woodland)
     double haze = 0;       // share of the sky laid over the crest
     double baseHaze = 0;   // more of it towards the range's foot
     double grain = 24;     // size of the faces in pixels

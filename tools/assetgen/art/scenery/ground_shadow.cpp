@@ -62,7 +62,9 @@ void Paint(assetgen::RgbaImage& image, double cx, double cy, double rx, double r
                 image.at(x, y) = pano::ToRgba(pano::Scale(here, core > 0.35 ? 0.55 : 0.75));
                 continue;
             }
-            pano::Col c = core > 0.35 ? deep : pano::Blend(soft, deep, ragged * 0.4);
+            // Only the area's two shadow colours, so that every pixel of
+            // the shade keeps to the same two palette entries.
+            pano::Col c = core > 0.35 || ragged > 0.72 ? deep : soft;
 
             image.at(x, y) = pano::ToRgba(c);
         }

@@ -103,18 +103,22 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     // stems that show under it.
     PaddedCanvas c(kW, kH);
     cairo_t* cr = c.cr();
-    Stems(cr, 11, 54, 44, {62, 50, 38}, dice);
+    Stems(cr, 13, 56, 48, {84, 70, 56}, dice);
     AreaStyle sage = s;
-    sage.leafDark = {63, 104, 69};
-    sage.leaf = {100, 138, 92};
-    sage.leafLight = {128, 156, 112}; // pale grey-green in the sun
-    // Low and scrubby: many small rounded clumps, wider than high.
-    const Mass sprigs[] = {{34, 70, 20, 11, 0.3}, {62, 64, 22, 13, 0.45}, {96, 66, 24, 12, 0.3},
-                           {50, 76, 22, 10, 0.5}, {84, 76, 24, 11, 0.55}, {118, 76, 18, 10, 0.35},
-                           {20, 80, 14, 8, 0.4},  {130, 82, 12, 8, 0.4},  {72, 58, 14, 9, 0.5}};
+    // Silver-green, bluish in the shade: sage never has the grass's green
+    // nor the dry hills' grey.
+    sage.leafDark = {70, 90, 74};
+    sage.leaf = {122, 144, 112};
+    sage.leafLight = {164, 184, 140};
+    // Low and scrubby: separate sprigs, wider than high, with the twisted
+    // grey stems showing between and under them.
+    const Mass sprigs[] = {{30, 76, 17, 10, 0.3},   {60, 66, 19, 12, 0.45}, {98, 68, 21, 11, 0.3},
+                           {76, 58, 13, 8, 0.5},    {48, 82, 15, 8, 0.5},   {84, 80, 19, 10, 0.55},
+                           {120, 78, 16, 10, 0.35}, {16, 84, 11, 7, 0.4},   {134, 84, 10, 7, 0.4},
+                           {36, 90, 9, 5, 0.25},    {104, 90, 12, 5, 0.3}};
     for (const Mass& m : sprigs)
         LeafMass(cr, m, sage, dice, 0, 0.6);
-    GrassAtFoot(cr, 14, 136, {110, 92, 56}, {200, 180, 120}, dice);
+
     assetgen::RgbaImage img = c.image();
     FinishEdges(img);
     return img;
@@ -176,16 +180,20 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
     }
     // The drift the twigs stand in: two mounds, lit on the left, blue in
     // their lee, their foot breaking up into the snow round them.
-    const double mounds[2][3] = {{kW / 2.0 - 14, 34, 12}, {kW / 2.0 + 16, 28, 9}};
+    // Each mound in three passes: its blue body, the mid tone, and the lit
+    // crest up on its left, so it has a rounded top and a shaded flank.
+    const double mounds[3][3] = {
+        {kW / 2.0 - 10, 26, 17}, {kW / 2.0 + 14, 22, 12}, {kW / 2.0 - 32, 14, 7}};
+    const Colour tones[3] = {{160, 176, 210}, {214, 222, 238}, {248, 250, 253}};
     for (const auto& m : mounds)
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < 3; ++pass) {
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, m[0] + (pass ? -3 : 2), kH + 2 - (pass ? 1.5 : 0));
-            cairo_scale(cr, m[1] - pass * 3, m[2] - pass * 1.5);
+            cairo_translate(cr, m[0] - pass * 3.5, kH + 1 - pass * 1.2);
+            cairo_scale(cr, m[1] * (1 - pass * 0.22), m[2] * (1 - pass * 0.2));
             cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
             cairo_restore(cr);
-            SetColour(cr, pass ? Colour{240, 243, 250} : Colour{168, 182, 212});
+            SetColour(cr, tones[pass]);
             cairo_fill(cr);
         }
     assetgen::RgbaImage img = c.image();

@@ -59,105 +59,180 @@ private:
 struct Facet {
     double nx, ny, nz;
     int id;
+    double seedV; // height of the facet's seed, as a share of the rock's
 };
 
-// The facet under (u, v): the nearest of a scatter of seeds; each facet is a
-// flat plane tilted from the dome's surface at its seed.
-Facet FacetAt(double u, double v, double cell, double seed) {
+struct FacetPair {
+    Facet near, next; // the facet under the point and its nearest neighbour
+    double edge;      // how far the point lies from the edge between them
+};
+
+// The facets under (u, v): the nearest of a scatter of seeds and the next
+// nearest; each facet is a flat plane tilted from the dome's surface at its
+// seed, so a few big planes turn up to the sky, towards the light or away.
+FacetPair FacetsAt(double u, double v, double cell, double seed, double tilt) {
     int ci = int(std::floor(u / cell)), cj = int(std::floor(v / cell));
-    double best = 9;
-    int bi = 0, bj = 0;
-    double bu = 0, bv = 0;
+    struct Seed {
+        double d = 9, u = 0, v = 0;
+        int i = 0, j = 0;
+    } best, second;
     for (int j = cj - 1; j <= cj + 1; ++j)
         for (int i = ci - 1; i <= ci + 1; ++i) {
             double pu = (i + 0.15 + 0.7 * CellHash(i, j, int(seed * 10))) * cell;
             double pv = (j + 0.15 + 0.7 * CellHash(i, j, int(seed * 10) + 1)) * cell;
             double d = std::hypot(u - pu, (v - pv) * 1.25);
-            if (d < best) {
-                best = d;
-                bi = i;
-                bj = j;
-                bu = pu;
-                bv = pv;
-            }
+            if (d < best.d) {
+                second = best;
+                best = {d, pu, pv, i, j};
+            } else if (d < second.d)
+                second = {d, pu, pv, i, j};
         }
-    double q = std::min(0.95, std::hypot(bu, bv));
-    double nx = bu * 0.9 + (CellHash(bi, bj, int(seed * 10) + 2) - 0.5) * 0.9;
-    double ny = -bv * 0.9 + (CellHash(bi, bj, int(seed * 10) + 3) - 0.5) * 0.7;
-    double nz = std::sqrt(1 - q * q) + 0.2;
-    return {nx, ny, nz, bi * 31 + bj};
+    auto facet = [&](const Seed& k) {
+        double q = std::min(0.95, std::hypot(k.u, k.v));
+        double nx = k.u * 0.9 + (CellHash(k.i, k.j, int(seed * 10) + 2) - 0.5) * tilt;
+        double ny = -k.v * 1.1 + (CellHash(k.i, k.j, int(seed * 10) + 3) - 0.5) * tilt * 0.7;
+        double nz = std::sqrt(1 - q * q) + 0.2;
+        return Facet{nx, ny, nz, k.i * 31 + k.j, k.v};
+    };
+    return {facet(best), facet(second), (second.d - best.d) / 2};
+}
+
+// The light on a facet: one flat tone per plane from its turn to the light,
+// a little lighter towards its upper edge so the plane reads as tilted.
+double FacetLight(const Facet& f, double v) {
+    double lit = 0.1 + 0.95 * Lambert(f.nx, f.ny, f.nz);
+    return lit + std::clamp(v - f.seedV, -0.2, 0.2) * 0.12;
 }
 
 void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, const AreaStyle& s,
-               double seed, double angular) {
+               double seed, double angular, double lean = 0) {
     const Col dark = C(s.rockDark), mid = C(s.rock), light = C(s.rockLight);
-    const Col lichen = s.area == 2   ? Col{196, 150, 70}
-                       : s.area == 3 ? Col{96, 120, 60}
-                                     : Col{170, 176, 120};
+    const Col lichen = s.area == 3 ? Col{78, 112, 40} : Col{138, 150, 78};
     const Outline outline(seed, angular);
-    const double cell = 0.42;
+    // Few, big planes on a smooth stone, more and smaller on a broken one.
+    const double cell = 0.62 - angular * 0.12;
+    const double tilt = 0.35 + angular * 0.25;
+    const bool bedded = s.area == 2;
+    auto shape = [&](double x, double y, double& u, double& v) {
+        v = (base - y) / ry;
+        u = (x - cx) / rx - lean * v; // a leaning stone has its top off the middle
+        return std::hypot(u, v) / outline.reach(std::clamp(std::atan2(v, u), 0.0, M_PI));
+    };
     // The rock's top edge in each column, for the snow lying on it.
-    const int xLo = int(cx - rx * 1.05), xHi = int(cx + rx * 1.05);
+    const int xLo = int(cx - rx * (1.05 + std::fabs(lean))),
+              xHi = int(cx + rx * (1.05 + std::fabs(lean)));
     std::vector<double> topOf(std::size_t(xHi - xLo + 1), -1);
-    for (int x = xLo; x <= xHi; ++x) {
-        double u = (x + 0.5 - cx) / rx;
-        for (double v = 1.1; v > 0; v -= 0.004)
-            if (std::hypot(u, v) <= outline.reach(std::clamp(std::atan2(v, u), 0.0, M_PI))) {
-                topOf[std::size_t(x - xLo)] = v;
+    for (int x = xLo; x <= xHi; ++x)
+        for (double y = base - ry * 1.1; y < base; y += 0.25) {
+            double u, v;
+            if (shape(x + 0.5, y, u, v) <= 1) {
+                topOf[std::size_t(x - xLo)] = (base - y) / ry;
                 break;
             }
-    }
+        }
     auto topAt = [&](int x) { return topOf[std::size_t(std::clamp(x, xLo, xHi) - xLo)]; };
     for (int y = int(base - ry * 1.05); y < int(base); ++y)
-        for (int x = int(cx - rx * 1.05); x <= int(cx + rx * 1.05); ++x) {
-            double u = (x + 0.5 - cx) / rx, v = (base - (y + 0.5)) / ry;
-            double a = std::atan2(v, u);
-            double reach = outline.reach(std::clamp(a, 0.0, M_PI));
-            double d = std::hypot(u, v) / reach;
+        for (int x = xLo; x <= xHi; ++x) {
+            double u, v;
+            double d = shape(x + 0.5, y + 0.5, u, v);
             if (d > 1)
                 continue;
-            Facet f = FacetAt(u, v, cell, seed);
-            double lit = 0.12 + 0.95 * Lambert(f.nx, f.ny, f.nz);
-            lit *= 0.6 + 0.4 * Smoothstep(0.0, 0.25, v);  // in the shade of the ground
-            lit *= 0.82 + 0.18 * Smoothstep(1.0, 0.8, d); // rounding off at the outline
-            // Granite's grain: dark and pale crystals.
-            // Granite's crystals, coarser on some faces than others.
+            FacetPair fp = FacetsAt(u, v, cell, seed, tilt);
+            const Facet& f = fp.near;
+            double lit = FacetLight(f, v);
+            double other = FacetLight(fp.next, v);
+            lit *= 0.62 + 0.38 * Smoothstep(0.0, 0.22, v); // in the shade of the ground
+            // The edge between two planes: the darker one dips into a
+            // crevice line, the lighter one catches a lit lip.
+            const double edgePx = fp.edge * rx;
+            if (edgePx < 1.1 && std::fabs(lit - other) > 0.12)
+                lit += lit < other ? -0.22 : 0.1;
+            // A few coarse crystals, not a texture over the planes.
             double grain = CellHash(x, y, int(seed * 10) + 7);
-            double coarse = 0.03 + 0.08 * CellHash(f.id, 5, int(seed * 10));
-            lit += grain > 1 - coarse ? -0.12 : grain < coarse * 0.6 ? 0.08 : 0;
-            lit += (ValueNoise({x * 0.3, y * 0.3, seed + 10}) - 0.5) * 0.1;
-            Col c = Tone(dark, mid, light, Posterise(lit, 5, ValueNoise({x * 0.7, y * 0.7, seed})));
-            // Lichen and moss in patches on the faces turned up to the sky.
-            if (s.snow <= 0 && f.ny < -0.25 && ValueNoise({x / 9.0, y / 7.0, seed + 11}) > 0.62)
-                c = Blend(c, Scale(lichen, 0.6 + lit * 0.6), 0.55);
+            if (!bedded)
+                lit += grain > 0.975 ? -0.1 : grain < 0.015 ? 0.08 : 0;
+            Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
+            if (bedded) {
+                // Beds run across each plane at its own tilt and break at
+                // its edges, lit lips above dark seams.
+                double tiltOf = (CellHash(f.id, 9, int(seed * 10)) - 0.5) * 0.35 + f.nx * 0.12;
+                double wavy = y + (x - cx) * tiltOf + 3 * ValueNoise({x / 30.0, seed, 3.1}) +
+                              9 * CellHash(f.id, 11, int(seed * 10));
+                double spacing = 10 + 4 * CellHash(f.id, 12, int(seed * 10));
+                double band = std::fmod(wavy + 100, spacing);
+                if (band < 1.2 && ValueNoise({x / 11.0, y / 13.0, seed + 1}) > 0.35)
+                    c = Scale(c, 0.74);
+                else if (band < 2.4)
+                    c = Scale(c, 1.06);
+            }
+            // Moss in cushions along the rock's top, where damp and dust
+            // gather: thick in the timber, a few tufts by the stream, none on
+            // the dry sandstone. Each cushion has a dark lower lip.
+            if (!bedded && s.snow <= 0 && f.ny < -0.2) {
+                const bool timber = s.area == 3;
+                const double patch = ValueNoise({x / 14.0, seed, 5.5});
+                const double depth = (timber ? 8 : 3.5) * (0.4 + ValueNoise({x / 6.0, seed, 5.7})) *
+                                     Smoothstep(timber ? 0.35 : 0.62, timber ? 0.5 : 0.75, patch);
+                const double steep = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6;
+                const double under = steep > 1.4 ? 99 : y + 0.5 - (base - topAt(x) * ry);
+                if (under < depth)
+                    c = under > depth - 1.5 ? Scale(lichen, 0.55)
+                                            : Scale(lichen, 0.78 + 0.3 * lit - under * 0.02);
+            }
             if (s.snow > 0) {
-                // A cap of snow along the rock's top edge, deeper on level
-                // ground, thin where the side is steep, with the blue shade
-                // of its rounded lower edge.
+                // Snow lies on the planes turned up to the sky, cut along
+                // their edges, and in a thin cap along the top wherever the
+                // side is not too steep; blue on the planes away from the light.
                 double topV = topAt(x);
-                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6; // rise per pixel
-                double depth = (0.14 + 0.1 * ValueNoise({x / 30.0, seed, 7.3})) *
-                               std::clamp(1.3 - slope * 0.7, 0.0, 1.0);
-                if (depth > 0.03 && v > topV - depth)
-                    c = v < topV - depth + 0.05 ? kSnowShade
-                                                : Snow(0.78 - u * 0.35 + (v - topV) * 0.6);
+                double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6;
+                double cap = (0.05 + 0.05 * ValueNoise({x / 20.0, seed, 7.3})) *
+                             std::clamp(1.3 - slope * 0.8, 0.0, 1.0);
+                const bool onTop = f.ny < -0.55 && v > 0.3;
+                if (onTop || (cap > 0.02 && v > topV - cap)) {
+                    // Lit on the planes towards the light, blue on those away
+                    // and along the snow's rounded lower lip.
+                    double snowLit = 0.8 - f.nx * 0.55 - u * 0.15;
+                    const double below = 3.0 / ry;
+                    bool lip = onTop ? FacetsAt(u, v - below, cell, seed, tilt).near.id != f.id
+                                     : v < topV - cap + below;
+                    if (lip)
+                        snowLit = 0.25;
+                    c = Snow(snowLit);
+                }
             }
             sp.set(x, y, c);
         }
+    // A couple of weathering cracks running down from the top, wandering,
+    // a dark line with a lit lip on its upper left.
+    if (!bedded && rx > 30)
+        for (int k = 0; k < 2; ++k) {
+            double x = cx + rx * (CellHash(k, int(seed * 10), 21) - 0.5) * 1.1;
+            double y = base - topAt(int(x)) * ry + 2;
+            const double length = ry * (0.25 + 0.3 * CellHash(k, int(seed * 10), 22));
+            for (int i = 0; i < int(length); ++i, y += 1) {
+                x += (ValueNoise({i / 6.0, seed + k, 23.0}) - 0.5) * 1.6;
+                const int px = int(x), py = int(y);
+                if (!sp.opaque(px, py) || !sp.opaque(px + 1, py))
+                    break;
+                const Col here = sp.get(px, py);
+                if (here.b > here.r + 6 || here.r > 226)
+                    break; // not through snow
+                sp.set(px, py, Scale(here, 0.62));
+                sp.set(px - 1, py, Scale(sp.get(px - 1, py), 1.08));
+            }
+        }
     if (s.snow > 0) {
-        // Snow drifted into the notches between the rock's corners, so the
-        // cap is one rounded mound rather than a cloth over every point.
+        // Snow drifted into the notches between the rock's corners.
         for (int x = xLo; x <= xHi; ++x) {
             double here = topAt(x);
             if (here < 0)
                 continue;
-            // Only in a notch: higher rock both sides of it.
             double left = -1, right = -1;
-            for (int d = 1; d <= 12; ++d) {
+            for (int d = 1; d <= 10; ++d) {
                 left = std::max(left, topAt(x - d));
                 right = std::max(right, topAt(x + d));
             }
-            double drift = here + (std::min(left, right) - here) * 0.6;
+            double drift = here + (std::min(left, right) - here) * 0.5;
             double u = (x + 0.5 - cx) / rx;
             for (int y = int(base - drift * ry); y < int(base - here * ry) + 1; ++y) {
                 double v = (base - (y + 0.5)) / ry;
@@ -167,27 +242,6 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             }
         }
     }
-}
-
-// Sandstone's bedding across whatever rock is painted in the box: thin dark
-// seams, gently wavy, with the lit lip of the bed below each.
-void Bedding(PixelSprite& sp, int x0, int y0, int x1, int y1, double seed) {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (!sp.opaque(x, y))
-                continue;
-            Col c = sp.get(x, y);
-            if (c.b > 200 && c.r > 150)
-                continue; // not through snow
-            double wavy =
-                y + 5 * ValueNoise({x / 45.0, seed, 3.1}) + 2 * ValueNoise({x / 9.0, seed, 3.2});
-            double spacing = 11 + 5 * ValueNoise({std::floor(wavy / 13), seed, 3.3});
-            double band = std::fmod(wavy, spacing);
-            if (band < 1.3 && ValueNoise({x / 9.0, y / 13.0, seed + 1}) > 0.42)
-                sp.set(x, y, Scale(c, 0.7));
-            else if (band < 2.5)
-                sp.set(x, y, Scale(c, 1.07));
-        }
 }
 
 } // namespace
@@ -202,8 +256,6 @@ assetgen::RgbaImage DrawOutcrop(const AreaStyle& s) {
     PaintRock(sp, 232, 230, 82, s.area == 2 ? 118 : 140, s, k + 2, angular);
     PaintRock(sp, 60, 230, 48, 70, s, k + 3, angular);
     PaintRock(sp, 176, 230, 58, 56, s, k + 4, angular);
-    if (s.area == 2)
-        Bedding(sp, 0, 0, 330, 230, k + 8);
     Foot(sp, 10, 320, 230, s, 12);
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
@@ -229,7 +281,8 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
         PaintRock(sp, 140, 112, 26, 24, s, k + 5, 0.8);
         break;
     default:
-        PaintRock(sp, 85, 112, 62, 84, s, k + 3, 0.95);
+        PaintRock(sp, 78, 112, 60, 80, s, k + 3, 0.9, 0.18);
+        PaintRock(sp, 138, 112, 26, 26, s, k + 7, 0.9);
         break;
     }
     Foot(sp, 8, 162, 112, s, 11);

@@ -104,14 +104,23 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
                 // Lumpy and a little dipped in the middle, where it settled.
                 double lump = 0.7 + 0.6 * ValueNoise({x / 6.0, 3.0, 8.8}) - 0.25 * across * across;
                 double capTop = topY - faceRy * across - heap * across * lump;
-                // The front of the cut edge stays bare under the snow's lip.
-                double front = topY + (faceRy - 2.5) * across;
+                // The front of the cut edge stays bare under the snow's lip,
+                // except where the snow slumps over the rim in tongues.
+                double slump = std::max(0.0, ValueNoise({x / 5.0, 4.0, 8.9}) - 0.5) * 12;
+                double front = topY + (faceRy - 2.5) * across + slump * across;
                 if (y + 0.5 < capTop || y + 0.5 > front)
                     continue;
                 double k = (y + 0.5 - capTop) / std::max(1.0, front - capTop);
                 double lit = 0.9 - u * 0.4 - k * 0.35;
                 sp.set(x, y, front - (y + 0.5) < 1.6 ? kSnowShade : Snow(lit));
             }
+    }
+    if (s.snow > 0) {
+        // Drifts banked against the roots on both sides, deeper on the
+        // windward left, the trunk rising out of them.
+        SnowMound(sp, cx - 34, base, 30, 16, 1.3);
+        SnowMound(sp, cx + 30, base, 24, 10, 2.1);
+        SnowMound(sp, cx - 4, base, 22, 7, 3.7);
     }
     Foot(sp, 20, kW - 20, base, s, 13);
     assetgen::RgbaImage img = sp.image();
@@ -200,20 +209,34 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
             }
     }
     if (s.snow > 0) {
-        // The log lies sunk in the snow: a drift along its foot, its top
-        // wavy, lit, blue where it falls away towards us.
-        for (int x = int(xL) - 10; x < int(xR) + 12; ++x) {
+        // The log lies sunk in the snow: drifts banked against it in
+        // mounds of their own heights, higher where the wind piled them.
+        // Right under the log the snow lies in its shade, blue; the mounds'
+        // right-hand slopes turn from the light; their fronts fall away
+        // towards us, lit, and their feet thin out into the snowfield.
+        auto crest = [&](double x) {
             double cxl = std::clamp<double>(x, xL, xR);
-            double out = x < xL + 20 ? xL + 20 - x : x > xR - 20 ? x - xR + 20 : 0;
-            double lift = out * out * 0.05; // the drift rounds down at its ends
-            double top = axis(cxl) + radius(cxl) * 0.35 + lift +
-                         5 * (ValueNoise({x / 17.0, 4.0, 6.9}) - 0.5);
+            double out = x < xL + 16 ? xL + 16 - x : x > xR - 16 ? x - xR + 16 : 0;
+            double mound =
+                ValueNoise({x / 38.0, 4.0, 6.9}) * 0.75 + ValueNoise({x / 11.0, 5.0, 7.1}) * 0.25;
+            return axis(cxl) + radius(cxl) * (0.85 - 0.95 * mound) + out * out * 0.06;
+        };
+        for (int x = int(xL) - 14; x < int(xR) + 16; ++x) {
+            const double top = crest(x), slope = crest(x + 2) - crest(x - 2);
+            const double foot = kH - 1 - 3 * ValueNoise({x / 9.0, 6.0, 7.3});
             for (int y = int(top); y < kH; ++y) {
-                double k = (y + 0.5 - top) / std::max(1.0, kH - top);
-                // Its foot melts into the snow round it, pixel by pixel.
-                if (kH - y <= 3 && CellHash(x, y, 69) < 0.5)
+                if (y + 0.5 > foot + 1 && CellHash(x, y, 69) < 0.6)
                     continue;
-                sp.set(x, y, k < 0.3 ? kSnowLit : kSnowMid);
+                const double below = y + 0.5 - top; // pixels under the crest
+                const bool underLog = sp.opaque(x, int(top) - 1) && below < 3.5;
+                Col c = underLog                   ? kSnowShade
+                        : below < 2.5              ? (slope > 0.8 ? kSnowShade : kSnowLit)
+                        : slope > 1.4 && below < 6 ? kSnowShade
+                        : below < 7                ? kSnowMid
+                                                   : kSnowLit;
+                if (y + 0.5 > foot - 1)
+                    c = kSnowMid;
+                sp.set(x, y, c);
             }
         }
     } else {

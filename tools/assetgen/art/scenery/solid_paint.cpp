@@ -73,6 +73,23 @@ void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s
     }
 }
 
+void SnowMound(PixelSprite& sp, double cx, double base, double rx, double ry, double seed) {
+    for (int y = int(base - ry - 2); y < int(base); ++y)
+        for (int x = int(cx - rx - 1); x <= int(cx + rx + 1); ++x) {
+            double u = (x + 0.5 - cx) / rx;
+            if (std::fabs(u) >= 1)
+                continue;
+            // Lumpy on top, highest a little left of the middle.
+            double h = ry * std::sqrt(1 - u * u) * (0.85 + 0.3 * ValueNoise({x / 5.0, seed, 4.4}));
+            double v = (base - (y + 0.5)) / std::max(1.0, h); // 0 at the foot, 1 at the top
+            if (v > 1 || v < 0)
+                continue;
+            // The surface's turn to the light from the upper left.
+            double lit = 0.35 + 0.7 * v - 0.55 * u;
+            sp.set(x, y, lit > 0.85 ? kSnowLit : lit > 0.45 ? kSnowMid : kSnowShade);
+        }
+}
+
 Col BarkTone(const AreaStyle& s, double lit, double furrow) {
     Col dark = C(s.barkDark), mid = C(s.bark), light = C(s.barkLight);
     Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));

@@ -25,6 +25,11 @@ Col EndGrain(double r, double a, const AreaStyle& s, double lit);
 // it stands in the ground rather than on it.
 void Foot(PixelSprite& sp, double x0, double x1, double base, const AreaStyle& s, double seed);
 
+// A drift banked on the ground at (cx, base): a low mound rx wide and ry
+// high, blue in its body and on its right flank, its crest lit up on the
+// left, its top a little lumpy.
+void SnowMound(PixelSprite& sp, double cx, double base, double rx, double ry, double seed);
+
 // A round log from (x0, y0) to (x1, y1) of radius r, lit as a cylinder,
 // its bark furrowed along its length; the end at (x0, y0) is sawn and
 // shows its end grain towards the viewer. Snow lies along its top when the

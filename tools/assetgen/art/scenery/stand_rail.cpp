@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -79,47 +80,93 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
             p.set(x, y + o, c);
         }
     }
-    // Sprays crowding the limb, hanging down and forward, longer near the
-    // trunk: a dark mass behind, lit sprays in front.
-    for (int layer = 0; layer < 3; ++layer)
-        for (double x = 0; x < limbEnd; x += 4) {
-            unsigned seed = unsigned(x * 7 + layer * 1000);
-            double h = pano::CellHash(int(x), layer, 31), h2 = pano::CellHash(int(x), layer, 32);
-            double len = (70 - 44 * x / limbEnd) * (0.5 + 0.7 * h);
-            double angle = 0.2 + 2.3 * h2; // from forward to hanging back
-            AreaStyle shaded = s;
-            // The back sprays deep in the bough's own shade, the middle ones
-            // half lit, the front ones catching the sun: the bough has depth.
-            if (layer == 0) {
-                shaded.needleDark = assetgen::Mix(s.needleDark, {0, 0, 0}, 0.3);
-                shaded.needle = s.needleDark;
-                shaded.needleLight = assetgen::Mix(s.needleDark, s.needle, 0.45);
-            } else if (layer == 1) {
-                shaded.needle = assetgen::Mix(s.needleDark, s.needle, 0.6);
-                shaded.needleLight = s.needle;
-            }
-            if (layer == 2 && pano::CellHash(int(x), 5, 33) < 0.45)
-                continue; // gaps in the front sprays show the shade behind
-            double y0 = limbY(x) + (layer - 1) * 2;
-            Spray(p, x + layer * 2, y0, angle, len, shaded, seed);
-            // Twigs branching off the spray.
-            double bx = x + std::cos(angle) * len * 0.45, by = y0 + std::sin(angle) * len * 0.45;
-            Spray(p, bx, by, angle + (h > 0.5 ? 0.7 : -0.7), len * 0.45, shaded, seed + 3);
-            if (layer == 2 && h > 0.55) // and a few standing up off the top of the limb
-                Spray(p, x + 2, limbY(x) - 3, -0.5 - 0.9 * h2, len * 0.55, s, seed + 7);
+    // Fronds along the limb, as a fir's are: each a twig with side twigs
+    // in a feather, hanging forward and down, longer near the trunk. The
+    // back fronds lie deep in the bough's own shade (its dark core), the
+    // middle ones half lit, the front ones catch the sun; gaps in the front
+    // show the shade behind.
+    struct Frond {
+        double x, y, angle, len;
+        unsigned seed;
+    };
+    std::vector<Frond> fronts; // where the snow can lie
+    auto frond = [&](const Frond& f, const AreaStyle& tone) {
+        Spray(p, f.x, f.y, f.angle, f.len, tone, f.seed);
+        const double dx = std::cos(f.angle), dy = std::sin(f.angle);
+        int side = 1;
+        for (double t = f.len * 0.12; t < f.len * 0.85; t += f.len * 0.13, side = -side) {
+            double sub = f.len * 0.42 * (1 - t / f.len) + 4;
+            Spray(p, f.x + dx * t, f.y + dy * t, f.angle + side * 0.62, sub, tone,
+                  f.seed + unsigned(t * 5));
         }
-    if (s.snow > 0) {
-        // Snow along the bough where it lies on the limb and the sprays
-        // over it, in a few long clumps, and lumps on the sprays' tops.
-        for (double x = 6; x < limbEnd - 20; x += 3) {
-            double n = ValueNoise({x / 18.0, 0.5, 3.3});
-            if (n < 0.48)
+    };
+    for (int layer = 0; layer < 3; ++layer) {
+        AreaStyle shaded = s;
+        if (layer == 0) {
+            shaded.needleDark = assetgen::Mix(s.needleDark, {0, 0, 0}, 0.35);
+            shaded.needle = assetgen::Mix(s.needleDark, {0, 0, 0}, 0.1);
+            shaded.needleLight = assetgen::Mix(s.needleDark, s.needle, 0.35);
+        } else if (layer == 1) {
+            shaded.needle = assetgen::Mix(s.needleDark, s.needle, 0.6);
+            shaded.needleLight = s.needle;
+        }
+        const double step = layer == 0 ? 11 : layer == 1 ? 17 : 23;
+        for (double x = layer * 6; x < limbEnd - 10; x += step) {
+            const double h = pano::CellHash(int(x), layer, 31),
+                         h2 = pano::CellHash(int(x), layer, 32);
+            if (layer == 2 && pano::CellHash(int(x), 5, 33) < 0.3)
                 continue;
-            double r = (3 + 12 * (n - 0.48)) * (1 - 0.4 * x / limbEnd);
-            double jy = (ValueNoise({x / 5.0, 1.5, 3.4}) - 0.5) * r; // lumps, not a line
-            SnowLump(p.img, x, limbY(x) - (7 - 4.5 * x / limbEnd) - r * 0.2 + jy, r * 1.6, r);
+            const double len = (86 - 56 * x / limbEnd) * (0.7 + 0.45 * h);
+            // Hanging forward and down, the back ones lower, and a few
+            // front ones standing up and out off the top of the limb.
+            double angle = layer == 0 ? 1.0 + 0.7 * h2 : 0.45 + 0.8 * h2;
+            Frond f{x, limbY(x) + (layer - 1) * 2, angle, len, unsigned(x * 7 + layer * 1000)};
+            frond(f, shaded);
+            if (layer == 2)
+                fronts.push_back(f);
+            if (layer == 2 && h > 0.6)
+                frond({x + 4, limbY(x) - 4, -0.35 - 0.5 * h2, len * 0.45, f.seed + 9}, s);
         }
-        SnowOnTops(p.img, 3, s.seed + 308); // and on the sprays' tops round it
+    }
+    if (s.snow > 0) {
+        // Snow on the bough in a few heavy clumps resting on the top of the
+        // foliage, each two or three lumps run together, wider than tall,
+        // blue underneath; bare green between them.
+        const assetgen::RgbaImage bare = p.img;
+        auto topOf = [&](int x) {
+            for (int y = 0; y < kH; ++y)
+                if (x >= 0 && x < kW && bare.at(x, y).a >= assetgen::kOpaqueAlpha)
+                    return y;
+            return -1;
+        };
+        auto clump = [&](double x, double size, unsigned seed) {
+            for (int k = 0; k < 3; ++k) {
+                double ox = (k - 1) * size * 0.8 + (pano::CellHash(int(x), k, seed) - 0.5) * size,
+                       r = size * (0.6 + 0.4 * pano::CellHash(int(x), k, seed + 1));
+                int top = topOf(int(x + ox));
+                if (top < 0)
+                    continue;
+                const double cx = x + ox, cy = top + r * 0.55, rx = r * 1.7;
+                // The clump's shade on the needles just under it.
+                for (int px = int(cx - rx * 0.8); px <= int(cx + rx * 0.9); ++px)
+                    for (int py = int(cy + r * 0.7); py < int(cy + r + 3); ++py)
+                        if (px >= 0 && py >= 0 && px < kW && py < kH &&
+                            bare.at(px, py).a >= assetgen::kOpaqueAlpha)
+                            p.set(px, py, Scale(pano::FromRgba(bare.at(px, py)), 0.55));
+                SnowLump(p.img, cx, cy, rx, r);
+            }
+        };
+        for (double x = 16; x < limbEnd - 20; x += 38) {
+            double n = ValueNoise({x / 40.0, 0.5, 3.3});
+            if (n < 0.3)
+                continue;
+            clump(x, (5 + 5 * n) * (1 - 0.35 * x / limbEnd), 43);
+        }
+        for (const Frond& f : fronts)
+            if (pano::CellHash(int(f.x), 3, 41) > 0.5) {
+                double x = f.x + std::cos(f.angle) * f.len * 0.35;
+                clump(x, 3.5 + 2 * pano::CellHash(int(f.x), 4, 42), 47);
+            }
     }
 
     // The two steel arms coming up from below to carry the rail.

@@ -457,17 +457,21 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (s.snow > 0) {
-        for (int i = 0; i < 9; ++i) {
-            double x = cx + dice.range(-rx * 0.9, rx * 0.9);
-            double drift = dice.range(10, 22) * (1 - std::fabs(x - cx) / rx * 0.5);
-            for (int pass = 0; pass < 2; ++pass) {
+        // Drifts banked round the foot in rounded mounds, the biggest
+        // against the trunk: each a blue body with its mid tone and its lit
+        // crest stepping up to the upper left.
+        const Colour tones[3] = {{164, 180, 212}, {218, 226, 240}, {248, 250, 253}};
+        for (int i = 0; i < 6; ++i) {
+            double x = i == 0 ? cx - 4 : cx + dice.range(-rx * 0.85, rx * 0.85);
+            double drift = (i == 0 ? 18 : dice.range(8, 16)) * (1 - std::fabs(x - cx) / rx * 0.5);
+            for (int pass = 0; pass < 3; ++pass) {
                 cairo_new_path(cr);
                 cairo_save(cr);
-                cairo_translate(cr, x + pass * -2, h - 2 - pass * 1.5);
-                cairo_scale(cr, drift * 1.6, drift * 0.5);
+                cairo_translate(cr, x - pass * drift * 0.25, h - 2 - pass * drift * 0.12);
+                cairo_scale(cr, drift * 1.4 * (1 - pass * 0.25), drift * 0.75 * (1 - pass * 0.25));
                 cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
                 cairo_restore(cr);
-                SetColour(cr, pass ? Colour{240, 244, 250} : Colour{176, 190, 216});
+                SetColour(cr, tones[pass]);
                 cairo_fill(cr);
             }
         }
@@ -507,8 +511,12 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     // the bare trunk of the others.
     assetgen::RgbaImage img = c.image();
     const bool boughsLow = kind == TreeKind::Spruce || kind == TreeKind::Fir;
-    double shadeX = std::max(24.0, width * (boughsLow ? 0.38 : 0.3)), shadeY = 10;
-    PaintGroundShadow(img, cx + shadeX * 0.1, h - shadeY + 0.5, shadeX, shadeY, s, true);
+    // Wide enough to ground the tree however small the view draws it.
+    double shadeX = std::min(width / 2.0 - 3, std::max(30.0, width * (boughsLow ? 0.44 : 0.36))),
+           shadeY = s.snow > 0 ? 9 : 12;
+    // Grass and litter fall into the shade; drifts keep their own blue
+    // shading, as darkened snow reads as grey slush.
+    PaintGroundShadow(img, cx + shadeX * 0.1, h - shadeY + 0.5, shadeX, shadeY, s, s.snow <= 0);
     return img;
 }
 

@@ -1,211 +1,308 @@
-// The rocket launcher on the hunter's right shoulder, seen from behind
-// like the other weapons: the tube runs straight away from him to its
-// muzzle, the front sight's blade on the aim point framed by the rear
-// sight's ring, the left hand holding the tube's left side, the right hand
-// on the trigger grip under its right side.
+// The rocket launcher on the hunter's right shoulder, seen from his eye:
+// the tube runs forward from beside his cheek, lower right, towards the
+// aim point, where the front sight's post stands in the rear sight's ring.
+// The tube is traced in perspective (every section of it a circle shrinking
+// with distance), so it reads as a long round tube, not as a cone.
 #include "tools/assetgen/art/weapons/guns.h"
 #include "tools/assetgen/art/weapons/weapon_draw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace art::weapons {
 namespace {
 
+using assetgen::Mix;
 using assetgen::Shade;
 
-const Tones kOlive{{34, 40, 18}, {82, 94, 42}, {148, 160, 88}, {16, 20, 8}};
+const Tones kOlive{{30, 36, 16}, {84, 96, 44}, {156, 168, 96}, {14, 18, 6}};
+const Colour kMarking{214, 176, 38};
 
-// The left hand holding a tube from below at its left side, edge at x:
-// the back of the hand outside the tube, the four fingers wrapped up over
-// its edge pointing in along the top, the thumb below them.
-void SideHand(cairo_t* cr, double x, double y) {
-    const Tones& g = kLeather;
-    const Colour glint = assetgen::Mix(g.light, {255, 255, 255}, 0.15);
-    // The back of the hand and the wrist, outside the tube.
-    Blob(cr, {{x - 4, y - 14},
-              {x + 2, y - 10},
-              {x + 3, y + 10},
-              {x - 4, y + 18},
-              {x - 16, y + 20},
-              {x - 20, y + 6},
-              {x - 16, y - 10}});
-    Solid(cr, {x - 18, y - 14}, {x + 2, y + 18}, g);
-    // The fingers' shadow on the tube where they press on it.
-    for (int i = 3; i >= 0; --i) {
-        double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
-        Capsule(cr, {x - 2, fy + 2.2}, {x + 12 - i * 1.2, fy + 2.6}, r, r * 0.9);
-        cairo_set_source_rgba(cr, 0.05, 0.06, 0.02, 0.45);
-        cairo_fill(cr);
+// The eye looks down +z through the aim point; x right, y down, metres.
+constexpr double kFocal = 260;                     // pixels per metre at one metre
+constexpr double kAimX = 101, kAimY = 14;          // where the sight line meets the frame
+constexpr double kAxisX = 0.085, kAxisY = 0.072;   // the tube's axis beside the eye
+constexpr double kRadius = 0.045, kRing = 0.052;   // the tube, its muzzle ring
+constexpr double kMuzzle = 0.75, kRingFrom = 0.71; // how far ahead they end
+
+struct V3 {
+    double x, y, z;
+};
+
+P Project(V3 v) {
+    return {kAimX + kFocal * v.x / v.z, kAimY + kFocal * v.y / v.z};
+}
+
+// Where the ray through frame pixel (px, py) first meets the tube's
+// surface: its depth and the surface's outward normal across the axis.
+struct Hit {
+    double z;
+    double nx, ny;
+    bool face; // the muzzle ring's back face, looking at the eye
+};
+
+std::optional<Hit> TraceTube(double px, double py) {
+    const double dx = (px - kAimX) / kFocal, dy = (py - kAimY) / kFocal;
+    std::optional<Hit> best;
+    auto consider = [&](double r, double z0, double z1) {
+        // |(dx, dy) z - axis| = r, solved for z.
+        double a = dx * dx + dy * dy, b = -2 * (dx * kAxisX + dy * kAxisY);
+        double c = kAxisX * kAxisX + kAxisY * kAxisY - r * r;
+        double disc = b * b - 4 * a * c;
+        if (a <= 0 || disc < 0)
+            return;
+        for (double z : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)}) {
+            if (z < z0 || z > z1)
+                continue;
+            if (!best || z < best->z)
+                best = Hit{z, (dx * z - kAxisX) / r, (dy * z - kAxisY) / r, false};
+            return;
+        }
+    };
+    consider(kRadius, 0.05, kMuzzle);
+    consider(kRing, kRingFrom, kMuzzle);
+    // The ring's back face, seen where it stands proud of the tube.
+    double fx = dx * kRingFrom - kAxisX, fy = dy * kRingFrom - kAxisY;
+    double fr = std::hypot(fx, fy);
+    if (fr >= kRadius && fr <= kRing && (!best || kRingFrom < best->z))
+        best = Hit{kRingFrom, fx / fr, fy / fr, true};
+    return best;
+}
+
+// The colour of the tube where a ray hits it: olive drab lit from the
+// upper left and a little from behind the hunter, a soft sheen on the
+// paint, the yellow marking band and the seams between the sections.
+assetgen::Rgba TubeColour(const Hit& h) {
+    const double lx = -0.25, ly = -0.85, lz = -0.45; // towards the light
+    const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
+    double diffuse = h.face ? -lz / ll * 0.8 + 0.3 : (h.nx * lx + h.ny * ly) / ll;
+    diffuse = std::clamp(diffuse, 0.0, 1.0);
+    // The sheen: the light reflected towards the eye.
+    // Across a tube seen along its length the highlight lies where the
+    // normal meets the half-way direction laid flat across the axis.
+    double hx = lx / ll, hy = ly / ll, hl = std::hypot(hx, hy);
+    double sheen = h.face ? 0 : std::pow(std::max(0.0, (h.nx * hx + h.ny * hy) / hl), 40);
+    Colour base = h.z > kRingFrom - 0.001 ? Shade(kOlive.mid, 0.72) : kOlive.mid;
+    if (h.z > 0.49 && h.z < 0.54)
+        base = kMarking;
+    bool seam = std::abs(h.z - 0.3) < 0.004 || std::abs(h.z - 0.62) < 0.005;
+    double t = 0.04 + 0.96 * std::pow(diffuse, 1.4);
+    Colour c = t < 0.5 ? Mix(kOlive.dark, base, t / 0.5) : Mix(base, kOlive.light, (t - 0.5) * 1.1);
+    if (base == kMarking)
+        c = t < 0.5 ? Mix(Shade(kMarking, 0.35), kMarking, t / 0.5)
+                    : Mix(kMarking, {255, 236, 150}, (t - 0.5));
+    if (seam)
+        c = Shade(c, 0.45);
+    c = Mix(c, Shade(kOlive.light, 1.1), std::min(0.7, sheen * 0.8));
+    // Reflected light from the ground on the underside.
+    if (h.ny > 0.5 && !h.face)
+        c = Mix(c, Shade(kOlive.mid, 0.8), (h.ny - 0.5) * 0.5);
+    return {c.r, c.g, c.b, 255};
+}
+
+// The tube, traced over the frame with 3 x 3 samples a pixel, outlined.
+assetgen::RgbaImage Tube(int w, int h) {
+    assetgen::RgbaImage out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double r = 0, g = 0, b = 0;
+            int n = 0;
+            for (int sy = 0; sy < 3; ++sy)
+                for (int sx = 0; sx < 3; ++sx)
+                    if (auto hit = TraceTube(x + (sx + 0.5) / 3, y + (sy + 0.5) / 3)) {
+                        assetgen::Rgba c = TubeColour(*hit);
+                        r += c.r;
+                        g += c.g;
+                        b += c.b;
+                        ++n;
+                    }
+            if (n == 0)
+                continue;
+            out.at(x, y) = {std::uint8_t(r / n), std::uint8_t(g / n), std::uint8_t(b / n),
+                            std::uint8_t(255 * n / 9)};
+        }
+    // A dark line round the silhouette, as every part of the weapons has.
+    assetgen::RgbaImage lined = out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (out.at(x, y).a < 128)
+                continue;
+            bool edge = false;
+            for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int nx = x + ox, ny = y + oy;
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && out.at(nx, ny).a < 128)
+                    edge = true;
+            }
+            if (edge)
+                lined.at(x, y) = {kOlive.line.r, kOlive.line.g, kOlive.line.b, 255};
+        }
+    return lined;
+}
+
+// A point on the tube's surface at depth z, at angle a round the axis
+// (0 = right, pi/2 = below, pi = left, 3pi/2 = on top).
+V3 OnTube(double z, double a, double r = kRadius) {
+    return {kAxisX + r * std::cos(a), kAxisY + r * std::sin(a), z};
+}
+
+// A bar between two points, its width falling off with distance.
+void Bar(cairo_t* cr, V3 a, V3 b, double width, const Tones& t) {
+    P pa = Project(a), pb = Project(b);
+    Capsule(cr, pa, pb, kFocal * width / a.z / 2, kFocal * width / b.z / 2);
+    Solid(cr, {std::min(pa.x, pb.x), std::min(pa.y, pb.y)},
+          {std::max(pa.x, pb.x), std::max(pa.y, pb.y)}, t, 0.8);
+}
+
+// A pistol grip hanging under the tube at depth z, raked back a little.
+void Grip(cairo_t* cr, double z, double length) {
+    V3 top = OnTube(z, M_PI / 2, kRadius * 0.8);
+    P a = Project(top), b = Project({top.x + 0.004, top.y + length, z - 0.02});
+    double w0 = kFocal * 0.016 / z, w1 = kFocal * 0.02 / (z - 0.02);
+    Blob(cr, {{a.x - w0, a.y},
+              {a.x + w0, a.y},
+              {b.x + w1, b.y - 2},
+              {b.x, b.y + 1.5},
+              {b.x - w1, b.y - 2}});
+    Solid(cr, {a.x - w0, a.y}, {a.x + w0, a.y}, kRubber);
+    // The finger grooves along its front.
+    for (int k = 1; k < 4; ++k) {
+        double f = k / 4.0;
+        P q{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        cairo_move_to(cr, q.x - w0 * 0.8, q.y);
+        cairo_line_to(cr, q.x + w0 * 0.2, q.y + 1);
     }
-    // The fingers over the edge, front (index) first at the top, each a
-    // rounded segment with the light on its upper side, its tip curling
-    // down round the tube.
-    for (int i = 3; i >= 0; --i) {
-        double fy = y - 11 + i * 6.4, r = 3.3 - i * 0.25;
-        P base{x - 2, fy + 1}, tip{x + 11 - i * 1.2, fy};
-        Capsule(cr, base, tip, r, r * 0.95);
-        Solid(cr, {tip.x, fy - r}, {tip.x, fy + r * 1.4}, g);
-        Ellipse(cr, tip.x - r * 0.6, fy - r * 0.35, r * 0.5, r * 0.28);
-        assetgen::SetColour(cr, glint);
-        cairo_fill(cr);
-        Ellipse(cr, tip.x + r * 0.35, fy + r * 0.2, r * 0.55, r * 0.75);
-        assetgen::SetColour(cr, g.dark);
-        cairo_fill(cr);
-    }
-    // The thumb lies along below the fingers, pointing forward.
-    Capsule(cr, {x - 6, y + 16}, {x + 6, y + 11}, 3.6, 3.0);
-    Solid(cr, {x, y + 8}, {x, y + 19}, g);
-    // The knuckle line where the fingers leave the hand.
-    cairo_move_to(cr, x - 1, y - 13);
-    cairo_curve_to(cr, x + 1, y - 4, x + 1, y + 4, x - 1, y + 10);
-    assetgen::SetColour(cr, g.dark);
-    cairo_set_line_width(cr, 0.9);
+    assetgen::SetColour(cr, kRubber.light);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
+}
+
+// The rear sight: a ring on a folding leaf clamped to the tube's upper
+// left, near the eye, framing the front sight's post at the aim point.
+void RearSight(cairo_t* cr) {
+    const double z = 0.2;
+    V3 foot = OnTube(z, 1.25 * M_PI, kRadius + 0.004);
+    // The leaf from its clamp up to the ring, and the clamp round the tube.
+    Bar(cr, OnTube(z + 0.012, 1.22 * M_PI, kRadius + 0.003),
+        OnTube(z - 0.012, 1.28 * M_PI, kRadius + 0.003), 0.008, kBlued);
+    Bar(cr, foot, {0.006, 0.008, z}, 0.0045, kBlued);
+    // The ring: thick blued steel, lit on its upper left edge.
+    const double r = 10.5;
+    Ellipse(cr, kAimX, kAimY, r, r);
+    cairo_set_line_width(cr, 3.6);
+    assetgen::SetColour(cr, kBlued.line);
+    cairo_stroke(cr);
+    Ellipse(cr, kAimX, kAimY, r, r);
+    cairo_set_line_width(cr, 2.4);
+    assetgen::SetColour(cr, kBlued.mid);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, kAimX, kAimY, r - 0.4, M_PI * 0.95, M_PI * 1.6);
+    cairo_set_line_width(cr, 1.0);
+    assetgen::SetColour(cr, kBlued.light);
+    cairo_stroke(cr);
+}
+
+// The front sight: a post on a bracket from the tube's upper left near
+// the muzzle, its tip on the aim point.
+void FrontSight(cairo_t* cr) {
+    const double z = 0.6;
+    Bar(cr, OnTube(z, 1.2 * M_PI, kRadius + 0.002), {0.0, 0.022, z}, 0.01, kBlued);
+    P tip = Project({0, 0, z}), base = Project({0, 0.024, z});
+    Poly(cr, {{tip.x - 0.8, tip.y + 0.5},
+              {tip.x + 0.8, tip.y + 0.5},
+              {base.x + 1.6, base.y},
+              {base.x - 1.6, base.y}});
+    assetgen::SetColour(cr, {20, 20, 24});
+    cairo_fill(cr);
+    // A dab of bright paint on the tip, for aiming in poor light.
+    Ellipse(cr, tip.x, tip.y + 0.6, 1.2, 1.2);
+    assetgen::SetColour(cr, {250, 80, 30});
+    cairo_fill(cr);
 }
 
 assetgen::RgbaImage LauncherFrame(bool fired) {
     assetgen::Canvas c(210, 170);
     cairo_t* cr = c.cr();
-    const double axis = 101, far = 26, near = 176; // the tube's top from muzzle to shoulder
-    const double rFar = 21, rNear = 33;
-    auto half = [&](double y) { return rFar + (rNear - rFar) * (y - far) / (near - far); };
+    const P muzzle = Project({kAxisX, kAxisY, kMuzzle});
     if (fired) {
-        // The motor's fire and smoke bursting from the muzzle; the
-        // back-blast's smoke rolling round past the hunter below.
-        // The rocket's motor lights as it leaves: a white-hot core in the
-        // muzzle, a ring of exhaust smoke rolling out round it.
-        Smoke(cr, axis, far + 2, 56, 7, 10, 16, 55);
-        Flash(cr, axis, far - 2, 30, 0.5);
-        Ellipse(cr, axis, far - 2, 9, 6);
-        assetgen::SetColour(cr, {255, 250, 226});
-        cairo_fill(cr);
-        Smoke(cr, 190, 160, 26, 14, 14, 8, 56);
-        Smoke(cr, 18, 162, 22, 12, 12, 7, 57);
-        cairo_translate(cr, 105, 90);
-        cairo_rotate(cr, -0.03);
-        cairo_translate(cr, -105, -84); // the kick
+        // The back-blast: fire and dust thrown out behind the hunter roll
+        // forward past his right side, lit orange from within.
+        const Puff blast[] = {
+            {200, 48, 30}, {190, 24, 20}, {210, 92, 26}, {168, 38, 14}, {196, 150, 30}};
+        c.paint(SmokeCloud(210, 170, blast, 5, {120, 96, 78}, {236, 214, 190}, 0.92, 55), 0, 0);
+        const Puff glow[] = {{210, 64, 18}, {206, 36, 12}};
+        c.paint(SmokeCloud(210, 170, glow, 2, {220, 110, 30}, {255, 220, 120}, 0.8, 56), 0, 0);
     }
-    // The right hand on the trigger grip, which hangs under the tube's right
-    // side: the forearm from the lower right, the grip's rubber below the
-    // hand.
-    Sleeve(cr, {152, 154}, {214, 200}, 12, 22);
-    Poly(cr, {{126, 112}, {142, 112}, {147, 160}, {131, 162}});
-    Solid(cr, {126, 0}, {147, 0}, kRubber);
-    GripHand(cr, {138, 136}, 20, 1, 0.12);
-    // The left forearm from the lower left up to the tube's left side.
-    Sleeve(cr, {axis - half(104) - 12, 108}, {-14, 188}, 7.5, 23);
-    // The tube: its top seen running away to the muzzle.
-    Poly(cr, {{axis - rFar, far}, {axis + rFar, far}, {axis + rNear, near}, {axis - rNear, near}});
-    Solid(cr, {axis - rNear, 120}, {axis + rNear, 130}, kOlive, 1.2);
-    // A band round the tube, nearer the hunter lower down: an arc bowed
-    // towards him.
-    auto band = [&](double y, double width, Colour colour) {
-        double r = half(y);
-        cairo_move_to(cr, axis - r, y);
-        cairo_curve_to(cr, axis - r * 0.6, y + r * 0.18, axis + r * 0.6, y + r * 0.18, axis + r, y);
-        assetgen::SetColour(cr, colour);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    };
-    // The highlight along the tube's top, lit from the upper left.
-    Poly(cr, {{axis - rFar * 0.45, far + 2},
-              {axis - rFar * 0.2, far + 2},
-              {axis - rNear * 0.2, near},
-              {axis - rNear * 0.45, near}});
-    assetgen::SetColour(cr, assetgen::Mix(kOlive.mid, kOlive.light, 0.55));
-    cairo_fill(cr);
-    // The side away from the light in shadow.
-    Poly(cr, {{axis + rFar * 0.55, far + 2},
-              {axis + rFar * 0.9, far + 2},
-              {axis + rNear * 0.9, near},
-              {axis + rNear * 0.55, near}});
-    assetgen::SetColour(cr, kOlive.dark);
-    cairo_fill(cr);
-    band(40, 2, kOlive.dark);
-    band(74, 6, {214, 178, 40});
-    band(78, 1.2, kOlive.dark);
-    band(70, 1.2, kOlive.dark);
-    // The padded section over the shoulder.
+    cairo_save(cr);
+    if (fired) {
+        // The kick: the tube jumps back and down on the shoulder.
+        cairo_translate(cr, 4, 5);
+        cairo_translate(cr, 160, 120);
+        cairo_rotate(cr, 0.025);
+        cairo_translate(cr, -160, -120);
+    }
+    // The forearms: the left from the lower left to the front grip, the
+    // right from the lower right to the trigger grip.
+    Sleeve(cr, {126, 100}, {30, 190}, 6.5, 19);
+    Sleeve(cr, {170, 146}, {222, 196}, 10, 22);
+    Grip(cr, 0.45, 0.1);
+    Grip(cr, 0.28, 0.11);
+    // The trigger housing in front of the rear grip, and its trigger.
     {
-        double y0 = 148, y1 = 176;
-        Poly(cr, {{axis - half(y0) - 1, y0},
-                  {axis + half(y0) + 1, y0},
-                  {axis + half(y1) + 1, y1},
-                  {axis - half(y1) - 1, y1}});
-        Solid(cr, {axis - half(y1), 150}, {axis + half(y1), 160}, kRubber, 1);
-        band(y0, 1.5, {4, 4, 4});
+        V3 t0 = OnTube(0.33, M_PI / 2, kRadius * 0.7);
+        P a = Project(t0), b = Project({t0.x, t0.y + 0.04, 0.33});
+        Poly(cr, {{a.x - 6, a.y}, {a.x + 5, a.y}, {b.x + 4, b.y}, {b.x - 5, b.y}});
+        Solid(cr, {a.x - 6, a.y}, {a.x + 5, a.y}, kRubber);
     }
-    // The muzzle at the far end: a raised reinforcing ring round the tube,
-    // seen from behind and above, its lit top edge against the sky.
-    Poly(cr, {{axis - rFar - 2, far - 1},
-              {axis + rFar + 2, far - 1},
-              {axis + rFar + 2, far + 6},
-              {axis - rFar - 2, far + 6}});
-    Solid(cr, {axis - rFar, far}, {axis + rFar, far + 2}, kOlive, 1);
-    Ellipse(cr, axis, far - 1, rFar + 2, 2.2);
-    Solid(cr, {axis - rFar, far - 3}, {axis + rFar, far + 1}, kOlive, 1);
-    band(far + 6, 1.4, kOlive.line);
-    // The left hand holding the tube's left side, the back of the hand
-    // towards the hunter, the fingers curled up over the tube.
-    SideHand(cr, axis - half(92), 92);
-    // Rivets along the top in two rows, and the stencilled marking under
-    // the yellow band.
-    for (double y = 34; y < 146; y += 9) {
-        if (y > 64 && y < 84)
-            continue;
-        for (double side : {-0.62, 0.62}) {
-            Ellipse(cr, axis + side * half(y), y, 1.0, 0.8);
-            assetgen::SetColour(cr, side < 0 ? kOlive.light : kOlive.dark);
-            cairo_fill(cr);
+    cairo_restore(cr);
+    // The tube itself, then what stands on it or holds it.
+    {
+        assetgen::RgbaImage tube = Tube(210, 170);
+        if (fired) {
+            assetgen::RgbaImage moved(210, 170);
+            for (int y = 0; y < 170; ++y)
+                for (int x = 0; x < 210; ++x)
+                    if (x >= 4 && y >= 5)
+                        moved.at(x, y) = tube.at(x - 4, y - 5);
+            tube = moved;
         }
+        c.paint(tube, 0, 0);
     }
-    for (int k = 0; k < 5; ++k) {
-        double y = 88 + k * 2.2, x0 = axis - half(y) * 0.42, len = half(y) * (k % 2 ? 0.5 : 0.7);
-        cairo_rectangle(cr, x0 + 3, y, len, 1.0);
+    cairo_save(cr);
+    if (fired)
+        cairo_translate(cr, 4, 5);
+    FrontSight(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    if (fired) {
+        cairo_translate(cr, 4, 5);
+        cairo_translate(cr, 160, 120);
+        cairo_rotate(cr, 0.025);
+        cairo_translate(cr, -160, -120);
     }
-    assetgen::SetColour(cr, {214, 214, 190});
-    cairo_fill(cr);
-    // The night sight's box clamped to the tube's left side on its bracket,
-    // its rubber eyecup towards the hunter.
-    {
-        const double bx = axis - half(44) - 18, by = 34;
-        Poly(cr, {{bx + 14, by + 14},
-                  {axis - half(52) + 2, 48},
-                  {axis - half(56) + 2, 56},
-                  {bx + 14, by + 20}});
-        Solid(cr, {bx + 14, by + 14}, {axis - half(56), 56}, kBlued, 0.8);
-        Poly(cr, {{bx, by}, {bx + 16, by}, {bx + 17, by + 20}, {bx - 1, by + 20}});
-        Solid(cr, {bx - 1, by}, {bx + 17, by + 20}, kOlive, 1);
-        Ellipse(cr, bx + 8, by + 12, 6, 5.5);
-        Solid(cr, {bx + 2, by + 6}, {bx + 14, by + 18}, kRubber, 1);
-        Ellipse(cr, bx + 8, by + 12, 3, 2.6);
-        assetgen::SetColour(cr, {30, 60, 40});
-        cairo_fill(cr);
-        Ellipse(cr, bx + 7, by + 11, 1, 0.8);
-        assetgen::SetColour(cr, {150, 220, 170});
-        cairo_fill(cr);
+    // The left hand round the front grip, the right round the trigger grip
+    // with the finger on the trigger.
+    GripHand(cr, Project(OnTube(0.45, M_PI / 2, kRadius * 1.7)), 20, -1, 0.06);
+    GripHand(cr, Project(OnTube(0.28, M_PI / 2, kRadius * 1.9)), 27, 1, 0.1);
+    cairo_restore(cr);
+    cairo_save(cr);
+    if (fired)
+        cairo_translate(cr, 2, 3); // the sight, nearer the eye, jumps less
+    RearSight(cr);
+    cairo_restore(cr);
+    if (fired) {
+        // The rocket's motor lights as it leaves the muzzle: a white-hot
+        // burst there, a tongue of flame after the rocket towards the aim
+        // point, and its smoke rolling out round the muzzle.
+        const Puff smoke[] = {{muzzle.x + 6, muzzle.y + 4, 16},
+                              {muzzle.x - 14, muzzle.y - 2, 12},
+                              {muzzle.x + 22, muzzle.y - 4, 12},
+                              {muzzle.x - 4, muzzle.y - 10, 10}};
+        c.paint(SmokeCloud(210, 170, smoke, 4, {132, 128, 120}, {240, 238, 230}, 0.85, 57), 0, 0);
+        assetgen::RgbaImage fire = Fireball(56, 48, 22, 1.3, 58);
+        c.paint(fire, muzzle.x + 2 - 28, muzzle.y + 3 - 24);
     }
-    // The sight's mount on the tube and the rear ring on its stalk, and the
-    // front sight's blade at the muzzle: the blade's tip on the aim point
-    // (101, 14), framed in the ring.
-    Poly(cr, {{axis - 5, 58}, {axis + 5, 58}, {axis + 7, 70}, {axis - 7, 70}});
-    Solid(cr, {axis - 7, 58}, {axis + 7, 70}, kBlued);
-    Poly(cr, {{axis - 1.6, 29}, {axis + 1.6, 29}, {axis + 2.4, 60}, {axis - 2.4, 60}});
-    Solid(cr, {axis - 3, 0}, {axis + 3, 0}, kBlued, 0.8);
-    Poly(cr, {{axis - 1, 14}, {axis + 1, 14}, {axis + 2, far}, {axis - 2, far}});
-    assetgen::SetColour(cr, {28, 28, 32});
-    cairo_fill(cr);
-    Ellipse(cr, axis, 14.5, 1.5, 1.5);
-    assetgen::SetColour(cr, {250, 70, 30});
-    cairo_fill(cr);
-    Ellipse(cr, axis, 16, 13, 13);
-    cairo_set_line_width(cr, 3.4);
-    assetgen::SetColour(cr, {22, 24, 28});
-    cairo_stroke(cr);
-    Ellipse(cr, axis, 16, 14.6, 14.6);
-    cairo_set_line_width(cr, 0.8);
-    assetgen::SetColour(cr, {120, 124, 132});
-    cairo_stroke(cr);
     return c.image();
 }
 

@@ -14,6 +14,17 @@ using assetgen::Shade;
 // The frame a shade darker than the cylinder, so its outline reads.
 const Tones kFrame{{40, 42, 50}, {104, 108, 120}, {190, 194, 204}, {16, 16, 20}};
 
+// The two-handed hold seen from behind: the right hand closed round the
+// grip, its thumb over the top; the left hand wrapped round the right's
+// fingers from below and to the left, its own thumb hidden under the
+// right's. The left glove lies in shadow, so the two read apart.
+void TwoHandHold(cairo_t* cr) {
+    const Tones left{Shade(kLeather.dark, 0.78), Shade(kLeather.mid, 0.8),
+                     Shade(kLeather.light, 0.86), kLeather.line};
+    GripHand(cr, {28, 95}, 19, -1, -0.42, left, false);
+    GripHand(cr, {38, 78}, 18, 1, 0.05);
+}
+
 // `cock` 0 hammer down to 1 fully back; `recoil` throws the gun up with the
 // flash round it from the muzzle beyond.
 assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
@@ -22,18 +33,18 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The eyepiece stays on its lens window in every frame.
     cairo_save(cr);
     if (recoil) {
-        // The muzzle is hidden behind the scope: its fire blooms out all
-        // round the eyepiece, the first of the smoke above it.
-        // The muzzle lies ahead beyond the scope: its fire flares up and
-        // out over the eyepiece's top.
-        Smoke(cr, 34, 14, 28, 5, 5, 10, 49);
-        Flash(cr, 34, 22, 36, 0.55);
-        Flash(cr, 34, 22, 22, 0.8, 0.4);
+        // The muzzle lies ahead beyond the scope, below its line: the
+        // burst of fire blooms out round the eyepiece from behind it, most
+        // of it below, and the first smoke rolls out to both sides.
+        const Puff smoke[] = {{10, 26, 9}, {60, 24, 9}, {4, 36, 7},
+                              {66, 36, 7}, {18, 14, 6}, {52, 12, 6}};
+        c.paint(SmokeCloud(70, 120, smoke, 6, {128, 124, 118}, {238, 236, 228}, 0.9, 49), 0, 0);
+        c.paint(Fireball(76, 60, 30, 1.35, 50), 34 - 38, 37 - 30);
         cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
     }
     // The forearms reach in from the lower corners.
-    Sleeve(cr, {52, 98}, {84, 128}, 9, 16);
-    Sleeve(cr, {18, 104}, {-14, 130}, 9, 16);
+    Sleeve(cr, {50, 98}, {84, 128}, 8, 15);
+    Sleeve(cr, {16, 108}, {-14, 132}, 8, 15);
     // The cylinder: a drum wider than the frame, seen from behind and a
     // little above, its flutes running forward to the muzzle.
     const double cy0 = 40, cy1 = 62, half = 19;
@@ -102,31 +113,47 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
          {{30, 35}, {38, 35}, {38, 39}, {35.5, 39}, {35.5, 37}, {32.5, 37}, {32.5, 39}, {30, 39}});
     assetgen::SetColour(cr, kBlued.line);
     cairo_fill(cr);
-    // Two hands on the grip: the right closed round it, the left wrapped
-    // round the right's fingers from below.
-    GripHand(cr, {37, 78}, 19, 1, 0.05);
-    GripHand(cr, {30, 95}, 21, -1, -0.16,
-             {Shade(kLeather.dark, 0.8), Shade(kLeather.mid, 0.84), Shade(kLeather.light, 0.92),
-              kLeather.line});
+    TwoHandHold(cr);
     // The hammer, over the web of the right hand: down against the frame,
     // or tipped back towards the eye, its narrow body under the chequered
     // spur, which shows lower and a little larger as it comes back.
-    const double y = 44 + cock * 14, w = 6 + cock * 7;
-    Poly(cr, {{32, 40}, {36, 40}, {35.5, y}, {32.5, y}});
+    const double y = 44 + cock * 13, w = 7 + cock * 7, hgt = 3.5 + cock * 3;
+    // The hammer's neck from its slot down to the spur.
+    Poly(cr, {{32, 40}, {36, 40}, {35.8, y}, {32.2, y}});
     Solid(cr, {32, 40}, {36, y}, kStainless, 0.8);
-    Blob(cr, {{34 - w / 2, y - 2.5 - cock * 1.5},
-              {34 + w / 2, y - 2.5 - cock * 1.5},
-              {34 + w / 2 + 0.5, y + 1.5},
-              {34, y + 2.5},
-              {34 - w / 2 - 0.5, y + 1.5}});
-    Solid(cr, {34 - w, y - 4}, {34 + w, y + 3}, kStainless, 0.8);
+    // Its shadow on the glove's web below the spur.
+    Ellipse(cr, 34.5, y + hgt * 0.5 + 1.6, w * 0.55, 1.8);
+    cairo_set_source_rgba(cr, 0.04, 0.03, 0.02, 0.55);
+    cairo_fill(cr);
+    // The spur: a broad chequered thumb-piece, its top face turned up
+    // towards the eye as it comes back, lit along its upper edge.
+    const auto spur = [&] {
+        Blob(cr, {{34 - w / 2, y - hgt * 0.5},
+                  {34, y - hgt * 0.62},
+                  {34 + w / 2, y - hgt * 0.5},
+                  {34 + w / 2 + 0.6, y + hgt * 0.3},
+                  {34, y + hgt * 0.55},
+                  {34 - w / 2 - 0.6, y + hgt * 0.3}});
+    };
+    spur();
+    Solid(cr, {34, y - hgt}, {34, y + hgt}, kStainless, 1.0);
+    cairo_save(cr);
+    spur();
+    cairo_clip(cr);
+    // The chequering: a diamond grid of single dark pixels, kept crisp.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     assetgen::SetColour(cr, kStainless.dark);
-    cairo_set_line_width(cr, 0.7);
-    for (int k = 0; k < 2 + int(cock * 1.5); ++k) {
-        double ky = y - 1.5 + k * 1.4 - cock * 1.2;
-        cairo_move_to(cr, 34 - w / 2 + 1, ky);
-        cairo_line_to(cr, 34 + w / 2 - 1, ky);
-    }
+    for (int py = int(y - hgt); py <= int(y + hgt); ++py)
+        for (int px = int(34 - w); px <= int(34 + w); ++px)
+            if ((px + py) % 2 == 0 && py % 2 == 0)
+                cairo_rectangle(cr, px, py, 1, 1);
+    cairo_fill(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_restore(cr);
+    cairo_move_to(cr, 34 - w / 2 + 0.8, y - hgt * 0.45);
+    cairo_curve_to(cr, 32, y - hgt * 0.65, 36, y - hgt * 0.65, 34 + w / 2 - 0.8, y - hgt * 0.45);
+    assetgen::SetColour(cr, assetgen::Mix(kStainless.light, {255, 255, 255}, 0.4));
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     // The scope's rear ring and its mount on the top strap, then its
     // eyepiece with the lens window (18, 2)-(49, 31) round the aim point

@@ -177,7 +177,7 @@ void Fist(cairo_t* cr, P c, double size, double angle, int thumbSide, const Tone
     cairo_restore(cr);
 }
 
-void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones& g) {
+void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones& g, bool thumb) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, angle);
@@ -227,6 +227,10 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
           {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
     // The thumb wrapped over the top of the bar and across to its far side,
     // closing the ring of thumb and fingers round it.
+    if (!thumb) {
+        cairo_restore(cr);
+        return;
+    }
     Capsule(cr, {0.44, -0.36}, {-0.5, -0.6}, 0.19, 0.15);
     Solid(cr, {m * (0.2), -0.8}, {m * (0.2), -0.24}, g, px);
     Ellipse(cr, -0.42, -0.65, 0.08, 0.05);
@@ -513,7 +517,7 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);
-    Crescent(cr, cx, cy, lens - band * 0.5, band * 0.6, upperLeft, {190, 214, 232}, 0.85);
+    Crescent(cr, cx, cy, lens - band * 0.6, band * 0.4, upperLeft, {110, 126, 142}, 0.6);
     // The lens in the marker colour, hard-edged: every marked pixel must lie
     // inside the frame's lens window, or it would show as paint.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);

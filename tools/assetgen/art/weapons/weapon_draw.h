@@ -62,10 +62,10 @@ void Fist(cairo_t* cr, P centre, double size, double angle, int thumbSide,
 // A gloved hand closed round an upright bar (a stock's wrist, a pistol grip,
 // a bow's handle) seen from behind and above: the back of the hand on
 // `side` (+1 right, -1 left) of the bar, the curled fingertips showing round
-// its other edge, the thumb laid over the top. `bar` is the bar's width at
-// `centre`; `angle` leans the bar.
+// its other edge, the thumb laid over the top (unless another hand hides
+// it). `bar` is the bar's width at `centre`; `angle` leans the bar.
 void GripHand(cairo_t* cr, P centre, double bar, int side, double angle = 0,
-              const Tones& glove = kLeather);
+              const Tones& glove = kLeather, bool thumb = true);
 // A gloved hand cupping a round part from below, seen from behind: the heel
 // of the hand under it, the thumb forward along its left side, the curled
 // fingertips over its right side. `width` is the part's width at `centre`.

@@ -14,35 +14,35 @@ using Rows = std::span<const std::string_view>;
 
 // Drawn pixel by pixel, in side view facing right. Letters pick the colour
 // (table below); '.' is clear. The halo is added round whatever is drawn.
-// The black bear: a round heavy body, no shoulder hump, round ears, a
-// lighter muzzle, short thick legs.
+// The black bear: a heavy body, no shoulder hump, a round ear, a lighter
+// muzzle, four thick legs, the far pair a shade lighter.
 constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
-    "...............", //
-    "..........d..d.", //
-    "...dddddd.dddd.", //
-    "..ddddddddddddm", //
-    ".ddddddddddddmm", //
-    ".dddddddddddd..", //
+    "..........d....", //
+    "...dddddd.dd...", //
+    "..dddddddddddd.", //
+    ".dddddddddddmmd", //
     ".ddddddddddd...", //
-    ".dd.d...d.dd...", //
-    ".dd.d...d.dd...", //
-    ".dd.d...d.dd...", //
+    ".ddddddddddd...", //
+    ".dd.DD..DD.dd..", //
+    ".dd.DD..DD.dd..", //
+    ".dd.DD..DD.dd..", //
+    ".dd.DD..DD.dd..", //
     "...............", //
     "...............", //
 };
-// The bull elk: a tan body with dark neck and legs, the pale rump, and a
-// tall rack of long tines swept back over the body.
+// The bull elk: a tan body with dark neck and legs, the pale rump, and the
+// rack: a main beam swept back from the head with its tines rising off it.
 constexpr Grid kElk = {
-    "...............", //
-    "..........e....", //
-    "........e.e.e..", //
-    ".........eee...", //
-    "..........e....", //
+    ".......e.e.....", //
+    "........e...e..", //
+    ".........e.e...", //
+    "..........e..e.", //
+    "...........ee..", //
     "..........nnn..", //
-    ".........nnnnn.", //
+    ".........nnnnnn", //
     "..ttttttnnn....", //
     ".wtttttttn.....", //
     ".wttttttt......", //
@@ -71,43 +71,44 @@ constexpr Grid kMoose = {
     "..l.l..l.l.....", //
     "...............", //
 };
-// The bighorn ram: a compact grey-brown body, white rump and muzzle, and
-// the heavy horn curling round the side of the head, dark in its core.
+// The bighorn ram: a compact grey-brown body, white rump and muzzle, dark
+// legs, and the heavy horn curling round the side of the head and forward
+// under the eye, the face standing out in front of it.
 constexpr Grid kRam = {
     "...............", //
     "...............", //
-    "........hhh....", //
-    ".......hHHHh...", //
-    ".......hHhHgg..", //
-    ".......hHhHgggv", //
-    "........hhggv..", //
-    "...gggggggg....", //
+    "........HHHH...", //
+    ".......HhhhhH..", //
+    ".......HhgggHg.", //
+    ".......Hhgggggv", //
+    "........HhHHgv.", //
+    "...ggggggggg...", //
     "..wggggggggg...", //
     "..wggggggggg...", //
     "...ggggggggg...", //
-    "...g.g..g.g....", //
-    "...g.g..g.g....", //
-    "...g.g..g.g....", //
+    "...T.T..T.T....", //
+    "...T.T..T.T....", //
+    "...T.T..T.T....", //
     "...............", //
 };
 
 // The features, 13 x 13.
-// Bear bait: the rusty drum with its dark bands and open top, spilled
-// grain at its foot.
+// Bear bait: a heap of grain, sweets and meat with a fish on top, the
+// rusty drum it came in standing behind.
 constexpr std::string_view kBait[] = {
     ".............", //
     ".............", //
-    "...kkkkkkk...", //
-    "..kKKKKKKKk..", //
-    "..kkkkkkkkk..", //
-    "..rorrrrrrr..", //
-    "..kkkkkkkkk..", //
-    "..rorrrrrrr..", //
-    "..rorrrrrrr..", //
-    "..kkkkkkkkk..", //
-    "..rorrrrrrr..", //
-    "...kkkkkkk...", //
-    ".YY.Y...YY.Y.", //
+    ".............", //
+    "..kkkk.......", //
+    "..kKKk.jjj..J", //
+    "..rorrjJjjjJ.", //
+    "..kkkk.jjj..J", //
+    "..rorryyyyy..", //
+    "..rorycyyyyy.", //
+    "...yyyyyyZcy.", //
+    "..yycyyyyyyyy", //
+    ".yyyyyZyycyyy", //
+    "ZZZZZZZZZZZZZ", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
@@ -190,6 +191,7 @@ struct Ink {
 
 const Ink kInks[] = {
     {'d', {30, 22, 18, 255}},    // bear black
+    {'D', {70, 56, 46, 255}},    // the bear's far legs, a shade lighter
     {'m', {150, 110, 70, 255}},  // bear muzzle, brown
     {'e', {214, 190, 140, 255}}, // elk antler
     {'n', {84, 52, 28, 255}},    // elk neck and legs
@@ -203,10 +205,16 @@ const Ink kInks[] = {
     {'H', {210, 184, 128, 255}}, // ram horn
     {'g', {120, 98, 74, 255}},   // ram body
     {'v', {186, 170, 146, 255}}, // ram muzzle
+    {'T', {78, 62, 46, 255}},    // ram legs, darker than the body
     {'k', {60, 26, 12, 255}},    // drum bands and top
     {'K', {36, 18, 8, 255}},     // the dark inside of the drum
     {'r', {176, 78, 30, 255}},   // rusty drum
     {'o', {226, 128, 56, 255}},  // the drum's lit side
+    {'y', {224, 176, 64, 255}},  // the heap of bait: grain and sweets
+    {'Z', {140, 92, 30, 255}},   // the heap's shade
+    {'c', {190, 40, 36, 255}},   // meat in the heap
+    {'j', {170, 188, 204, 255}}, // a fish on the heap
+    {'J', {70, 90, 112, 255}},   // its tail and back
     {'R', {220, 30, 20, 255}},   // bullseye red
     {'W', {250, 250, 250, 255}}, // target rings: white
     {'B', {30, 30, 30, 255}},    // black

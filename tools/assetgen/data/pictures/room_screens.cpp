@@ -1,27 +1,149 @@
 // The trophy room's wall, the kill-report plaque and the hunt set-up screen.
 #include "tools/assetgen/core/canvas.h"
 #include "tools/assetgen/data/pictures/pictures.h"
+#include "tools/assetgen/data/ui/icons.h"
 #include "tools/assetgen/data/ui/layout.h"
 #include "tools/assetgen/data/ui/style.h"
+#include "tools/assetgen/map/random.h"
+
+#include <cmath>
 
 namespace assetgen::pictures {
 namespace {
 
-void LogWall(cairo_t* cr, double w, double h) {
-    for (double y = 0; y < h; y += 24) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + 24);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.52, 0.34, 0.18);
-        cairo_pattern_add_color_stop_rgb(g, 0.5, 0.40, 0.25, 0.12);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.18, 0.10, 0.05);
-        cairo_set_source(cr, g);
-        cairo_rectangle(cr, 0, y, w, 24);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+// Round logs laid up the wall, 24 pixels a course: each lit along its upper
+// curve and shaded underneath, with grain, knots and drying checks, and a
+// band of pale chinking in the joint below it.
+void LogWall(Canvas& canvas, double h) {
+    cairo_surface_t* surface = canvas.surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface), w = canvas.width();
+    const Colour light{176, 118, 64}, mid{126, 80, 40}, dark{50, 28, 12}, chink{172, 156, 126};
+    Random rng(146);
+    for (int y = 0; y < int(h); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+        const int course = y / 24;
+        const double v = (y % 24 + 0.5) / 24.0; // 0 at the top of the log
+        for (int x = 0; x < w; ++x) {
+            // The joint's width wanders a little along the wall.
+            double joint = 0.16 + 0.06 * ValueNoise(x / 37.0, course * 3.1, 17);
+            Colour c;
+            if (v > 1 - joint) {
+                // Chinking: in the shadow of the log above at its top.
+                double in = (v - (1 - joint)) / joint;
+                double shade = 0.8 + 0.2 * ValueNoise(x / 2.0, y / 2.0, 23);
+                c = Shade(chink, shade * (in < 0.3 ? 0.62 : 1.0));
+            } else {
+                double u = v / (1 - joint); // across the log, 0 top to 1 bottom
+                Colour base = u < 0.28 ? Mix(mid, light, u / 0.28)
+                                       : Mix(light, dark, std::pow((u - 0.28) / 0.72, 1.6));
+                double grain = FractalNoise(x / 80.0, y / 1.4 + course * 7, 31 + course, 3);
+                double streak = ValueNoise(x / 14.0, y / 0.8, 41 + course);
+                c = Shade(base, 0.9 + 0.16 * grain + 0.08 * (streak - 0.5));
+            }
+            row[x] = 0xff000000u | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_t* cr = canvas.cr();
+    // Knots and checks, and the log ends where two logs butt in a course.
+    for (int course = 0; course * 24 < h; ++course) {
+        double y = course * 24;
+        for (int k = 0; k < 3; ++k) {
+            double kx = rng.uniform(0, 640), ky = y + rng.uniform(6, 15);
+            SetColour(cr, {40, 24, 12}, 0.7);
+            cairo_save(cr);
+            cairo_translate(cr, kx, ky);
+            cairo_scale(cr, 4.5, 2.2);
+            cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+            cairo_restore(cr);
+            cairo_fill(cr);
+            SetColour(cr, {170, 120, 70}, 0.6);
+            cairo_set_line_width(cr, 0.8);
+            cairo_save(cr);
+            cairo_translate(cr, kx, ky);
+            cairo_scale(cr, 6.5, 3.2);
+            cairo_arc(cr, 0, 0, 1, 3.4, 6.0);
+            cairo_restore(cr);
+            cairo_stroke(cr);
+        }
+        for (int k = 0; k < 2; ++k) {
+            double cx = rng.uniform(0, 600), cy = y + rng.uniform(5, 12), len = rng.uniform(20, 60);
+            SetColour(cr, {30, 16, 8}, 0.65);
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, cx, cy);
+            cairo_curve_to(cr, cx + len * 0.3, cy + 0.8, cx + len * 0.6, cy - 0.6, cx + len,
+                           cy + 0.4);
+            cairo_stroke(cr);
+        }
     }
 }
 
+// Upright corner logs at both ends of the wall, the courses butting into them.
+void CornerPosts(cairo_t* cr, double h) {
+    for (double x : {0.0, 626.0}) {
+        SetColour(cr, {20, 10, 4}, 0.45);
+        cairo_rectangle(cr, x == 0 ? 14 : x - 4, 0, 4, h);
+        cairo_fill(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + 14, 0);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.18, 0.08);
+        cairo_pattern_add_color_stop_rgb(g, 0.35, 0.66, 0.45, 0.25);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.22, 0.12, 0.05);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, x, 0, 14, h);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        Random rng(std::uint64_t(x) + 3);
+        SetColour(cr, {40, 22, 10}, 0.5);
+        cairo_set_line_width(cr, 0.8);
+        for (int i = 0; i < 14; ++i) {
+            double gx = x + rng.uniform(2, 12), gy = rng.uniform(0, h - 40);
+            cairo_move_to(cr, gx, gy);
+            cairo_line_to(cr, gx + rng.uniform(-1, 1), gy + rng.uniform(20, 50));
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// A shelf along the foot of the wall, and in it two recesses for the room's
+// buttons. Each recess holds the button drawn dimmed, so that where the game
+// hides a button (while a report is open) the wall still shows it, disabled.
+void Wainscot(cairo_t* cr) {
+    const double top = 428;
+    ui::WoodPanel(cr, 0, top, 640, 480 - top, {96, 60, 30}, 428);
+    FillVertical(cr, 0, top - 6, 640, 8, {168, 116, 64}, {70, 42, 20});
+    SetColour(cr, {20, 10, 4}, 0.5);
+    cairo_rectangle(cr, 0, top + 2, 640, 3);
+    cairo_fill(cr);
+    SetColour(cr, {30, 16, 6}, 0.35);
+    cairo_rectangle(cr, 0, top - 12, 640, 6);
+    cairo_fill(cr);
+}
+
+void Recess(cairo_t* cr, double x, double y, int w, int h, const char* label, double textSize) {
+    SetColour(cr, {20, 12, 6});
+    RoundedRect(cr, x - 3, y - 3, w + 6, h + 6, 6);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    ui::Button(cr, w, h, label, ui::Look::Disabled, textSize);
+    cairo_restore(cr);
+}
+
 // A light card in a thin brass frame for the trophy text (170 x 100 inside).
-void Card(cairo_t* cr, double x, double y, const char* species) {
+// The species' outline printed faintly in the card's lower left, below the
+// lines the game writes, so that an empty card still says what it is for.
+void Watermark(cairo_t* cr, ui::IconFn icon, double x, double y, double w, double h) {
+    cairo_push_group(cr);
+    icon(cr, x, y, w, h);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    SetColour(cr, {226, 214, 190});
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+}
+
+void Card(cairo_t* cr, double x, double y, const char* species, ui::IconFn icon) {
     SetColour(cr, {20, 12, 6}, 0.45);
     cairo_rectangle(cr, x - 2, y - 2, 178, 108);
     cairo_fill(cr);
@@ -29,15 +151,10 @@ void Card(cairo_t* cr, double x, double y, const char* species) {
     SetColour(cr, {250, 246, 234});
     cairo_rectangle(cr, x, y, 170, 100);
     cairo_fill(cr);
+    Watermark(cr, icon, x + 6, y + 64, 56, 32);
     SetFont(cr, Face::SerifItalic, 11);
     SetColour(cr, {180, 160, 120});
     DrawText(cr, species, x + 165, y + 96, Align::Right);
-}
-
-void DrawButtonWell(cairo_t* cr, double x, double y, double w, double h) {
-    SetColour(cr, {20, 12, 6}, 0.6);
-    RoundedRect(cr, x - 3, y - 3, w + 6, h + 6, 6);
-    cairo_fill(cr);
 }
 
 } // namespace
@@ -45,9 +162,10 @@ void DrawButtonWell(cairo_t* cr, double x, double y, double w, double h) {
 RgbaImage TrophyWall() {
     Canvas canvas(640, 480);
     cairo_t* cr = canvas.cr();
-    LogWall(cr, 640, 480);
-    // Floor boards at the bottom, a lamp glow from above.
-    FillVertical(cr, 0, 440, 640, 40, {80, 50, 24}, {40, 24, 10});
+    LogWall(canvas, 428);
+    CornerPosts(cr, 428);
+    Wainscot(cr);
+    // Lamp light from above the middle of the wall, dimmer towards the corners.
     cairo_pattern_t* glow = cairo_pattern_create_radial(330, 30, 10, 330, 200, 420);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.85, 0.55, 0.25);
     cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0.35);
@@ -55,14 +173,14 @@ RgbaImage TrophyWall() {
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
     // Cards at their places (text goes at card + (5, 7)).
-    Card(cr, 448, 42, "Black Bear");
-    Card(cr, 241, 189, "Elk");
-    Card(cr, 241, 42, "Moose");
-    Card(cr, 241, 339, "Bighorn Ram");
+    Card(cr, 448, 42, "Black Bear", ui::IconBear);
+    Card(cr, 241, 189, "Elk", ui::IconElk);
+    Card(cr, 241, 42, "Moose", ui::IconMoose);
+    Card(cr, 241, 339, "Bighorn Ram", ui::IconRam);
     SetFont(cr, Face::SerifBold, 22);
     DrawOutlined(cr, "Trophy Room", 326, 27, Align::Centre, {250, 228, 160}, {30, 16, 6}, 3);
-    DrawButtonWell(cr, 5, 475 - ui::kClearRoom.h, ui::kClearRoom.w, ui::kClearRoom.h);
-    DrawButtonWell(cr, 635 - ui::kBack.w, 475 - ui::kBack.h, ui::kBack.w, ui::kBack.h);
+    Recess(cr, 5, 475 - ui::kClearRoom.h, ui::kClearRoom.w, ui::kClearRoom.h, "Clear Room", 16);
+    Recess(cr, 635 - ui::kBack.w, 475 - ui::kBack.h, ui::kBack.w, ui::kBack.h, "Back", 0);
     return canvas.image();
 }
 

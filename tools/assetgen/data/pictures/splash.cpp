@@ -331,6 +331,70 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
 
 } // namespace
 
+// The knoll the elk stands on: the afterglow from the left rims its crest
+// and warms the faces turned towards it, down into the dark at the foot of
+// the picture; grass in tussocks, rocks here and there.
+Rgb KnollAt(const std::vector<double>& knoll, int x, int y) {
+    const double depth = y - knoll[std::size_t(x)];
+    const int l = std::max(0, x - 4), r = std::min(kW - 1, x + 4);
+    // < 0 where the ground rises to the right: turned to the sunset.
+    const double slope = (knoll[std::size_t(r)] - knoll[std::size_t(l)]) / (r - l);
+    const double facing = std::clamp(0.35 - slope * 1.5, 0.0, 1.0);
+    // The ground's own swells and tussocks, larger towards the viewer.
+    const double near = std::clamp((y - 400) / 80.0, 0.0, 1.0);
+    const double swell = FractalNoise(x / (40.0 + 60 * near), y / (6.0 + 10 * near), 646, 3);
+    Rgb c = Mixed({44, 28, 36}, {12, 9, 16}, Steps(depth / 70 + (0.5 - swell) * 0.5, 4));
+    double glow = facing * std::exp(-depth / 26) * (0.6 + 0.8 * (swell - 0.5));
+    c = Mixed(c, {124, 66, 54}, Steps(std::clamp(glow, 0.0, 1.0), 4) * 0.8);
+    if (depth < 1.5)
+        c = Mixed({112, 62, 52}, {214, 128, 86}, facing); // the rim of light on the crest
+    else if (depth < 3 && facing > 0.3)
+        c = Mixed(c, {170, 92, 64}, 0.6);
+    return c;
+}
+
+// Tussocks of grass across the knoll: blades fanning from each root, dark
+// at the root, their tips and the sides turned to the sunset catching the
+// afterglow; on the crest they stand black against the sky.
+void Grass(RgbaImage& back, const std::vector<double>& knoll) {
+    Random rng(642);
+    auto put = [&](double px, double py, Rgb c) {
+        int ix = int(std::floor(px)), iy = int(std::floor(py));
+        if (ix >= 0 && ix < kW && iy >= 0 && iy < kH)
+            back.at(ix, iy) = {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255};
+    };
+    for (int i = 0; i < 950; ++i) {
+        const double x = rng.uniform(0, kW);
+        const double crest = knoll[std::size_t(std::clamp(int(x), 0, kW - 1))];
+        // Most tussocks on the crest and the upper slope, the rest strewn
+        // down to the picture's foot, larger the nearer they stand.
+        const double down = i < 380 ? 0 : std::pow(rng.uniform(), 1.6) * (kH - crest);
+        const double y = crest + down;
+        const double near = std::clamp((y - 380) / 100.0, 0.0, 1.0);
+        const double h = rng.uniform(3, 8) * (1 + 1.6 * near);
+        const int l = std::max(0, int(x) - 4), r = std::min(kW - 1, int(x) + 4);
+        const double slope = (knoll[std::size_t(r)] - knoll[std::size_t(l)]) / (r - l);
+        const double facing = std::clamp(0.35 - slope * 1.5, 0.0, 1.0) * std::exp(-down / 60);
+        const int blades = 3 + int(rng.uniform(0, 4 + 4 * near));
+        const double wind = rng.uniform(-0.2, 0.35);
+        for (int b = 0; b < blades; ++b) {
+            double lean = (b - (blades - 1) / 2.0) / blades * 1.2 + wind + rng.uniform(-0.2, 0.2);
+            double len = h * rng.uniform(0.55, 1.0);
+            int steps = std::max(2, int(len * 1.5));
+            for (int k = 0; k <= steps; ++k) {
+                double t = double(k) / steps;
+                double px = x + lean * len * (t * 0.6 + t * t * 0.5), py = y + 1 - len * t;
+                Rgb c = down < 1 && py < crest ? Rgb{22, 16, 24} : Rgb{20, 14, 22};
+                if (t > 0.45 && lean < 0.2 && facing > 0.15)
+                    c = Mixed(c, {176, 98, 70}, facing * t);
+                else if (t > 0.7 && near > 0.3)
+                    c = Mixed(c, {70, 44, 48}, 0.6);
+                put(px, py, c);
+            }
+        }
+    }
+}
+
 RgbaImage Splash() {
     RgbaImage back(kW, kH);
     Range far{Crest(316, 140, 230, 611, 1.8),
@@ -360,6 +424,8 @@ RgbaImage Splash() {
     for (int x = 0; x < kW; ++x)
         nearLand[std::size_t(x)] += 34 * std::exp(-std::pow((x - 478) / 90.0, 2));
     std::vector<double> nearTops = Forest(nearLand, 26, 632);
+    std::vector<double> lowLand = Crest(420, 16, 50, 633, 1.0);
+    std::vector<double> lowTops = Forest(lowLand, 22, 634);
     std::vector<double> knoll(kW);
     for (int x = 0; x < kW; ++x)
         knoll[x] = 438 - 74 * std::exp(-std::pow((x - 480) / 140.0, 4)) +
@@ -368,14 +434,14 @@ RgbaImage Splash() {
         for (int x = 0; x < kW; ++x) {
             Rgb c;
             if (y >= knoll[x]) {
-                c = Mixed({24, 18, 26}, {10, 8, 14}, (y - knoll[x]) / 30);
-                // The afterglow catches the knoll's crest.
-                if (y < knoll[x] + 1.5)
-                    c = {112, 62, 52};
+                c = KnollAt(knoll, x, y);
+            } else if (y >= lowTops[x]) {
+                // A nearer row of spires down in the valley, darker still.
+                c = Mixed({30, 24, 42}, {18, 15, 26}, Steps((y - lowTops[x]) / 24.0, 3));
             } else if (y >= nearTops[x]) {
                 // The near forest, a dark wall of spires against the glow,
-                // the evening haze lying in front of its foot.
-                c = Mixed({40, 34, 62}, {26, 24, 42}, Steps((y - nearTops[x]) / 30.0, 3));
+                // hazier than the row in front of it.
+                c = Mixed({50, 40, 68}, {36, 30, 52}, Steps((y - nearTops[x]) / 30.0, 3));
             } else if (y >= mid.crest[x]) {
                 c = RangeAt(mid, x, y, 400);
             } else if (y >= far.crest[x]) {
@@ -392,17 +458,7 @@ RgbaImage Splash() {
             auto to8 = [](double v) { return std::uint8_t(std::clamp(v + 0.5, 0.0, 255.0)); };
             back.at(x, y) = {to8(c.r), to8(c.g), to8(c.b), 255};
         }
-    // Grass heads along the knoll's crest, black against the sky behind.
-    Random rng(642);
-    for (int i = 0; i < 260; ++i) {
-        int x = int(rng.uniform(0, kW));
-        double h = rng.uniform(3, 9), lean = rng.uniform(-0.5, 0.5);
-        for (int k = 0; k < int(h); ++k) {
-            int px = x + int(std::round(lean * k)), py = int(knoll[std::size_t(x)]) - k;
-            if (px >= 0 && px < kW && py >= 0)
-                back.at(px, py) = {24, 18, 26, 255};
-        }
-    }
+    Grass(back, knoll);
 
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();

@@ -117,26 +117,33 @@ void Scope(cairo_t* cr, double x0, double x1, double y, double r, Colour c, cons
 void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // Stock with its pistol grip and cheek-piece, the rubber butt pad.
-    // The belly line runs from the toe up and then sweeps down into the
-    // grip's cap in one curve; the comb rises to the Monte Carlo cheek rest.
-    Smooth(cr, {{6, 27},
-                {26, 21},
-                {50, 20},
-                {72, 22},
-                {88, 21},
-                {92, 25},
-                {88, 30},
-                {79, 32},
-                {75, 39},
-                {71, 46},
-                {63, 46},
-                {56, 40},
-                {34, 41},
-                {8, 46}});
-    Lit(cr, kWalnut, 19, 46, b);
-    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
-    Lit(cr, kRubberBlack, 30, 46, b);
+    // The sporter stock in profile: the straight comb falling a little
+    // from the cheek rest to the heel, the butt pad square across, the
+    // belly rising from the toe to the pistol grip's cap, the grip's
+    // front curving up into the trigger guard, the wrist slim behind the
+    // action.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 21);                       // heel
+    cairo_line_to(cr, 58, 17.5);                    // comb nose
+    cairo_curve_to(cr, 64, 17.5, 68, 21, 74, 22.5); // down into the wrist
+    cairo_line_to(cr, 90, 21);                      // to the action
+    cairo_line_to(cr, 92, 29);                      // under the action
+    cairo_line_to(cr, 84, 30);                      // the guard's front
+    cairo_curve_to(cr, 78, 31, 76, 36, 75, 43);     // the grip's front
+    cairo_line_to(cr, 66, 44.5);                    // the grip cap
+    cairo_curve_to(cr, 64, 38, 62, 34, 56, 33);     // the grip's back
+    cairo_curve_to(cr, 40, 34.5, 24, 38, 9, 44);    // the belly to the toe
+    cairo_close_path(cr);
+    Lit(cr, kWalnut, 17, 45, b);
+    Path(cr, {{4, 21.5}, {9, 21}, {10, 44}, {5, 45.5}});
+    Lit(cr, kRubberBlack, 21, 46, b);
+    // The cheek rest's edge and the grip cap.
+    cairo_move_to(cr, 22, 24);
+    cairo_curve_to(cr, 34, 22.5, 46, 22, 56, 24);
+    SetColour(cr, Shade(kWalnut, 0.7));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    Line(cr, 66.5, 43.6, 75, 42.2, kLine, 2.0);
     // The fore-end under the barrel.
     Path(cr, {{92, 24}, {162, 24}, {165, 28}, {162, 31}, {96, 34}});
     Lit(cr, kWalnut, 24, 34, b);
@@ -176,6 +183,9 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     // Receiver with its ejection port, the magazine tube and barrel.
     Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
     Lit(cr, kBlue, 16, 31, b);
+    // The receiver's rounded top catching the light, and its lower bevel.
+    Line(cr, 82, 19.4, 116.5, 19.4, {176, 186, 204}, 1.5);
+    Line(cr, 82, 27.5, 116.5, 27, Shade(kBlue, 0.6), 1.0);
     cairo_rectangle(cr, 96, 19, 14, 5);
     SetColour(cr, {16, 16, 20});
     cairo_fill(cr);
@@ -200,11 +210,13 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow standing upright at brace, seen from its side: the
-    // riser with its grip and sight, the short limbs sweeping back to the
-    // cams, one straight string, and the arrow nocked on it, lying across
-    // the rest and pointing out ahead.
-    const double rx = 98, stringX = 78, mid = 26;
+    // The compound bow standing upright at brace, seen from its side, as
+    // tall as the card allows: the long riser with its grip towards the
+    // string and its sight out ahead, the short straight limbs angled back
+    // to the cams, the cables and the one straight string, and the arrow
+    // (about as long as the bow is tall) nocked on the string and lying on
+    // the rest, pointing out ahead.
+    const double rx = 100, stringX = 80, mid = 26, top = 4, bottom = 48;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -213,34 +225,61 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // The string, from cam to cam.
-    Line(cr, stringX, 3, stringX, 49, {60, 50, 36}, 1.8);
-    // The limbs from the riser's ends back to the cams.
+    // The string from cam to cam, and the cables pulled aside by the
+    // cable guard's rod.
+    Line(cr, stringX, top, stringX, bottom, {60, 50, 36}, 1.8);
+    for (double dx : {2.6, 4.2}) {
+        cairo_move_to(cr, stringX + dx + 1, top + 2);
+        cairo_line_to(cr, stringX + dx + 6, mid - 6);
+        cairo_line_to(cr, stringX + dx + 1, bottom - 2);
+        SetColour(cr, {36, 36, 40});
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    // The limbs from the riser's ends back to the cams: short, nearly
+    // straight, split down their length.
+    const Colour limbColour{70, 76, 60};
     for (int side : {-1, 1}) {
-        double y0 = mid + side * 15, y1 = mid + side * 23;
-        cairo_move_to(cr, rx, y0);
-        cairo_curve_to(cr, rx - 1, mid + side * 21, rx - 8, y1, stringX + 4, y1);
-        stroke({96, 108, 70}, 4.6);
-        cairo_arc(cr, stringX + 3, y1, 3.8, 0, 2 * kPi);
-        Lit(cr, Colour{120, 126, 140}, y1 - 3.8, y1 + 3.8, b);
-        cairo_arc(cr, stringX + 4, y1 + side * 0.8, 1.2, 0, 2 * kPi);
+        double y0 = mid + side * 16, y1 = side < 0 ? top + 1 : bottom - 1;
+        cairo_move_to(cr, rx - 1, y0);
+        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
+        stroke(limbColour, 4.0);
+        cairo_move_to(cr, rx - 1, y0);
+        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
+        SetColour(cr, {180, 186, 164});
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        // The cam: an eccentric wheel, its axle off centre.
+        cairo_arc(cr, stringX + 2.5, y1, 4.2, 0, 2 * kPi);
+        Lit(cr, Colour{136, 142, 156}, y1 - 4.2, y1 + 4.2, b);
+        cairo_arc(cr, stringX + 3.4, y1 + side * 0.9, 1.2, 0, 2 * kPi);
         SetColour(cr, kLine);
         cairo_fill(cr);
+        cairo_arc(cr, stringX + 1.4, y1 - side * 1.6, 0.9, 0, 2 * kPi);
+        SetColour(cr, Shade(Colour{136, 142, 156}, 0.55));
+        cairo_fill(cr);
     }
-    // The riser, its grip swelling towards the string.
-    Smooth(cr, {{rx - 3, mid - 16},
-                {rx + 4, mid - 16},
-                {rx + 6, mid - 6},
+    // The riser: long and upright, its grip swelling back towards the
+    // string, a window milled through it above the grip.
+    Smooth(cr, {{rx - 3, mid - 18},
+                {rx + 4, mid - 18},
+                {rx + 6, mid - 5},
                 {rx + 5, mid + 6},
-                {rx + 4, mid + 16},
-                {rx - 3, mid + 16},
-                {rx - 7, mid + 8},
-                {rx - 4, mid}});
-    Lit(cr, {74, 80, 70}, mid - 16, mid + 16, b);
+                {rx + 4, mid + 18},
+                {rx - 3, mid + 18},
+                {rx - 8, mid + 9},
+                {rx - 4, mid + 1}});
+    Lit(cr, {82, 88, 74}, mid - 18, mid + 18, b);
+    Smooth(cr,
+           {{rx - 0.5, mid - 11}, {rx + 2.5, mid - 11}, {rx + 2.5, mid - 3}, {rx - 0.5, mid - 4}});
+    SetColour(cr, kLine);
+    cairo_fill(cr);
+    // The cable guard's rod back from the riser.
+    Line(cr, rx - 4, mid - 6, stringX + 9, mid - 6, kLine, 1.6);
     // The sight out ahead of the riser: its bracket and ring of pins.
     cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
     Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
-    cairo_arc(cr, rx + 17, mid - 10, 4.2, 0, 2 * kPi);
+    cairo_arc(cr, rx + 17, mid - 10, 4.4, 0, 2 * kPi);
     SetColour(cr, kLine);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
@@ -252,16 +291,17 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_fill(cr);
     }
     // The arrow, nocked on the string and lying on the rest.
-    Line(cr, stringX, mid, 156, mid, kLine, 3.2);
-    Line(cr, stringX, mid, 156, mid, {70, 70, 76}, 1.6);
-    Line(cr, stringX + 20, mid - 0.6, 154, mid - 0.6, {170, 170, 178}, 0.6);
-    Path(cr, {{168, mid}, {155, mid - 5.5}, {158, mid}, {155, mid + 5.5}});
-    Lit(cr, Colour{196, 200, 210}, mid - 6, mid + 6, b);
+    const double tip = stringX + 50;
+    Line(cr, stringX, mid, tip - 9, mid, kLine, 3.2);
+    Line(cr, stringX, mid, tip - 9, mid, {70, 70, 76}, 1.6);
+    Line(cr, stringX + 18, mid - 0.6, tip - 11, mid - 0.6, {170, 170, 178}, 0.6);
+    Path(cr, {{tip, mid}, {tip - 10, mid - 4.6}, {tip - 7.5, mid}, {tip - 10, mid + 4.6}});
+    Lit(cr, Colour{196, 200, 210}, mid - 5, mid + 5, b);
     for (int side : {-1, 1}) { // two swept vanes, one white, one red
         Path(cr, {{stringX + 3, mid + side},
-                  {stringX + 6, mid + side * 6},
-                  {stringX + 20, mid + side * 6},
-                  {stringX + 17, mid + side}});
+                  {stringX + 5, mid + side * 5.5},
+                  {stringX + 15, mid + side * 5.5},
+                  {stringX + 13, mid + side}});
         Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, mid - 6, mid + 6, b);
     }
     Path(cr, {{stringX - 1, mid - 2},
@@ -300,8 +340,10 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 18, 29, 12, 5);
     Lit(cr, kBrassy, 29, 34, b);
     TriggerGuard(cr, 64, 80, 32, kBrassy, b);
-    cairo_rectangle(cr, 62, 20.5, 136, 4);
-    Lit(cr, {64, 60, 56}, 20.5, 24.5, b);
+    // The octagonal barrel, heavy enough to read: its lit top flat.
+    cairo_rectangle(cr, 62, 19, 136, 5.5);
+    Lit(cr, {64, 60, 56}, 19, 24.5, b);
+    Line(cr, 64, 20.4, 196, 20.4, {150, 146, 138}, 0.9);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -309,23 +351,30 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 194, 15.5, 2, 3);
     SetColour(cr, {230, 230, 224});
     cairo_fill(cr);
-    // The lock: plate, frizzen and the cock holding its flint.
-    Path(cr, {{56, 22}, {78, 22}, {80, 27}, {58, 28}});
-    Lit(cr, {90, 90, 96}, 22, 28, b);
-    Path(cr, {{72, 15}, {75, 15}, {76, 22}, {72, 22}});
-    Lit(cr, {160, 162, 170}, 15, 22, b);
-    cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
+    // The lock, drawn large: the plate, the brass pan, the frizzen standing
+    // over it and the cock holding its flint in its jaws.
+    Smooth(cr, {{52, 23}, {68, 21.5}, {84, 23}, {85, 28}, {70, 30}, {54, 29}});
+    Lit(cr, {96, 96, 102}, 21.5, 30, b);
+    cairo_rectangle(cr, 74, 23, 6, 2.6);
+    Lit(cr, kBrassy, 23, 25.6, b);
+    Path(cr, {{77, 11}, {81, 11}, {82, 23}, {77.5, 23}});
+    Lit(cr, {170, 172, 180}, 11, 23, b);
+    cairo_move_to(cr, 60, 25);
+    cairo_curve_to(cr, 58, 19, 61, 13, 66, 11.5);
     SetColour(cr, kLine);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
-    SetColour(cr, {170, 172, 180});
-    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, 60, 25);
+    cairo_curve_to(cr, 58, 19, 61, 13, 66, 11.5);
+    SetColour(cr, {176, 178, 186});
+    cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 65, 13, 3.5, 2.5);
-    SetColour(cr, {80, 76, 70});
+    Path(cr, {{64, 8}, {71, 8}, {71, 13}, {64, 13}});
+    Lit(cr, {150, 152, 160}, 8, 13, b);
+    Path(cr, {{71, 9}, {75, 9.5}, {75, 12}, {71, 12.5}});
+    Lit(cr, {80, 76, 70}, 9, 12.5, b);
+    cairo_arc(cr, 64, 26, 1.4, 0, 2 * kPi);
+    SetColour(cr, kLine);
     cairo_fill(cr);
 }
 
@@ -364,7 +413,8 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
         Line(cr, 62, py, 78, py, Shade(kStainlessSteel, 0.55), 1);
     cairo_rectangle(cr, 80, 18, 56, 8);
     Lit(cr, kStainlessSteel, 18, 26, b);
-    Line(cr, 80, 18.5, 136, 18.5, Shade(kStainlessSteel, 1.5), 1);
+    Line(cr, 80, 20.4, 135, 20.4, {244, 246, 250}, 1.5);
+    Line(cr, 80, 24.6, 135, 24.6, Shade(kStainlessSteel, 0.55), 1.0);
     // The hammer's spur behind the frame.
     Path(cr, {{37, 14}, {43, 12}, {46, 18}, {42, 19}});
     Lit(cr, kStainlessSteel, 12, 19, b);
