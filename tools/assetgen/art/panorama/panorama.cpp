@@ -109,7 +109,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
-        std::vector<double> n = Rolling(6, 26, 22, seed + 80);
+        std::vector<double> n = Rolling(6, 30, 28, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 0.45, 16);
         near.trees = 1.6;
@@ -188,8 +188,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.05;
-        near.scrubColour = {100, 112, 84};
+        near.scrub = 0;
         near.rocky = 0.15;
         near.haze = 0.04;
         break;

@@ -456,7 +456,7 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
     const int stems = 9 + int(width / 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     struct Tip {
-        double x, y;
+        double x, y, baseX;
     };
     std::vector<Tip> tips;
     for (int s = 0; s < stems; ++s) {
@@ -470,23 +470,25 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
         cairo_move_to(cr, bx, baseY);
         cairo_curve_to(cr, bx, baseY - height * 0.3, tx, ty + height * 0.2, tx, ty);
         cairo_stroke(cr);
-        tips.push_back({tx, ty});
+        tips.push_back({tx, ty, bx});
     }
     // Narrow grey-green leaves along the upper stems.
     const Colour leaf{118, 146, 84};
     for (int pass = 0; pass < 2; ++pass) {
         Random again(seed + 9);
         for (const Tip& t : tips) {
-            int leaves = browsed ? 6 : 14;
+            int leaves = browsed ? 10 : 16;
             for (int k = 0; k < leaves; ++k) {
-                double lx = t.x + (x - t.x) * again.uniform(0.0, 0.6) + again.uniform(-2, 2);
-                double ly = t.y + (baseY - t.y) * again.uniform(browsed ? 0.15 : 0.0, 0.7);
-                double len = 1.5 + height / 18;
+                // Along the stem, from its tip most of the way to the ground.
+                double v = again.uniform(browsed ? 0.12 : 0.0, 0.88);
+                double lx = t.x + (t.baseX - t.x) * v * v + again.uniform(-2.5, 2.5);
+                double ly = t.y + (baseY - t.y) * v;
+                double len = (1.5 + height / 18) * (1.1 - 0.3 * v);
                 cairo_save(cr);
                 cairo_translate(cr, lx, ly);
                 cairo_rotate(cr, again.uniform(-0.9, 0.9));
-                SetColour(cr,
-                          pass == 0 ? Shade(leaf, 0.65) : Shade(leaf, again.uniform(0.95, 1.3)));
+                SetColour(cr, pass == 0 ? Shade(leaf, 0.6)
+                                        : Shade(leaf, again.uniform(0.95, 1.3) * (1.05 - 0.3 * v)));
                 Ellipse(cr, pass == 0 ? 0.5 : 0, pass == 0 ? 0.6 : 0, len * 0.35, len);
                 cairo_fill(cr);
                 cairo_restore(cr);
