@@ -180,25 +180,27 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
     std::vector<Mass> masses;
     // Many small clusters scattered through a narrow, uneven crown, so its
     // outline is ragged and the limbs and sky show between them.
-    const int n = 24;
+    // Narrow, with small clusters sticking out here and there past its
+    // edge, so the outline is ragged rather than a stack of pads.
+    const int n = 40;
     for (int i = 0; i < n; ++i) {
         double t = dice.next(); // 0 top .. 1 bottom of the crown
         double y = crownTop + (crownBottom - crownTop) * t + h * 0.02;
-        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
-        double x = st.x(y) + dice.range(-0.85, 0.85) * spread;
-        masses.push_back({x, y, spread * dice.range(0.25, 0.42) + 7, h * dice.range(0.024, 0.04),
+        double spread = w * (dice.next() < 0.2 ? 0.42 : 0.3) * std::sin(M_PI * (0.1 + 0.82 * t));
+        double x = st.x(y) + dice.range(-0.9, 0.9) * spread;
+        masses.push_back({x, y, spread * dice.range(0.15, 0.3) + 5, h * dice.range(0.016, 0.03),
                           0.5 - t * 0.12 + dice.range(-0.12, 0.12)});
     }
     masses.push_back({st.x(crownTop + 30), crownTop + 30, w * 0.14, h * 0.05, 0.6});
     // The crown's shaded body first: a few broad dark masses down its
     // middle join the clusters into one canopy, with gaps only at its edge.
-    for (int i = 0; i < 5; ++i) {
-        double t = (i + 0.5) / 5;
+    for (int i = 0; i < 9; ++i) {
+        double t = (i + 0.5) / 9;
         double y = crownTop + (crownBottom - crownTop) * t * 0.92 + h * 0.03;
-        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
-        LeafMass(
-            cr, {st.x(y) + dice.range(-0.15, 0.15) * spread, y, spread * 0.62 + 4, h * 0.055, 0.12},
-            s, dice, s.leafGold);
+        double spread = w * 0.3 * std::sin(M_PI * (0.1 + 0.82 * t));
+        LeafMass(cr,
+                 {st.x(y) + dice.range(-0.25, 0.25) * spread, y, spread * 0.55 + 4, h * 0.04, 0.12},
+                 s, dice, s.leafGold);
     }
     // Masses at the back next, darker, then the trunk and limbs, then the
     // front masses over them, with the limbs showing in between.
