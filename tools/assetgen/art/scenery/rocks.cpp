@@ -193,14 +193,22 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6;
                 double cap = (0.05 + 0.05 * ValueNoise({x / 20.0, seed, 7.3})) *
                              std::clamp(1.3 - slope * 0.8, 0.0, 1.0);
-                const bool onTop = f.ny < -0.55 && v > 0.3;
+                // On a plane turned up to the sky the snow covers its upper
+                // part and ends in a wavy lip across it, the rock showing
+                // dark below; the steeper the plane, the less it holds.
+                auto onPlane = [&](double pu, double pv, int px) {
+                    const Facet& pf = FacetsAt(pu, pv, cell, seed, tilt).near;
+                    double hold = (-pf.ny - 0.55) * 1.0;
+                    return pf.ny < -0.55 && pv > 0.3 &&
+                           pv - pf.seedV > 0.02 - hold + 0.1 * ValueNoise({px / 7.0, seed, 7.7});
+                };
+                const bool onTop = onPlane(u, v, x);
                 if (onTop || (cap > 0.02 && v > topV - cap)) {
                     // Lit on the planes towards the light, blue on those away
                     // and along the snow's rounded lower lip.
                     double snowLit = 0.8 - f.nx * 0.55 - u * 0.15;
                     const double below = 3.0 / ry;
-                    bool lip = onTop ? FacetsAt(u, v - below, cell, seed, tilt).near.id != f.id
-                                     : v < topV - cap + below;
+                    bool lip = onTop ? !onPlane(u, v - below, x) : v < topV - cap + below;
                     if (lip)
                         snowLit = 0.25;
                     c = Snow(snowLit);
