@@ -34,13 +34,17 @@ struct Stem {
     }
 };
 
-void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
-    const Colour white{232, 230, 214}, shade{150, 160, 140}, dark{64, 62, 56}, black{34, 32, 30};
+// In winter the shaded side is deeper and the dark foot reaches higher, so
+// that the white trunk still stands out against the snow behind it.
+void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed, bool winter = false) {
+    const Colour white{232, 230, 214}, dark{64, 62, 56}, black{34, 32, 30};
+    const Colour shade = winter ? Colour{108, 116, 102} : Colour{150, 160, 140};
+    const double footRise = winter ? 60 : 30;
     // The trunk, row by row: white in the light, grey-green in its shade,
     // dark and furrowed near the ground.
     for (double y = st.top; y < st.base; y += 1) {
         double hw = st.half(y), x0 = st.x(y) - hw;
-        double low = std::clamp((st.base - 30 - y) / -30, 0.0, 1.0); // 1 at the foot
+        double low = std::clamp((st.base - footRise - y) / -footRise, 0.0, 1.0); // 1 at the foot
         for (double x = x0; x < x0 + 2 * hw; x += 1) {
             double u = (x + 0.5 - x0) / (2 * hw); // 0 left .. 1 right
             double lit = u < 0.35 ? 1.0 : u < 0.7 ? 0.7 : 0.35;
@@ -168,7 +172,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
             dice.range(-0.03, 0.03),
             dice.range(-0.02, 0.02)};
     if (bare) {
-        PaintStem(cr, st, dice, seed);
+        PaintStem(cr, st, dice, seed, true);
         BareCrown(cr, st, w, h, dice);
         assetgen::RgbaImage img = c.image();
         LaySnow(img, 0.35, seed);
