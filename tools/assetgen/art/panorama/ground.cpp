@@ -217,8 +217,21 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
-        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Paths worn into the mown grass from the firing point out to the
+        // targets, the soil showing through where they are trodden most.
+        for (double lane : {-0.32, -0.12, 0.1}) {
+            double along = p.x * std::cos(kTargetsMid + lane) + p.y * std::sin(kTargetsMid + lane);
+            double off = -p.x * std::sin(kTargetsMid + lane) + p.y * std::cos(kTargetsMid + lane);
+            off -= 1.5 * std::sin(along / 17 + lane * 9);
+            double half = 1.1 + 0.3 * WorldNoise(p, 6, g.seed + 74);
+            if (along > 40 && along < 300 && std::fabs(off) < half) {
+                double wear = WorldNoise(p, 1.3, g.seed + 75);
+                c = Blend(c, wear > 0.62 ? Col{150, 128, 86} : Col{150, 156, 84},
+                          (1 - std::fabs(off) / half) * 0.8 * (1 - fade));
+            }
+        }
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -232,6 +245,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+        } else if (u >= 42 && u < 43.5 && std::fabs(v) < 30) {
+            c = Scale(c, 0.72); // the timber edge's shadow on the grass
         }
         break;
     }

@@ -109,7 +109,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
-        std::vector<double> n = Rolling(6, 26, 22, seed + 80);
+        std::vector<double> n = Rolling(6, 30, 28, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 0.45, 16);
         near.trees = 1.6;
