@@ -306,22 +306,29 @@ void Flowers(cairo_t* cr, double y0, double y1, int count, std::uint64_t seed) {
 }
 
 void SageBush(cairo_t* cr, double x, double baseY, double size, std::uint64_t seed) {
-    ContactShadow(cr, x + size * 0.15, baseY, size * 0.7, size * 0.16, 0.22);
-    const Colour leaf{116, 138, 100};
-    int dabs = 4 + int(size / 2);
+    // A silvery-green mound of small leaf clusters on twiggy dark stems,
+    // ragged along its top, a little shade in its lee.
+    ContactShadow(cr, x + size * 0.2, baseY, size * 0.65, size * 0.12, 0.18);
+    const Colour leaf{108, 134, 84}, silver{168, 184, 130};
+    SetColour(cr, {86, 74, 56});
+    cairo_set_line_width(cr, std::max(0.5, size * 0.06));
+    for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, x + (k - 1) * size * 0.12, baseY);
+        cairo_line_to(cr, x + (k - 1) * size * 0.4, baseY - size * 0.4);
+    }
+    cairo_stroke(cr);
+    const int dabs = 8 + int(size * 1.2);
     for (int pass = 0; pass < 2; ++pass) {
-        Random again(seed);
+        Random again(seed + 3);
         for (int i = 0; i < dabs; ++i) {
-            double a = again.uniform(0, kPi), d = again.uniform(0.2, 0.75) * size;
-            double dx = std::cos(a) * d * 0.9, dy = -std::sin(a) * d * 0.55 - size * 0.15;
-            double r = size * again.uniform(0.22, 0.34);
-            if (pass == 0) {
-                SetColour(cr, Shade(leaf, 0.68));
-                Ellipse(cr, x + dx, baseY + dy, r, r * 0.85);
-            } else {
-                SetColour(cr, Mix(leaf, Colour{186, 198, 160}, again.uniform(0.2, 0.7)));
-                Ellipse(cr, x + dx - r * 0.25, baseY + dy - r * 0.3, r * 0.55, r * 0.4);
-            }
+            double a = again.uniform(0.1, kPi - 0.1), d = std::sqrt(again.uniform()) * size;
+            double dx = std::cos(a) * d * 0.85, dy = -std::sin(a) * d * 0.6 - size * 0.1;
+            double r = std::max(0.6, size * again.uniform(0.08, 0.15));
+            double light = (-dx - dy) / size;
+            SetColour(cr, pass == 0 ? Shade(leaf, 0.62)
+                                    : Mix(leaf, silver, std::clamp(0.3 + light, 0.0, 1.0)));
+            Ellipse(cr, x + dx + (pass == 0 ? 0.5 : 0), baseY + dy + (pass == 0 ? 0.6 : 0), r,
+                    r * 0.8);
             cairo_fill(cr);
         }
     }
