@@ -1,6 +1,5 @@
 #include "tools/assetgen/data/overhead/vignette.h"
 
-#include "tools/assetgen/data/pictures/landscape.h"
 #include "tools/assetgen/map/random.h"
 
 #include <algorithm>
@@ -58,12 +57,70 @@ void Sky(cairo_t* cr, double horizon, std::uint64_t seed) {
               rng.uniform(34, 60), seed * 7 + i);
 }
 
-// The far peaks: a hazy blue range with snow, its foot fading into the air.
+// The far peaks: a hazy blue range with snow, lit from the left, each
+// peak's right flank in shade down to the valley beside it, the range's
+// foot fading into the air.
 void FarPeaks(cairo_t* cr, double horizon, double height, bool winter, std::uint64_t seed) {
-    const double base = horizon - 4;
-    paint::Mountains(cr, kW, horizon + 2, base, height,
-                     winter ? Colour{150, 160, 190} : Colour{128, 138, 170},
-                     winter ? base - height * 0.35 : base - height * 0.62, seed);
+    const double base = horizon - 2;
+    Random rng(seed);
+    struct Peak {
+        double x, top, slope;
+    };
+    std::vector<Peak> peaks;
+    for (double px = rng.uniform(-20, 10); px < kW + 30; px += rng.uniform(28, 52))
+        peaks.push_back({px, base - height * rng.uniform(0.45, 1.0), rng.uniform(0.7, 1.3)});
+    auto ridge = [&](double x) {
+        double y = base;
+        for (const Peak& p : peaks)
+            y = std::min(y, p.top + std::abs(x - p.x) * p.slope);
+        return y + 3 * (FractalNoise(x / 9.0, 1.5, seed, 3) - 0.5);
+    };
+    auto outline = [&] {
+        cairo_move_to(cr, 0, base + 4);
+        for (double x = 0; x <= kW; x += 1.5)
+            cairo_line_to(cr, x, ridge(x));
+        cairo_line_to(cr, kW, base + 4);
+        cairo_close_path(cr);
+    };
+    const Colour rock = winter ? Colour{150, 160, 190} : Colour{128, 138, 172};
+    outline();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - height, 0, base);
+    Stop(g, 0, Shade(rock, 1.1));
+    Stop(g, 1, Shade(rock, 0.92));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_save(cr);
+    outline();
+    cairo_clip(cr);
+    // Snow above a ragged line, lower in winter.
+    const double snowLine = base - height * (winter ? 0.3 : 0.55);
+    cairo_move_to(cr, 0, base - height - 4);
+    cairo_line_to(cr, kW, base - height - 4);
+    for (double x = kW; x >= 0; x -= 2)
+        cairo_line_to(cr, x,
+                      snowLine + 7 * (ValueNoise(x / 5.0, 3.5, seed + 1) - 0.3) +
+                          (ridge(x) - (base - height)) * 0.25);
+    cairo_close_path(cr);
+    SetColour(cr, {238, 242, 250});
+    cairo_fill(cr);
+    // Each peak's shaded flank: from its summit down its right-hand ridge.
+    for (const Peak& p : peaks) {
+        if (std::abs(ridge(p.x) - p.top) > 4)
+            continue; // hidden behind a higher neighbour
+        cairo_move_to(cr, p.x, p.top);
+        double x = p.x;
+        while (x < kW + 2 && ridge(x + 2) >= ridge(x) - 0.3 && x < p.x + 60) {
+            x += 2;
+            cairo_line_to(cr, x, ridge(x));
+        }
+        cairo_line_to(cr, x - (x - p.x) * 0.3, base + 4);
+        cairo_line_to(cr, p.x - 2, base + 4);
+        cairo_close_path(cr);
+        SetColour(cr, {40, 50, 96}, 0.28);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
     cairo_pattern_t* haze = cairo_pattern_create_linear(0, base - height * 0.5, 0, horizon + 2);
     Stop(haze, 0, {170, 196, 226}, 0);
     Stop(haze, 1, {170, 196, 226}, 0.75);
