@@ -315,8 +315,10 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
-// A small spruce far off, tier upon tier.
-void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+// A small spruce far off, tier upon tier; in winter snow lies along the
+// upper side of each tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+           bool snow = false) {
     if (w >= 4)
         GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
@@ -329,7 +331,10 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
             if (std::fabs(nx) > 1)
                 continue;
             double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            if (snow && tier < 0.3 && nx * side < 0.4)
+                c = nx * side < -0.2 ? Col{248, 250, 252} : Col{196, 208, 232};
+            At(pic, x, y) = c;
         }
     }
 }
@@ -805,7 +810,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
                 Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
-                      hazed(fir), side);
+                      hazed(fir), side, g.area == 4);
             break;
         }
         case kTuft: {

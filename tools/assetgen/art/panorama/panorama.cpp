@@ -254,7 +254,7 @@ Look LookOf(int area, const Relief& relief) {
         far.grain = 34;
         std::vector<double> m = Craggy(30, 130, 11, seed + 40, 2.4);
         SetCrest(mid, m, 20);
-        Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
+        Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
         mid.ribs = 0.45;
         mid.timber = 0.5;
