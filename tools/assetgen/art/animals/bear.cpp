@@ -136,7 +136,6 @@ BodyPlan BearPlan() {
     p.gait.runNeck = 0.1;
     p.gait.runHead = -0.6;
     p.gait.restDrop = 0.41;
-    p.gait.deadDrop = 0.45;
     p.gait.plantigrade = true;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;

@@ -263,7 +263,6 @@ BodyPlan MoosePlan() {
     p.gait.runNeck = 0.28;
     p.gait.runHead = -0.25;
     p.gait.restDrop = 1.18;
-    p.gait.deadDrop = 1.25;
     p.gait.deadHeadRoll = 0.8;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;

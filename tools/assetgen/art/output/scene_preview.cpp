@@ -41,6 +41,9 @@ void Draw(IndexedImage& pano, const Placed& p, int key) {
         }
 }
 
+// The views show this many rows below the horizon.
+constexpr int kViewBelow = 187;
+
 struct Projection {
     int x, y;
     double scale;
@@ -151,18 +154,46 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
             {0, 4, 14, 0, 18, 4, 1, 0, 14, 4, 0, 18, 4, 1, 0, 4},        // high country
         };
         const int* sets = mixes[area - 1];
+        // The nearest things stand where their feet still show in the view.
+        const double nearest = 30.0 * (780 - horizon) / (kViewBelow - 12);
+        struct Box {
+            int left, top, right, bottom;
+            double distance;
+        };
+        std::vector<Box> boxes;
         for (int i = 0; i < 16; ++i) {
-            double d = 26 + std::fmod(i * 37.0 + area * 53.0, 190);
+            double d = nearest + std::fmod(i * 37.0 + area * 53.0, 190) * (216 - nearest) / 190;
             double spread = std::fabs(std::sin(i * 2.4 + area * 1.7));
             double off = d < 70 ? 0.5 + 0.45 * spread : 0.08 + 0.8 * spread;
-            double bearing = M_PI / 2 + (i % 2 ? 1 : -1) * off;
             auto frames = scene->set(sets[i]);
             if (frames.empty())
                 continue;
-            Projection pr = Project(horizon, bearing, d);
             const DecodedFrame* f = frames[0];
-            int left = pr.x - int((f->width * pr.scale + 1) / 2);
-            int top = pr.y - int(f->height * pr.scale + 0.5);
+            // A hunter's eye sees things apart: step a thing sideways, out
+            // from the middle, until it stands clear of those placed before.
+            Projection pr{};
+            int left = 0, top = 0;
+            for (int tries = 0; tries < 8; ++tries, off += 0.06) {
+                double bearing = M_PI / 2 + (i % 2 ? 1 : -1) * off;
+                pr = Project(horizon, bearing, d);
+                left = pr.x - int((f->width * pr.scale + 1) / 2);
+                top = pr.y - int(f->height * pr.scale + 0.5);
+                const Box b{left, top, left + int(f->width * pr.scale), pr.y, d};
+                bool clear = true;
+                // Only against things at about its distance: a near thing
+                // in front of a far one is how a view is.
+                for (const Box& o : boxes) {
+                    if (std::max(d, o.distance) > 1.6 * std::min(d, o.distance))
+                        continue;
+                    int w = std::min(b.right, o.right) - std::max(b.left, o.left),
+                        h = std::min(b.bottom, o.bottom) - std::max(b.top, o.top);
+                    clear &=
+                        w <= 0 || h <= 0 || w * 3 < std::min(b.right - b.left, o.right - o.left);
+                }
+                if (clear)
+                    break;
+            }
+            boxes.push_back({left, top, left + int(f->width * pr.scale), pr.y, d});
             if (sets[i] >= 14) {
                 auto base = scene->set(sets[i] - 7);
                 if (!base.empty()) {
@@ -196,7 +227,7 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
             Draw(pano, p, 1);
         // Looking a little lower than the view opens, as a hunter does to
         // watch the ground near him, with the peaks and some sky still in it.
-        IndexedImage view = assetgen::Crop(pano, 1600, horizon - 220, 640, 407);
+        IndexedImage view = assetgen::Crop(pano, 1600, horizon - 220, 640, 220 + kViewBelow);
         assetgen::WritePng(assetgen::ToRgba(view, bmp->palette),
                            dir / ("view_area" + std::to_string(area) + ".png"));
     }

@@ -82,10 +82,18 @@ void RoundCrown(const Canvas& cv, const TreeLook& t, Tones k, double side, Col a
         lobes[n++] = {(a - 0.5) * rad * 1.4, (b - 0.2) * rad * 0.7, rad * (0.55 + 0.3 * b)};
     }
     const int footY = int(std::floor(t.footY));
-    if (paleTrunk && rad >= 2.4) {
-        Col bark = Blend({214, 210, 196}, air, t.haze);
-        for (int y = int(std::floor(cy + rad * 0.8)); y <= footY; ++y)
-            cv.put(int(std::floor(t.cx)), y, footY, bark);
+    if (paleTrunk && rad >= 1.8) {
+        // The white bark, shaded on the side away from the sun, with the
+        // dark scars low down.
+        const Col bark = Blend({222, 218, 204}, air, t.haze),
+                  shade = Blend({150, 146, 140}, air, t.haze);
+        const int x = int(std::floor(t.cx));
+        for (int y = int(std::floor(cy + rad * 0.7)); y <= footY; ++y) {
+            bool scar = CellHash(x, y, int(t.seed)) < 0.18;
+            cv.put(x, y, footY, scar ? shade : bark);
+            if (rad >= 3)
+                cv.put(x + (side > 0 ? 1 : -1), y, footY, shade);
+        }
     }
     const int y0 = int(std::floor(cy - rad * 1.3)), y1 = int(std::ceil(cy + rad * 1.3));
     const int x0 = int(std::floor(t.cx - rad * 1.8)), x1 = int(std::ceil(t.cx + rad * 1.8));
@@ -163,21 +171,26 @@ struct Planter {
             r.aspen > 0 ? AspenGrove(r, cx, std::max(0.0, foot)) - AspenEdge(r) : -1;
         const bool aspen =
             grove > (hp - 0.5) * 0.04 && at.forest > 2 && CellHash(i, row, salt + 2) < 0.8;
-        const bool broad = !aspen && r.broadleaf > 0 &&
-                           CellHash(i, row, salt + 6) <
-                               r.broadleaf * 2 * Patch(cx, foot, 30 * size, r.seed + 95, 2);
+        const bool broad =
+            !aspen && r.broadleaf > 0 &&
+            (r.stand < 0.5 || CellHash(i, row, salt + 6) <
+                                  r.broadleaf * 2 * Patch(cx, foot, 30 * size, r.seed + 95, 2));
         if (aspen || broad) {
             // Broadleaf crowns come in clumps of every size: bigger where
             // the grove or the clump is thick.
             double thick = aspen ? std::clamp(grove * 8, 0.0, 1.0) : 0.5;
             t.w = size * (3.2 + 1.8 * hp) * (0.85 + 0.5 * thick) * grow;
-            t.h = t.w * (1.1 + 0.3 * CellHash(i, row, salt + 7));
+            // Aspen stand tall on their white trunks; other broadleaves
+            // are crowns almost to the ground.
+            t.h = t.w * (aspen ? 1.5 + 0.5 * CellHash(i, row, salt + 7)
+                               : 1.1 + 0.3 * CellHash(i, row, salt + 7));
             Tones k;
             if (aspen) {
                 // Whole groves turn at their own pace: some gone orange,
                 // some still yellow-green.
                 const bool autumn = r.aspenLit.r > r.aspenLit.g;
-                double turn = Patch(cx, foot, 40, r.seed + 43, 1);
+                double turn =
+                    Patch(cx, foot, 40, r.seed + 43, 1) + (CellHash(i, row, salt + 8) - 0.5) * 0.3;
                 Col lit = !autumn       ? r.aspenLit
                           : turn < 0.4  ? Blend(r.aspenLit, {236, 150, 40}, 0.4)
                           : turn > 0.62 ? Blend(r.aspenLit, {170, 180, 60}, 0.4)
@@ -187,13 +200,20 @@ struct Planter {
                 k = {Blend(r.aspenShade, lit, 0.3), Blend(r.aspenShade, lit, 0.7), lit};
                 t.haze *= 0.6; // the gold carries through the air
             } else {
-                Col lit = Blend(r.forestLit, {150, 170, 80}, 0.45);
+                // Leafy green in a wood; pinyon and juniper in open woodland
+                // keep their own dark olive.
+                Col lit = r.stand < 0.5 ? r.forestLit : Blend(r.forestLit, {150, 170, 80}, 0.45);
                 k = {Blend(r.forestShade, lit, 0.2), Blend(r.forestShade, lit, 0.6), lit};
             }
-            // At the wood's edge the aspens' pale trunks show under their crowns.
-            RoundCrown(cv, t, k, side, air, aspen && r.wooded && foot < 4);
+            // The aspens' pale trunks show under their crowns.
+            RoundCrown(cv, t, k, side, air, aspen);
         } else {
-            t.h = size * (6.5 + 4 * hp) * (1 + stand * 0.5) * grow;
+            // Old stands rise above young ones along the wood, and here and
+            // there a tall spruce stands up out of the canopy.
+            double age = 0.75 + 0.6 * Patch(cx, 0, 90, r.seed + 97, 2);
+            double emergent = CellHash(i, row, salt + 9) < 0.05 ? 1.5 : 1.0;
+            t.h =
+                size * (6.5 + 4 * hp) * (1 + stand * 0.5) * grow * (r.wooded ? age : 1) * emergent;
             t.w = t.h * (0.52 + 0.12 * CellHash(i, row, salt + 7));
             Spruce(cv, r, t, side, air);
         }

@@ -212,13 +212,26 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     default: {
         // A hay meadow gone gold at its tips round the mown lane.
-        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {156, 156, 76});
+        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {128, 140, 60});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
-        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Paths worn into the mown grass from the firing point out to the
+        // targets, the soil showing through where they are trodden most.
+        for (double lane : {-0.32, -0.12, 0.1}) {
+            double along = p.x * std::cos(kTargetsMid + lane) + p.y * std::sin(kTargetsMid + lane);
+            double off = -p.x * std::sin(kTargetsMid + lane) + p.y * std::cos(kTargetsMid + lane);
+            off -= 1.5 * std::sin(along / 17 + lane * 9);
+            double half = 1.1 + 0.3 * WorldNoise(p, 6, g.seed + 74);
+            if (along > 40 && along < 300 && std::fabs(off) < half) {
+                double wear = WorldNoise(p, 1.3, g.seed + 75);
+                c = Blend(c, wear > 0.62 ? Col{150, 128, 86} : Col{150, 156, 84},
+                          (1 - std::fabs(off) / half) * 0.8 * (1 - fade));
+            }
+        }
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -232,6 +245,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+        } else if (u >= 42 && u < 43.5 && std::fabs(v) < 30) {
+            c = Scale(c, 0.72); // the timber edge's shadow on the grass
         }
         break;
     }
@@ -300,8 +315,10 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
-// A small spruce far off, tier upon tier.
-void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+// A small spruce far off, tier upon tier; in winter snow lies along the
+// upper side of each tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+           bool snow = false) {
     if (w >= 4)
         GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
@@ -314,7 +331,10 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
             if (std::fabs(nx) > 1)
                 continue;
             double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            if (snow && tier < 0.3 && nx * side < 0.4)
+                c = nx * side < -0.2 ? Col{248, 250, 252} : Col{196, 208, 232};
+            At(pic, x, y) = c;
         }
     }
 }
@@ -389,7 +409,9 @@ enum Kind {
     kRabbitbrush,
     kBunchgrass,
     kShrub,
-    kTwigs
+    kTwigs,
+    kThicket,
+    kThicketTree
 };
 
 } // namespace
@@ -543,6 +565,15 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double v = -x * std::sin(kTargetsMid) + y * std::cos(kTargetsMid);
             return u > -9 && u < 38 && std::fabs(v) < 29;
         });
+        // At both ends of the backstop, where the bank slopes down into
+        // the meadow, a thicket of brush and young trees closes it off.
+        for (int end : {-1, 1})
+            for (int k = 0; k < 30; ++k) {
+                double b = kTargetsMid + end * (1.5 + 0.45 * CellHash(k, end, 580));
+                double d = kBackstopDistance - 45 + 40 * CellHash(k, end, 581);
+                place(std::cos(b) * d, std::sin(b) * d, k % 3 == 0 ? kThicketTree : kThicket,
+                      CellHash(k, end, 582) * 1000);
+            }
         scatter(7, 22, 90, 0.35, kFlower, 530, [](double x, double y) {
             GroundPoint p{x, y, std::hypot(x, y), 0};
             return MownShare(p) < 0.6;
@@ -562,6 +593,64 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     const Tones dry{{110, 90, 50}, {168, 146, 90}, {220, 204, 146}};
     const Tones stalks{{100, 82, 56}, {150, 126, 84}, {196, 176, 126}};
     const Tones fir{{14, 34, 24}, {34, 66, 44}, {70, 104, 70}};
+    if (g.area == 5) {
+        // The backstop, drawn before the things in front of it: an earth bank behind the targets,
+        // grassed on its crown, its face of bare earth scored by the rain.
+        double scale = 30 / kBackstopDistance;
+        double foot = g.horizon + (kGroundY - g.horizon) * scale;
+        for (int col = 0; col < W; ++col) {
+            double hb = BackstopHeight(BearingOf(col)) * scale *
+                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
+            if (hb < 0.5)
+                continue;
+            double side = sun.side(col);
+            // Its shadow on the meadow at its foot.
+            for (int y = int(foot); y < int(foot) + 3; ++y)
+                At(picture, col, y) = Scale(At(picture, col, y), 0.7);
+            const int top = int(std::floor(foot - hb));
+            for (int y = top; y < int(foot); ++y) {
+                double up = (foot - y) / hb; // 0 foot .. 1 crown
+                double grain = Patch(col, y * 3, 5, 77, 2);
+                double streak = Patch(col, y * 0.15, 3, 78, 2);
+                // The bank's face leans back: lit along its brow, darker down
+                // to its foot, scored by the rain.
+                double lit =
+                    0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
+                Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
+                // Grass on its crown, the sunlit lip against the trees behind.
+                if (up > 0.8 - (grain - 0.5) * 0.2)
+                    c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
+                             Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
+                if (y == top)
+                    c = {164, 180, 92};
+                At(picture, col, y) = c;
+            }
+        }
+        // A numbered board on a post above the bank behind each target lane.
+        const double lanes[6] = {1.0, 0.7, 0.3, -0.2, -0.8, -1.5};
+        static const char* const kDigits[6][5] = {
+            {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
+            {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"},
+            {"###", "#..", "##.", "..#", "##."}, {".##", "#..", "###", "#.#", "###"}};
+        for (int lane = 0; lane < 6; ++lane) {
+            double b = lanes[lane] < 0 ? lanes[lane] + 2 * kPi : lanes[lane];
+            int cx = Wrap(int(W - W * b / (2 * kPi)));
+            int top = int(foot - BackstopHeight(b) * scale) - 12;
+            for (int y = top; y < int(foot); ++y) // the post
+                for (int x = cx; x < cx + 2; ++x)
+                    At(picture, x, y) = x == cx ? Col{120, 90, 56} : Col{70, 50, 30};
+            for (int y = top - 7; y < top; ++y) // the board
+                for (int x = cx - 3; x < cx + 5; ++x) {
+                    int dx = x - (cx - 2), dy = y - (top - 6);
+                    bool ink =
+                        dx >= 1 && dx < 4 && dy >= 0 && dy < 5 && kDigits[lane][dy][dx - 1] == '#';
+                    bool rim = y == top - 7 || y == top - 1 || x == cx - 3 || x == cx + 4;
+                    At(picture, x, y) = ink   ? Col{30, 26, 22}
+                                        : rim ? Col{150, 140, 120}
+                                              : Col{236, 232, 214};
+                }
+        }
+    }
     for (const Thing& t : things) {
         double side = sun.side(int(t.col) % W);
         // Far off, the things take on the haze of the air between.
@@ -689,6 +778,20 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                          hazed(shrub), side, t.seed + k);
             break;
         }
+        case kThicket: {
+            const Tones brush{{34, 58, 26}, {72, 102, 44}, {134, 158, 78}};
+            double w = 200 * s * (0.6 + 0.7 * r01),
+                   h = w * (0.5 + 0.3 * std::fmod(t.seed * 3.1, 1.0));
+            for (int k = 0; k < 3; ++k)
+                Bush(picture, t.col + (k - 1) * w * 0.35, t.base, w * 0.6, h * (0.6 + 0.25 * k),
+                     hazed(brush), side, t.seed + k * 5);
+            break;
+        }
+        case kThicketTree: {
+            double h = (280 + std::fmod(t.seed, 220.0)) * s;
+            Spire(picture, t.col, t.base, h * 0.42, h, hazed(fir), side);
+            break;
+        }
         case kJuniper: {
             double w = 70 * s, h = 80 * s;
             if (h >= 1.5)
@@ -707,7 +810,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
                 Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
-                      hazed(fir), side);
+                      hazed(fir), side, g.area == 4);
             break;
         }
         case kTuft: {
@@ -737,65 +840,6 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             // Dry grass standing out of the snow.
             GrassClump(picture, t.col, t.base, 16 * s * (0.6 + 0.8 * r01), stalks, side, t.seed);
             break;
-        }
-    }
-
-    if (g.area == 5) {
-        // The backstop: an earth bank behind the targets, grassed on its
-        // crown, its face of bare earth scored by the rain.
-        double scale = 30 / kBackstopDistance;
-        double foot = g.horizon + (kGroundY - g.horizon) * scale;
-        for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale *
-                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
-            if (hb < 0.5)
-                continue;
-            double side = sun.side(col);
-            // Its shadow on the meadow at its foot.
-            for (int y = int(foot); y < int(foot) + 3; ++y)
-                At(picture, col, y) = Scale(At(picture, col, y), 0.7);
-            const int top = int(std::floor(foot - hb));
-            for (int y = top; y < int(foot); ++y) {
-                double up = (foot - y) / hb; // 0 foot .. 1 crown
-                double grain = Patch(col, y * 3, 5, 77, 2);
-                double streak = Patch(col, y * 0.15, 3, 78, 2);
-                // The bank's face leans back: lit along its brow, darker down
-                // to its foot, scored by the rain.
-                double lit =
-                    0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
-                Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
-                // Grass on its crown, the sunlit lip against the trees behind.
-                if (up > 0.8 - (grain - 0.5) * 0.2)
-                    c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
-                             Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
-                if (y == top)
-                    c = {164, 180, 92};
-                At(picture, col, y) = c;
-            }
-        }
-        // A numbered board on a post above the bank behind each target lane.
-        const double lanes[6] = {1.0, 0.7, 0.3, -0.2, -0.8, -1.5};
-        static const char* const kDigits[6][5] = {
-            {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
-            {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"},
-            {"###", "#..", "##.", "..#", "##."}, {".##", "#..", "###", "#.#", "###"}};
-        for (int lane = 0; lane < 6; ++lane) {
-            double b = lanes[lane] < 0 ? lanes[lane] + 2 * kPi : lanes[lane];
-            int cx = Wrap(int(W - W * b / (2 * kPi)));
-            int top = int(foot - BackstopHeight(b) * scale) - 12;
-            for (int y = top; y < int(foot); ++y) // the post
-                for (int x = cx; x < cx + 2; ++x)
-                    At(picture, x, y) = x == cx ? Col{120, 90, 56} : Col{70, 50, 30};
-            for (int y = top - 7; y < top; ++y) // the board
-                for (int x = cx - 3; x < cx + 5; ++x) {
-                    int dx = x - (cx - 2), dy = y - (top - 6);
-                    bool ink =
-                        dx >= 1 && dx < 4 && dy >= 0 && dy < 5 && kDigits[lane][dy][dx - 1] == '#';
-                    bool rim = y == top - 7 || y == top - 1 || x == cx - 3 || x == cx + 4;
-                    At(picture, x, y) = ink   ? Col{30, 26, 22}
-                                        : rim ? Col{150, 140, 120}
-                                              : Col{236, 232, 214};
-                }
         }
     }
 }

@@ -109,7 +109,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
-        std::vector<double> n = Rolling(6, 26, 22, seed + 80);
+        std::vector<double> n = Rolling(6, 30, 28, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 0.45, 16);
         near.trees = 1.6;
@@ -188,8 +188,7 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeCover = 2;
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
-        near.scrub = 0.05;
-        near.scrubColour = {100, 112, 84};
+        near.scrub = 0;
         near.rocky = 0.15;
         near.haze = 0.04;
         break;
@@ -255,7 +254,7 @@ Look LookOf(int area, const Relief& relief) {
         far.grain = 34;
         std::vector<double> m = Craggy(30, 130, 11, seed + 40, 2.4);
         SetCrest(mid, m, 20);
-        Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
+        Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
         mid.ribs = 0.45;
         mid.timber = 0.5;

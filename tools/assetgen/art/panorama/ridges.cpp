@@ -233,6 +233,27 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             int bx = int(std::floor(col / 2.0)), by = int(std::floor(above / 2.0));
             if (r.scrub > 0 && CellHash(bx, by, int(r.seed) + 5) < r.scrub * 3 * (draw - 0.35))
                 c = Blend(r.scrubColour, c, lit > 0.55 ? 0.25 : 0.0);
+            if (r.rimrock > 0) {
+                // Rain has cut rills down the dry slopes, running down the
+                // fall line: each a shaded trough with a lit lip on the
+                // sunward side, with bare ground showing along it.
+                double fallDir = slope > 0 ? 0.5 : -0.5;
+                double down = crest - above;
+                double rill =
+                    Patch(col + down * fallDir, above * 0.07, r.grain * 0.8, r.seed + 120, 2);
+                double line = 1 - std::fabs(2 * rill - 1);
+                double reach =
+                    Smoothstep(2, 10, down) * (0.6 + 0.4 * Patch(col, 0, 30, r.seed + 121, 1));
+                if (line > 1 - 0.07 * reach)
+                    c = Scale(r.slopeShade, 0.82);
+                else if (line > 1 - 0.13 * reach && side * fallDir > 0)
+                    c = Blend(c, r.slopeLit, 0.5);
+                // Grass and sage in a fine mottle over the slope.
+                double tuft = CellHash(int(std::floor(col / 2.0)), int(std::floor(above / 1.5)),
+                                       int(r.seed) + 122);
+                if (tuft < 0.1 * Patch(col, above, 14, r.seed + 123, 2))
+                    c = Blend(c, r.scrubColour, 0.45);
+            }
         }
     }
     if (r.rimrock > 0) {
@@ -308,6 +329,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
             if (gully)
                 c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed
+        } else if (!forested && above > reach && (bareRib || cliff) && r.ribs > 0) {
+            // Bare rock in the snow is a cliff of beds: the snow lies on
+            // its ledges, each a broken line dipping a little across the
+            // face, so the rock shows as bands, not as streaks.
+            double dip = above + col * 0.18 * (gx > 0 ? 1 : -1) +
+                         (Patch(col, above, 9, r.seed + 130, 2) - 0.5) * 5;
+            double bed = std::fmod(dip + 1000, 12.0);
+            if (bed < 1.2 && Patch(col, above, 7, r.seed + 131, 1) > 0.5)
+                c = bed < 0.6 ? r.snowLit : Blend(r.snowShade, r.snowLit, 0.4);
         }
     }
     // The sunlit lip of the crest, where the grass or rock meets the sky.

@@ -190,7 +190,17 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
                           0.5 - t * 0.12 + dice.range(-0.12, 0.12)});
     }
     masses.push_back({st.x(crownTop + 30), crownTop + 30, w * 0.14, h * 0.05, 0.6});
-    // Masses at the back first, darker, then the trunk and limbs, then the
+    // The crown's shaded body first: a few broad dark masses down its
+    // middle join the clusters into one canopy, with gaps only at its edge.
+    for (int i = 0; i < 5; ++i) {
+        double t = (i + 0.5) / 5;
+        double y = crownTop + (crownBottom - crownTop) * t * 0.92 + h * 0.03;
+        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
+        LeafMass(
+            cr, {st.x(y) + dice.range(-0.15, 0.15) * spread, y, spread * 0.62 + 4, h * 0.055, 0.12},
+            s, dice, s.leafGold);
+    }
+    // Masses at the back next, darker, then the trunk and limbs, then the
     // front masses over them, with the limbs showing in between.
     for (const Mass& m : masses)
         LeafMass(cr, {m.x + (m.x - st.cx) * 0.2, m.y - 8, m.rx * 0.9, m.ry * 0.9, m.light - 0.25},

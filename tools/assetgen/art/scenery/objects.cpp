@@ -103,18 +103,22 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     // stems that show under it.
     PaddedCanvas c(kW, kH);
     cairo_t* cr = c.cr();
-    Stems(cr, 11, 54, 44, {62, 50, 38}, dice);
+    Stems(cr, 13, 56, 48, {84, 70, 56}, dice);
     AreaStyle sage = s;
-    sage.leafDark = {63, 104, 69};
-    sage.leaf = {100, 138, 92};
-    sage.leafLight = {128, 156, 112}; // pale grey-green in the sun
-    // Low and scrubby: many small rounded clumps, wider than high.
-    const Mass sprigs[] = {{34, 70, 20, 11, 0.3}, {62, 64, 22, 13, 0.45}, {96, 66, 24, 12, 0.3},
-                           {50, 76, 22, 10, 0.5}, {84, 76, 24, 11, 0.55}, {118, 76, 18, 10, 0.35},
-                           {20, 80, 14, 8, 0.4},  {130, 82, 12, 8, 0.4},  {72, 58, 14, 9, 0.5}};
+    // Silver-green, bluish in the shade: sage never has the grass's green
+    // nor the dry hills' grey.
+    sage.leafDark = {70, 90, 74};
+    sage.leaf = {122, 144, 112};
+    sage.leafLight = {164, 184, 140};
+    // Low and scrubby: separate sprigs, wider than high, with the twisted
+    // grey stems showing between and under them.
+    const Mass sprigs[] = {{30, 76, 17, 10, 0.3},   {60, 66, 19, 12, 0.45}, {98, 68, 21, 11, 0.3},
+                           {76, 58, 13, 8, 0.5},    {48, 82, 15, 8, 0.5},   {84, 80, 19, 10, 0.55},
+                           {120, 78, 16, 10, 0.35}, {16, 84, 11, 7, 0.4},   {134, 84, 10, 7, 0.4},
+                           {36, 90, 9, 5, 0.25},    {104, 90, 12, 5, 0.3}};
     for (const Mass& m : sprigs)
         LeafMass(cr, m, sage, dice, 0, 0.6);
-    GrassAtFoot(cr, 14, 136, {110, 92, 56}, {200, 180, 120}, dice);
+
     assetgen::RgbaImage img = c.image();
     FinishEdges(img);
     return img;

@@ -80,7 +80,9 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
         return std::pair{px, py};
     };
     const double step = 2.0 / std::max(10.0, len);
-    for (int pass = 0; pass < 2; ++pass)
+    // Three passes: the clump's shade on the needles under it, its blue
+    // underside, its lit top; each clump of its own width and height.
+    for (int pass = 0; pass < 3; ++pass)
         for (double t = 0.1; t < 0.9; t += step) {
             double clump = ValueNoise({t * len / 8 + noiseSeed, noiseSeed, 0.7});
             if (clump < 0.46)
@@ -91,14 +93,17 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
             // Each clump a little lumpy: its lumps wander round the bough.
             double jx = (ValueNoise({t * len / 3, noiseSeed, 2.7}) - 0.5) * r,
                    jy = (ValueNoise({t * len / 3, noiseSeed, 3.7}) - 0.5) * r * 0.6;
+            double wide = 1.15 + 0.8 * ValueNoise({t * len / 4, noiseSeed, 4.3}),
+                   tall = 0.75 + 0.45 * ValueNoise({t * len / 4, noiseSeed, 5.3});
+            double drop = pass == 0 ? 2.2 + r * 0.3 : pass == 1 ? 1.6 : 0;
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, px + jx, py - r * 0.35 + jy + (pass == 0 ? 1.6 : 0));
-            cairo_scale(cr, r * 1.5, r);
+            cairo_translate(cr, px + jx + (pass == 0 ? dir * 1.5 : 0), py - r * 0.35 + jy + drop);
+            cairo_scale(cr, r * wide * (pass == 0 ? 1.05 : 1), r * tall);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
             Colour lit = dir < 0 ? Colour{250, 251, 253} : Colour{226, 232, 244};
-            SetColour(cr, pass == 0 ? Colour{160, 176, 210} : lit);
+            SetColour(cr, pass == 0 ? Colour{14, 34, 30} : pass == 1 ? Colour{160, 176, 210} : lit);
             cairo_fill(cr);
         }
 }
@@ -457,17 +462,21 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     double cx = width / 2.0, rx = std::min(width / 2.0 - 2, 30 + width * 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (s.snow > 0) {
-        for (int i = 0; i < 9; ++i) {
-            double x = cx + dice.range(-rx * 0.9, rx * 0.9);
-            double drift = dice.range(10, 22) * (1 - std::fabs(x - cx) / rx * 0.5);
-            for (int pass = 0; pass < 2; ++pass) {
+        // Drifts banked round the foot in rounded mounds, the biggest
+        // against the trunk: each a blue body with its mid tone and its lit
+        // crest stepping up to the upper left.
+        const Colour tones[3] = {{164, 180, 212}, {218, 226, 240}, {248, 250, 253}};
+        for (int i = 0; i < 6; ++i) {
+            double x = i == 0 ? cx - 4 : cx + dice.range(-rx * 0.85, rx * 0.85);
+            double drift = (i == 0 ? 18 : dice.range(8, 16)) * (1 - std::fabs(x - cx) / rx * 0.5);
+            for (int pass = 0; pass < 3; ++pass) {
                 cairo_new_path(cr);
                 cairo_save(cr);
-                cairo_translate(cr, x + pass * -2, h - 2 - pass * 1.5);
-                cairo_scale(cr, drift * 1.6, drift * 0.5);
+                cairo_translate(cr, x - pass * drift * 0.25, h - 2 - pass * drift * 0.12);
+                cairo_scale(cr, drift * 1.4 * (1 - pass * 0.25), drift * 0.75 * (1 - pass * 0.25));
                 cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
                 cairo_restore(cr);
-                SetColour(cr, pass ? Colour{240, 244, 250} : Colour{176, 190, 216});
+                SetColour(cr, tones[pass]);
                 cairo_fill(cr);
             }
         }
@@ -507,8 +516,12 @@ assetgen::RgbaImage DrawTreeBase(TreeKind kind, const AreaStyle& s, int width) {
     // the bare trunk of the others.
     assetgen::RgbaImage img = c.image();
     const bool boughsLow = kind == TreeKind::Spruce || kind == TreeKind::Fir;
-    double shadeX = std::max(24.0, width * (boughsLow ? 0.38 : 0.3)), shadeY = 10;
-    PaintGroundShadow(img, cx + shadeX * 0.1, h - shadeY + 0.5, shadeX, shadeY, s, true);
+    // Wide enough to ground the tree however small the view draws it.
+    double shadeX = std::min(width / 2.0 - 3, std::max(30.0, width * (boughsLow ? 0.44 : 0.36))),
+           shadeY = s.snow > 0 ? 9 : 12;
+    // Grass and litter fall into the shade; drifts keep their own blue
+    // shading, as darkened snow reads as grey slush.
+    PaintGroundShadow(img, cx + shadeX * 0.1, h - shadeY + 0.5, shadeX, shadeY, s, s.snow <= 0);
     return img;
 }
 

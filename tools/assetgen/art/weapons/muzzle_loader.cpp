@@ -38,6 +38,12 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         cairo_rotate(cr, -0.05);
         cairo_translate(cr, -70, -120);
     }
+    if (pose.shot) {
+        // Black powder: a dense white cloud billowing out beyond the muzzle,
+        // so behind the barrel, whose front sight still stands against it.
+        Smoke(cr, 69, 26, 42, 9, 12, 18, 51);
+        Smoke(cr, 69, 15, 26, 4, 8, 8, 53);
+    }
     // The stock: wood under the barrel nearly to the muzzle, swelling to
     // the wrist and the butt at the hunter's shoulder.
     auto stock = [cr] {
@@ -61,18 +67,26 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     };
     stock();
     Solid(cr, {30, 0}, {110, 0}, kMaple);
-    // The curly maple's stripes across the butt.
+    // The maple's grain running down the stock and flaring with the butt,
+    // each line wandering a little, with a few flecks of figure.
     cairo_save(cr);
     stock();
     cairo_clip(cr);
-    assetgen::SetColour(cr, assetgen::Mix(kMaple.dark, kMaple.mid, 0.7));
-    cairo_set_line_width(cr, 0.9);
-    for (int i = 0; i < 9; ++i) {
-        double y = 168 + i * 9 + (i % 3) * 1.5;
-        cairo_move_to(cr, 20, y + 10);
-        cairo_curve_to(cr, 45, y - 6 + (i % 2) * 5, 80, y + 9, 120, y - 8);
+    assetgen::SetColour(cr, assetgen::Mix(kMaple.dark, kMaple.mid, 0.55));
+    cairo_set_line_width(cr, 0.8);
+    for (int i = 0; i < 8; ++i) {
+        double f = (i - 3.5) / 3.5; // -1 left .. 1 right
+        double x0 = 69 + f * 12, x1 = 70 + f * 40, wob = (i % 3 - 1) * 2.5;
+        cairo_move_to(cr, x0, 120 + std::abs(f) * 10);
+        cairo_curve_to(cr, x0 + f * 6 + wob, 170, x1 - f * 10 - wob, 205, x1, 246);
     }
     cairo_stroke(cr);
+    assetgen::SetColour(cr, assetgen::Mix(kMaple.mid, kMaple.light, 0.45));
+    for (int i = 0; i < 10; ++i) {
+        double y = 176 + i * 6.5, x = 52 + (i * 37 % 36);
+        Ellipse(cr, x, y, 2.2, 0.6);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     // The comb's rounded top catching the light down the middle of the butt.
     Blob(cr, {{66, 196}, {72, 196}, {76, 244}, {62, 244}});
@@ -175,6 +189,22 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     Ellipse(cr, 0, 0, 2.6, 2.6);
     Solid(cr, {-2.6, -2.6}, {2.6, 2.6}, kBright, 0.8);
     cairo_restore(cr);
+    if (pose.cock == Cock::Falling) {
+        // The flint strikes the frizzen's face: a shower of sparks scraped
+        // off it, streaking down into the pan and out past it.
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); // each spark a crisp bright streak
+        assetgen::SetColour(cr, {255, 246, 180});
+        cairo_set_line_width(cr, 1.5);
+        for (int k = 0; k < 13; ++k) {
+            double a = 0.2 + k * 0.19, d = 6 + (k * 7 % 5) * 3.5, len = 3 + (k % 3) * 1.5;
+            double x = 86 + std::cos(a) * d, y = 80 + std::sin(a) * d;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
+        }
+        cairo_stroke(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        Flash(cr, 86, 79, 7, 0.9, 0.2);
+    }
     if (pose.panSmoke > 0)
         PanSmoke(cr, 85, 84, pose.panSmoke);
     if (pose.panFlash > 0) {
@@ -196,11 +226,9 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     Sleeve(cr, {96, 190}, {134, 246}, 14, 26);
     GripHand(cr, {69, 162}, 37, 1, -0.08);
     if (pose.shot) {
-        // The charge goes off in a cloud of white smoke round the flash.
-        // Black powder: a dense white cloud billowing out round the flash.
-        Smoke(cr, 69, 28, 40, 8, 12, 18, 51);
-        Smoke(cr, 69, 16, 24, 4, 8, 8, 53);
-        Flash(cr, 69, 12, 26, 0.4);
+        // The flash at the muzzle, in front of its smoke.
+        Flash(cr, 69, 10, 22, 0.45);
+        Flash(cr, 69, 10, 11, 0.8, 0.4);
     }
     return c.image();
 }

@@ -119,7 +119,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     // The fore-end slides back along the magazine: lower and larger as it
     // nears the hunter, grooved round for the grip. At rest it leaves the
     // barrel's front half clear.
-    double s = pump * 30, g = 1 + pump * 0.12;
+    double s = pump * 30 - 9, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     // The left hand's forearm comes in from the lower left under it.
     Sleeve(cr, {X(56), 76 + s}, {-6, 168 + s}, 6.5 * g, 19);
@@ -163,13 +163,13 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     Solid(cr, {66, 1}, {70, 5}, {{150, 120, 40}, {230, 200, 110}, {255, 250, 220}, {90, 70, 20}},
           0.6);
     if (recoil) {
-        // The burst at the muzzle: a wide flash in the middle of a ragged
-        // ring of smoke thrown out to both sides.
-        // The shot column spreads wide and low, kept inside the frame.
-        Flash(cr, 68, 4, 46, 0.28);
-        Smoke(cr, 38, 16, 12, 5, 5, 6, 46);
-        Smoke(cr, 100, 11, 18, 5, 7, 9, 47);
-        Flash(cr, 68, 4, 22, 0.5, 0.4);
+        // The burst at the muzzle: a white-hot ball of fire with a short
+        // star of flame round it, the smoke rolling out and drifting off
+        // to the right on the breeze.
+        Smoke(cr, 100, 6, 22, 5, 7, 10, 46);
+        Smoke(cr, 40, 9, 7, 3, 4.5, 4, 47);
+        Flash(cr, 68, 4, 40, 0.3);
+        c.paint(Fireball(30, 28, 12, 1.4, 47), 68 - 15, 4 - 14);
     }
     return c.image();
 }

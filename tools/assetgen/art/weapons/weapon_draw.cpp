@@ -517,7 +517,7 @@ void Eyepiece(cairo_t* cr, double cx, double cy, double outer, double rx, double
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);
-    Crescent(cr, cx, cy, lens - band * 0.5, band * 0.6, upperLeft, {190, 214, 232}, 0.85);
+    Crescent(cr, cx, cy, lens - band * 0.6, band * 0.4, upperLeft, {110, 126, 142}, 0.6);
     // The lens in the marker colour, hard-edged: every marked pixel must lie
     // inside the frame's lens window, or it would show as paint.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);

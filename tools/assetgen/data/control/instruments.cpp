@@ -3,6 +3,7 @@
 #include "ids/control_sets.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
+#include "tools/assetgen/data/pictures/pictures.h"
 #include "tools/assetgen/data/ui/layout.h"
 #include "tools/assetgen/data/ui/style.h"
 
@@ -14,6 +15,11 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// Where the game draws the smoke sprite over the lodge picture.
+namespace screen_chimney {
+constexpr int kX = 511, kY = 0;
+}
 
 RgbaImage LoadingStep(int step) {
     const ui::Size s = ui::kLoading;
@@ -35,35 +41,47 @@ RgbaImage LoadingStep(int step) {
     return canvas.image();
 }
 
-// Smoke puffs rising from the chimney top (bottom middle of the frame) and
-// drifting right; frame i of n is phase i / n of a seamless loop.
+// Wood smoke rising from the chimney top (bottom middle of the frame) and
+// drifting right as it thins; frame i of n is phase i / n of a seamless
+// loop. The sprite has no alpha, so the thin smoke is laid over the lodge
+// picture it is drawn on, and where it is too thin to show, the frame is
+// left transparent.
 RgbaImage Smoke(int frame, int frames) {
     const ui::Size s = ui::kSmoke;
-    Canvas canvas(s.w, s.h);
-    cairo_t* cr = canvas.cr();
-    const int puffs = 6;
+    static const RgbaImage lodge = pictures::Lodge();
+    Canvas smoke(s.w, s.h);
+    cairo_t* cr = smoke.cr();
+    const int puffs = 18;
     for (int p = 0; p < puffs; ++p) {
         double t = std::fmod(double(frame) / frames + double(p) / puffs, 1.0);
-        double y = s.h - 8 - t * (s.h - 4);
-        double x = 28 + t * 10 + 2 * std::sin(t * 9 + p);
-        double r = 5 + t * 11;
-        Colour c = Mix({140, 140, 146}, {210, 210, 216}, t);
-        // A cluster of three round billows, lit from the upper left.
-        const double lobes[3][3] = {{0, 0, 1.0}, {0.6, 0.35, 0.75}, {-0.5, 0.4, 0.7}};
-        for (const auto& l : lobes) {
-            double lx = x + l[0] * r, ly = y + l[1] * r, lr = r * l[2];
-            cairo_pattern_t* g =
-                cairo_pattern_create_radial(lx - lr / 3, ly - lr / 3, 1, lx, ly, lr);
-            Colour hi = Shade(c, 1.15), lo = Shade(c, 0.78);
-            cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
-            cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
-            cairo_set_source(cr, g);
-            cairo_arc(cr, lx, ly, lr, 0, 2 * kPi);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-        }
+        double y = s.h - 6 - t * (s.h - 2);
+        double x = 32 + t * t * 12 + 3 * std::sin(t * 6 + p * 1.7);
+        double r = 5 + t * 17;
+        double thin = (1 - t) * std::min(1.0, t * 12 + 0.5);
+        // A soft round billow, lighter on its sunward (left, upper) side.
+        cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.92, 0.93, 0.95, 0.9 * thin);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 0.76, 0.78, 0.82, 0.6 * thin);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.62, 0.64, 0.70, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
-    return canvas.image();
+    RgbaImage puff = smoke.image(), out(s.w, s.h);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            const Rgba& a = puff.at(x, y);
+            if (a.a < 40)
+                continue;
+            const Rgba& under = lodge.at(screen_chimney::kX + x, screen_chimney::kY + y);
+            double k = a.a / 255.0;
+            auto mix = [k](int top, int bottom) {
+                return std::uint8_t(std::lround(top * k + bottom * (1 - k)));
+            };
+            out.at(x, y) = {mix(a.r, under.r), mix(a.g, under.g), mix(a.b, under.b), 255};
+        }
+    return out;
 }
 
 // The heading compass: the card turns so that the facing direction is at the

@@ -35,9 +35,10 @@ void FurFill(cairo_t* cr, Colour c, double top, double bottom) {
     auto stop = [g](double t, Colour s) {
         cairo_pattern_add_color_stop_rgb(g, t, s.r / 255.0, s.g / 255.0, s.b / 255.0);
     };
-    stop(0, Shade(c, 1.3));
-    stop(0.35, c);
-    stop(1, Shade(c, 0.55));
+    stop(0, Shade(c, 1.15));
+    stop(0.3, Shade(c, 1.05));
+    stop(0.65, c);
+    stop(1, Shade(c, 0.6));
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
@@ -54,7 +55,16 @@ void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, 
     cairo_line_to(cr, mx, my);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
+    SetColour(cr, Shade(c, 0.6));
+    cairo_set_line_width(cr, width * 1.7 + 1.2);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, (x0 + mx) / 2, (y0 + my) / 2);
+    cairo_stroke(cr);
     SetColour(cr, c);
+    cairo_set_line_width(cr, width * 1.7);
+    cairo_move_to(cr, x0, y0 - 0.4);
+    cairo_line_to(cr, (x0 + mx) / 2, (y0 + my) / 2 - 0.4);
+    cairo_stroke(cr);
     cairo_set_line_width(cr, width);
     cairo_move_to(cr, x0, y0 - 0.4);
     cairo_line_to(cr, mx, my - 0.4);
@@ -170,7 +180,7 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     const bool bear = species == Species::Bear;
     auto X = [&](double u) { return x + u * s; };
     auto Y = [&](double v) { return groundY + v * s; };
-    const double hump = bear ? 34 : species == Species::Moose ? 30 : 26;
+    const double hump = bear ? 36 : species == Species::Moose ? 36 : 33;
 
     ContactShadow(cr, X(0), Y(2), 56 * s, 8 * s, 0.5);
     const Colour hoof = bear ? Colour{20, 18, 16} : Colour{34, 28, 24};
@@ -182,25 +192,32 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     Leg(cr, X(16), Y(-8), X(16 + 20 * reach), Y(3 + 3 * reach), legW * 0.9, Shade(coat.legs, 0.75),
         hoof, bear);
 
-    // The body: rump to the left, shoulders to the right.
-    cairo_move_to(cr, X(-46), Y(-2));
-    cairo_curve_to(cr, X(-50), Y(-hump * 0.7), X(-40), Y(-hump), X(-20), Y(-hump * 0.95));
-    cairo_curve_to(cr, X(-2), Y(-hump * 0.9), X(10), Y(-hump * (bear ? 1.0 : 1.12)), X(20),
-                   Y(-hump * 0.95));
-    cairo_curve_to(cr, X(30), Y(-hump * 0.8), X(32), Y(-8), X(26), Y(0));
-    cairo_curve_to(cr, X(10), Y(2), X(-30), Y(2), X(-46), Y(-2));
+    // The body: a round rump to the left, the belly towards us sagging onto
+    // the grass, the withers to the right.
+    cairo_move_to(cr, X(-38), Y(1));
+    cairo_curve_to(cr, X(-50), Y(-1), X(-52), Y(-hump * 0.75), X(-40), Y(-hump * 0.92));
+    cairo_curve_to(cr, X(-28), Y(-hump * 1.02), X(-8), Y(-hump * 0.86), X(6), Y(-hump * 0.9));
+    cairo_curve_to(cr, X(14), Y(-hump * (bear ? 1.0 : 1.12)), X(24), Y(-hump * 1.0), X(28),
+                   Y(-hump * 0.7));
+    cairo_curve_to(cr, X(32), Y(-hump * 0.45), X(32), Y(-6), X(24), Y(1));
+    cairo_curve_to(cr, X(8), Y(4), X(-20), Y(4), X(-38), Y(1));
     cairo_close_path(cr);
-    FurFill(cr, coat.body, Y(-hump * 1.1), Y(2));
+    FurFill(cr, coat.body, Y(-hump * 1.1), Y(3));
     cairo_new_path(cr);
-    if (species == Species::Elk || species == Species::Ram) {
-        // The pale rump patch.
-        cairo_move_to(cr, X(-47), Y(-4));
-        cairo_curve_to(cr, X(-50), Y(-hump * 0.6), X(-44), Y(-hump * 0.9), X(-36), Y(-hump * 0.9));
-        cairo_curve_to(cr, X(-34), Y(-hump * 0.5), X(-38), Y(-6), X(-46), Y(-2));
-        cairo_close_path(cr);
-        FurFill(cr, coat.pale, Y(-hump), Y(0));
-        cairo_new_path(cr);
-    }
+    // The haunch and the shoulder: curves of shade where the limbs meet the body.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, Shade(coat.body, 0.55), 0.7);
+    cairo_set_line_width(cr, 1.6 * s + 0.4);
+    cairo_move_to(cr, X(-30), Y(-hump * 0.82));
+    cairo_curve_to(cr, X(-14), Y(-hump * 0.6), X(-12), Y(-hump * 0.2), X(-20), Y(0));
+    cairo_move_to(cr, X(10), Y(-hump * 0.8));
+    cairo_curve_to(cr, X(20), Y(-hump * 0.55), X(22), Y(-hump * 0.25), X(14), Y(0));
+    cairo_stroke(cr);
+    SetColour(cr, Shade(coat.body, 1.35), 0.5);
+    cairo_set_line_width(cr, 1.2 * s + 0.3);
+    cairo_move_to(cr, X(-40), Y(-hump * 0.86));
+    cairo_curve_to(cr, X(-26), Y(-hump * 0.95), X(-8), Y(-hump * 0.8), X(6), Y(-hump * 0.84));
+    cairo_stroke(cr);
     // Fur: short strokes along the body, darker along the belly.
     Random rng(std::uint64_t(species) * 31 + 5);
     cairo_set_line_width(cr, 0.7);

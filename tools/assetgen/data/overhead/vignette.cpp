@@ -220,7 +220,7 @@ void Ground(cairo_t* cr, Land land, double y0, std::uint64_t seed) {
             cairo_stroke(cr);
         }
         // Dry stems poking through the crust.
-        GrassTufts(cr, y0 + 4, kH, {160, 132, 84}, 28, seed + 2);
+        GrassTufts(cr, y0 + 4, kH, {150, 126, 84}, 14, seed + 2);
         break;
     }
     case Land::Range: {
@@ -421,32 +421,55 @@ void Aspen(cairo_t* cr, double x, double baseY, double height, std::uint64_t see
     SetColour(cr, {70, 62, 52}, 0.8);
     cairo_rectangle(cr, x - trunkW / 2, baseY - height * 0.06, trunkW, height * 0.06);
     cairo_fill(cr);
-    // The crown: fluttering dabs, shade below and to the right, light above left.
+    // The crown: a few clumps of small fluttering leaves up the top of the
+    // trunk, each clump shaded below and to the right and lit above left,
+    // with gaps between them where branches show.
     const Colour leaf = golden ? Colour{226, 170, 44} : Colour{112, 156, 62};
-    const double cy = baseY - height * 0.72, rx = height * 0.2, ry = height * 0.3;
-    const int dabs = 30 + int(height);
-    for (int pass = 0; pass < 3; ++pass) {
-        Random again(seed + 5);
-        for (int i = 0; i < dabs; ++i) {
-            double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
-            double dx = std::cos(a) * d * rx, dy = std::sin(a) * d * ry;
-            double r = std::max(0.9, height * again.uniform(0.025, 0.045));
-            double light = (-dx / rx - dy / ry) * 0.5;
-            if (pass == 0) {
-                SetColour(cr, Shade(leaf, 0.55));
-                Ellipse(cr, x + dx + 0.8, cy + dy + 1, r * 1.1, r);
-            } else if (pass == 1) {
-                SetColour(cr, Shade(leaf, 0.85 + 0.25 * light));
-                Ellipse(cr, x + dx, cy + dy, r, r * 0.9);
-            } else if (light > 0.25) {
-                SetColour(cr, Shade(leaf, 1.3));
-                Ellipse(cr, x + dx - 0.3, cy + dy - 0.3, r * 0.5, r * 0.45);
-            } else {
-                continue;
-            }
-            cairo_fill(cr);
-        }
+    const double cy = baseY - height * 0.7, rx = height * 0.17, ry = height * 0.3;
+    SetColour(cr, {90, 80, 70});
+    cairo_set_line_width(cr, std::max(0.6, trunkW * 0.35));
+    for (int k = 0; k < 4; ++k) {
+        double by = cy + ry * (0.5 - k * 0.3), side = k % 2 ? 1 : -1;
+        cairo_move_to(cr, x, by + ry * 0.2);
+        cairo_line_to(cr, x + side * rx * 0.8, by - ry * 0.15);
     }
+    cairo_stroke(cr);
+    const int clumps = 5 + int(height / 30);
+    struct Clump {
+        double x, y, r;
+    };
+    std::vector<Clump> crown;
+    for (int c = 0; c < clumps; ++c) {
+        double t = (c + 0.5) / clumps;
+        double cx = x + rx * 0.55 * std::sin(c * 2.4) * (1 - 0.4 * std::abs(t - 0.5));
+        crown.push_back({cx, cy + ry * (0.75 - 1.5 * t) + rng.uniform(-2, 2),
+                         rx * rng.uniform(0.5, 0.7) * (1.0 - 0.35 * std::abs(t - 0.4))});
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t c = 0; c < crown.size(); ++c) {
+            Random again(seed + 17 * c);
+            const Clump& k = crown[c];
+            const int dabs = 10 + int(k.r * k.r * 0.9);
+            for (int i = 0; i < dabs; ++i) {
+                double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
+                double dx = std::cos(a) * d * k.r, dy = std::sin(a) * d * k.r * 1.1;
+                double r = std::max(0.7, height * again.uniform(0.016, 0.028));
+                double light = (-dx - dy) / (k.r * 1.4);
+                if (pass == 0) {
+                    SetColour(cr, Shade(leaf, 0.5));
+                    Ellipse(cr, k.x + dx + 0.7, k.y + dy + 0.9, r * 1.2, r);
+                } else if (pass == 1) {
+                    SetColour(cr, Shade(leaf, 0.8 + 0.3 * light + again.uniform(-0.06, 0.06)));
+                    Ellipse(cr, k.x + dx, k.y + dy, r, r * 0.85);
+                } else if (light > 0.3) {
+                    SetColour(cr, Shade(leaf, 1.28));
+                    Ellipse(cr, k.x + dx - 0.3, k.y + dy - 0.3, r * 0.55, r * 0.45);
+                } else {
+                    continue;
+                }
+                cairo_fill(cr);
+            }
+        }
 }
 
 void Willows(cairo_t* cr, double x, double baseY, double width, double height, std::uint64_t seed,
@@ -456,7 +479,7 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
     const int stems = 9 + int(width / 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     struct Tip {
-        double x, y;
+        double x, y, baseX;
     };
     std::vector<Tip> tips;
     for (int s = 0; s < stems; ++s) {
@@ -470,23 +493,25 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
         cairo_move_to(cr, bx, baseY);
         cairo_curve_to(cr, bx, baseY - height * 0.3, tx, ty + height * 0.2, tx, ty);
         cairo_stroke(cr);
-        tips.push_back({tx, ty});
+        tips.push_back({tx, ty, bx});
     }
     // Narrow grey-green leaves along the upper stems.
     const Colour leaf{118, 146, 84};
     for (int pass = 0; pass < 2; ++pass) {
         Random again(seed + 9);
         for (const Tip& t : tips) {
-            int leaves = browsed ? 6 : 14;
+            int leaves = browsed ? 10 : 16;
             for (int k = 0; k < leaves; ++k) {
-                double lx = t.x + (x - t.x) * again.uniform(0.0, 0.6) + again.uniform(-2, 2);
-                double ly = t.y + (baseY - t.y) * again.uniform(browsed ? 0.15 : 0.0, 0.7);
-                double len = 1.5 + height / 18;
+                // Along the stem, from its tip most of the way to the ground.
+                double v = again.uniform(browsed ? 0.12 : 0.0, 0.88);
+                double lx = t.x + (t.baseX - t.x) * v * v + again.uniform(-2.5, 2.5);
+                double ly = t.y + (baseY - t.y) * v;
+                double len = (1.5 + height / 18) * (1.1 - 0.3 * v);
                 cairo_save(cr);
                 cairo_translate(cr, lx, ly);
                 cairo_rotate(cr, again.uniform(-0.9, 0.9));
-                SetColour(cr,
-                          pass == 0 ? Shade(leaf, 0.65) : Shade(leaf, again.uniform(0.95, 1.3)));
+                SetColour(cr, pass == 0 ? Shade(leaf, 0.6)
+                                        : Shade(leaf, again.uniform(0.95, 1.3) * (1.05 - 0.3 * v)));
                 Ellipse(cr, pass == 0 ? 0.5 : 0, pass == 0 ? 0.6 : 0, len * 0.35, len);
                 cairo_fill(cr);
                 cairo_restore(cr);

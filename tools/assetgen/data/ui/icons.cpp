@@ -62,45 +62,73 @@ void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     }
     cairo_close_path(cr);
 }
-void Label(cairo_t* cr, const char* text, double cx, double cy, double size, Colour c) {
-    SetFont(cr, Face::SansBold, size);
-    SetColour(cr, c);
-    DrawText(cr, text, cx, cy, Align::Centre);
-}
 
 const Colour kWood{150, 96, 48}, kDarkWood{92, 56, 28}, kSteel{70, 74, 80}, kBlued{38, 42, 50},
     kBrass{196, 156, 64}, kInk{30, 20, 12}, kGlass{120, 170, 200};
 
 } // namespace
 
+namespace {
+// A bear's front paw print: a broad pad and five toes in an arc.
+void PawPrint(cairo_t* cr, double cx, double cy, double size, Colour c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 20, size / 20);
+    cairo_move_to(cr, -9, 2);
+    cairo_curve_to(cr, -9, -4, 9, -4, 9, 2);
+    cairo_curve_to(cr, 9, 8, 4, 9, 0, 7);
+    cairo_curve_to(cr, -4, 9, -9, 8, -9, 2);
+    cairo_close_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        double a = kPi * (1.12 + 0.19 * i);
+        double tx = std::cos(a) * 10.5, ty = std::sin(a) * 8.5 - 1;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, tx, ty, i == 0 || i == 4 ? 2.4 : 2.8, 0, 2 * kPi);
+    }
+    cairo_restore(cr);
+    SetColour(cr, c);
+    cairo_fill(cr);
+}
+} // namespace
+
 void IconPredatorCall(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A turned wooden tube call with a brass band and a mouthpiece.
-    Poly(cr, {{8, 24}, {70, 18}, {92, 12}, {92, 48}, {70, 42}, {8, 36}});
-    FillOutlined(cr, kWood, b);
-    cairo_rectangle(cr, 56, 19, 8, 22);
+    // A black predator call with a brass band and a flared mouth, and the
+    // paw print of the bear it brings.
+    PawPrint(cr, 80, 34, 30, {70, 40, 20});
+    Poly(cr, {{4, 22}, {12, 19}, {40, 24}, {52, 18}, {54, 46}, {40, 40}, {12, 35}, {4, 33}});
+    FillOutlined(cr, {44, 42, 44}, b);
+    cairo_rectangle(cr, 28, 22, 6, 20);
     FillOutlined(cr, kBrass, b);
-    cairo_rectangle(cr, 2, 26, 8, 8);
-    FillOutlined(cr, kDarkWood, b);
-    Ellipse(cr, 92, 30, 4, 18);
-    FillOutlined(cr, kDarkWood, b);
+    Ellipse(cr, 53, 32, 3.5, 14);
+    FillOutlined(cr, {24, 22, 24}, b);
+    cairo_rectangle(cr, 0, 24, 6, 8);
+    FillOutlined(cr, {200, 60, 30}, b);
 }
 
 void IconCowCall(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A small reed call on a lanyard.
-    cairo_move_to(cr, 10, 10);
-    cairo_curve_to(cr, 30, 0, 50, 40, 30, 50);
-    Outline(cr, {120, 40, 30}, 3);
-    Poly(cr, {{26, 26}, {84, 20}, {90, 32}, {84, 44}, {26, 38}});
-    FillOutlined(cr, {180, 130, 70}, b);
-    Ellipse(cr, 86, 32, 4, 11);
+    // A squeeze call: a round black rubber bulb on a short tan barrel, its
+    // reed end open.
+    cairo_move_to(cr, 62, 44);
+    cairo_curve_to(cr, 74, 58, 90, 56, 96, 44);
+    Outline(cr, {150, 40, 30}, 3);
+    cairo_arc(cr, 28, 30, 22, 0, 2 * kPi);
+    FillOutlined(cr, {46, 44, 46}, b);
+    SetColour(cr, {150, 150, 160});
+    cairo_arc(cr, 21, 22, 5, 0, 2 * kPi);
+    cairo_fill(cr);
+    Poly(cr, {{46, 22}, {88, 24}, {92, 30}, {88, 36}, {46, 38}});
+    FillOutlined(cr, {206, 150, 80}, b);
+    cairo_rectangle(cr, 46, 21, 8, 18);
+    FillOutlined(cr, {140, 90, 44}, b);
+    Ellipse(cr, 90, 30, 3, 6);
     FillOutlined(cr, kDarkWood, b);
 }
 
 void IconBugle(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A long grunt tube flaring to a bell.
+    // A long ribbed grunt tube flaring to a bell.
     cairo_move_to(cr, 4, 27);
     cairo_line_to(cr, 62, 24);
     cairo_curve_to(cr, 80, 22, 86, 8, 96, 4);
@@ -108,32 +136,47 @@ void IconBugle(cairo_t* cr, double x, double y, double w, double h) {
     cairo_curve_to(cr, 86, 52, 80, 38, 62, 36);
     cairo_line_to(cr, 4, 33);
     cairo_close_path(cr);
-    FillOutlined(cr, {70, 100, 60}, b);
+    FillOutlined(cr, {70, 110, 60}, b);
+    cairo_new_path(cr);
+    for (double rx = 16; rx < 62; rx += 7) {
+        cairo_move_to(cr, rx, 25.5 - rx * 0.03);
+        cairo_line_to(cr, rx, 34.5 + rx * 0.03);
+    }
+    Outline(cr, {34, 60, 30}, 1.6);
+    Ellipse(cr, 96, 30, 3, 26);
+    FillOutlined(cr, {30, 50, 26}, b);
     cairo_rectangle(cr, 2, 26, 10, 8);
     FillOutlined(cr, kBrass, b);
 }
 
-namespace {
-void Bottle(cairo_t* cr, const Box& b, Colour glass, Colour label, const char* text) {
-    RoundedRect(cr, 26, 18, 48, 40, 6);
-    FillOutlined(cr, glass, b);
-    cairo_rectangle(cr, 40, 6, 20, 13);
-    FillOutlined(cr, {40, 30, 24}, b);
-    cairo_rectangle(cr, 30, 28, 40, 20);
-    FillOutlined(cr, label, b);
-    if (text)
-        Label(cr, text, 50, 43, 12, kInk);
-}
-} // namespace
-
 void IconScentBottle(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    Bottle(cr, b, {150, 100, 40}, {240, 228, 190}, nullptr);
+    // A tall amber dropper bottle with a red label.
+    RoundedRect(cr, 34, 18, 32, 40, 5);
+    FillOutlined(cr, {196, 120, 36}, b);
+    cairo_rectangle(cr, 42, 10, 16, 9);
+    FillOutlined(cr, {220, 220, 214}, b);
+    Poly(cr, {{46, 10}, {50, 0}, {54, 10}});
+    FillOutlined(cr, {220, 220, 214}, b);
+    cairo_rectangle(cr, 36, 28, 28, 18);
+    FillOutlined(cr, {200, 40, 30}, b);
+    cairo_rectangle(cr, 38, 34, 24, 5);
+    Fill(cr, {246, 236, 200});
+    cairo_new_path(cr);
 }
 
 void IconMooseScent(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    Bottle(cr, b, {70, 50, 40}, {220, 200, 150}, nullptr);
+    // A squat dark jar with a wide green lid.
+    RoundedRect(cr, 24, 20, 52, 38, 7);
+    FillOutlined(cr, {76, 54, 40}, b);
+    RoundedRect(cr, 22, 8, 56, 14, 3);
+    FillOutlined(cr, {60, 120, 70}, b);
+    cairo_rectangle(cr, 30, 30, 40, 18);
+    FillOutlined(cr, {232, 216, 170}, b);
+    cairo_rectangle(cr, 32, 36, 36, 5);
+    Fill(cr, {60, 120, 70});
+    cairo_new_path(cr);
 }
 
 void IconCoverScent(cairo_t* cr, double x, double y, double w, double h) {
@@ -155,16 +198,32 @@ void IconCoverScent(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconMooseCall(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A birch-bark cone.
-    Poly(cr, {{6, 26}, {94, 6}, {94, 54}, {6, 34}});
-    FillOutlined(cr, {236, 232, 220}, b);
-    for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, 20 + i * 12, 22 + (i % 2) * 10 - i, 6, 2);
-    }
-    SetColour(cr, {40, 40, 40});
+    // A horn of rolled birch bark raised to the sky: warm cream bark with
+    // dark marks across it, bound with cord, its open mouth dark inside.
+    cairo_save(cr);
+    cairo_translate(cr, 50, 32);
+    cairo_rotate(cr, -0.32);
+    cairo_translate(cr, -50, -32);
+    Poly(cr, {{8, 28}, {86, 12}, {86, 52}, {8, 36}});
+    FillOutlined(cr, {222, 204, 160}, b);
+    cairo_new_path(cr);
+    const double marks[6][3] = {{20, 30, 6}, {32, 24, 8}, {44, 38, 7},
+                                {56, 20, 9}, {64, 40, 8}, {74, 26, 6}};
+    for (auto [mx, my, ml] : marks)
+        cairo_rectangle(cr, mx, my, ml, 3.2);
+    SetColour(cr, {36, 28, 24});
     cairo_fill(cr);
-    Ellipse(cr, 94, 30, 4, 24);
-    FillOutlined(cr, {200, 190, 170}, b);
+    for (double cx : {26.0, 62.0}) {
+        double half = 4 + (cx - 8) / 78 * 16;
+        cairo_rectangle(cr, cx, 32 - half, 5, 2 * half);
+        FillOutlined(cr, {150, 90, 40}, b);
+    }
+    Ellipse(cr, 86, 32, 6, 20);
+    FillOutlined(cr, {222, 204, 160}, b);
+    Ellipse(cr, 87, 32, 3.5, 16);
+    Fill(cr, {60, 40, 26});
+    cairo_new_path(cr);
+    cairo_restore(cr);
 }
 
 void IconGameFinder(cairo_t* cr, double x, double y, double w, double h) {

@@ -183,6 +183,9 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     // Receiver with its ejection port, the magazine tube and barrel.
     Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
     Lit(cr, kBlue, 16, 31, b);
+    // The receiver's rounded top catching the light, and its lower bevel.
+    Line(cr, 82, 19.4, 116.5, 19.4, {176, 186, 204}, 1.5);
+    Line(cr, 82, 27.5, 116.5, 27, Shade(kBlue, 0.6), 1.0);
     cairo_rectangle(cr, 96, 19, 14, 5);
     SetColour(cr, {16, 16, 20});
     cairo_fill(cr);
@@ -337,8 +340,10 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 18, 29, 12, 5);
     Lit(cr, kBrassy, 29, 34, b);
     TriggerGuard(cr, 64, 80, 32, kBrassy, b);
-    cairo_rectangle(cr, 62, 20.5, 136, 4);
-    Lit(cr, {64, 60, 56}, 20.5, 24.5, b);
+    // The octagonal barrel, heavy enough to read: its lit top flat.
+    cairo_rectangle(cr, 62, 19, 136, 5.5);
+    Lit(cr, {64, 60, 56}, 19, 24.5, b);
+    Line(cr, 64, 20.4, 196, 20.4, {150, 146, 138}, 0.9);
     Line(cr, 84, 29.5, 188, 27.5, {110, 74, 40}, 1.6);
     cairo_arc(cr, 188, 27.5, 1.3, 0, 2 * kPi);
     SetColour(cr, kBrassy);
@@ -346,23 +351,30 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, 194, 15.5, 2, 3);
     SetColour(cr, {230, 230, 224});
     cairo_fill(cr);
-    // The lock: plate, frizzen and the cock holding its flint.
-    Path(cr, {{56, 22}, {78, 22}, {80, 27}, {58, 28}});
-    Lit(cr, {90, 90, 96}, 22, 28, b);
-    Path(cr, {{72, 15}, {75, 15}, {76, 22}, {72, 22}});
-    Lit(cr, {160, 162, 170}, 15, 22, b);
-    cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
+    // The lock, drawn large: the plate, the brass pan, the frizzen standing
+    // over it and the cock holding its flint in its jaws.
+    Smooth(cr, {{52, 23}, {68, 21.5}, {84, 23}, {85, 28}, {70, 30}, {54, 29}});
+    Lit(cr, {96, 96, 102}, 21.5, 30, b);
+    cairo_rectangle(cr, 74, 23, 6, 2.6);
+    Lit(cr, kBrassy, 23, 25.6, b);
+    Path(cr, {{77, 11}, {81, 11}, {82, 23}, {77.5, 23}});
+    Lit(cr, {170, 172, 180}, 11, 23, b);
+    cairo_move_to(cr, 60, 25);
+    cairo_curve_to(cr, 58, 19, 61, 13, 66, 11.5);
     SetColour(cr, kLine);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    cairo_move_to(cr, 62, 24);
-    cairo_curve_to(cr, 61, 20, 63, 16, 66, 15);
-    SetColour(cr, {170, 172, 180});
-    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, 60, 25);
+    cairo_curve_to(cr, 58, 19, 61, 13, 66, 11.5);
+    SetColour(cr, {176, 178, 186});
+    cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 65, 13, 3.5, 2.5);
-    SetColour(cr, {80, 76, 70});
+    Path(cr, {{64, 8}, {71, 8}, {71, 13}, {64, 13}});
+    Lit(cr, {150, 152, 160}, 8, 13, b);
+    Path(cr, {{71, 9}, {75, 9.5}, {75, 12}, {71, 12.5}});
+    Lit(cr, {80, 76, 70}, 9, 12.5, b);
+    cairo_arc(cr, 64, 26, 1.4, 0, 2 * kPi);
+    SetColour(cr, kLine);
     cairo_fill(cr);
 }
 
@@ -401,7 +413,8 @@ void IconPistol(cairo_t* cr, double x, double y, double w, double h) {
         Line(cr, 62, py, 78, py, Shade(kStainlessSteel, 0.55), 1);
     cairo_rectangle(cr, 80, 18, 56, 8);
     Lit(cr, kStainlessSteel, 18, 26, b);
-    Line(cr, 80, 18.5, 136, 18.5, Shade(kStainlessSteel, 1.5), 1);
+    Line(cr, 80, 20.4, 135, 20.4, {244, 246, 250}, 1.5);
+    Line(cr, 80, 24.6, 135, 24.6, Shade(kStainlessSteel, 0.55), 1.0);
     // The hammer's spur behind the frame.
     Path(cr, {{37, 14}, {43, 12}, {46, 18}, {42, 19}});
     Lit(cr, kStainlessSteel, 12, 19, b);
