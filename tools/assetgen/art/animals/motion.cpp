@@ -81,7 +81,7 @@ Pose Bedded(const Gait& g, bool asleep) {
         // behind at the ground and the cannon running forward under the
         // belly, the near one out to the side so that it shows.
         p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
-        p.legs[FrontRight] = {-0.02 * lf, floor, -1.45, 0.08};
+        p.legs[FrontRight] = {0.42 * lf, floor, 1.2, 0.1};
         p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
         p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
     }
