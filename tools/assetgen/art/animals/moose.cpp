@@ -12,7 +12,7 @@ namespace {
 const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
-const Colour kMuzzle = Rgb(82, 62, 46);
+const Colour kMuzzle = Rgb(98, 76, 56);
 const Colour kPalmRoot = Rgb(80, 66, 50);
 const Colour kPalm = Rgb(124, 106, 82);
 const Colour kPalmRim = Rgb(92, 76, 58);
@@ -183,17 +183,17 @@ BodyPlan MoosePlan() {
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
-    p.chest = {{0.45, 1.68, 0}, {0.5, 0.45, 0.38}, Coat(kHump, 0.14)};
-    p.barrel = {{-0.08, 1.7, 0}, {0.64, 0.36, 0.4}, body};
-    p.hips = {{-0.62, 1.67, 0}, {0.38, 0.32, 0.42}, body, 0.08};
+    p.chest = {{0.45, 1.68, 0}, {0.5, 0.45, 0.43}, Coat(kHump, 0.14)};
+    p.barrel = {{-0.08, 1.7, 0}, {0.64, 0.36, 0.45}, body};
+    p.hips = {{-0.62, 1.67, 0}, {0.38, 0.32, 0.46}, body, 0.08};
     p.withers = {{0.2, 2.01, 0}, {0.66, 0.23, 0.29}, Coat(kHump, 0.16), 0.14};
     p.masses = {
         {{0.7, 1.5, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
-        {{0.45, 1.72, 0.19}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.6, 0.15}, {0.32, 0.35, 0.2}, body, 0.2, true},
+        {{0.45, 1.72, 0.23}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
+        {{-0.68, 1.6, 0.2}, {0.32, 0.35, 0.2}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
-        {{-0.6, 1.36, 0.21}, {0.24, 0.3, 0.13}, body, 0.3, true},
-        {{0.54, 1.38, 0.2}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
+        {{-0.6, 1.36, 0.25}, {0.24, 0.3, 0.13}, body, 0.3, true},
+        {{0.54, 1.38, 0.24}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
         {{0.3, 2.2, 0}, {0.44, 0.2, 0.19}, Coat(kHump, 0.16), 0.22},
     };
@@ -207,8 +207,8 @@ BodyPlan MoosePlan() {
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.2, 0.035, 0.1};
-    p.eyeRing = Rgb(118, 96, 74);
-    p.eyeSize = 0.032;
+    p.eyeRing = Rgb(88, 70, 54);
+    p.eyeSize = 0.034;
     p.nostrilAt = {0.8, -0.08, 0.09};
     p.mouthFrom = {0.56, -0.18, 0.07};
     p.mouthTo = {0.76, -0.18, 0.06};
@@ -222,7 +222,7 @@ BodyPlan MoosePlan() {
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kBody, 0.08);
     LegBuild front;
-    front.root = {0.55, 1.62, 0.2};
+    front.root = {0.55, 1.62, 0.24};
     front.upper = 0.42;
     front.lower = 0.6;
     front.cannon = 0.52;
@@ -240,7 +240,7 @@ BodyPlan MoosePlan() {
     front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.62, 1.64, 0.18};
+    hind.root = {-0.62, 1.64, 0.23};
     hind.upper = 0.52;
     hind.lower = 0.64;
     hind.cannon = 0.57;

@@ -113,7 +113,7 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
         for (const Limb& l : limbs) {
             // Pads of their own size: a limb may end in one big tuft,
             // another carry a string of small ones out to its end.
-            double t0 = pass == 0 ? dice.range(0.45, 0.7) : dice.range(0.6, 0.8);
+            double t0 = pass == 0 ? dice.range(0.3, 0.6) : dice.range(0.55, 0.8);
             int n = int(dice.next() * 3.5);
             double size = dice.range(0.85, 1.45);
             for (int i = 0; i <= n; ++i) {
@@ -125,6 +125,12 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
                      r * (pass ? 0.85 : 1.1), s, light, dice);
             }
         }
+    // Limbs growing towards and away from us: pads close round the trunk
+    // at odd heights, so the crown is a body, not a pole with arms.
+    for (int i = 0; i < 6; ++i) {
+        double y = crownTop + 40 + (crownBottom - crownTop - 50) * dice.next();
+        Tuft(cr, cx + dice.range(-20, 20), y, dice.range(11, 17), s, dice.range(0.45, 0.65), dice);
+    }
     // The top: a rounded cluster of upturned tufts round the leader.
     for (int i = 0; i < 7; ++i)
         Tuft(cr, cx + dice.range(-22, 22), crownTop + 14 + dice.range(0, 26), dice.range(10, 14), s,

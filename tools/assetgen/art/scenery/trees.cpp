@@ -80,7 +80,9 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
         return std::pair{px, py};
     };
     const double step = 2.0 / std::max(10.0, len);
-    for (int pass = 0; pass < 2; ++pass)
+    // Three passes: the clump's shade on the needles under it, its blue
+    // underside, its lit top; each clump of its own width and height.
+    for (int pass = 0; pass < 3; ++pass)
         for (double t = 0.1; t < 0.9; t += step) {
             double clump = ValueNoise({t * len / 8 + noiseSeed, noiseSeed, 0.7});
             if (clump < 0.46)
@@ -91,14 +93,17 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
             // Each clump a little lumpy: its lumps wander round the bough.
             double jx = (ValueNoise({t * len / 3, noiseSeed, 2.7}) - 0.5) * r,
                    jy = (ValueNoise({t * len / 3, noiseSeed, 3.7}) - 0.5) * r * 0.6;
+            double wide = 1.15 + 0.8 * ValueNoise({t * len / 4, noiseSeed, 4.3}),
+                   tall = 0.75 + 0.45 * ValueNoise({t * len / 4, noiseSeed, 5.3});
+            double drop = pass == 0 ? 2.2 + r * 0.3 : pass == 1 ? 1.6 : 0;
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, px + jx, py - r * 0.35 + jy + (pass == 0 ? 1.6 : 0));
-            cairo_scale(cr, r * 1.5, r);
+            cairo_translate(cr, px + jx + (pass == 0 ? dir * 1.5 : 0), py - r * 0.35 + jy + drop);
+            cairo_scale(cr, r * wide * (pass == 0 ? 1.05 : 1), r * tall);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
             Colour lit = dir < 0 ? Colour{250, 251, 253} : Colour{226, 232, 244};
-            SetColour(cr, pass == 0 ? Colour{160, 176, 210} : lit);
+            SetColour(cr, pass == 0 ? Colour{14, 34, 30} : pass == 1 ? Colour{160, 176, 210} : lit);
             cairo_fill(cr);
         }
 }

@@ -220,7 +220,7 @@ void Ground(cairo_t* cr, Land land, double y0, std::uint64_t seed) {
             cairo_stroke(cr);
         }
         // Dry stems poking through the crust.
-        GrassTufts(cr, y0 + 4, kH, {160, 132, 84}, 28, seed + 2);
+        GrassTufts(cr, y0 + 4, kH, {150, 126, 84}, 14, seed + 2);
         break;
     }
     case Land::Range: {
@@ -421,32 +421,55 @@ void Aspen(cairo_t* cr, double x, double baseY, double height, std::uint64_t see
     SetColour(cr, {70, 62, 52}, 0.8);
     cairo_rectangle(cr, x - trunkW / 2, baseY - height * 0.06, trunkW, height * 0.06);
     cairo_fill(cr);
-    // The crown: fluttering dabs, shade below and to the right, light above left.
+    // The crown: a few clumps of small fluttering leaves up the top of the
+    // trunk, each clump shaded below and to the right and lit above left,
+    // with gaps between them where branches show.
     const Colour leaf = golden ? Colour{226, 170, 44} : Colour{112, 156, 62};
-    const double cy = baseY - height * 0.72, rx = height * 0.2, ry = height * 0.3;
-    const int dabs = 30 + int(height);
-    for (int pass = 0; pass < 3; ++pass) {
-        Random again(seed + 5);
-        for (int i = 0; i < dabs; ++i) {
-            double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
-            double dx = std::cos(a) * d * rx, dy = std::sin(a) * d * ry;
-            double r = std::max(0.9, height * again.uniform(0.025, 0.045));
-            double light = (-dx / rx - dy / ry) * 0.5;
-            if (pass == 0) {
-                SetColour(cr, Shade(leaf, 0.55));
-                Ellipse(cr, x + dx + 0.8, cy + dy + 1, r * 1.1, r);
-            } else if (pass == 1) {
-                SetColour(cr, Shade(leaf, 0.85 + 0.25 * light));
-                Ellipse(cr, x + dx, cy + dy, r, r * 0.9);
-            } else if (light > 0.25) {
-                SetColour(cr, Shade(leaf, 1.3));
-                Ellipse(cr, x + dx - 0.3, cy + dy - 0.3, r * 0.5, r * 0.45);
-            } else {
-                continue;
-            }
-            cairo_fill(cr);
-        }
+    const double cy = baseY - height * 0.7, rx = height * 0.17, ry = height * 0.3;
+    SetColour(cr, {90, 80, 70});
+    cairo_set_line_width(cr, std::max(0.6, trunkW * 0.35));
+    for (int k = 0; k < 4; ++k) {
+        double by = cy + ry * (0.5 - k * 0.3), side = k % 2 ? 1 : -1;
+        cairo_move_to(cr, x, by + ry * 0.2);
+        cairo_line_to(cr, x + side * rx * 0.8, by - ry * 0.15);
     }
+    cairo_stroke(cr);
+    const int clumps = 5 + int(height / 30);
+    struct Clump {
+        double x, y, r;
+    };
+    std::vector<Clump> crown;
+    for (int c = 0; c < clumps; ++c) {
+        double t = (c + 0.5) / clumps;
+        double cx = x + rx * 0.55 * std::sin(c * 2.4) * (1 - 0.4 * std::abs(t - 0.5));
+        crown.push_back({cx, cy + ry * (0.75 - 1.5 * t) + rng.uniform(-2, 2),
+                         rx * rng.uniform(0.5, 0.7) * (1.0 - 0.35 * std::abs(t - 0.4))});
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t c = 0; c < crown.size(); ++c) {
+            Random again(seed + 17 * c);
+            const Clump& k = crown[c];
+            const int dabs = 10 + int(k.r * k.r * 0.9);
+            for (int i = 0; i < dabs; ++i) {
+                double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
+                double dx = std::cos(a) * d * k.r, dy = std::sin(a) * d * k.r * 1.1;
+                double r = std::max(0.7, height * again.uniform(0.016, 0.028));
+                double light = (-dx - dy) / (k.r * 1.4);
+                if (pass == 0) {
+                    SetColour(cr, Shade(leaf, 0.5));
+                    Ellipse(cr, k.x + dx + 0.7, k.y + dy + 0.9, r * 1.2, r);
+                } else if (pass == 1) {
+                    SetColour(cr, Shade(leaf, 0.8 + 0.3 * light + again.uniform(-0.06, 0.06)));
+                    Ellipse(cr, k.x + dx, k.y + dy, r, r * 0.85);
+                } else if (light > 0.3) {
+                    SetColour(cr, Shade(leaf, 1.28));
+                    Ellipse(cr, k.x + dx - 0.3, k.y + dy - 0.3, r * 0.55, r * 0.45);
+                } else {
+                    continue;
+                }
+                cairo_fill(cr);
+            }
+        }
 }
 
 void Willows(cairo_t* cr, double x, double baseY, double width, double height, std::uint64_t seed,
