@@ -122,7 +122,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
         c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
-        double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
+        // Its grain grows with distance, so that far off it still shows as
+        // a mottle of bushes rather than averaging out to bare ground.
+        double grain = 1 + p.d / 120;
+        double sage = WorldNoise(p, 5 * grain, g.seed + 42) * 0.6 +
+                      WorldNoise(p, 2 * grain, g.seed + 43) * 0.4;
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
