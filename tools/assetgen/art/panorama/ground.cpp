@@ -122,7 +122,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
         c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
-        double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
+        // Its grain grows with distance, so that far off it still shows as
+        // a mottle of bushes rather than averaging out to bare ground.
+        double grain = 1 + p.d / 120;
+        double sage = WorldNoise(p, 5 * grain, g.seed + 42) * 0.6 +
+                      WorldNoise(p, 2 * grain, g.seed + 43) * 0.4;
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
@@ -315,8 +319,10 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
-// A small spruce far off, tier upon tier.
-void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+// A small spruce far off, tier upon tier; in winter snow lies along the
+// upper side of each tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+           bool snow = false) {
     if (w >= 4)
         GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
@@ -329,7 +335,10 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
             if (std::fabs(nx) > 1)
                 continue;
             double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            if (snow && tier < 0.3 && nx * side < 0.4)
+                c = nx * side < -0.2 ? Col{248, 250, 252} : Col{196, 208, 232};
+            At(pic, x, y) = c;
         }
     }
 }
@@ -740,16 +749,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSage: {
             // A sage bush is one to three rounded stems' worth of grey
             // leaves, each bush its own width and height.
-            double w = 56 * s * (0.6 + 0.6 * r01),
+            // Old bushes are big and silver, young ones small and greener;
+            // a few are dry and brown.
+            double w = 56 * s * (0.35 + 1.1 * r01 * r01),
                    h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
             if (h < 1.2)
                 break;
+            const Tones kinds[3] = {sage,
+                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
+            double pickKind = std::fmod(t.seed * 4.1, 1.0);
+            const Tones& k0 = r01 > 0.6 ? sage
+                                        : kinds[pickKind < 0.55   ? 1
+                                                : pickKind < 0.85 ? 0
+                                                                  : 2];
             int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
                 Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
@@ -805,7 +824,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
                 Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
-                      hazed(fir), side);
+                      hazed(fir), side, g.area == 4);
             break;
         }
         case kTuft: {
