@@ -53,6 +53,10 @@ Pose Standing(const Gait& g) {
     p.legs[FrontRight].footX = 0.12;
     p.legs[HindLeft].footX = 0.1;
     p.legs[HindRight].footX = -0.07;
+    // The hind cannons slope down and forward from the hock, which stands
+    // out behind the hoof.
+    if (!g.plantigrade)
+        p.legs[HindLeft].cannon = p.legs[HindRight].cannon = g.hockAngle;
     return p;
 }
 
@@ -77,7 +81,7 @@ Pose Bedded(const Gait& g, bool asleep) {
         // behind at the ground and the cannon running forward under the
         // belly, the near one out to the side so that it shows.
         p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
-        p.legs[FrontRight] = {-0.02 * lf, floor, -1.45, 0.08};
+        p.legs[FrontRight] = {0.42 * lf, floor, 1.2, 0.1};
         p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
         p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
     }
@@ -298,6 +302,8 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + offsets[i], stance, g.walkStride, g.walkLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind * 0.95, front);
             p.legs[i].footX += front ? 0.04 : 0.02;
+            if (!front && !g.plantigrade)
+                p.legs[i].cannon += g.hockAngle;
         }
         p.neck = g.neck - 0.08 + 0.04 * std::sin(2 * turn);
         p.head = g.head + 0.05;

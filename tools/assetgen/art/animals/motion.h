@@ -21,6 +21,7 @@ struct Gait {
     double frontFold = 0.3;  // cannon length of the folded foreleg reaches back this far
     double dozeNeck = -0.18; // neck angle of a dozing animal, its chin just off the ground
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
+    double hockAngle = 0.12;    // standing, the hind cannon's slope forward from the hock
     double deadRoll = -1.5;     // lying on its side, legs to the viewer
     double deadHeadRoll = 0.2;  // the head rolled back from the body's roll
     double deadNeckDrop = 0.05; // the dead animal's neck swung down to the ground

@@ -30,10 +30,9 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         // out from the head as it turns so that the curls stand beside the
         // face seen from in front or behind; the blunt tip ends beside the
         // cheek, behind the eye, so that it never shows past the face.
-        const std::vector<Vec3> curl = {P(0.02, 0.02, 0.07),    P(-0.08, 0.1, 0.14),
-                                        P(-0.2, 0.08, 0.2),     P(-0.26, -0.03, 0.23),
-                                        P(-0.2, -0.16, 0.24),   P(-0.08, -0.2, 0.23),
-                                        P(-0.03, -0.165, 0.23), P(-0.03, -0.13, 0.235)};
+        const std::vector<Vec3> curl = {
+            P(0.02, 0.02, 0.07),  P(-0.08, 0.1, 0.14),  P(-0.2, 0.08, 0.2),   P(-0.26, -0.03, 0.23),
+            P(-0.2, -0.16, 0.24), P(-0.08, -0.2, 0.23), P(0.03, -0.16, 0.22), P(0.08, -0.11, 0.2)};
         AddBeam(m, upright, curl, 0.095, 0.045, horn, 1.0, 0.0);
         AddBeamEdge(m, upright, curl, 0.095, 0.045, P(-0.14, -0.05, 0.22), kHornShadow);
     }
@@ -58,7 +57,7 @@ BodyPlan RamPlan() {
     // A short, deep body: the trunk barely longer than the ram is tall.
     p.chest = {
         {0.27, 0.76, 0}, {0.32, 0.31, 0.26}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.02, 0.8, 0}, {0.34, 0.25, 0.28}, belly};
+    p.barrel = {{-0.02, 0.8, 0}, {0.31, 0.25, 0.28}, belly};
     p.hips = {{-0.29, 0.84, 0}, {0.26, 0.21, 0.23}, rump, -0.12};
     p.withers = {{0.2, 0.97, 0}, {0.28, 0.1, 0.15}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
@@ -70,7 +69,7 @@ BodyPlan RamPlan() {
     };
     // A short, thick neck that carries the weight of the horns.
     p.neckBase = {0.43, 0.9, 0};
-    p.neckLength = 0.31;
+    p.neckLength = 0.4;
     p.neckRadiusBase = 0.21;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kCoat, 0.12);
@@ -104,8 +103,8 @@ BodyPlan RamPlan() {
     front.cannon = 0.22;
     front.pastern = 0.07;
     front.rUpper = 0.125;
-    front.rLower = 0.068;
-    front.rCannon = 0.05;
+    front.rLower = 0.072;
+    front.rCannon = 0.052;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kLeg, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
@@ -116,15 +115,15 @@ BodyPlan RamPlan() {
     hind.lower = 0.32;
     hind.cannon = 0.26;
     hind.rUpper = 0.15;
-    hind.rLower = 0.074;
-    hind.rCannon = 0.05;
+    hind.rLower = 0.08;
+    hind.rCannon = 0.052;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.25, 0.71, 0};
     p.headExtras = RamHorns;
-    p.gait.neck = 0.8;
+    p.gait.neck = 0.85;
     p.gait.head = 0.45;
     p.gait.walkStride = 0.34;
     p.gait.walkLift = 0.08;

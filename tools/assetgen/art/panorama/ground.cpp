@@ -122,7 +122,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
         c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
-        double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
+        // Its grain grows with distance, so that far off it still shows as
+        // a mottle of bushes rather than averaging out to bare ground.
+        double grain = 1 + p.d / 120;
+        double sage = WorldNoise(p, 5 * grain, g.seed + 42) * 0.6 +
+                      WorldNoise(p, 2 * grain, g.seed + 43) * 0.4;
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
@@ -217,8 +221,21 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
-        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Paths worn into the mown grass from the firing point out to the
+        // targets, the soil showing through where they are trodden most.
+        for (double lane : {-0.32, -0.12, 0.1}) {
+            double along = p.x * std::cos(kTargetsMid + lane) + p.y * std::sin(kTargetsMid + lane);
+            double off = -p.x * std::sin(kTargetsMid + lane) + p.y * std::cos(kTargetsMid + lane);
+            off -= 1.5 * std::sin(along / 17 + lane * 9);
+            double half = 1.1 + 0.3 * WorldNoise(p, 6, g.seed + 74);
+            if (along > 40 && along < 300 && std::fabs(off) < half) {
+                double wear = WorldNoise(p, 1.3, g.seed + 75);
+                c = Blend(c, wear > 0.62 ? Col{150, 128, 86} : Col{150, 156, 84},
+                          (1 - std::fabs(off) / half) * 0.8 * (1 - fade));
+            }
+        }
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -232,6 +249,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+        } else if (u >= 42 && u < 43.5 && std::fabs(v) < 30) {
+            c = Scale(c, 0.72); // the timber edge's shadow on the grass
         }
         break;
     }
@@ -300,8 +319,10 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
-// A small spruce far off, tier upon tier.
-void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+// A small spruce far off, tier upon tier; in winter snow lies along the
+// upper side of each tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+           bool snow = false) {
     if (w >= 4)
         GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
@@ -314,7 +335,10 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
             if (std::fabs(nx) > 1)
                 continue;
             double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            if (snow && tier < 0.3 && nx * side < 0.4)
+                c = nx * side < -0.2 ? Col{248, 250, 252} : Col{196, 208, 232};
+            At(pic, x, y) = c;
         }
     }
 }
@@ -725,16 +749,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSage: {
             // A sage bush is one to three rounded stems' worth of grey
             // leaves, each bush its own width and height.
-            double w = 56 * s * (0.6 + 0.6 * r01),
+            // Old bushes are big and silver, young ones small and greener;
+            // a few are dry and brown.
+            double w = 56 * s * (0.35 + 1.1 * r01 * r01),
                    h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
             if (h < 1.2)
                 break;
+            const Tones kinds[3] = {sage,
+                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
+            double pickKind = std::fmod(t.seed * 4.1, 1.0);
+            const Tones& k0 = r01 > 0.6 ? sage
+                                        : kinds[pickKind < 0.55   ? 1
+                                                : pickKind < 0.85 ? 0
+                                                                  : 2];
             int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
                 Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
@@ -790,7 +824,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
                 Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
-                      hazed(fir), side);
+                      hazed(fir), side, g.area == 4);
             break;
         }
         case kTuft: {

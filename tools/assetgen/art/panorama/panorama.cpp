@@ -149,6 +149,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.slopeLit = {206, 178, 128};
         mid.scrub = 0;
         mid.scrubColour = {52, 66, 44};
+        mid.mottle = 0.1;
         mid.timber = 0.6;
         mid.stand = 0.12;
         mid.broadleaf = 1;
@@ -170,6 +171,7 @@ Look LookOf(int area, const Relief& relief) {
         hills.slopeLit = {190, 164, 106};
         hills.scrub = 0;
         hills.scrubColour = {54, 70, 44};
+        hills.mottle = 0.1;
         // Pinyon and juniper dot the foothills, thickest low down.
         hills.timber = 0.7;
         hills.stand = 0.16;
@@ -189,6 +191,15 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
         near.scrub = 0;
+        near.mottle = 0.16;
+        near.scrubColour = {120, 126, 92};
+        // Single junipers out on the bench.
+        near.timber = 1;
+        near.stand = 0.05;
+        near.broadleaf = 1;
+        near.trees = 1.1;
+        near.forestShade = {46, 60, 38};
+        near.forestLit = {90, 102, 64};
         near.rocky = 0.15;
         near.haze = 0.04;
         break;
@@ -254,7 +265,7 @@ Look LookOf(int area, const Relief& relief) {
         far.grain = 34;
         std::vector<double> m = Craggy(30, 130, 11, seed + 40, 2.4);
         SetCrest(mid, m, 20);
-        Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
+        Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
         mid.ribs = 0.45;
         mid.timber = 0.5;

@@ -248,10 +248,12 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
                     c = Scale(r.slopeShade, 0.82);
                 else if (line > 1 - 0.13 * reach && side * fallDir > 0)
                     c = Blend(c, r.slopeLit, 0.5);
+            }
+            if (r.mottle > 0) {
                 // Grass and sage in a fine mottle over the slope.
                 double tuft = CellHash(int(std::floor(col / 2.0)), int(std::floor(above / 1.5)),
                                        int(r.seed) + 122);
-                if (tuft < 0.1 * Patch(col, above, 14, r.seed + 123, 2))
+                if (tuft < r.mottle * Patch(col, above, 14, r.seed + 123, 2))
                     c = Blend(c, r.scrubColour, 0.45);
             }
         }
@@ -329,6 +331,15 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
             if (gully)
                 c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed
+        } else if (!forested && above > reach && (bareRib || cliff) && r.ribs > 0) {
+            // Bare rock in the snow is a cliff of beds: the snow lies on
+            // its ledges, each a broken line dipping a little across the
+            // face, so the rock shows as bands, not as streaks.
+            double dip = above + col * 0.18 * (gx > 0 ? 1 : -1) +
+                         (Patch(col, above, 9, r.seed + 130, 2) - 0.5) * 5;
+            double bed = std::fmod(dip + 1000, 12.0);
+            if (bed < 1.2 && Patch(col, above, 7, r.seed + 131, 1) > 0.5)
+                c = bed < 0.6 ? r.snowLit : Blend(r.snowShade, r.snowLit, 0.4);
         }
     }
     // The sunlit lip of the crest, where the grass or rock meets the sky.
