@@ -289,8 +289,10 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double k = (1 - 0.8 * fade) * std::clamp(toSun, -1.0, 1.0) * 0.22;
         c = Scale(c, 1 + k - (0.75 - std::min(0.75, h0)) * 0.18 * (1 - fade));
     }
-    // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
+    // The air between softens the ground a little with every step off,
+    // and far off the land melts into the haze along the horizon.
+    double air = g.area == 4 ? 0 : std::clamp((p.d - 90) / 2400, 0.0, 0.12);
+    return Blend(c, haze, air + std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
 
 namespace {
@@ -749,16 +751,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSage: {
             // A sage bush is one to three rounded stems' worth of grey
             // leaves, each bush its own width and height.
-            double w = 56 * s * (0.6 + 0.6 * r01),
+            // Old bushes are big and silver, young ones small and greener;
+            // a few are dry and brown.
+            double w = 56 * s * (0.35 + 1.1 * r01 * r01),
                    h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
             if (h < 1.2)
                 break;
+            const Tones kinds[3] = {sage,
+                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
+            double pickKind = std::fmod(t.seed * 4.1, 1.0);
+            const Tones& k0 = r01 > 0.6 ? sage
+                                        : kinds[pickKind < 0.55   ? 1
+                                                : pickKind < 0.85 ? 0
+                                                                  : 2];
             int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
                 Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
