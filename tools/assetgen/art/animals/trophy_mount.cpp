@@ -52,7 +52,7 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.52, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
+        return {0.45, 0.6, 0.95, 0.35, 0.1, 0.0, 0.5};
     case Species::Elk:
         return {0.75, 0.7, 0.85, 0.55, -0.3, 0.0, 0.6};
     case Species::Moose:

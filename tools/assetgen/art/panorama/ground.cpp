@@ -289,8 +289,10 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double k = (1 - 0.8 * fade) * std::clamp(toSun, -1.0, 1.0) * 0.22;
         c = Scale(c, 1 + k - (0.75 - std::min(0.75, h0)) * 0.18 * (1 - fade));
     }
-    // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
+    // The air between softens the ground a little with every step off,
+    // and far off the land melts into the haze along the horizon.
+    double air = g.area == 4 ? 0 : std::clamp((p.d - 90) / 2400, 0.0, 0.12);
+    return Blend(c, haze, air + std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
 
 namespace {

@@ -244,7 +244,9 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
     }
     assetgen::RgbaImage img = sp.image();
     FinishEdges(img);
-    return img;
+    // Painted large for its detail, shown at a fallen trunk's size beside
+    // the animals: a little longer than an elk, not three times it.
+    return Shrink(img, 0.66);
 }
 
 } // namespace art
