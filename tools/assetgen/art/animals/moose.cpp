@@ -183,14 +183,14 @@ BodyPlan MoosePlan() {
     body.sheen = 0.08;
     // High withers over a deep chest, the back falling away to lower hips:
     // the moose's slope from shoulder to rump.
-    p.chest = {{0.45, 1.78, 0}, {0.5, 0.45, 0.5}, Coat(kHump, 0.14)};
+    p.chest = {{0.45, 1.83, 0}, {0.5, 0.4, 0.5}, Coat(kHump, 0.14)};
     p.barrel = {{-0.08, 1.8, 0}, {0.64, 0.36, 0.45}, body};
-    p.hips = {{-0.62, 1.77, 0}, {0.38, 0.32, 0.46}, body, 0.08};
+    p.hips = {{-0.62, 1.83, 0}, {0.38, 0.32, 0.46}, body, 0.08};
     p.withers = {{0.2, 2.11, 0}, {0.66, 0.23, 0.34}, Coat(kHump, 0.16), 0.14};
     p.masses = {
-        {{0.7, 1.6, 0}, {0.24, 0.3, 0.24}, Coat(kHump, 0.14)},
+        {{0.72, 1.68, 0}, {0.22, 0.26, 0.22}, Coat(kHump, 0.14)},
         {{0.45, 1.82, 0.27}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.7, 0.2}, {0.32, 0.35, 0.2}, body, 0.2, true},
+        {{-0.68, 1.76, 0.2}, {0.32, 0.35, 0.2}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
         {{-0.6, 1.46, 0.25}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.48, 0.27}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},

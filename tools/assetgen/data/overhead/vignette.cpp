@@ -635,41 +635,56 @@ void Rock(cairo_t* cr, double x, double baseY, double w, double h, std::uint64_t
     cairo_line_to(cr, x + w * 0.05, baseY - h * 0.1);
     cairo_stroke(cr);
     if (snowCap) {
-        cairo_move_to(cr, pts.front().first, pts.front().second);
-        for (auto& p : pts)
-            cairo_line_to(cr, p.first, p.second - 1);
-        for (auto it = pts.rbegin(); it != pts.rend(); ++it)
-            cairo_line_to(cr, it->first, it->second + h * 0.22 * rng.uniform(0.5, 1.2));
+        // Snow lying on the top: a cap following the crown, its lower edge
+        // wavy, a little blue in the shade to the right.
+        cairo_move_to(cr, x - w * 0.42, baseY - h * 0.55);
+        for (int i = 0; i <= 12; ++i) {
+            double u = i / 12.0, px = x - w * 0.42 + u * w * 0.84;
+            cairo_line_to(cr, px, baseY - h * (0.62 + 0.12 * std::sin(u * 9 + double(seed % 7))));
+        }
+        cairo_line_to(cr, x + w * 0.5, baseY - h * 1.2);
+        cairo_line_to(cr, x - w * 0.5, baseY - h * 1.2);
         cairo_close_path(cr);
-        SetColour(cr, {244, 246, 252});
+        cairo_pattern_t* snow = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+        Stop(snow, 0, {248, 250, 255});
+        Stop(snow, 1, {196, 208, 232});
+        cairo_set_source(cr, snow);
         cairo_fill(cr);
+        cairo_pattern_destroy(snow);
     }
     cairo_restore(cr);
 }
 
 void HoofPrint(cairo_t* cr, double x, double y, double size, double angle, double squash,
                Colour ground) {
+    // Two toes side by side, each pointed at the front and round at the
+    // heel, together the heart shape of a deer's or elk's track. Pressed in:
+    // dark inside, a lit lip pushed up round the heels.
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1, squash);
     cairo_rotate(cr, angle);
-    for (int pass = 0; pass < 2; ++pass)
-        for (double side : {-1.0, 1.0}) {
-            // Each half a teardrop, point forward (up), the pair splayed a little.
-            double off = pass == 0 ? 0.5 : 0;
-            cairo_save(cr);
-            cairo_translate(cr, side * size * 0.2 + off, off);
-            cairo_rotate(cr, side * 0.12);
-            cairo_move_to(cr, 0, -size * 0.5);
-            cairo_curve_to(cr, side * size * 0.22, -size * 0.3, side * size * 0.22, size * 0.35, 0,
-                           size * 0.45);
-            cairo_curve_to(cr, -side * size * 0.12, size * 0.3, -side * size * 0.08, -size * 0.3, 0,
-                           -size * 0.5);
-            cairo_close_path(cr);
-            cairo_restore(cr);
-            SetColour(cr, pass == 0 ? Shade(ground, 1.25) : Shade(ground, 0.45));
-            cairo_fill(cr);
-        }
+    auto toe = [&](double side, double grow) {
+        const double L = size * grow, W = size * 0.36 * grow, gap = size * 0.04;
+        cairo_move_to(cr, side * gap, -L * 0.5);
+        cairo_curve_to(cr, side * W * 0.9, -L * 0.3, side * W * 1.1, L * 0.15, side * W * 0.8,
+                       L * 0.4);
+        cairo_curve_to(cr, side * W * 0.55, L * 0.56, side * gap * 1.5, L * 0.52, side * gap,
+                       L * 0.38);
+        cairo_close_path(cr);
+    };
+    for (double side : {-1.0, 1.0})
+        toe(side, 1.18);
+    SetColour(cr, Shade(ground, 1.28), 0.9);
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0})
+        toe(side, 1.0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -size * 0.5, 0, size * 0.5);
+    Stop(g, 0, Shade(ground, 0.38));
+    Stop(g, 1, Shade(ground, 0.62));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
