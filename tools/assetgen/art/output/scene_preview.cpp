@@ -59,8 +59,12 @@ Projection Project(int horizon, double bearing, double distance) {
     return {x, horizon + int((780 - horizon) * scale), scale};
 }
 
-// The range: its six targets where the range puts them, and the view it
-// opens with (scrolled down by 250).
+// The range: its six targets where the range puts them. The range opens
+// scrolled down by 250; the previews look a little higher,
+// as a shooter raising his eyes to the far targets does, so that less of
+// the empty near lawn and the whole of the sky over the berm show.
+constexpr int kRangeViewTop = 190;
+
 void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
     std::string why;
     auto bmpBytes = assetgen::ReadFile(dataDir / "Images" / "BG05.bmp");
@@ -96,7 +100,7 @@ void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesyst
         Draw(pano, p, 1);
     for (int x0 : {1900, 0})
         assetgen::WritePng(
-            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, 250, 640, 407),
+            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, kRangeViewTop, 640, 407),
                              bmp->palette),
             dir / ("view_range_" + std::to_string(x0) + ".png"));
 }
