@@ -154,7 +154,7 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
         const int mixes[4][16] = {
             {17, 14, 12, 16, 1, 15, 5, 17, 0, 14, 2, 17, 1, 15, 14, 12}, // valley
             {15, 1, 17, 0, 1, 5, 16, 1, 15, 17, 18, 0, 4, 2, 1, 15},     // foothills
-            {14, 16, 2, 14, 16, 5, 14, 17, 16, 0, 14, 2, 18, 16, 14, 1}, // timber
+            {14, 16, 2, 14, 16, 5, 14, 16, 17, 0, 14, 2, 18, 16, 14, 1}, // timber
             {0, 4, 14, 0, 18, 4, 1, 0, 14, 4, 0, 18, 4, 1, 0, 4},        // high country
         };
         const int* sets = mixes[area - 1];
@@ -219,11 +219,13 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
             auto frames = keep.back().set(a.set);
             if (frames.empty())
                 continue;
-            Projection pr = Project(horizon, a.bearing, a.distance);
+            // Animals too stand where their feet show in the view.
+            const double d = std::max(a.distance, nearest);
+            Projection pr = Project(horizon, a.bearing, d);
             double s = pr.scale * a.spriteScale;
             const DecodedFrame* f = frames[0];
             placed.push_back(
-                {a.distance, f, pr.x - int((f->width * s + 1) / 2), pr.y - int(f->height * s), s});
+                {d, f, pr.x - int((f->width * s + 1) / 2), pr.y - int(f->height * s), s});
         }
         std::sort(placed.begin(), placed.end(),
                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
