@@ -229,15 +229,6 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     assetgen::Canvas c(210, 170);
     cairo_t* cr = c.cr();
     const P muzzle = Project({kAxisX, kAxisY, kMuzzle});
-    if (fired) {
-        // The back-blast: fire and dust thrown out behind the hunter roll
-        // forward past his right side, lit orange from within.
-        const Puff blast[] = {
-            {200, 48, 30}, {190, 24, 20}, {210, 92, 26}, {168, 38, 14}, {196, 150, 30}};
-        c.paint(SmokeCloud(210, 170, blast, 5, {120, 96, 78}, {236, 214, 190}, 0.92, 55), 0, 0);
-        const Puff glow[] = {{210, 64, 18}, {206, 36, 12}};
-        c.paint(SmokeCloud(210, 170, glow, 2, {220, 110, 30}, {255, 220, 120}, 0.8, 56), 0, 0);
-    }
     cairo_save(cr);
     if (fired) {
         // The kick: the tube jumps back and down on the shoulder.
@@ -272,6 +263,14 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
             tube = moved;
         }
         c.paint(tube, 0, 0);
+    }
+    if (fired) {
+        // The back-blast: fire thrown out behind the hunter licks round
+        // past his right shoulder, the dust and smoke it raises rolling
+        // forward along the frame's right side.
+        Smoke(cr, 204, 92, 10, 56, 13, 16, 55);
+        Smoke(cr, 176, 24, 14, 8, 8, 6, 56);
+        c.paint(Fireball(56, 80, 26, 1.2, 54), 186, 66);
     }
     cairo_save(cr);
     if (fired)
