@@ -239,8 +239,8 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The forearms: the left from the lower left to the front grip, the
     // right from the lower right to the trigger grip.
-    Sleeve(cr, {126, 100}, {30, 190}, 6.5, 19);
-    Sleeve(cr, {170, 146}, {222, 196}, 10, 22);
+    Sleeve(cr, {137, 118}, {40, 196}, 7.5, 20);
+    Sleeve(cr, {195, 183}, {226, 214}, 11, 20);
     Grip(cr, 0.45, 0.1);
     Grip(cr, 0.28, 0.11);
     // The trigger housing in front of the rear grip, and its trigger.
