@@ -333,6 +333,12 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, lift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front,
                                g.trot ? 0 : g.runReach, !g.trot);
+            // A galloping foreleg reaches out ahead of the shoulder and a
+            // hind leg drives back behind the hip, so that the legs land
+            // under the shoulders and hips instead of bunching under the
+            // belly.
+            if (!g.trot)
+                p.legs[i].footX += g.runStride * (front ? 0.1 : -0.12);
         }
         // The spine stretches out as the forelegs reach for the ground and
         // the hind legs push off, and gathers in the leap that follows the
