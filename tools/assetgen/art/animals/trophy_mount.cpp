@@ -110,6 +110,11 @@ MountModel Build(Species s) {
         plan.nostrilAt.x -= 0.05;
         plan.mouthTo.x -= 0.05;
         plan.noseScale = 0.9;
+        // The bull's dark shaggy mane, longer than in summer, under a
+        // lighter face.
+        plan.neckCoat.base = Mix(plan.neckCoat.base, plan.maneCoat.base, 0.5);
+        plan.mane *= 1.3;
+        plan.skull.material.base = Mix(plan.skull.material.base, Rgb(150, 112, 74), 0.25);
     }
     // The eyes a little larger, so that they catch the lamps' light.
     plan.eyeSize *= s == Species::Bear ? 1.0 : 1.3;

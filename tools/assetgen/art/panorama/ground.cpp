@@ -321,6 +321,35 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
+// A willow thicket buried to its shoulders in snow: a mound of bare red
+// twigs, the snow heaped on its top, lit on the sun's side and blue in
+// the shade.
+void SnowBush(Picture& pic, double cx, double base, double w, double h, double side, double seed) {
+    GroundShadow(pic, cx, base, w, side, 0.14);
+    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
+    int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
+    for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - (base - h / 2)) / (h / 2);
+            if (y + 0.5 > base)
+                continue;
+            double a = std::atan2(ny, nx);
+            double rim = 0.82 + 0.3 * ValueNoise({std::cos(a) * 3 + seed, std::sin(a) * 3, seed});
+            if (nx * nx + ny * ny > rim * rim)
+                continue;
+            double twig = CellHash(x, y / 2, int(seed * 31));
+            double cap = -0.1 + 0.35 * ValueNoise({nx * 3 + seed, 0.5, seed + 1});
+            Col c;
+            if (ny < cap)
+                c = nx * side < 0.1 ? Col{250, 251, 253} : Col{190, 202, 230};
+            else
+                c = twig < 0.35  ? Col{60, 34, 30}
+                    : twig < 0.7 ? Col{116, 60, 46}
+                                 : Col{200, 212, 234};
+            At(pic, x, y) = c;
+        }
+}
+
 // A small spruce far off, tier upon tier; in winter snow lies along the
 // upper side of each tier.
 void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
@@ -417,7 +446,8 @@ enum Kind {
     kShrub,
     kTwigs,
     kThicket,
-    kThicketTree
+    kThicketTree,
+    kSnowBush
 };
 
 } // namespace
@@ -543,6 +573,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 60, y / 60, 4.6}) > 0.66;
         });
         scatter(40, 24, 260, 0.3, kDrift, 420, always);
+        // Willow thickets deep in the snow, the nearest framing the view.
+        scatter(16, 24, 120, 0.5, kSnowBush, 480, [](double x, double y) {
+            return ValueNoise({x / 50, y / 50, 4.8}) > 0.6;
+        });
         // Big drifts close by frame the view.
         scatter(12, 22, 40, 0.35, kDrift, 470, always);
         break;
@@ -792,6 +826,13 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 for (int k = 0; k < 2; ++k)
                     Bush(picture, t.col + (k - 0.5) * w * 0.4, t.base, w * 0.7, h * (0.7 + 0.3 * k),
                          hazed(shrub), side, t.seed + k);
+            break;
+        }
+        case kSnowBush: {
+            double w = 110 * s * (0.6 + 0.7 * r01),
+                   h = w * (0.45 + 0.2 * std::fmod(t.seed * 3.3, 1.0));
+            if (h >= 2)
+                SnowBush(picture, t.col, t.base, w, h, side, t.seed);
             break;
         }
         case kThicket: {
