@@ -60,9 +60,9 @@ BodyPlan BearPlan() {
     p.neckRadiusTop = 0.18;
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
-    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.168}, head};
+    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.185}, head};
     p.muzzle = {{0.26, -0.045, 0},
-                {0.155, 0.1, 0.09},
+                {0.155, 0.112, 0.102},
                 Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.55, 0.45, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {

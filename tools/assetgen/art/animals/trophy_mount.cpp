@@ -52,7 +52,7 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.52, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
+        return {0.45, 0.6, 0.95, 0.35, 0.1, 0.0, 0.5};
     case Species::Elk:
         return {0.75, 0.7, 0.85, 0.55, -0.3, 0.0, 0.6};
     case Species::Moose:
@@ -110,6 +110,11 @@ MountModel Build(Species s) {
         plan.nostrilAt.x -= 0.05;
         plan.mouthTo.x -= 0.05;
         plan.noseScale = 0.9;
+        // The bull's dark shaggy mane, longer than in summer, under a
+        // lighter face.
+        plan.neckCoat.base = Mix(plan.neckCoat.base, plan.maneCoat.base, 0.5);
+        plan.mane *= 1.3;
+        plan.skull.material.base = Mix(plan.skull.material.base, Rgb(150, 112, 74), 0.25);
     }
     // The eyes a little larger, so that they catch the lamps' light.
     plan.eyeSize *= s == Species::Bear ? 1.0 : 1.3;

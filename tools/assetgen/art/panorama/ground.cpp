@@ -289,8 +289,10 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double k = (1 - 0.8 * fade) * std::clamp(toSun, -1.0, 1.0) * 0.22;
         c = Scale(c, 1 + k - (0.75 - std::min(0.75, h0)) * 0.18 * (1 - fade));
     }
-    // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
+    // The air between softens the ground a little with every step off,
+    // and far off the land melts into the haze along the horizon.
+    double air = g.area == 4 ? 0 : std::clamp((p.d - 90) / 2400, 0.0, 0.12);
+    return Blend(c, haze, air + std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
 
 namespace {
@@ -316,6 +318,35 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
             double leaf = CellHash(x / 2, y / 2, int(seed * 31));
             double lit = 0.55 - ny * 0.35 - nx * side * 0.3 + (leaf - 0.5) * 0.45;
             At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, leaf));
+        }
+}
+
+// A willow thicket buried to its shoulders in snow: a mound of bare red
+// twigs, the snow heaped on its top, lit on the sun's side and blue in
+// the shade.
+void SnowBush(Picture& pic, double cx, double base, double w, double h, double side, double seed) {
+    GroundShadow(pic, cx, base, w, side, 0.14);
+    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
+    int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
+    for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - (base - h / 2)) / (h / 2);
+            if (y + 0.5 > base)
+                continue;
+            double a = std::atan2(ny, nx);
+            double rim = 0.82 + 0.3 * ValueNoise({std::cos(a) * 3 + seed, std::sin(a) * 3, seed});
+            if (nx * nx + ny * ny > rim * rim)
+                continue;
+            double twig = CellHash(x, y / 2, int(seed * 31));
+            double cap = -0.1 + 0.35 * ValueNoise({nx * 3 + seed, 0.5, seed + 1});
+            Col c;
+            if (ny < cap)
+                c = nx * side < 0.1 ? Col{250, 251, 253} : Col{190, 202, 230};
+            else
+                c = twig < 0.35  ? Col{60, 34, 30}
+                    : twig < 0.7 ? Col{116, 60, 46}
+                                 : Col{200, 212, 234};
+            At(pic, x, y) = c;
         }
 }
 
@@ -415,7 +446,8 @@ enum Kind {
     kShrub,
     kTwigs,
     kThicket,
-    kThicketTree
+    kThicketTree,
+    kSnowBush
 };
 
 } // namespace
@@ -541,6 +573,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 60, y / 60, 4.6}) > 0.66;
         });
         scatter(40, 24, 260, 0.3, kDrift, 420, always);
+        // Willow thickets deep in the snow, the nearest framing the view.
+        scatter(16, 24, 120, 0.5, kSnowBush, 480, [](double x, double y) {
+            return ValueNoise({x / 50, y / 50, 4.8}) > 0.6;
+        });
         // Big drifts close by frame the view.
         scatter(12, 22, 40, 0.35, kDrift, 470, always);
         break;
@@ -749,16 +785,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSage: {
             // A sage bush is one to three rounded stems' worth of grey
             // leaves, each bush its own width and height.
-            double w = 56 * s * (0.6 + 0.6 * r01),
+            // Old bushes are big and silver, young ones small and greener;
+            // a few are dry and brown.
+            double w = 56 * s * (0.35 + 1.1 * r01 * r01),
                    h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
             if (h < 1.2)
                 break;
+            const Tones kinds[3] = {sage,
+                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
+            double pickKind = std::fmod(t.seed * 4.1, 1.0);
+            const Tones& k0 = r01 > 0.6 ? sage
+                                        : kinds[pickKind < 0.55   ? 1
+                                                : pickKind < 0.85 ? 0
+                                                                  : 2];
             int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
                 Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
@@ -780,6 +826,13 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 for (int k = 0; k < 2; ++k)
                     Bush(picture, t.col + (k - 0.5) * w * 0.4, t.base, w * 0.7, h * (0.7 + 0.3 * k),
                          hazed(shrub), side, t.seed + k);
+            break;
+        }
+        case kSnowBush: {
+            double w = 110 * s * (0.6 + 0.7 * r01),
+                   h = w * (0.45 + 0.2 * std::fmod(t.seed * 3.3, 1.0));
+            if (h >= 2)
+                SnowBush(picture, t.col, t.base, w, h, side, t.seed);
             break;
         }
         case kThicket: {

@@ -128,7 +128,7 @@ Look LookOf(int area, const Relief& relief) {
     case 2: { // sage foothills: tawny slopes, rimrock, junipers, little snow
         l.sky.zenith = {58, 106, 180};
         l.sky.horizon = {204, 216, 226};
-        l.sky.cover = 0.24;
+        l.sky.cover = 0.34;
         SetCrest(far, FarCrest(relief, area, 1700, 110, seed), 32);
         Rock(far, {84, 92, 122}, {122, 126, 148}, {166, 164, 172});
         far.snowLine = 0.8;
@@ -253,7 +253,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
-        far.ribs = 0.5;
+        far.ribs = 0.15;
         // Dark timber on the far range's lower slopes, below its timberline.
         far.timber = 0.5;
         far.trees = 0.8;
@@ -267,7 +267,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
-        mid.ribs = 0.45;
+        mid.ribs = 0.12;
         mid.timber = 0.5;
         mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};
@@ -290,7 +290,17 @@ Look LookOf(int area, const Relief& relief) {
     }
     default: { // the range: a meadow under wooded hills, the valley's peaks beyond
         l.sky.cover = 0.3;
-        SetCrest(far, FarCrest(relief, area, 1300, 70, seed), 32);
+        {
+            // One summit stands above the rest of the range beyond the
+            // targets' side of the meadow.
+            std::vector<double> f = FarCrest(relief, area, 1300, 70, seed);
+            for (int col = 0; col < W; ++col) {
+                double dx = (col - 1250) / 150.0;
+                f[col] +=
+                    70 * std::exp(-dx * dx) * (0.8 + 0.4 * RingFbm(col, 0, 40, 0, seed + 9, 2));
+            }
+            SetCrest(far, f, 32);
+        }
         Rock(far, {72, 82, 112}, {114, 120, 144}, {160, 160, 168});
         far.snowLine = 0.8;
         far.couloirs = 0.3;

@@ -84,14 +84,26 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
         double reach = (w / 2.0 - 30) *
                        (0.35 + 0.65 * std::sin(std::min(1.0, t * 1.15) * M_PI * 0.5)) *
                        dice.range(0.7, 1.0);
-        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2);
-        double rise = reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3);
+        // Some limbs droop and turn up, others reach out level or climb.
+        const double kind = dice.next();
+        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2) * (kind < 0.35 ? 0.2 : 1);
+        double rise =
+            reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3) + (kind < 0.35 ? reach * 0.3 : 0);
         Point a{cx, y}, d{cx + dir * reach, y + sag * 0.4 - rise};
         Point b{cx + dir * reach * 0.3, y + sag}, cc{cx + dir * reach * 0.75, y + sag * 0.9};
         limbs.push_back({a, b, cc, d, 4.5 + 5 * t, dir});
         if (dice.next() < 0.8)
             dir = -dir;
         y -= dice.range(20, 46) * (0.6 + 0.4 * t);
+    }
+    // The crown's shaded body behind the limbs: dark tufts filling in
+    // between them, so the pads join into one open crown.
+    for (int i = 0; i < 16; ++i) {
+        double y = crownTop + 20 + (crownBottom - crownTop - 20) * dice.next();
+        double t = (y - crownTop) / (crownBottom - crownTop);
+        double half =
+            (w / 2.0 - 40) * (0.35 + 0.6 * std::sin(std::min(1.0, t * 1.15) * M_PI * 0.5));
+        Tuft(cr, cx + dice.range(-half, half), y, dice.range(13, 20), s, 0.22, dice);
     }
     // The limbs, tapering from the trunk out.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
