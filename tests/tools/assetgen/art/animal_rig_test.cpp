@@ -3,6 +3,7 @@
 // way a deer's, a sheep's or a bear's do.
 #include "tools/assetgen/art/animals/animal_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -92,21 +93,40 @@ TEST(AnimalRig, StandingHoovesAndPawsReachForwardOfTheFetlock) {
     }
 }
 
-TEST(AnimalRig, TheDeadAnimalsLegsReachOutFromShoulderAndHip) {
-    // Lying dead on its side, the forelegs stretch out ahead of the
-    // shoulders and the hind legs behind the hips, low along the ground:
-    // legs pointing at the viewer would be drawn as stubs on the body.
+TEST(AnimalRig, TheDeadAnimalLiesOnTheGroundWithItsLegsOut) {
+    // Lying dead on its side, the body rests on the ground instead of
+    // floating over its legs; the lower fore and hind legs stretch out ahead
+    // of the shoulder and behind the hip along the ground (legs pointing at
+    // the viewer would be drawn as stubs on the body), and the upper pair
+    // hangs down onto them instead of standing up in the air.
     for (Species s : kAll) {
         BodyPlan plan = PlanOf(s);
         Gait gait = GaitFor(plan);
-        auto legs = PosedLegs(plan, PoseAt(gait, Action::Die, 1));
+        Pose pose = PoseAt(gait, Action::Die, 1);
+        auto legs = PosedLegs(plan, pose);
         for (int i = 0; i < 4; ++i) {
             const LegJoints& j = legs[std::size_t(i)];
             double length = i < 2 ? gait.frontLength : gait.hindLength;
             double out = i < 2 ? j.sole.x - j.root.x : j.root.x - j.sole.x;
-            EXPECT_GT(out, 0.45 * length) << NameOf(s) << " leg " << i;
-            EXPECT_LT(j.sole.y, 0.4 * length) << NameOf(s) << " leg " << i;
+            bool lower = (i % 2 == 0) == (gait.deadRoll < 0);
+            if (lower) {
+                EXPECT_GT(out, 0.5 * length) << NameOf(s) << " leg " << i;
+                EXPECT_LT(j.sole.y, 0.1 * length) << NameOf(s) << " leg " << i;
+            } else {
+                EXPECT_GT(out, 0.2 * length) << NameOf(s) << " leg " << i;
+                EXPECT_LT(j.sole.y, 0.4 * length) << NameOf(s) << " leg " << i;
+            }
         }
+        pose.withLegs = false;
+        double lowest = 1e9;
+        const Model body = BuildAnimal(plan, pose);
+        for (const Ellipsoid& e : body.parts()) {
+            double reach =
+                std::hypot(e.axes.x.y * e.radii.x, e.axes.y.y * e.radii.y, e.axes.z.y * e.radii.z);
+            lowest = std::min(lowest, e.centre.y - reach);
+        }
+        EXPECT_LT(lowest, 0.02) << NameOf(s) << " lies above the ground";
+        EXPECT_GT(lowest, -0.1) << NameOf(s) << " sinks into the ground";
     }
 }
 

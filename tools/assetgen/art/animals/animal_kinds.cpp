@@ -96,4 +96,30 @@ void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, d
     }
 }
 
+void AddBeamEdge(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0,
+                 double r1, Vec3 centre, Colour colour) {
+    if (points.size() < 2)
+        return;
+    const int steps = 24;
+    auto edgeAt = [&](double u) {
+        Vec3 c = CurveAt(points, u);
+        Vec3 in = centre - c;
+        in.z = 0; // towards the curl's axis, in the plane it turns in
+        double r = r0 + (r1 - r0) * u;
+        return head.at(c + Normalize(in) * r);
+    };
+    for (int k = 0; k < steps; ++k) {
+        Mark line;
+        line.line = true;
+        line.at = edgeAt(double(k) / steps);
+        line.to = edgeAt(double(k + 1) / steps);
+        line.radius = 0.004;
+        line.minPixels = 1;
+        line.colour = colour;
+        // Seen from outside the curl the inner edge lies behind the horn.
+        line.sink = (r0 + r1) * 0.5;
+        m.addMark(line);
+    }
+}
+
 } // namespace art

@@ -27,5 +27,9 @@ struct HeadFrame;
 // growth rings).
 void AddBeam(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0, double r1,
              const Material& mat, double flatten = 1.0, double ridges = 0);
+// A dark line along the side of that beam facing `centre` (head frame): the
+// shadowed inner edge of a curl, which keeps its turns apart at sprite size.
+void AddBeamEdge(Model& m, const HeadFrame& head, const std::vector<Vec3>& points, double r0,
+                 double r1, Vec3 centre, Colour colour);
 
 } // namespace art

@@ -6,8 +6,8 @@ namespace art {
 
 namespace {
 
-const Colour kFur = Rgb(24, 22, 22);
-const Colour kSheen = Rgb(54, 47, 44);
+const Colour kFur = Rgb(19, 17, 19);
+const Colour kSheen = Rgb(36, 31, 32);
 const Colour kMuzzle = Rgb(152, 116, 80);
 const Colour kClaw = Rgb(150, 140, 124);
 
@@ -37,10 +37,10 @@ BodyPlan BearPlan() {
     BodyPlan p;
     Material fur = Shaded(kSheen, kFur, {0, -1, 0}, -0.6, 0.3, 0.42);
     fur.furScale = 26;
-    fur.sheen = 0.32;
+    fur.sheen = 0.14;
     // Black hair: the back light catches its edge, grey-brown, so that the
     // near legs and the head stand off the body.
-    fur.rim = 1.1;
+    fur.rim = 0.95;
     // The face a shade lighter than the body, so that it reads against it.
     Material head = fur;
     head.base = Mix(kSheen, kMuzzle, 0.12);
@@ -60,9 +60,9 @@ BodyPlan BearPlan() {
     p.neckRadiusTop = 0.18;
     p.neckFlatten = 0.95;
     p.neckCoat = fur;
-    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.168}, head};
+    p.skull = {{0.06, 0, 0}, {0.19, 0.158, 0.185}, head};
     p.muzzle = {{0.26, -0.045, 0},
-                {0.155, 0.1, 0.09},
+                {0.155, 0.112, 0.102},
                 Shaded(kSheen, kMuzzle, {1, 0.3, 0}, -0.55, 0.45, 0.08)};
     Material tan = Coat(kMuzzle, 0.06);
     p.headMasses = {
@@ -78,8 +78,8 @@ BodyPlan BearPlan() {
     p.noseScale = 0.95;
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.19, 0.06, 0.1};
-    p.eyeSize = 0.022;
-    p.eyeRing = Rgb(96, 80, 66);
+    p.eyeSize = 0.028;
+    p.eyeRing = Rgb(112, 94, 76);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.18, -0.095, 0.045};
     p.mouthTo = {0.34, -0.088, 0.025};
@@ -94,7 +94,7 @@ BodyPlan BearPlan() {
     p.tailCoat = fur;
     LegBuild front;
     front.root = {0.33, 0.65, 0.21};
-    front.upper = 0.27;
+    front.upper = 0.25;
     front.lower = 0.33;
     front.cannon = 0.07;
     front.pastern = 0.12;
@@ -110,15 +110,15 @@ BodyPlan BearPlan() {
     // The legs catch a little more of the light than the body, so that
     // near and far legs part against the dark belly.
     Material legFur = fur;
-    legFur.sheen = 0.42;
-    legFur.rim = 1.5;
+    legFur.sheen = 0.22;
+    legFur.rim = 1.35;
     front.coat = legFur;
     front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
     hind.root = {-0.5, 0.65, 0.19};
-    hind.upper = 0.3;
-    hind.lower = 0.31;
+    hind.upper = 0.27;
+    hind.lower = 0.32;
     hind.cannon = 0.08;
     hind.pastern = 0.15;
     hind.rUpper = 0.2;
@@ -129,21 +129,22 @@ BodyPlan BearPlan() {
     p.vital = {0.26, 0.59, 0};
     p.gait.neck = 0.5;
     p.gait.head = -0.25;
-    p.gait.walkStride = 0.48;
+    p.gait.walkStride = 0.4;
     p.gait.walkLift = 0.12;
     p.gait.runStride = 0.8;
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.1;
     p.gait.runHead = -0.6;
     p.gait.restDrop = 0.41;
-    p.gait.deadDrop = 0.45;
     p.gait.plantigrade = true;
+    // Dozing, the chin rests on the forepaws, the face clear of them.
+    p.gait.dozeNeck = 0.0;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;
     p.gait.liftedCannonHind = 0.4;
     p.pixelsPerMetre = 62;
-    ScaleHead(p, 1.1, 1.2);
+    ScaleHead(p, 1.18, 1.12);
     return p;
 }
 

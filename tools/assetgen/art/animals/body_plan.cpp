@@ -55,11 +55,41 @@ void AddBlob(Model& m, const Blob& b, double swell = 0) {
     }
 }
 
+// The spine's flex at a gallop: stretched out, the hindquarters are drawn
+// back and the croup rises; gathered, they come forward under the body and
+// the croup tucks down. It moves the parts behind the loin.
+struct SpineFlex {
+    double split = 0; // parts centred behind this x belong to the hindquarters
+    Vec3 pivot, shift;
+    Basis turn;
+    Vec3 apply(Vec3 p) const { return turn.apply(p - pivot) + pivot + shift; }
+};
+
+SpineFlex FlexOf(const BodyPlan& plan, const Pose& pose) {
+    SpineFlex f;
+    f.split = plan.barrel.centre.x - 0.25 * plan.barrel.radii.x;
+    f.pivot = {f.split, plan.hips.centre.y, 0};
+    const double span = plan.frontLeg.root.x - plan.hindLeg.root.x;
+    f.shift = {-0.08 * span * pose.flex, 0, 0};
+    f.turn = RotateZ(-0.1 * pose.flex);
+    return f;
+}
+
+// Leg i's build, the hind legs' roots moved with the hindquarters.
+LegBuild LegOf(const BodyPlan& plan, const Pose& pose, int i) {
+    if (i < 2)
+        return plan.frontLeg;
+    LegBuild hind = plan.hindLeg;
+    if (pose.flex != 0)
+        hind.root = FlexOf(plan, pose).apply(hind.root);
+    return hind;
+}
+
 // Leg i's pose in the trunk's frame: the feet are given relative to the
 // ground, which in the trunk frame lies where the pose's drop and rotation
 // put it (unless the pose gives them on the body already).
 LegPose LegInTrunk(const BodyPlan& plan, const Pose& pose, int i) {
-    const LegBuild& build = i < 2 ? plan.frontLeg : plan.hindLeg;
+    const LegBuild build = LegOf(plan, pose, i);
     LegPose lp = pose.legs[std::size_t(i)];
     if (pose.feetOnBody)
         return lp;
@@ -86,14 +116,29 @@ Gait GaitFor(const BodyPlan& plan) {
     g.hindRoot = plan.hindLeg.root;
     g.frontLength = length(plan.frontLeg);
     g.hindLength = length(plan.hindLeg);
+    // Lying on its side, the trunk sinks until its lowest mass presses a
+    // little into the ground.
+    const double c = std::cos(g.deadRoll), s = std::sin(g.deadRoll);
+    double lowest = 1e9;
+    std::vector<Blob> trunk = plan.masses;
+    trunk.insert(trunk.end(), {plan.chest, plan.barrel, plan.hips, plan.withers});
+    for (const Blob& b : trunk)
+        for (double side : {-1.0, 1.0}) {
+            if (!b.paired && side < 0)
+                continue;
+            double z = b.paired ? std::fabs(b.centre.z) * side : b.centre.z;
+            double y = 1 + (b.centre.y - 1) * c - z * s;
+            double reach = std::hypot(b.radii.y * c, b.radii.z * s);
+            lowest = std::min(lowest, y - reach);
+        }
+    g.deadDrop = lowest + 0.03;
     return g;
 }
 
 std::array<LegJoints, 4> PosedLegs(const BodyPlan& plan, const Pose& pose) {
     std::array<LegJoints, 4> out;
     for (int i = 0; i < 4; ++i) {
-        LegJoints j =
-            SolveLeg(i < 2 ? plan.frontLeg : plan.hindLeg, LegInTrunk(plan, pose, i), i % 2 == 0);
+        LegJoints j = SolveLeg(LegOf(plan, pose, i), LegInTrunk(plan, pose, i), i % 2 == 0);
         for (Vec3* p : {&j.root, &j.mid, &j.knee, &j.fetlock, &j.sole})
             *p = PosedTrunkPoint(pose, *p);
         out[std::size_t(i)] = j;
@@ -111,14 +156,15 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
     // Trunk, neck and head are built standing and then moved by the pose;
     // the legs are solved in the trunk's frame so that their roots stay on
     // the body, and their feet are given in the same frame.
-    Model trunk;
+    Model trunk, hindquarters;
+    const SpineFlex flex = FlexOf(plan, pose);
     double swell = 0.015 * pose.breath;
-    AddBlob(trunk, plan.hips);
+    AddBlob(hindquarters, plan.hips);
     AddBlob(trunk, plan.barrel, swell);
     AddBlob(trunk, plan.chest, swell);
     AddBlob(trunk, plan.withers);
     for (const Blob& b : plan.masses)
-        AddBlob(trunk, b, swell * 0.5);
+        AddBlob(b.centre.x < flex.split ? hindquarters : trunk, b, swell * 0.5);
 
     // Neck: a chain from the chest towards the poll.
     Vec3 poll = plan.neckBase +
@@ -221,14 +267,17 @@ Model BuildAnimal(const BodyPlan& plan, const Pose& pose) {
 
     // Tail
     Vec3 tailDir{-std::cos(1.15 - pose.tail), -std::sin(1.15 - pose.tail), 0};
-    trunk.addSegment(plan.tailRoot, plan.tailRoot + tailDir * plan.tailLength, plan.tailRadius,
-                     plan.tailCoat, 0.8);
+    hindquarters.addSegment(plan.tailRoot, plan.tailRoot + tailDir * plan.tailLength,
+                            plan.tailRadius, plan.tailCoat, 0.8);
+    hindquarters.transform({}, flex.pivot * -1);
+    hindquarters.transform(flex.turn, flex.pivot + flex.shift);
+    trunk.append(hindquarters);
     if (plan.bodyExtras)
         plan.bodyExtras(trunk, pose);
 
     // Legs in the trunk frame, then everything moved together.
     for (int i = 0; i < (pose.withLegs ? 4 : 0); ++i)
-        AddLeg(trunk, i < 2 ? plan.frontLeg : plan.hindLeg, LegInTrunk(plan, pose, i), i % 2 == 0);
+        AddLeg(trunk, LegOf(plan, pose, i), LegInTrunk(plan, pose, i), i % 2 == 0);
 
     Basis rot = TrunkRotation(pose);
     Vec3 pivot{0, 1.0, 0};

@@ -34,22 +34,22 @@ void ElkAntlers(Model& m, const HeadFrame& head, const Pose&) {
         auto P = [s](double x, double y, double z) { return Vec3{x, y, z * s}; };
         AddBeam(m, upright,
                 {P(0, 0.02, 0.06), P(-0.12, 0.28, 0.2), P(-0.32, 0.55, 0.33), P(-0.52, 0.78, 0.38),
-                 P(-0.66, 0.98, 0.34), P(-0.68, 1.14, 0.24)},
+                 P(-0.66, 0.98, 0.34), P(-0.7, 1.2, 0.22)},
                 0.046, 0.024, beam);
         // Brow and bez reach forward low over the face, the trez is short,
         // the royal is the longest and stands nearly upright, and the beam
         // ends in a short fork: tines of different lengths and directions,
         // curving in over the head so that they show from in front and
         // from behind.
-        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.22, 0.12, 0.16), P(0.38, 0.21, 0.09)}, 0.033,
+        AddBeam(m, upright, {P(-0.02, 0.08, 0.1), P(0.22, 0.13, 0.16), P(0.42, 0.26, 0.08)}, 0.033,
                 0.016, tine);
-        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.1, 0.25, 0.18), P(0.23, 0.32, 0.1)}, 0.03,
+        AddBeam(m, upright, {P(-0.07, 0.18, 0.15), P(0.1, 0.26, 0.18), P(0.26, 0.37, 0.09)}, 0.03,
                 0.016, tine);
-        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.19, 0.66, 0.24), P(-0.12, 0.76, 0.14)},
-                0.029, 0.016, tine);
-        AddBeam(m, upright, {P(-0.48, 0.74, 0.38), P(-0.36, 0.97, 0.28), P(-0.3, 1.13, 0.16)},
+        AddBeam(m, upright, {P(-0.3, 0.52, 0.32), P(-0.2, 0.68, 0.24), P(-0.12, 0.83, 0.13)}, 0.029,
+                0.016, tine);
+        AddBeam(m, upright, {P(-0.48, 0.74, 0.38), P(-0.37, 0.99, 0.28), P(-0.31, 1.21, 0.15)},
                 0.034, 0.016, tine);
-        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.57, 1.09, 0.28)}, 0.026, 0.016, tine);
+        AddBeam(m, upright, {P(-0.64, 0.96, 0.35), P(-0.56, 1.14, 0.27)}, 0.026, 0.016, tine);
     }
 }
 
@@ -65,28 +65,28 @@ BodyPlan ElkPlan() {
     Material haunch = Shaded(kBody, Mix(kRump, kBody, 0.15), {-1, 0.1, 0}, 0.45, 0.9, 0.08);
     Material shoulder = Shaded(Mix(kNeck, kBody, 0.45), kBody, {-1, 0.3, 0}, -0.3, 0.6, 0.1);
     p.chest = {
-        {0.42, 1.13, 0}, {0.44, 0.4, 0.29}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
-    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.34}, body};
-    p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.24}, rump, 0.1};
+        {0.42, 1.13, 0}, {0.44, 0.4, 0.35}, Shaded(kNeck, kBody, {-1, 0.2, 0}, -0.1, 0.55, 0.12)};
+    p.barrel = {{-0.1, 1.2, 0}, {0.6, 0.32, 0.38}, body};
+    p.hips = {{-0.55, 1.27, 0}, {0.36, 0.27, 0.29}, rump, 0.1};
     p.withers = {
         {0.24, 1.43, 0}, {0.46, 0.12, 0.17}, Shaded(kNeck, kBody, {-1, 0, 0}, -0.2, 0.6), 0.08};
     p.masses = {
         // The brisket hangs low between the forelegs: a deep chest.
-        {{0.66, 1.0, 0}, {0.2, 0.25, 0.2}, Coat(kNeck, 0.14)},
+        {{0.66, 1.0, 0}, {0.2, 0.25, 0.24}, Coat(kNeck, 0.14)},
         // Shoulder blades sloping forward down to the point of the shoulder.
-        {{0.42, 1.2, 0.15}, {0.26, 0.33, 0.15}, shoulder, -0.4, true},
+        {{0.42, 1.2, 0.17}, {0.26, 0.33, 0.16}, shoulder, -0.4, true},
         // Haunches: the round of the thigh behind the hind leg.
-        {{-0.61, 1.12, 0.11}, {0.3, 0.34, 0.14}, haunch, 0.28, true},
+        {{-0.61, 1.12, 0.14}, {0.3, 0.34, 0.15}, haunch, 0.28, true},
         // The croup falls away gently to the tail.
         {{-0.6, 1.4, 0}, {0.33, 0.1, 0.17}, rump, 0.12},
     };
     p.neckBase = {0.62, 1.38, 0};
     p.neckLength = 0.6;
     p.neckRadiusBase = 0.26;
-    p.neckFlatten = 0.95;
+    p.neckFlatten = 1.1;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kNeck, 0.16);
-    p.mane = 0.26;
+    p.mane = 0.3;
     p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     // The face a shade lighter than the mane, so that it stands off the
     // dark neck and chest seen from in front.
@@ -118,7 +118,7 @@ BodyPlan ElkPlan() {
     p.tailRadius = 0.05;
     p.tailCoat = Coat(kRump, 0.05);
     LegBuild front;
-    front.root = {0.48, 1.19, 0.15};
+    front.root = {0.48, 1.19, 0.19};
     front.upper = 0.36;
     front.lower = 0.42;
     front.cannon = 0.34;
@@ -131,7 +131,7 @@ BodyPlan ElkPlan() {
     front.lowerCoat = Coat(kLegs, 0.08);
     front.hoof = Glossy(Rgb(26, 24, 24), 0.3);
     LegBuild hind = front;
-    hind.root = {-0.56, 1.22, 0.16};
+    hind.root = {-0.56, 1.22, 0.2};
     hind.upper = 0.4;
     hind.lower = 0.46;
     hind.cannon = 0.42;

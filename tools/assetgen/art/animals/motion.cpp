@@ -16,7 +16,7 @@ double Frac(double v) {
 // Foot travel of one leg over a stride: on the ground it slides back from
 // +stride/2 to -stride/2, in the air it swings forward on an arc.
 LegPose Stride(double phase, double stance, double stride, double lift, double liftedCannon,
-               bool front, double reach = 0) {
+               bool front, double reach = 0, bool gallop = false) {
     LegPose lp;
     phase = Frac(phase);
     if (phase < stance) {
@@ -26,12 +26,16 @@ LegPose Stride(double phase, double stance, double stride, double lift, double l
         lp.cannon = 0.35 * (0.5 - u) * (front ? 0.6 : 0.4);
     } else {
         double q = (phase - stance) / (1 - stance);
-        lp.footX = stride * (-0.5 + q);
+        // At a gallop a foreleg swings forward early and reaches out ahead
+        // before it lands; a hind leg stays kicked out behind after it
+        // pushes off, then comes forward under the belly.
+        double swing = !gallop ? q : front ? 1 - std::pow(1 - q, 1.8) : std::pow(q, 1.6);
+        lp.footX = stride * (-0.5 + swing);
         double arc = std::sin(kPi * q);
         lp.footY = lift * arc;
         // The lower leg folds back while it is carried forward; at a run
         // a foreleg then reaches out straight ahead before it lands.
-        lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * 1.25));
+        lp.cannon = -liftedCannon * std::sin(kPi * std::min(1.0, q * (gallop ? 2.0 : 1.25)));
         if (front && reach > 0)
             lp.cannon +=
                 reach * std::pow(std::sin(kPi * std::clamp((q - 0.45) / 0.55, 0.0, 1.0)), 2);
@@ -49,6 +53,10 @@ Pose Standing(const Gait& g) {
     p.legs[FrontRight].footX = 0.12;
     p.legs[HindLeft].footX = 0.1;
     p.legs[HindRight].footX = -0.07;
+    // The hind cannons slope down and forward from the hock, which stands
+    // out behind the hoof.
+    if (!g.plantigrade)
+        p.legs[HindLeft].cannon = p.legs[HindRight].cannon = g.hockAngle;
     return p;
 }
 
@@ -73,9 +81,12 @@ Pose Bedded(const Gait& g, bool asleep) {
         // behind at the ground and the cannon running forward under the
         // belly, the near one out to the side so that it shows.
         p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
-        p.legs[FrontRight] = {-0.02 * lf, floor, -1.45, 0.08};
+        p.legs[FrontRight] = {0.68 * lf, floor, 1.4, 0.12};
         p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
-        p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
+        p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.24};
+        // The hindquarters drawn in under the body and the croup rounded
+        // down, as a resting animal lies.
+        p.flex = -0.8;
     }
     if (asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
@@ -138,10 +149,10 @@ Pose DeadPose(const Gait& g) {
     const int lowerFront = rightUp ? FrontLeft : FrontRight;
     const int upperHind = rightUp ? HindRight : HindLeft;
     const int lowerHind = rightUp ? HindLeft : HindRight;
-    p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.65, 0.05);
-    p.legs[upperFront] = Lying(g, p, upperFront, 0.84, 0.95, 0.26);
-    p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.7, 0.05);
-    p.legs[upperHind] = Lying(g, p, upperHind, 0.86, -0.95, 0.24);
+    p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.75, 0.05);
+    p.legs[upperFront] = Lying(g, p, upperFront, 0.82, 0.55, 0.3);
+    p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.75, 0.05);
+    p.legs[upperHind] = Lying(g, p, upperHind, 0.75, -0.45, 0.28);
     // The neck stretched out ahead of the chest and swung down to the
     // ground, the head lying on its cheek.
     p.neck = 0.0;
@@ -199,29 +210,31 @@ Pose Kneeling(const Gait& g) {
     return p;
 }
 
-// On its knees and tipping over onto its side: the body rolls away from
-// the viewer and sinks, the forelegs stay folded, the hind legs buckle, and
-// the near legs, still planted, splay out from under the rolling belly.
+// Down on its chest and tipping over: the forelegs folded under the
+// brisket, the chest and chin on the ground, the rump still up on hind legs
+// that buckle at the hocks, the near one giving way out to the side as the
+// body starts to roll away from the viewer.
 Pose Tipping(const Gait& g) {
     Pose p;
     const double lf = g.frontLength, lh = g.hindLength;
-    p.pitch = -0.2;
-    p.roll = g.deadRoll * 0.7;
-    p.drop = 0.3 * lf + 0.35 * (g.deadDrop - 0.3 * lf);
+    p.pitch = -0.22;
+    p.roll = g.deadRoll * 0.4;
+    p.drop = 0.3 * lf + 0.4 * (g.deadDrop - 0.3 * lf);
     if (g.plantigrade) {
         p.legs[FrontLeft] = {0.3 * lf, 0, 1.0, 0.02};
-        p.legs[FrontRight] = {0.4 * lf, 0, 1.2, 0.3};
+        p.legs[FrontRight] = {0.45 * lf, 0, 1.2, 0.25};
     } else {
-        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.35, 0.02};
-        p.legs[FrontRight] = {0.3 * lf, 0.02, -0.2, 0.45};
+        p.legs[FrontLeft] = {-0.05 * lf, 0, -1.45, 0.02};
+        p.legs[FrontRight] = {0.12 * lf, 0.0, -1.2, 0.2};
     }
-    p.legs[HindLeft] = {0.12 * lh, 0, 0.5, 0.02};
-    p.legs[HindRight] = {-0.15 * lh, 0.02, -0.3, 0.45};
-    p.neck = -0.05;
-    p.head = 0.0;
+    p.legs[HindLeft] = {0.2 * lh, 0, 0.9, 0.02};
+    p.legs[HindRight] = {-0.2 * lh, 0.0, -0.35, 0.35};
+    // A bear's short neck holds its head up clear of the forelegs.
+    p.neck = g.plantigrade ? 0.35 : 0.0;
+    p.head = 0.1;
     // The head rolls a little less than the body, so that the antlers or
     // horns lean over with it yet still show both beams.
-    p.headRoll = g.deadRoll * -0.3;
+    p.headRoll = g.deadRoll * -0.2;
     p.tail = 0.4;
     return p;
 }
@@ -293,6 +306,8 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + offsets[i], stance, g.walkStride, g.walkLift,
                                front ? g.liftedCannonFront : g.liftedCannonHind * 0.95, front);
             p.legs[i].footX += front ? 0.04 : 0.02;
+            if (!front && !g.plantigrade)
+                p.legs[i].cannon += g.hockAngle;
         }
         p.neck = g.neck - 0.08 + 0.04 * std::sin(2 * turn);
         p.head = g.head + 0.05;
@@ -309,16 +324,34 @@ Pose PoseAt(const Gait& g, Action action, double t) {
     }
     case Action::Run: {
         Pose p = Standing(g);
-        double stance = g.trot ? 0.42 : 0.34;
-        double gallop[4] = {0.52, 0.62, 0.0, 0.1};
+        // Galloping, the hind feet land one after the other, then the
+        // forefeet; after the forefeet push off the animal flies with its
+        // legs gathered under it until the next hind foot lands.
+        double stance = g.trot ? 0.42 : 0.3;
+        double gallop[4] = {0.53, 0.6, 0.0, 0.14};
         double trot[4] = {0.5, 0.0, 0.0, 0.5};
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;
-            p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, g.runLift,
+            // Galloping forelegs are carried high, folded up under the chest.
+            double lift = g.runLift * (front && !g.trot ? 1.5 : 1.0);
+            p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, lift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front,
-                               g.trot ? 0 : g.runReach);
+                               g.trot ? 0 : g.runReach, !g.trot);
+            // A galloping foreleg reaches out ahead of the shoulder and a
+            // hind leg drives back behind the hip, so that the legs land
+            // under the shoulders and hips instead of bunching under the
+            // belly.
+            if (!g.trot)
+                p.legs[i].footX += g.runStride * (front ? 0.1 : -0.12);
         }
-        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.03 * std::sin(turn + 1.2);
+        // The spine stretches out as the forelegs reach for the ground and
+        // the hind legs push off, and gathers in the leap that follows the
+        // forelegs' push, all four legs bunched under the body.
+        if (!g.trot)
+            p.flex = g.runFlex * std::cos(turn - 2 * kPi * 0.35);
+        // Galloping, the forehand rises as the forelegs reach out and dips
+        // as they take the weight.
+        p.pitch = g.trot ? 0.02 * std::sin(2 * turn) : 0.035 * std::sin(turn - 1.0);
         // Lowest as the legs gather under the body, highest in the leap.
         p.drop = g.runBob *
                  (g.trot ? 0.5 + 0.5 * std::cos(4 * kPi * t) : 0.5 + 0.5 * std::cos(turn + 0.6));

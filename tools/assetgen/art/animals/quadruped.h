@@ -48,6 +48,7 @@ struct Pose {
     double pitch = 0;            // body nose-up rotation (radians)
     double roll = 0;             // body rotation about its long axis, + = right side down
     double sway = 0;             // small sideways tilt of the body when walking
+    double flex = 0;             // spine at a gallop: + stretched out, - gathered
     std::array<LegPose, 4> legs; // front left, front right, hind left, hind right
     double neck = 0.7;           // neck angle above horizontal
     double head = 0.5;           // head angle below the neck line

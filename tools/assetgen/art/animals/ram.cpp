@@ -12,6 +12,7 @@ const Colour kLeg = Rgb(108, 90, 72);
 const Colour kWhite = Rgb(242, 232, 206);
 const Colour kHorn = Rgb(166, 142, 106);
 const Colour kHornTip = Rgb(204, 186, 150);
+const Colour kHornShadow = Rgb(70, 54, 40);
 
 void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
     HeadFrame upright = head;
@@ -28,12 +29,13 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         // Back over the ear, down behind the jaw and forward again, flaring
         // out from the head as it turns so that the curls stand beside the
         // face seen from in front or behind; the blunt tip ends beside the
-        // cheek, behind the eye, so that it never shows past the face.
-        AddBeam(m, upright,
-                {P(0.02, 0.02, 0.07), P(-0.08, 0.1, 0.14), P(-0.2, 0.08, 0.2),
-                 P(-0.26, -0.03, 0.23), P(-0.2, -0.16, 0.24), P(-0.08, -0.2, 0.23),
-                 P(-0.03, -0.165, 0.23), P(-0.03, -0.13, 0.235)},
-                0.095, 0.045, horn, 1.0, 0.07);
+        // cheek below the eye. The lower turn swings furthest out, so that
+        // the curl reads as a curl from behind too.
+        const std::vector<Vec3> curl = {
+            P(0.02, 0.02, 0.07),  P(-0.08, 0.1, 0.14),  P(-0.2, 0.08, 0.21),  P(-0.26, -0.03, 0.26),
+            P(-0.2, -0.16, 0.29), P(-0.08, -0.2, 0.28), P(0.03, -0.16, 0.25), P(0.08, -0.11, 0.21)};
+        AddBeam(m, upright, curl, 0.095, 0.045, horn, 1.0, 0.0);
+        AddBeamEdge(m, upright, curl, 0.095, 0.045, P(-0.14, -0.05, 0.25), kHornShadow);
     }
 }
 
@@ -45,9 +47,9 @@ BodyPlan RamPlan() {
     // The white belly and rump grow out of the coat's own colour.
     Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.62), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
-    Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.12), {-1, -0.2, 0}, 0.55, 0.85, 0.06);
+    Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.08), {-1, -0.2, 0}, 0.4, 0.72, 0.05);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
-    Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.6, 0.95, 0.07);
+    Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.32, 0.7, 0.05);
     // The white patch stays warm in the shade seen from behind: the cool
     // back light barely catches it.
     haunch.rim = 0.3;
@@ -56,19 +58,19 @@ BodyPlan RamPlan() {
     // A short, deep body: the trunk barely longer than the ram is tall.
     p.chest = {
         {0.27, 0.76, 0}, {0.32, 0.31, 0.26}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
-    p.barrel = {{-0.02, 0.8, 0}, {0.34, 0.25, 0.28}, belly};
+    p.barrel = {{-0.02, 0.8, 0}, {0.31, 0.25, 0.28}, belly};
     p.hips = {{-0.29, 0.84, 0}, {0.26, 0.21, 0.23}, rump, -0.12};
     p.withers = {{0.2, 0.97, 0}, {0.28, 0.1, 0.15}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
         {{0.4, 0.63, 0}, {0.17, 0.2, 0.17}, Coat(kDark, 0.1)},
         {{0.28, 0.84, 0.11}, {0.21, 0.25, 0.13}, shoulder, -0.4, true},
-        {{-0.36, 0.77, 0.11}, {0.21, 0.25, 0.13}, haunch, 0.35, true},
+        {{-0.36, 0.77, 0.08}, {0.21, 0.25, 0.14}, haunch, 0.35, true},
         {{-0.35, 0.99, 0}, {0.22, 0.07, 0.14}, Coat(kCoat, 0.1), 0.12},
     };
     // A short, thick neck that carries the weight of the horns.
     p.neckBase = {0.43, 0.9, 0};
-    p.neckLength = 0.31;
+    p.neckLength = 0.4;
     p.neckRadiusBase = 0.21;
     p.neckRadiusTop = 0.14;
     p.neckCoat = Coat(kCoat, 0.12);
@@ -77,7 +79,7 @@ BodyPlan RamPlan() {
     // A short, blunt muzzle, pale from the mouth forward.
     p.muzzle = {{0.22, -0.025, 0},
                 {0.135, 0.082, 0.066},
-                Shaded(kCoat, Mix(kWhite, kCoat, 0.1), {1, -0.3, 0}, -0.1, 0.5, 0.05)};
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.04), {1, -0.3, 0}, -0.45, 0.15, 0.04)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);
@@ -102,8 +104,8 @@ BodyPlan RamPlan() {
     front.cannon = 0.22;
     front.pastern = 0.07;
     front.rUpper = 0.125;
-    front.rLower = 0.068;
-    front.rCannon = 0.05;
+    front.rLower = 0.072;
+    front.rCannon = 0.052;
     front.front = true;
     front.coat = Coat(kDark, 0.1);
     front.lowerCoat = Shaded(kLeg, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
@@ -114,26 +116,32 @@ BodyPlan RamPlan() {
     hind.lower = 0.32;
     hind.cannon = 0.26;
     hind.rUpper = 0.15;
-    hind.rLower = 0.074;
-    hind.rCannon = 0.05;
+    hind.rLower = 0.08;
+    hind.rCannon = 0.052;
     hind.front = false;
     hind.coat = coat;
     p.frontLeg = front;
     p.hindLeg = hind;
     p.vital = {0.25, 0.71, 0};
     p.headExtras = RamHorns;
-    p.gait.neck = 0.8;
+    p.gait.neck = 0.85;
     p.gait.head = 0.45;
     p.gait.walkStride = 0.34;
     p.gait.walkLift = 0.08;
-    p.gait.runStride = 0.8;
-    p.gait.runLift = 0.2;
+    // Sheep bound: a long stride for the short legs, a strongly flexing
+    // spine.
+    p.gait.runStride = 1.0;
+    p.gait.runLift = 0.24;
+    p.gait.runFlex = 1.5;
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
+    // Dead, the head lies propped on the curl, nearly in profile, so that
+    // the curl shows beside the face rather than as a disc under it.
+    p.gait.deadNeckDrop = 0;
+    p.gait.deadHeadRoll = 1.2;
     // Dozing, the ram holds its face up out of the curl and clear of the
     // folded forelegs.
     p.gait.dozeNeck = 0.12;
-    p.gait.deadDrop = 0.56;
     p.pixelsPerMetre = 66;
     return p;
 }

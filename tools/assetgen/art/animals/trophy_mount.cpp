@@ -16,6 +16,7 @@ namespace {
 constexpr double kHairFineness = 3.5;
 constexpr double kBoneFill = 0.4;
 constexpr double kBoneShade = 0.8;
+const Colour kBoneWarm = Rgb(70, 42, 16);
 // The painted look: how many bands of shade, how far the dither reaches
 // over their borders (in bands), how flat each band is laid, and how much
 // darker the outline is than the colour it edges.
@@ -49,11 +50,11 @@ struct MountPose {
 MountPose PoseOf(Species s) {
     switch (s) {
     case Species::Bear:
-        return {0.6, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
+        return {0.52, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
+        return {0.45, 0.6, 0.95, 0.35, 0.1, 0.0, 0.5};
     case Species::Elk:
-        return {0.75, 0.7, 0.85, 0.2, -0.3, 0.0, 0.6};
+        return {0.75, 0.7, 0.85, 0.55, -0.3, 0.0, 0.6};
     case Species::Moose:
         return {0.45, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
     }
@@ -102,16 +103,21 @@ MountModel Build(Species s) {
         plan.earAt.z += 0.02;
         plan.earSpread = 1.35;
         plan.earSize = plan.earSize * 1.15;
-        // A mounted elk's nose is set short and deep, the way the skin
-        // lies over the form, not drawn out into a bill.
-        plan.muzzle.centre.x -= 0.05;
-        plan.muzzle.radii.x *= 0.8;
-        plan.muzzle.radii.y *= 1.15;
-        plan.muzzle.radii.z *= 1.2;
-        plan.nostrilAt.x -= 0.1;
-        plan.mouthTo.x -= 0.1;
-        plan.noseScale = 0.85;
+        // A mounted elk's nose is set a little shorter than in the field,
+        // so that it does not draw out into a bill seen turned.
+        plan.muzzle.centre.x -= 0.03;
+        plan.muzzle.radii.x *= 0.9;
+        plan.nostrilAt.x -= 0.05;
+        plan.mouthTo.x -= 0.05;
+        plan.noseScale = 0.9;
+        // The bull's dark shaggy mane, longer than in summer, under a
+        // lighter face.
+        plan.neckCoat.base = Mix(plan.neckCoat.base, plan.maneCoat.base, 0.5);
+        plan.mane *= 1.3;
+        plan.skull.material.base = Mix(plan.skull.material.base, Rgb(150, 112, 74), 0.25);
     }
+    // The eyes a little larger, so that they catch the lamps' light.
+    plan.eyeSize *= s == Species::Bear ? 1.0 : 1.3;
     // Seen this close the nostrils are soft dark hollows, not black holes.
     if (s == Species::Ram)
         plan.nostril = Rgb(86, 70, 58);
@@ -134,10 +140,10 @@ MountModel Build(Species s) {
         // fill to keep its colour; more would bleach it.
         m.glow *= kBoneFill;
         if (m.keepWhole) {
-            // Antler and horn a shade darker indoors, so that only the
-            // polished tips stand out pale.
-            m.base = Mix(Rgb(0, 0, 0), m.base, kBoneShade);
-            m.other = Mix(Rgb(0, 0, 0), m.other, kBoneShade);
+            // Antler and horn a shade darker and warmer indoors, so that
+            // only the polished tips stand out pale.
+            m.base = Mix(kBoneWarm, m.base, kBoneShade);
+            m.other = Mix(kBoneWarm, m.other, kBoneShade);
         }
         if (m.fur <= 0.03 || m.keepWhole)
             continue;

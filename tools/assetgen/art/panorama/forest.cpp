@@ -208,7 +208,12 @@ struct Planter {
             // The aspens' pale trunks show under their crowns.
             RoundCrown(cv, t, k, side, air, aspen);
         } else {
-            t.h = size * (6.5 + 4 * hp) * (1 + stand * 0.5) * grow;
+            // Old stands rise above young ones along the wood, and here and
+            // there a tall spruce stands up out of the canopy.
+            double age = 0.75 + 0.6 * Patch(cx, 0, 90, r.seed + 97, 2);
+            double emergent = CellHash(i, row, salt + 9) < 0.05 ? 1.5 : 1.0;
+            t.h =
+                size * (6.5 + 4 * hp) * (1 + stand * 0.5) * grow * (r.wooded ? age : 1) * emergent;
             t.w = t.h * (0.52 + 0.12 * CellHash(i, row, salt + 7));
             Spruce(cv, r, t, side, air);
         }

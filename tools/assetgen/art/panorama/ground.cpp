@@ -122,7 +122,11 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double soil = WorldNoise(p, 30, g.seed + 40) * 0.6 + WorldNoise(p, 7, g.seed + 41) * 0.4;
         c = Blend(c, {160, 126, 88}, Smoothstep(0.62, 0.8, soil) * 0.6);
         // Sage too small to paint as bushes: a grey-green mottle.
-        double sage = WorldNoise(p, 5, g.seed + 42) * 0.6 + WorldNoise(p, 2, g.seed + 43) * 0.4;
+        // Its grain grows with distance, so that far off it still shows as
+        // a mottle of bushes rather than averaging out to bare ground.
+        double grain = 1 + p.d / 120;
+        double sage = WorldNoise(p, 5 * grain, g.seed + 42) * 0.6 +
+                      WorldNoise(p, 2 * grain, g.seed + 43) * 0.4;
         // (Close by the bushes themselves stand there instead.)
         c = Blend(c, {110, 124, 90},
                   Smoothstep(0.5, 0.62, sage) * (0.5 + 0.4 * fade) * Smoothstep(60, 160, p.d));
@@ -217,8 +221,21 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
-        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.05 : 0.95;
+        double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Paths worn into the mown grass from the firing point out to the
+        // targets, the soil showing through where they are trodden most.
+        for (double lane : {-0.32, -0.12, 0.1}) {
+            double along = p.x * std::cos(kTargetsMid + lane) + p.y * std::sin(kTargetsMid + lane);
+            double off = -p.x * std::sin(kTargetsMid + lane) + p.y * std::cos(kTargetsMid + lane);
+            off -= 1.5 * std::sin(along / 17 + lane * 9);
+            double half = 1.1 + 0.3 * WorldNoise(p, 6, g.seed + 74);
+            if (along > 40 && along < 300 && std::fabs(off) < half) {
+                double wear = WorldNoise(p, 1.3, g.seed + 75);
+                c = Blend(c, wear > 0.62 ? Col{150, 128, 86} : Col{150, 156, 84},
+                          (1 - std::fabs(off) / half) * 0.8 * (1 - fade));
+            }
+        }
         if (p.d > 60 && WorldNoise(p, 1.2, g.seed + 70) > 0.8 &&
             WorldNoise(p, 0.6, g.seed + 71) > 0.6 && MownShare(p) < 0.5)
             c = Col{238, 232, 150};
@@ -232,6 +249,8 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+        } else if (u >= 42 && u < 43.5 && std::fabs(v) < 30) {
+            c = Scale(c, 0.72); // the timber edge's shadow on the grass
         }
         break;
     }
@@ -270,8 +289,10 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double k = (1 - 0.8 * fade) * std::clamp(toSun, -1.0, 1.0) * 0.22;
         c = Scale(c, 1 + k - (0.75 - std::min(0.75, h0)) * 0.18 * (1 - fade));
     }
-    // Far off the land melts into the haze along the horizon.
-    return Blend(c, haze, std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
+    // The air between softens the ground a little with every step off,
+    // and far off the land melts into the haze along the horizon.
+    double air = g.area == 4 ? 0 : std::clamp((p.d - 90) / 2400, 0.0, 0.12);
+    return Blend(c, haze, air + std::clamp((p.d - 1500) / 8000, 0.0, 0.1));
 }
 
 namespace {
@@ -300,8 +321,39 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
-// A small spruce far off, tier upon tier.
-void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side) {
+// A willow thicket buried to its shoulders in snow: a mound of bare red
+// twigs, the snow heaped on its top, lit on the sun's side and blue in
+// the shade.
+void SnowBush(Picture& pic, double cx, double base, double w, double h, double side, double seed) {
+    GroundShadow(pic, cx, base, w, side, 0.14);
+    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
+    int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
+    for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - (base - h / 2)) / (h / 2);
+            if (y + 0.5 > base)
+                continue;
+            double a = std::atan2(ny, nx);
+            double rim = 0.82 + 0.3 * ValueNoise({std::cos(a) * 3 + seed, std::sin(a) * 3, seed});
+            if (nx * nx + ny * ny > rim * rim)
+                continue;
+            double twig = CellHash(x, y / 2, int(seed * 31));
+            double cap = -0.1 + 0.35 * ValueNoise({nx * 3 + seed, 0.5, seed + 1});
+            Col c;
+            if (ny < cap)
+                c = nx * side < 0.1 ? Col{250, 251, 253} : Col{190, 202, 230};
+            else
+                c = twig < 0.35  ? Col{60, 34, 30}
+                    : twig < 0.7 ? Col{116, 60, 46}
+                                 : Col{200, 212, 234};
+            At(pic, x, y) = c;
+        }
+}
+
+// A small spruce far off, tier upon tier; in winter snow lies along the
+// upper side of each tier.
+void Spire(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+           bool snow = false) {
     if (w >= 4)
         GroundShadow(pic, cx, base, w, side, 0.2);
     int y0 = int(std::floor(base - h));
@@ -314,7 +366,10 @@ void Spire(Picture& pic, double cx, double base, double w, double h, const Tones
             if (std::fabs(nx) > 1)
                 continue;
             double lit = 0.45 - nx * side * 0.35 + (tier - 0.5) * 0.3;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            Col c = Tone(t.shade, t.mid, t.lit, Posterise(lit, 3, 0.5));
+            if (snow && tier < 0.3 && nx * side < 0.4)
+                c = nx * side < -0.2 ? Col{248, 250, 252} : Col{196, 208, 232};
+            At(pic, x, y) = c;
         }
     }
 }
@@ -391,7 +446,8 @@ enum Kind {
     kShrub,
     kTwigs,
     kThicket,
-    kThicketTree
+    kThicketTree,
+    kSnowBush
 };
 
 } // namespace
@@ -517,6 +573,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 60, y / 60, 4.6}) > 0.66;
         });
         scatter(40, 24, 260, 0.3, kDrift, 420, always);
+        // Willow thickets deep in the snow, the nearest framing the view.
+        scatter(16, 24, 120, 0.5, kSnowBush, 480, [](double x, double y) {
+            return ValueNoise({x / 50, y / 50, 4.8}) > 0.6;
+        });
         // Big drifts close by frame the view.
         scatter(12, 22, 40, 0.35, kDrift, 470, always);
         break;
@@ -725,16 +785,26 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         case kSage: {
             // A sage bush is one to three rounded stems' worth of grey
             // leaves, each bush its own width and height.
-            double w = 56 * s * (0.6 + 0.6 * r01),
+            // Old bushes are big and silver, young ones small and greener;
+            // a few are dry and brown.
+            double w = 56 * s * (0.35 + 1.1 * r01 * r01),
                    h = w * (0.45 + 0.3 * std::fmod(t.seed * 5.7, 1.0));
             if (h < 1.2)
                 break;
+            const Tones kinds[3] = {sage,
+                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
+            double pickKind = std::fmod(t.seed * 4.1, 1.0);
+            const Tones& k0 = r01 > 0.6 ? sage
+                                        : kinds[pickKind < 0.55   ? 1
+                                                : pickKind < 0.85 ? 0
+                                                                  : 2];
             int parts = 1 + int(std::fmod(t.seed * 2.3, 1.0) * 2.99);
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
                 Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(sage), side, t.seed + k * 3);
+                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
@@ -756,6 +826,13 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                 for (int k = 0; k < 2; ++k)
                     Bush(picture, t.col + (k - 0.5) * w * 0.4, t.base, w * 0.7, h * (0.7 + 0.3 * k),
                          hazed(shrub), side, t.seed + k);
+            break;
+        }
+        case kSnowBush: {
+            double w = 110 * s * (0.6 + 0.7 * r01),
+                   h = w * (0.45 + 0.2 * std::fmod(t.seed * 3.3, 1.0));
+            if (h >= 2)
+                SnowBush(picture, t.col, t.base, w, h, side, t.seed);
             break;
         }
         case kThicket: {
@@ -790,7 +867,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             double h = (60 + std::fmod(t.seed, 150.0)) * s;
             if (h >= 6)
                 Spire(picture, t.col, t.base, h * (0.34 + 0.2 * std::fmod(t.seed * 7, 1.0)), h,
-                      hazed(fir), side);
+                      hazed(fir), side, g.area == 4);
             break;
         }
         case kTuft: {

@@ -109,7 +109,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.rocky = 0.3;
         mid.haze = 0.14;
         mid.baseHaze = 0.1;
-        std::vector<double> n = Rolling(6, 26, 22, seed + 80);
+        std::vector<double> n = Rolling(6, 30, 28, seed + 80);
         Below(n, mid.crest, 4);
         Wood(near, n, 0.45, 16);
         near.trees = 1.6;
@@ -128,7 +128,7 @@ Look LookOf(int area, const Relief& relief) {
     case 2: { // sage foothills: tawny slopes, rimrock, junipers, little snow
         l.sky.zenith = {58, 106, 180};
         l.sky.horizon = {204, 216, 226};
-        l.sky.cover = 0.24;
+        l.sky.cover = 0.34;
         SetCrest(far, FarCrest(relief, area, 1700, 110, seed), 32);
         Rock(far, {84, 92, 122}, {122, 126, 148}, {166, 164, 172});
         far.snowLine = 0.8;
@@ -149,6 +149,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.slopeLit = {206, 178, 128};
         mid.scrub = 0;
         mid.scrubColour = {52, 66, 44};
+        mid.mottle = 0.1;
         mid.timber = 0.6;
         mid.stand = 0.12;
         mid.broadleaf = 1;
@@ -170,6 +171,7 @@ Look LookOf(int area, const Relief& relief) {
         hills.slopeLit = {190, 164, 106};
         hills.scrub = 0;
         hills.scrubColour = {54, 70, 44};
+        hills.mottle = 0.1;
         // Pinyon and juniper dot the foothills, thickest low down.
         hills.timber = 0.7;
         hills.stand = 0.16;
@@ -189,6 +191,15 @@ Look LookOf(int area, const Relief& relief) {
         near.slopeShade = {140, 124, 80};
         near.slopeLit = {204, 186, 128};
         near.scrub = 0;
+        near.mottle = 0.16;
+        near.scrubColour = {120, 126, 92};
+        // Single junipers out on the bench.
+        near.timber = 1;
+        near.stand = 0.05;
+        near.broadleaf = 1;
+        near.trees = 1.1;
+        near.forestShade = {46, 60, 38};
+        near.forestLit = {90, 102, 64};
         near.rocky = 0.15;
         near.haze = 0.04;
         break;
@@ -242,7 +253,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
-        far.ribs = 0.5;
+        far.ribs = 0.15;
         // Dark timber on the far range's lower slopes, below its timberline.
         far.timber = 0.5;
         far.trees = 0.8;
@@ -254,9 +265,9 @@ Look LookOf(int area, const Relief& relief) {
         far.grain = 34;
         std::vector<double> m = Craggy(30, 130, 11, seed + 40, 2.4);
         SetCrest(mid, m, 20);
-        Rock(mid, {44, 44, 52}, {96, 94, 100}, {160, 156, 154});
+        Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
-        mid.ribs = 0.45;
+        mid.ribs = 0.12;
         mid.timber = 0.5;
         mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};
@@ -279,7 +290,17 @@ Look LookOf(int area, const Relief& relief) {
     }
     default: { // the range: a meadow under wooded hills, the valley's peaks beyond
         l.sky.cover = 0.3;
-        SetCrest(far, FarCrest(relief, area, 1300, 70, seed), 32);
+        {
+            // One summit stands above the rest of the range beyond the
+            // targets' side of the meadow.
+            std::vector<double> f = FarCrest(relief, area, 1300, 70, seed);
+            for (int col = 0; col < W; ++col) {
+                double dx = (col - 1250) / 150.0;
+                f[col] +=
+                    70 * std::exp(-dx * dx) * (0.8 + 0.4 * RingFbm(col, 0, 40, 0, seed + 9, 2));
+            }
+            SetCrest(far, f, 32);
+        }
         Rock(far, {72, 82, 112}, {114, 120, 144}, {160, 160, 168});
         far.snowLine = 0.8;
         far.couloirs = 0.3;

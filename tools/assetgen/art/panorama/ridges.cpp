@@ -248,10 +248,12 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
                     c = Scale(r.slopeShade, 0.82);
                 else if (line > 1 - 0.13 * reach && side * fallDir > 0)
                     c = Blend(c, r.slopeLit, 0.5);
+            }
+            if (r.mottle > 0) {
                 // Grass and sage in a fine mottle over the slope.
                 double tuft = CellHash(int(std::floor(col / 2.0)), int(std::floor(above / 1.5)),
                                        int(r.seed) + 122);
-                if (tuft < 0.1 * Patch(col, above, 14, r.seed + 123, 2))
+                if (tuft < r.mottle * Patch(col, above, 14, r.seed + 123, 2))
                     c = Blend(c, r.scrubColour, 0.45);
             }
         }

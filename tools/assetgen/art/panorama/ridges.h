@@ -45,6 +45,7 @@ struct Ridge {
     // Scattered dark scrub (juniper, krummholz) on the lower slopes' cover.
     double scrub = 0;
     Col scrubColour{60, 72, 50};
+    double mottle = 0; // share of the slope's cover flecked with sage and grass
     // A wood covers the range up to its crest, the trees standing against
     // what lies behind.
     bool wooded = false;

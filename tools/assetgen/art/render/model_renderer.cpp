@@ -260,11 +260,12 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                         hair += parts[smp.front.part].material.fur > 0.05;
                     }
                 }
-            // Along a furry outline a half-covered pixel is in or out by
-            // chance, so the edge breaks up the way hair does.
+            // Along a furry outline a half-covered pixel is in or out as a
+            // coarse noise says, so the edge breaks into small tufts of
+            // hair rather than single stray pixels.
             double need = 0.5;
             if (hair * 2 > n)
-                need += (Hash(x, y, 7) - 0.5) * settings.raggedEdge;
+                need += (ValueNoise({x / 2.5, y / 2.5, 7.3}) - 0.5) * 2 * settings.raggedEdge;
             if (n >= need * ss * ss && n > 0) {
                 float d = float(sum / n);
                 front[std::size_t(y) * width + x] = d;

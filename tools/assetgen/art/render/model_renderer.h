@@ -33,7 +33,7 @@ struct RenderSettings {
     double furGain = 1;
     int occlusionRadius = 3;
     double outlineDepth = 0.07; // depth step (model units) drawn as an edge
-    double raggedEdge = 0.45;   // how much a hairy outline breaks up
+    double raggedEdge = 0.5;    // how much a hairy outline breaks into tufts
     double seamBlend = 0.16;    // depth over which meeting parts blend colour and shape
     // Keeps only what lies on the positive side of a plane (a trophy mount
     // cut off at the wall): points p with Dot(p, clipNormal) >= clipOffset.

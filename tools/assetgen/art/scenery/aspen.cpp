@@ -34,13 +34,17 @@ struct Stem {
     }
 };
 
-void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed) {
-    const Colour white{232, 230, 214}, shade{150, 160, 140}, dark{64, 62, 56}, black{34, 32, 30};
+// In winter the shaded side is deeper and the dark foot reaches higher, so
+// that the white trunk still stands out against the snow behind it.
+void PaintStem(cairo_t* cr, const Stem& st, Dice& dice, unsigned seed, bool winter = false) {
+    const Colour white{232, 230, 214}, dark{64, 62, 56}, black{34, 32, 30};
+    const Colour shade = winter ? Colour{108, 116, 102} : Colour{150, 160, 140};
+    const double footRise = winter ? 60 : 30;
     // The trunk, row by row: white in the light, grey-green in its shade,
     // dark and furrowed near the ground.
     for (double y = st.top; y < st.base; y += 1) {
         double hw = st.half(y), x0 = st.x(y) - hw;
-        double low = std::clamp((st.base - 30 - y) / -30, 0.0, 1.0); // 1 at the foot
+        double low = std::clamp((st.base - footRise - y) / -footRise, 0.0, 1.0); // 1 at the foot
         for (double x = x0; x < x0 + 2 * hw; x += 1) {
             double u = (x + 0.5 - x0) / (2 * hw); // 0 left .. 1 right
             double lit = u < 0.35 ? 1.0 : u < 0.7 ? 0.7 : 0.35;
@@ -168,7 +172,7 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
             dice.range(-0.03, 0.03),
             dice.range(-0.02, 0.02)};
     if (bare) {
-        PaintStem(cr, st, dice, seed);
+        PaintStem(cr, st, dice, seed, true);
         BareCrown(cr, st, w, h, dice);
         assetgen::RgbaImage img = c.image();
         LaySnow(img, 0.35, seed);
@@ -180,25 +184,27 @@ assetgen::RgbaImage Aspen(const AreaStyle& s, int w, int h, unsigned seed) {
     std::vector<Mass> masses;
     // Many small clusters scattered through a narrow, uneven crown, so its
     // outline is ragged and the limbs and sky show between them.
-    const int n = 24;
+    // Narrow, with small clusters sticking out here and there past its
+    // edge, so the outline is ragged rather than a stack of pads.
+    const int n = 40;
     for (int i = 0; i < n; ++i) {
         double t = dice.next(); // 0 top .. 1 bottom of the crown
         double y = crownTop + (crownBottom - crownTop) * t + h * 0.02;
-        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
-        double x = st.x(y) + dice.range(-0.85, 0.85) * spread;
-        masses.push_back({x, y, spread * dice.range(0.25, 0.42) + 7, h * dice.range(0.024, 0.04),
+        double spread = w * (dice.next() < 0.2 ? 0.42 : 0.3) * std::sin(M_PI * (0.1 + 0.82 * t));
+        double x = st.x(y) + dice.range(-0.9, 0.9) * spread;
+        masses.push_back({x, y, spread * dice.range(0.15, 0.3) + 5, h * dice.range(0.016, 0.03),
                           0.5 - t * 0.12 + dice.range(-0.12, 0.12)});
     }
     masses.push_back({st.x(crownTop + 30), crownTop + 30, w * 0.14, h * 0.05, 0.6});
     // The crown's shaded body first: a few broad dark masses down its
     // middle join the clusters into one canopy, with gaps only at its edge.
-    for (int i = 0; i < 5; ++i) {
-        double t = (i + 0.5) / 5;
+    for (int i = 0; i < 9; ++i) {
+        double t = (i + 0.5) / 9;
         double y = crownTop + (crownBottom - crownTop) * t * 0.92 + h * 0.03;
-        double spread = w * 0.42 * std::sin(M_PI * (0.1 + 0.82 * t));
-        LeafMass(
-            cr, {st.x(y) + dice.range(-0.15, 0.15) * spread, y, spread * 0.62 + 4, h * 0.055, 0.12},
-            s, dice, s.leafGold);
+        double spread = w * 0.3 * std::sin(M_PI * (0.1 + 0.82 * t));
+        LeafMass(cr,
+                 {st.x(y) + dice.range(-0.25, 0.25) * spread, y, spread * 0.55 + 4, h * 0.04, 0.12},
+                 s, dice, s.leafGold);
     }
     // Masses at the back next, darker, then the trunk and limbs, then the
     // front masses over them, with the limbs showing in between.

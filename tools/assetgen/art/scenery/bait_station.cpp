@@ -24,7 +24,7 @@ namespace {
 // The game shows only the top third of the picture above the ground point,
 // so the drum stands in the upper part and its trodden ground reaches down.
 constexpr int kW = 132, kH = 124;
-constexpr double kCx = 64, kR = 24, kTop = 34, kBottom = 84, kLidRy = 6;
+constexpr double kCx = 64, kR = 24, kTop = 34, kBottom = 84, kLidRy = 9;
 
 void TroddenGround(PixelSprite& sp, const AreaStyle& s) {
     for (int y = 66; y < kH; ++y)
@@ -66,13 +66,20 @@ void Spill(PixelSprite& sp) {
     }
 }
 
-void DrumShadow(PixelSprite& sp) {
-    // The drum shades the ground to its right and round its foot.
+void DrumShadow(PixelSprite& sp, const AreaStyle& s) {
+    // The drum shades the ground to its right and round its foot: trodden
+    // dirt darkens, snow turns to the area's blue shadow colours.
     for (int y = int(kBottom - 4); y <= int(kBottom + kLidRy + 8); ++y)
         for (int x = int(kCx - kR - 6); x <= int(kCx + kR + 22); ++x) {
             double u = (x + 0.5 - kCx - 8) / (kR + 14), v = (y + 0.5 - kBottom - 3) / (kLidRy + 5);
-            if (u * u + v * v <= 1 && sp.opaque(x, y))
-                sp.set(x, y, Scale(sp.get(x, y), u * u + v * v < 0.5 ? 0.5 : 0.68));
+            if (u * u + v * v > 1 || !sp.opaque(x, y))
+                continue;
+            const bool core = u * u + v * v < 0.5;
+            const Col here = sp.get(x, y);
+            if (s.snow > 0 && here.b > 180 && here.r > 150)
+                sp.set(x, y, C(core ? s.shadowDeep : s.shadow));
+            else
+                sp.set(x, y, Scale(here, core ? 0.5 : 0.68));
         }
 }
 
@@ -139,7 +146,7 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
     PixelSprite sp(kW, kH);
     TroddenGround(sp, s);
     Spill(sp);
-    DrumShadow(sp);
+    DrumShadow(sp, s);
     // A log leant against the drum's right side, its foot on the ground.
     PaintLog(sp, 124, 100, 82, 46, 6, s, 3.1);
     Drum(sp, s);

@@ -103,13 +103,13 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     // stems that show under it.
     PaddedCanvas c(kW, kH);
     cairo_t* cr = c.cr();
-    Stems(cr, 13, 56, 48, {84, 70, 56}, dice);
+    Stems(cr, 13, 52, 34, {84, 70, 56}, dice);
     AreaStyle sage = s;
     // Silver-green, bluish in the shade: sage never has the grass's green
     // nor the dry hills' grey.
     sage.leafDark = {70, 90, 74};
     sage.leaf = {122, 144, 112};
-    sage.leafLight = {164, 184, 140};
+    sage.leafLight = {150, 178, 124};
     // Low and scrubby: separate sprigs, wider than high, with the twisted
     // grey stems showing between and under them.
     const Mass sprigs[] = {{30, 76, 17, 10, 0.3},   {60, 66, 19, 12, 0.45}, {98, 68, 21, 11, 0.3},
@@ -164,11 +164,12 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
                                 t.len * 0.5, std::max(1.0, t.width * 0.6), t.depth + 1});
         }
     }
-    // Snow caught in the forks: small rounded caps.
+    // Snow caught in a few of the forks only: small rounded caps of their
+    // own sizes, more low down where the twigs are thick.
     for (auto [fx, fy] : forks) {
-        if (dice.next() < 0.5)
+        if (dice.next() < 0.55 + 0.3 * (1 - fy / kH))
             continue;
-        double r = dice.range(1.0, 2.6);
+        double r = dice.range(1.0, 3.0);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, fx, fy + r * 0.3);

@@ -84,14 +84,26 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
         double reach = (w / 2.0 - 30) *
                        (0.35 + 0.65 * std::sin(std::min(1.0, t * 1.15) * M_PI * 0.5)) *
                        dice.range(0.7, 1.0);
-        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2);
-        double rise = reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3);
+        // Some limbs droop and turn up, others reach out level or climb.
+        const double kind = dice.next();
+        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2) * (kind < 0.35 ? 0.2 : 1);
+        double rise =
+            reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3) + (kind < 0.35 ? reach * 0.3 : 0);
         Point a{cx, y}, d{cx + dir * reach, y + sag * 0.4 - rise};
         Point b{cx + dir * reach * 0.3, y + sag}, cc{cx + dir * reach * 0.75, y + sag * 0.9};
         limbs.push_back({a, b, cc, d, 4.5 + 5 * t, dir});
         if (dice.next() < 0.8)
             dir = -dir;
         y -= dice.range(20, 46) * (0.6 + 0.4 * t);
+    }
+    // The crown's shaded body behind the limbs: dark tufts filling in
+    // between them, so the pads join into one open crown.
+    for (int i = 0; i < 16; ++i) {
+        double y = crownTop + 20 + (crownBottom - crownTop - 20) * dice.next();
+        double t = (y - crownTop) / (crownBottom - crownTop);
+        double half =
+            (w / 2.0 - 40) * (0.35 + 0.6 * std::sin(std::min(1.0, t * 1.15) * M_PI * 0.5));
+        Tuft(cr, cx + dice.range(-half, half), y, dice.range(13, 20), s, 0.22, dice);
     }
     // The limbs, tapering from the trunk out.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -113,7 +125,7 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
         for (const Limb& l : limbs) {
             // Pads of their own size: a limb may end in one big tuft,
             // another carry a string of small ones out to its end.
-            double t0 = pass == 0 ? dice.range(0.45, 0.7) : dice.range(0.6, 0.8);
+            double t0 = pass == 0 ? dice.range(0.3, 0.6) : dice.range(0.55, 0.8);
             int n = int(dice.next() * 3.5);
             double size = dice.range(0.85, 1.45);
             for (int i = 0; i <= n; ++i) {
@@ -125,6 +137,12 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
                      r * (pass ? 0.85 : 1.1), s, light, dice);
             }
         }
+    // Limbs growing towards and away from us: pads close round the trunk
+    // at odd heights, so the crown is a body, not a pole with arms.
+    for (int i = 0; i < 6; ++i) {
+        double y = crownTop + 40 + (crownBottom - crownTop - 50) * dice.next();
+        Tuft(cr, cx + dice.range(-20, 20), y, dice.range(11, 17), s, dice.range(0.45, 0.65), dice);
+    }
     // The top: a rounded cluster of upturned tufts round the leader.
     for (int i = 0; i < 7; ++i)
         Tuft(cr, cx + dice.range(-22, 22), crownTop + 14 + dice.range(0, 26), dice.range(10, 14), s,

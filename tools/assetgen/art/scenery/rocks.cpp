@@ -153,17 +153,23 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 lit += grain > 0.975 ? -0.1 : grain < 0.015 ? 0.08 : 0;
             Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
             if (bedded) {
-                // Beds run across each plane at its own tilt and break at
-                // its edges, lit lips above dark seams.
-                double tiltOf = (CellHash(f.id, 9, int(seed * 10)) - 0.5) * 0.35 + f.nx * 0.12;
-                double wavy = y + (x - cx) * tiltOf + 3 * ValueNoise({x / 30.0, seed, 3.1}) +
-                              9 * CellHash(f.id, 11, int(seed * 10));
-                double spacing = 10 + 4 * CellHash(f.id, 12, int(seed * 10));
-                double band = std::fmod(wavy + 100, spacing);
-                if (band < 1.2 && ValueNoise({x / 11.0, y / 13.0, seed + 1}) > 0.35)
-                    c = Scale(c, 0.74);
-                else if (band < 2.4)
-                    c = Scale(c, 1.06);
+                // Beds of uneven thickness, wavy, tilted a little on each
+                // plane and broken at its edges: each bed its own shade, a
+                // recessed seam under a lit lip, the seam worn away in places.
+                double tiltOf = (CellHash(f.id, 9, int(seed * 10)) - 0.5) * 0.3 + f.nx * 0.1;
+                double wavy = y + (x - cx) * tiltOf + 6 * ValueNoise({x / 40.0, seed, 3.1}) +
+                              2.5 * ValueNoise({x / 9.0, y / 9.0, seed + 3.2}) +
+                              5 * CellHash(f.id, 11, int(seed * 10));
+                double g = wavy / 17 + 0.7 * ValueNoise({wavy / 30.0, seed, 3.3}) + 20;
+                double band = g - std::floor(g);
+                c = Scale(c, 0.88 + 0.2 * CellHash(int(std::floor(g)), 13, int(seed * 10)));
+                const bool worn = ValueNoise({x / 8.0, y / 6.0, seed + 1}) < 0.4;
+                if (band < 0.08 && !worn)
+                    c = Scale(c, 0.62);
+                else if (band < 0.22)
+                    c = Scale(c, worn ? 0.92 : 0.82); // in the ledge's shade
+                else if (band > 0.93)
+                    c = Scale(c, 1.1);
             }
             // Moss in cushions along the rock's top, where damp and dust
             // gather: thick in the timber, a few tufts by the stream, none on
@@ -187,20 +193,42 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                 double slope = std::fabs(topAt(x + 3) - topAt(x - 3)) * ry / 6;
                 double cap = (0.05 + 0.05 * ValueNoise({x / 20.0, seed, 7.3})) *
                              std::clamp(1.3 - slope * 0.8, 0.0, 1.0);
-                const bool onTop = f.ny < -0.55 && v > 0.3;
+                // On a plane turned up to the sky the snow covers its upper
+                // part and ends in a wavy lip across it, the rock showing
+                // dark below; the steeper the plane, the less it holds.
+                auto onPlane = [&](double pu, double pv, int px) {
+                    const Facet& pf = FacetsAt(pu, pv, cell, seed, tilt).near;
+                    double hold = (-pf.ny - 0.55) * 1.0;
+                    return pf.ny < -0.55 && pv > 0.3 &&
+                           pv - pf.seedV > 0.02 - hold + 0.1 * ValueNoise({px / 7.0, seed, 7.7});
+                };
+                const bool onTop = onPlane(u, v, x);
                 if (onTop || (cap > 0.02 && v > topV - cap)) {
                     // Lit on the planes towards the light, blue on those away
                     // and along the snow's rounded lower lip.
                     double snowLit = 0.8 - f.nx * 0.55 - u * 0.15;
                     const double below = 3.0 / ry;
-                    bool lip = onTop ? FacetsAt(u, v - below, cell, seed, tilt).near.id != f.id
-                                     : v < topV - cap + below;
+                    bool lip = onTop ? !onPlane(u, v - below, x) : v < topV - cap + below;
                     if (lip)
                         snowLit = 0.25;
                     c = Snow(snowLit);
                 }
             }
             sp.set(x, y, c);
+        }
+    // Lichen rosettes here and there on the lit granite by the stream:
+    // small pale rings with a darker heart.
+    if (s.area == 1 && s.snow <= 0)
+        for (int i = 0; i < 9; ++i) {
+            double lx = cx + rx * (CellHash(i, int(seed * 10), 31) - 0.5) * 1.5;
+            double ly = base - ry * (0.3 + 0.6 * CellHash(i, int(seed * 10), 32));
+            double r = 1.5 + 1.5 * CellHash(i, int(seed * 10), 33);
+            for (int y = int(ly - r); y <= int(ly + r); ++y)
+                for (int x = int(lx - r); x <= int(lx + r); ++x) {
+                    double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
+                    if (d <= r && sp.opaque(x, y) && sp.get(x, y).r > 140)
+                        sp.set(x, y, d < r * 0.45 ? Col{128, 132, 84} : Col{184, 190, 132});
+                }
         }
     // A couple of weathering cracks running down from the top, wandering,
     // a dark line with a lit lip on its upper left.
@@ -270,7 +298,8 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
     const double k = s.seed * 0.01;
     switch (s.area) {
     case 1:
-        PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
+        PaintRock(sp, 80, 112, 74, 66, s, k + 5, 0.8, 0.04);
+        PaintRock(sp, 150, 112, 18, 14, s, k + 9, 0.8);
         break;
     case 2:
         PaintRock(sp, 80, 112, 72, 66, s, k + 3, 0.7);

@@ -31,7 +31,7 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     };
     auto half = [&](double y) {
         double t = std::clamp((h - y) / (h - top), 0.0, 1.0);
-        double flare = std::max(0.0, 1 - t * 12) * 0.5;
+        double flare = std::pow(std::max(0.0, 1 - t * 9), 2) * 1.1; // into its roots
         return (foot + (tip - foot) * std::pow(t, 0.75)) / 2 * (1 + flare) *
                (0.92 + 0.16 * ValueNoise({t * 9, seed * 0.1, 2.2}));
     };
@@ -80,11 +80,21 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
                          : lit > 0.5 ? Mix(mid, light, 0.4)
                          : lit > 0.3 ? mid
                                      : Mix(dark, mid, 0.4);
-            double crack = ValueNoise({u * 7 + y * 0.01, y * 0.025, seed * 0.01});
-            if (std::fabs(crack - 0.5) < 0.035)
-                col = Mix(dark, {0, 0, 0}, 0.2);
-            else if (std::fabs(crack - 0.5) < 0.06)
-                col = Mix(col, dark, 0.5);
+            // The grain: fine lines running up the wood, following its
+            // curve round the trunk and wandering a little.
+            double g = u * 11 + 0.9 * ValueNoise({y / 70.0, seed * 0.01, 3.1});
+            if (g - std::floor(g) < 0.14)
+                col = Mix(col, dark, 0.3);
+            // A few deep cracks, each running a long way up and stopping.
+            for (int k = 0; k < 3; ++k) {
+                double along =
+                    0.2 + 0.28 * k + 0.08 * (ValueNoise({y / 45.0, seed * 0.01, 4.0 + k}) - 0.5);
+                bool open = ValueNoise({y / 90.0, seed * 0.01, 5.0 + k}) > 0.42;
+                if (open && std::fabs(u - along) < 0.028)
+                    col = Mix(dark, {0, 0, 0}, 0.25);
+                else if (open && u > along && u - along < 0.06)
+                    col = Mix(col, light, 0.4); // the crack's lit far lip
+            }
             double patch = ValueNoise({x / 7.0, y / 14.0, seed * 0.02 + 5});
             if (t < 0.12 && patch > 0.62 + t * 2)
                 col = Mix(bark, {0, 0, 0}, lit < 0.5 ? 0.35 : 0);

@@ -229,24 +229,17 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
                 p.set(x, y, c);
             }
     }
-    // Straps binding the padding on.
-    for (double sx : {150.0, 490.0}) {
-        double yc = railY(sx), r = railR(sx);
-        for (int y = int(yc - r - 1); y <= int(yc + r + 1); ++y)
-            for (double x = sx - 5; x <= sx + 5; x += 1) {
-                double v = (y + 0.5 - yc) / (r + 1);
-                if (std::fabs(v) > 1)
-                    continue;
-                double lit = 0.15 + 0.9 * Lit(0, v, std::sqrt(1 - v * v));
-                p.set(x, y, Tone({14, 14, 14}, {40, 40, 38}, {90, 90, 84}, Posterise(lit, 3, 0.5)));
-            }
-    }
     if (s.snow > 0) // snow lying along the top of the rail
         for (int x = 0; x < kW; ++x) {
             double top = railY(x) - railR(x);
-            double depth = 1 + 7 * std::max(0.0, ValueNoise({x / 18.0, 0.5, 7.7}) * 1.3 - 0.3);
-            for (int y = int(top - depth); y < int(top + railR(x) * 0.35); ++y) {
-                double k = (y - (top - depth)) / (depth + railR(x) * 0.35);
+            // In lumps along it, thick in places, bare wood between.
+            double depth = 10 * std::max(0.0, ValueNoise({x / 22.0, 0.5, 7.7}) * 1.5 - 0.5) +
+                           2 * ValueNoise({x / 5.0, 0.5, 7.9});
+            if (depth < 1.2)
+                continue;
+            const double hang = railR(x) * 0.35 * std::min(1.0, depth / 5);
+            for (int y = int(top - depth); y < int(top + hang); ++y) {
+                double k = (y - (top - depth)) / (depth + hang);
                 p.set(x, y,
                       k > 0.8    ? Col{172, 186, 216}
                       : k > 0.45 ? Col{224, 230, 242}

@@ -1,6 +1,5 @@
-// The outline of an animal for a range target: the species' own model,
-// standing broadside and facing right, so that the printed silhouette has
-// the animal's true proportions.
+// The outline of an animal for a range target, standing broadside and
+// facing right, in the animal's true proportions.
 #pragma once
 
 #include "tools/assetgen/core/image.h"
@@ -19,8 +18,8 @@ struct TargetProfile {
     std::vector<unsigned char> far;
 };
 
-// The bear from its model; the elk from its drawn outline
-// (elk_silhouette.h), which reads better as a flat print than the model's.
+// Drawn outlines (target_silhouettes.h), which read better as flat prints
+// than the models' renders.
 TargetProfile RenderTargetProfile(TargetAnimal animal, double pixelsPerMetre);
 
 } // namespace art

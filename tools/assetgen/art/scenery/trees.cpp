@@ -80,7 +80,9 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
         return std::pair{px, py};
     };
     const double step = 2.0 / std::max(10.0, len);
-    for (int pass = 0; pass < 2; ++pass)
+    // Three passes: the clump's shade on the needles under it, its blue
+    // underside, its lit top; each clump of its own width and height.
+    for (int pass = 0; pass < 3; ++pass)
         for (double t = 0.1; t < 0.9; t += step) {
             double clump = ValueNoise({t * len / 8 + noiseSeed, noiseSeed, 0.7});
             if (clump < 0.46)
@@ -91,14 +93,17 @@ void SnowOnBough(cairo_t* cr, double x, double y, double len, double droop, doub
             // Each clump a little lumpy: its lumps wander round the bough.
             double jx = (ValueNoise({t * len / 3, noiseSeed, 2.7}) - 0.5) * r,
                    jy = (ValueNoise({t * len / 3, noiseSeed, 3.7}) - 0.5) * r * 0.6;
+            double wide = 1.15 + 0.8 * ValueNoise({t * len / 4, noiseSeed, 4.3}),
+                   tall = 0.75 + 0.45 * ValueNoise({t * len / 4, noiseSeed, 5.3});
+            double drop = pass == 0 ? 2.2 + r * 0.3 : pass == 1 ? 1.6 : 0;
             cairo_new_path(cr);
             cairo_save(cr);
-            cairo_translate(cr, px + jx, py - r * 0.35 + jy + (pass == 0 ? 1.6 : 0));
-            cairo_scale(cr, r * 1.5, r);
+            cairo_translate(cr, px + jx + (pass == 0 ? dir * 1.5 : 0), py - r * 0.35 + jy + drop);
+            cairo_scale(cr, r * wide * (pass == 0 ? 1.05 : 1), r * tall);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
             Colour lit = dir < 0 ? Colour{250, 251, 253} : Colour{226, 232, 244};
-            SetColour(cr, pass == 0 ? Colour{160, 176, 210} : lit);
+            SetColour(cr, pass == 0 ? Colour{14, 34, 30} : pass == 1 ? Colour{160, 176, 210} : lit);
             cairo_fill(cr);
         }
 }
@@ -269,35 +274,46 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     cairo_t* cr = c.cr();
     Dice dice(seed);
     double cx = w / 2.0, base = h, top = 4;
-    Trunk(cr, cx, base, top + h * 0.1, w * 0.08, 3, s.barkDark, s.bark, s.barkLight);
     const double bend = s.windBent; // krummholz: boughs only on the lee (right) side up high
     const double thick = std::max(6.0, h * 0.035);
     // The dark heart of the crown, so that between the tiers one sees into
-    // the tree near the trunk and through it only out towards the tips.
+    // the tree near the trunk and through it only out towards the tips; the
+    // trunk in front of it shows where a whorl is missing.
     cairo_new_path(cr);
     cairo_move_to(cr, cx, top + 6);
-    cairo_line_to(cr, cx + w * 0.16 * spread, h * (0.9 - shape.bareFoot));
-    cairo_line_to(cr, cx - w * 0.16 * spread, h * (0.9 - shape.bareFoot));
+    cairo_line_to(cr, cx + w * 0.1 * spread, h * (0.9 - shape.bareFoot));
+    cairo_line_to(cr, cx - w * 0.1 * spread, h * (0.9 - shape.bareFoot));
     cairo_close_path(cr);
     SetColour(cr, Mix(s.needleDark, {0, 0, 0}, 0.25));
     cairo_fill(cr);
+    Trunk(cr, cx, base, top + h * 0.1, w * 0.08, 3, s.barkDark, s.bark, s.barkLight);
     // Whorls of boughs, further apart lower down, each tier reaching out a
     // little more or less than its neighbours so the outline is notched; now
     // and then a bough is missing on one side.
+    // Whorls at uneven steps: some close together, some with a gap where
+    // the trunk shows between them.
     const int rows = int(tiers);
-    std::vector<double> ys;
+    std::vector<double> steps;
+    double sum = 0;
     for (int i = 0; i < rows; ++i) {
-        double t = (i + 0.5 + dice.range(-0.3, 0.3)) / rows;
+        steps.push_back(dice.next() < 0.12 ? dice.range(1.3, 1.55) : dice.range(0.7, 1.2));
+        sum += steps.back();
+    }
+    std::vector<double> ys;
+    double at = 0;
+    for (int i = 0; i < rows; ++i) {
+        at += steps[std::size_t(i)] * (i == 0 ? 0.5 : 1);
+        double t = at / sum;
         ys.push_back(top + 10 + (h - top - h * (0.09 + shape.bareFoot) - 10) * std::pow(t, 1.15));
     }
     for (int i = 0; i < rows; ++i) {
         double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
         double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
-                           (dice.next() < 0.3 ? dice.range(0.62, 0.8) : dice.range(0.86, 1.1)) +
+                           (dice.next() < 0.35 ? dice.range(0.5, 0.78) : dice.range(0.86, 1.12)) +
                        6;
         bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
                            dice.next() < shape.gaps && t > 0.2};
-        double sideReach[2] = {dice.range(0.8, 1.12), dice.range(0.8, 1.12)};
+        double sideReach[2] = {dice.range(0.65, 1.2), dice.range(0.65, 1.2)};
         double tierDroop[2] = {dice.range(0.6, 1.5), dice.range(0.6, 1.5)};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
@@ -403,9 +419,9 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         // Engelmann spruce: broad, drooping, its lower boughs sweeping the
         // ground in the valley; in the timber taller, its lowest whorls
         // dead and gone so the trunk shows.
-        img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.22}, seed)
+        img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.3}, seed)
                      : Conifer(s, int(270 * std::max(0.8, k)), int(720 * k),
-                               {1.0, 0.65, 13, 0, 0.08}, seed);
+                               {1.0, 0.65, 13, 0, 0.16}, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump
@@ -417,9 +433,9 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         break;
     case TreeKind::Fir:
         // Subalpine fir: a narrow dense spire of many short, stiff whorls.
-        img = timber ? Conifer(s, 180, int(700 * k), {0.85, 0.25, 24, 0.02, 0.05}, seed)
+        img = timber ? Conifer(s, 180, int(700 * k), {0.85, 0.3, 19, 0.03, 0.16}, seed)
                      : Conifer(s, int(170 * std::max(0.8, k)), int(660 * k),
-                               {0.9, 0.3, 21, 0, 0.04}, seed);
+                               {0.9, 0.35, 17, 0.02, 0.14}, seed);
         break;
     case TreeKind::Aspen:
         img = timber ? Aspen(s, 170, 700, seed)

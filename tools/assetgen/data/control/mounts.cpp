@@ -334,7 +334,7 @@ void AddMountSet(SpriteFileBuilder& b) {
         // takes a broader shield.
         double spread = 1.4;
     };
-    const Place bear{art::Species::Bear, 190, 206, 3, 1.9}, elk{art::Species::Elk, 212, 198},
+    const Place bear{art::Species::Bear, 190, 206, 7, 1.5}, elk{art::Species::Elk, 212, 198},
         moose{art::Species::Moose, 234, 134, 8}, ram{art::Species::Ram, 180, 94};
     auto fit = [](const Place& p) {
         return art::MountFitScale(p.species, p.w - 2 * p.margin, AnimalRoom(p.h - p.margin));

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace assetgen::vignette {
 namespace {
@@ -35,9 +37,10 @@ void FurFill(cairo_t* cr, Colour c, double top, double bottom) {
     auto stop = [g](double t, Colour s) {
         cairo_pattern_add_color_stop_rgb(g, t, s.r / 255.0, s.g / 255.0, s.b / 255.0);
     };
-    stop(0, Shade(c, 1.3));
-    stop(0.35, c);
-    stop(1, Shade(c, 0.55));
+    stop(0, Shade(c, 1.15));
+    stop(0.3, Shade(c, 1.05));
+    stop(0.65, c);
+    stop(1, Shade(c, 0.6));
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
@@ -54,7 +57,16 @@ void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, 
     cairo_line_to(cr, mx, my);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
+    SetColour(cr, Shade(c, 0.6));
+    cairo_set_line_width(cr, width * 1.7 + 1.2);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, (x0 + mx) / 2, (y0 + my) / 2);
+    cairo_stroke(cr);
     SetColour(cr, c);
+    cairo_set_line_width(cr, width * 1.7);
+    cairo_move_to(cr, x0, y0 - 0.4);
+    cairo_line_to(cr, (x0 + mx) / 2, (y0 + my) / 2 - 0.4);
+    cairo_stroke(cr);
     cairo_set_line_width(cr, width);
     cairo_move_to(cr, x0, y0 - 0.4);
     cairo_line_to(cr, mx, my - 0.4);
@@ -80,49 +92,58 @@ void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, 
     (void)len;
 }
 
+// The bull's rack from the top of his skull at (hx, hy): the far beam
+// behind, the near one in front, each rising and sweeping back with its
+// tines pointing forward and up.
 void ElkRack(cairo_t* cr, double hx, double hy, double s) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int side = 1; side >= 0; --side) {
-        double dx = side * 6 * s, dy = side * -3 * s;
-        Colour c = side ? Colour{150, 128, 96} : Colour{206, 186, 148};
-        SetColour(cr, side ? Shade(c, 0.8) : Colour{96, 76, 52});
-        cairo_set_line_width(cr, 2.8 * s);
-        cairo_move_to(cr, hx + dx * 0.2, hy);
-        cairo_curve_to(cr, hx - 6 * s + dx, hy - 16 * s + dy, hx - 14 * s + dx, hy - 28 * s + dy,
-                       hx - 26 * s + dx, hy - 36 * s + dy);
-        const double tines[5][3] = {
-            {-3, -7, 12}, {-7, -14, 10}, {-11, -21, 13}, {-17, -28, 10}, {-23, -33, 7}};
-        for (auto& t : tines) {
-            double tx = hx + t[0] * s + dx, ty = hy + t[1] * s + dy;
-            cairo_move_to(cr, tx, ty);
-            cairo_curve_to(cr, tx + t[2] * s * 0.5, ty - t[2] * s * 0.2, tx + t[2] * s * 0.8,
-                           ty - t[2] * s * 0.6, tx + t[2] * s * 0.9, ty - t[2] * s);
-        }
-        cairo_stroke_preserve(cr);
+        const double dx = side * 6 * s, dy = side * -2 * s;
+        const Colour c = side ? Colour{150, 128, 96} : Colour{214, 194, 154};
+        auto beam = [&] {
+            cairo_move_to(cr, hx + dx * 0.3, hy);
+            cairo_curve_to(cr, hx - 2 * s + dx, hy - 14 * s + dy, hx - 8 * s + dx, hy - 28 * s + dy,
+                           hx - 20 * s + dx, hy - 38 * s + dy);
+            const double tines[4][4] = {
+                {-0.5, -4, 10, -8}, {-2, -12, 10, -10}, {-5, -20, 9, -11}, {-10, -28, 7, -10}};
+            for (auto& t : tines) {
+                double tx = hx + t[0] * s + dx, ty = hy + t[1] * s + dy;
+                cairo_move_to(cr, tx, ty);
+                cairo_curve_to(cr, tx + t[2] * s * 0.5, ty + t[3] * s * 0.2, tx + t[2] * s * 0.9,
+                               ty + t[3] * s * 0.6, tx + t[2] * s, ty + t[3] * s);
+            }
+        };
+        beam();
+        SetColour(cr, {70, 54, 36});
+        cairo_set_line_width(cr, 3.4 * s);
+        cairo_stroke(cr);
+        beam();
         SetColour(cr, c);
-        cairo_set_line_width(cr, 1.6 * s);
+        cairo_set_line_width(cr, 2.0 * s);
         cairo_stroke(cr);
     }
 }
 
+// A bull moose's palm rising from the skull at (hx, hy): a short beam, then
+// a broad flat blade fringed with points; the far one shows behind.
 void MoosePalms(cairo_t* cr, double hx, double hy, double s) {
     for (int side = 1; side >= 0; --side) {
-        double dx = side * 8 * s, dy = side * -4 * s;
+        double dx = side * -7 * s, dy = side * -2 * s;
         cairo_save(cr);
         cairo_translate(cr, hx + dx, hy + dy);
         cairo_scale(cr, s, s);
-        // A short beam, then a broad palm fringed with points.
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, -6, -6);
-        cairo_curve_to(cr, -20, -6, -30, -12, -32, -22);
-        const double points[7][2] = {{-30, -30}, {-24, -28}, {-20, -36}, {-14, -30},
-                                     {-8, -38},  {-4, -30},  {2, -34}};
+        cairo_move_to(cr, -2, 1);
+        cairo_line_to(cr, -1, -5);
+        cairo_curve_to(cr, 4, -6, 10, -9, 13, -13); // the brow palm, forward
+        const double points[9][2] = {{10, -16}, {12, -22}, {7, -22},  {8, -29},  {2, -28},
+                                     {1, -35},  {-4, -31}, {-8, -37}, {-11, -31}};
         for (auto& p : points)
             cairo_line_to(cr, p[0], p[1]);
-        cairo_curve_to(cr, 4, -24, 2, -14, -2, -8);
+        cairo_curve_to(cr, -16, -30, -18, -22, -12, -14);
+        cairo_curve_to(cr, -8, -10, -5, -6, -3, 1);
         cairo_close_path(cr);
         cairo_restore(cr);
-        Colour c = side ? Colour{150, 126, 90} : Colour{204, 180, 136};
+        const Colour c = side ? Colour{150, 126, 90} : Colour{206, 182, 138};
         FurFill(cr, c, hy - 38 * s, hy);
         SetColour(cr, {70, 54, 36});
         cairo_set_line_width(cr, 0.9);
@@ -130,34 +151,36 @@ void MoosePalms(cairo_t* cr, double hx, double hy, double s) {
     }
 }
 
-void RamCurl(cairo_t* cr, double hx, double hy, double s) {
-    // A heavy horn sweeping back, down and round in front of the cheek.
+// The ram's heavy horn from the top of the skull, round behind the ear,
+// down and forward past the cheek; (cx, cy) is the middle of the curl.
+void RamCurl(cairo_t* cr, double cx, double cy, double s) {
     const Colour horn{204, 184, 142};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const int steps = 24;
+    const int steps = 28;
+    auto at = [&](double t) {
+        double a = -kPi / 2 - t * kPi * 1.55, r = (11 - t * 5) * s;
+        return std::pair{cx + std::cos(a) * r, cy + std::sin(a) * r};
+    };
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < steps; ++i) {
             double t0 = double(i) / steps, t1 = double(i + 1) / steps;
-            auto at = [&](double t) {
-                double a = -kPi * 0.35 - t * kPi * 1.6, r = (9 - t * 4) * s;
-                return std::pair{hx - 4 * s + std::cos(a) * r, hy - 6 * s + std::sin(a) * r};
-            };
             auto [x0, y0] = at(t0);
             auto [x1, y1] = at(t1);
-            double w = (6.5 - t0 * 4) * s;
-            SetColour(cr, pass == 0 ? Colour{110, 92, 64} : Shade(horn, 1.05 - 0.2 * t0));
-            cairo_set_line_width(cr, pass == 0 ? w + 1.2 : w);
+            double w = (7.5 - t0 * 4.5) * s;
+            SetColour(cr, pass == 0 ? Colour{110, 92, 64} : Shade(horn, 1.08 - 0.25 * t0));
+            cairo_set_line_width(cr, pass == 0 ? w + 1.4 : w);
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
             cairo_stroke(cr);
         }
+    // The rings across the horn.
     SetColour(cr, {120, 100, 70}, 0.8);
-    cairo_set_line_width(cr, 0.6);
-    for (int i = 1; i < 8; ++i) {
-        double a = -kPi * 0.35 - i / 8.0 * kPi * 1.6, r = (9 - i / 8.0 * 4) * s;
-        double cx = hx - 4 * s + std::cos(a) * r, cy = hy - 6 * s + std::sin(a) * r;
-        cairo_move_to(cr, cx - std::cos(a) * 2.5 * s, cy - std::sin(a) * 2.5 * s);
-        cairo_line_to(cr, cx + std::cos(a) * 2.5 * s, cy + std::sin(a) * 2.5 * s);
+    cairo_set_line_width(cr, 0.7);
+    for (int i = 1; i < 9; ++i) {
+        double t = i / 9.0, a = -kPi / 2 - t * kPi * 1.55, half = (3.5 - t * 2) * s;
+        auto [px, py] = at(t);
+        cairo_move_to(cr, px - std::cos(a) * half, py - std::sin(a) * half);
+        cairo_line_to(cr, px + std::cos(a) * half, py + std::sin(a) * half);
     }
     cairo_stroke(cr);
 }
@@ -170,7 +193,7 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     const bool bear = species == Species::Bear;
     auto X = [&](double u) { return x + u * s; };
     auto Y = [&](double v) { return groundY + v * s; };
-    const double hump = bear ? 34 : species == Species::Moose ? 30 : 26;
+    const double hump = bear ? 36 : species == Species::Moose ? 36 : 33;
 
     ContactShadow(cr, X(0), Y(2), 56 * s, 8 * s, 0.5);
     const Colour hoof = bear ? Colour{20, 18, 16} : Colour{34, 28, 24};
@@ -182,24 +205,28 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     Leg(cr, X(16), Y(-8), X(16 + 20 * reach), Y(3 + 3 * reach), legW * 0.9, Shade(coat.legs, 0.75),
         hoof, bear);
 
-    // The body: rump to the left, shoulders to the right.
-    cairo_move_to(cr, X(-46), Y(-2));
-    cairo_curve_to(cr, X(-50), Y(-hump * 0.7), X(-40), Y(-hump), X(-20), Y(-hump * 0.95));
-    cairo_curve_to(cr, X(-2), Y(-hump * 0.9), X(10), Y(-hump * (bear ? 1.0 : 1.12)), X(20),
-                   Y(-hump * 0.95));
-    cairo_curve_to(cr, X(30), Y(-hump * 0.8), X(32), Y(-8), X(26), Y(0));
-    cairo_curve_to(cr, X(10), Y(2), X(-30), Y(2), X(-46), Y(-2));
+    // The body: a round rump to the left, the belly towards us sagging onto
+    // the grass, the withers to the right.
+    cairo_move_to(cr, X(-38), Y(1));
+    cairo_curve_to(cr, X(-50), Y(-1), X(-52), Y(-hump * 0.75), X(-40), Y(-hump * 0.92));
+    cairo_curve_to(cr, X(-28), Y(-hump * 1.02), X(-8), Y(-hump * 0.86), X(6), Y(-hump * 0.9));
+    cairo_curve_to(cr, X(14), Y(-hump * (bear ? 1.0 : 1.12)), X(24), Y(-hump * 1.0), X(28),
+                   Y(-hump * 0.7));
+    cairo_curve_to(cr, X(32), Y(-hump * 0.45), X(32), Y(-6), X(24), Y(1));
+    cairo_curve_to(cr, X(8), Y(4), X(-20), Y(4), X(-38), Y(1));
     cairo_close_path(cr);
-    FurFill(cr, coat.body, Y(-hump * 1.1), Y(2));
+    FurFill(cr, coat.body, Y(-hump * 1.1), Y(3));
     cairo_new_path(cr);
-    if (species == Species::Elk || species == Species::Ram) {
-        // The pale rump patch.
-        cairo_move_to(cr, X(-47), Y(-4));
-        cairo_curve_to(cr, X(-50), Y(-hump * 0.6), X(-44), Y(-hump * 0.9), X(-36), Y(-hump * 0.9));
-        cairo_curve_to(cr, X(-34), Y(-hump * 0.5), X(-38), Y(-6), X(-46), Y(-2));
-        cairo_close_path(cr);
-        FurFill(cr, coat.pale, Y(-hump), Y(0));
-        cairo_new_path(cr);
+    // Volume: the haunch and the shoulder catch the light from above left.
+    for (auto [u, v, r] : {std::tuple{-30.0, -hump * 0.62, 17.0}, {10.0, -hump * 0.68, 15.0}}) {
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(X(u - r * 0.3), Y(v - r * 0.3), 0, X(u), Y(v), r * s);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.85, bear ? 0.12 : 0.2);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.85, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, X(u), Y(v), r * s, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
     // Fur: short strokes along the body, darker along the belly.
     Random rng(std::uint64_t(species) * 31 + 5);
@@ -215,72 +242,94 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     Leg(cr, X(-32), Y(-4), X(-32 + 22 * reach), Y(7 + 4 * reach), legW, coat.legs, hoof, bear);
     Leg(cr, X(12), Y(-4), X(12 + 24 * reach), Y(6 + 4 * reach), legW, coat.legs, hoof, bear);
 
-    // Neck and head stretched out on the ground.
-    const double headX = bear ? 44 : species == Species::Moose ? 50 : 48;
-    cairo_move_to(cr, X(14), Y(-hump * 0.92));
-    cairo_curve_to(cr, X(26), Y(-hump * 0.9), X(34), Y(-hump * 0.55), X(headX - 8), Y(-14));
-    cairo_line_to(cr, X(headX - 8), Y(-2));
-    cairo_curve_to(cr, X(34), Y(-1), X(28), Y(-4), X(22), Y(-8));
+    // The neck, then the head lying on its side on the grass ahead of it.
+    const double headX = bear ? 40 : 45; // the skull's middle
+    cairo_move_to(cr, X(12), Y(-hump * 0.9));
+    cairo_curve_to(cr, X(24), Y(-hump * 0.85), X(30), Y(-hump * 0.5), X(headX - 6), Y(-15));
+    cairo_line_to(cr, X(headX - 6), Y(-1));
+    cairo_curve_to(cr, X(32), Y(0), X(26), Y(-2), X(22), Y(-4));
     cairo_close_path(cr);
     FurFill(cr, species == Species::Elk ? coat.dark : coat.body, Y(-hump), Y(0));
     cairo_new_path(cr);
-    // The head: the skull behind, the muzzle on the ground ahead.
-    const double muzzle = bear ? 12 : species == Species::Moose ? 22 : 17;
-    const double headH = bear ? 14 : 12;
-    cairo_move_to(cr, X(headX - 10), Y(-headH));
-    cairo_curve_to(cr, X(headX - 4), Y(-headH - 3), X(headX + 2), Y(-headH), X(headX + 4),
-                   Y(-headH + 2));
-    if (species == Species::Moose) // the long drooping nose
-        cairo_curve_to(cr, X(headX + 14), Y(-10), X(headX + muzzle), Y(-8), X(headX + muzzle),
-                       Y(-2));
-    else
-        cairo_curve_to(cr, X(headX + 10), Y(-headH * 0.75), X(headX + muzzle), Y(-6),
-                       X(headX + muzzle), Y(-2));
+    if (species == Species::Moose) // the bell under the throat
+    {
+        cairo_move_to(cr, X(headX - 8), Y(-2));
+        cairo_curve_to(cr, X(headX - 10), Y(3), X(headX - 6), Y(6), X(headX - 4), Y(2));
+        cairo_close_path(cr);
+        FurFill(cr, coat.dark, Y(-2), Y(6));
+        cairo_new_path(cr);
+    }
+    // The ear behind the skull (the bear's sit on top, drawn with the head).
+    if (!bear) {
+        cairo_move_to(cr, X(headX - 4), Y(-13));
+        cairo_curve_to(cr, X(headX - 10), Y(-20), X(headX - 14), Y(-22), X(headX - 15), Y(-21));
+        cairo_curve_to(cr, X(headX - 12), Y(-16), X(headX - 8), Y(-11), X(headX - 4), Y(-9));
+        cairo_close_path(cr);
+        FurFill(cr, Shade(coat.body, 0.85), Y(-22), Y(-9));
+        cairo_new_path(cr);
+    }
+    // Skull and muzzle in one outline.
+    const double nose = headX + (bear ? 16 : species == Species::Moose ? 30 : 22);
+    const double crown = bear ? -21 : -17;
+    cairo_move_to(cr, X(headX - 8), Y(-2));
+    cairo_curve_to(cr, X(headX - 10), Y(-10), X(headX - 6), Y(crown), X(headX + 1), Y(crown));
+    if (species == Species::Moose) {
+        // The long face and the overhanging, bulbous nose.
+        cairo_curve_to(cr, X(headX + 10), Y(-15), X(nose - 8), Y(-12), X(nose - 3), Y(-10));
+        cairo_curve_to(cr, X(nose + 2), Y(-9), X(nose + 2), Y(-2), X(nose - 2), Y(-1));
+    } else if (bear) {
+        // A round brow, a short straight muzzle.
+        cairo_curve_to(cr, X(headX + 9), Y(crown), X(headX + 10), Y(-12), X(nose - 4), Y(-9));
+        cairo_curve_to(cr, X(nose), Y(-8), X(nose + 1), Y(-3), X(nose - 1), Y(-1));
+    } else {
+        cairo_curve_to(cr, X(headX + 8), Y(-16), X(nose - 6), Y(-9), X(nose - 1), Y(-6));
+        cairo_curve_to(cr, X(nose + 1), Y(-5), X(nose + 1), Y(-1), X(nose - 2), Y(-1));
+    }
     cairo_line_to(cr, X(headX - 8), Y(0));
     cairo_close_path(cr);
-    FurFill(cr, species == Species::Moose ? coat.dark : coat.body, Y(-headH - 3), Y(0));
+    FurFill(cr, species == Species::Elk ? Shade(coat.dark, 1.15) : coat.body, Y(crown), Y(0));
     cairo_new_path(cr);
     if (bear || species == Species::Ram) {
         // The lighter muzzle.
-        cairo_save(cr);
-        cairo_translate(cr, X(headX + muzzle - 4), Y(-4));
-        cairo_scale(cr, 5 * s, 3.5 * s);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        FurFill(cr, coat.pale, Y(-8), Y(0));
-        cairo_new_path(cr);
-    }
-    // Nose, closed eye, ear.
-    SetColour(cr, {14, 12, 12});
-    cairo_arc(cr, X(headX + muzzle - 0.8), Y(-3.2), 1.3 * s + 0.4, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 0.9);
-    cairo_move_to(cr, X(headX + 1), Y(-headH + 4.5));
-    cairo_line_to(cr, X(headX + 4), Y(-headH + 5));
-    cairo_stroke(cr);
-    if (bear) {
-        for (double ex : {-7.0, -1.0}) {
-            cairo_arc(cr, X(headX + ex), Y(-headH - 1), 3.2 * s, 0, 2 * kPi);
-            FurFill(cr, coat.body, Y(-headH - 5), Y(-headH + 2));
-            cairo_new_path(cr);
-        }
-    } else {
-        cairo_move_to(cr, X(headX - 6), Y(-headH + 1));
-        cairo_line_to(cr, X(headX - 15), Y(-headH - 6));
-        cairo_line_to(cr, X(headX - 9), Y(-headH + 3));
+        cairo_move_to(cr, X(nose - 10), Y(-9));
+        cairo_curve_to(cr, X(nose - 3), Y(-9.5), X(nose + 1), Y(-5), X(nose - 1), Y(-1));
+        cairo_line_to(cr, X(nose - 11), Y(-1));
         cairo_close_path(cr);
-        FurFill(cr, Shade(coat.body, 0.9), Y(-headH - 6), Y(-headH + 3));
+        FurFill(cr, coat.pale, Y(-10), Y(0));
         cairo_new_path(cr);
     }
+    if (bear) {
+        for (double ex : {-6.0, 2.0}) {
+            cairo_arc(cr, X(headX + ex), Y(crown + 1), 4.2 * s, 0, 2 * kPi);
+            FurFill(cr, coat.body, Y(crown - 4), Y(crown + 4));
+            cairo_new_path(cr);
+            cairo_arc(cr, X(headX + ex), Y(crown + 1.5), 2 * s, 0, 2 * kPi);
+            SetColour(cr, Shade(coat.pale, 0.6));
+            cairo_fill(cr);
+        }
+    }
+    // Nose, a closed eye.
+    SetColour(cr, {14, 12, 12});
+    cairo_save(cr);
+    cairo_translate(cr, X(nose - 1.5), Y(-4));
+    cairo_scale(cr, 2 * s + 0.3, 1.6 * s + 0.3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, X(headX + 2), Y(-11));
+    cairo_line_to(cr, X(headX + 5.5), Y(-10.5));
+    cairo_stroke(cr);
+    // Antlers, palms or horns from the top of the skull.
     switch (species) {
     case Species::Elk:
-        ElkRack(cr, X(headX - 4), Y(-headH), s);
+        ElkRack(cr, X(headX + 1), Y(crown + 1), s);
         break;
     case Species::Moose:
-        MoosePalms(cr, X(headX - 4), Y(-headH), s);
+        MoosePalms(cr, X(headX + 1), Y(crown + 1), s);
         break;
     case Species::Ram:
-        RamCurl(cr, X(headX - 2), Y(-headH + 6), s);
+        RamCurl(cr, X(headX - 5), Y(-9), s);
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace assetgen {
 namespace {
@@ -391,13 +392,13 @@ void Paint(Canvas& canvas, int id) {
         LadderStand(cr, 128, 136, 56);
         GrassTufts(cr, 120, kH, {100, 140, 60}, 40, seed + 3);
         break;
-    case 42: // hoof prints in mud
-        Backdrop(Land::Valley, 42, seed);
-        Willows(cr, 30, 52, 44, 24, seed + 1);
-        Willows(cr, 150, 50, 36, 18, seed + 2);
-        MudPatch(cr, 92, 100, 96, 38, seed + 3);
-        HoofTrail(cr, 54, 130, 132, 72, 6, 20, 9, {116, 90, 60});
-        GrassTufts(cr, 124, kH, {104, 150, 60}, 30, seed + 4);
+    case 42: // hoof prints in mud, close by
+        Backdrop(Land::Valley, 30, seed);
+        Willows(cr, 24, 40, 40, 18, seed + 1);
+        Willows(cr, 156, 38, 34, 14, seed + 2);
+        MudPatch(cr, 90, 92, 100, 44, seed + 3);
+        HoofTrail(cr, 62, 128, 124, 64, 5, 30, 13, {116, 90, 60});
+        GrassTufts(cr, 126, kH, {104, 150, 60}, 24, seed + 4);
         break;
     case 43: { // game trail
         Backdrop(Land::Valley, 54, seed);
@@ -409,128 +410,190 @@ void Paint(Canvas& canvas, int id) {
         cairo_curve_to(cr, 170, 96, 118, 118, 96, kH);
         cairo_close_path(cr);
         Gradient(cr, 55, kH, {150, 130, 90}, {128, 100, 66});
-        HoofTrail(cr, 64, 134, 106, 70, 6, 10, 4, {140, 116, 80});
+        HoofTrail(cr, 64, 134, 106, 70, 6, 16, 6, {140, 116, 80});
         GrassTufts(cr, 56, kH, {104, 150, 60}, 120, seed + 5);
         Aspen(cr, 160, 70, 40, seed + 6, false);
         Aspen(cr, 170, 74, 46, seed + 7, false);
         break;
     }
     case 44: { // rubbed sapling
-        Backdrop(Land::Timber, 50, seed);
-        Spruce(cr, 28, 96, 80, seed + 1);
-        // The sapling: bark stripped off its middle, shreds hanging.
-        const double x = 96, w = 8;
-        ContactShadow(cr, x + 4, 132, 16, 3, 0.5);
-        cairo_save(cr);
-        cairo_rectangle(cr, x - w / 2, 0, w, 132);
-        cairo_clip(cr);
-        Trunk(cr, x - w / 2, w, {120, 94, 70}, {62, 46, 34});
-        cairo_restore(cr);
-        cairo_rectangle(cr, x - w / 2 - 1, 50, w + 2, 48);
-        cairo_pattern_t* wood = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-        cairo_pattern_add_color_stop_rgb(wood, 0, 0.98, 0.92, 0.78);
-        cairo_pattern_add_color_stop_rgb(wood, 1, 0.78, 0.66, 0.48);
+        Backdrop(Land::Timber, 46, seed);
+        Spruce(cr, 24, 86, 70, seed + 1);
+        // A young pine: the bark torn off its stem at an elk's antler height,
+        // shreds hanging, the pale wood bare, broken twigs below.
+        const double x = 100, foot = 132, top = 22;
+        ContactShadow(cr, x + 6, foot, 20, 3, 0.45);
+        for (int i = 0; i < 7; ++i) { // its sparse whorls of branches
+            double by = top + 8 + i * 9, half = 10 + i * 4;
+            if (by > 70)
+                break;
+            SetColour(cr, {40, 80, 48});
+            cairo_move_to(cr, x, by - 6);
+            cairo_line_to(cr, x - half, by + 2);
+            cairo_line_to(cr, x + half, by + 2);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            SetColour(cr, {76, 118, 70}, 0.8);
+            cairo_move_to(cr, x, by - 6);
+            cairo_line_to(cr, x - half, by + 2);
+            cairo_line_to(cr, x - half * 0.3, by);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        FillVertical(cr, x - 3, top, 6, foot - top, {110, 84, 60}, {70, 50, 34});
+        const double rub0 = 74, rub1 = 112;
+        cairo_rectangle(cr, x - 3.5, rub0, 7, rub1 - rub0);
+        cairo_pattern_t* wood = cairo_pattern_create_linear(x - 3.5, 0, x + 3.5, 0);
+        cairo_pattern_add_color_stop_rgb(wood, 0, 0.98, 0.92, 0.76);
+        cairo_pattern_add_color_stop_rgb(wood, 1, 0.76, 0.62, 0.44);
         cairo_set_source(cr, wood);
         cairo_fill(cr);
         cairo_pattern_destroy(wood);
-        SetColour(cr, {120, 94, 70});
-        cairo_set_line_width(cr, 1.2);
         Random rng(seed + 2);
-        for (int i = 0; i < 9; ++i) {
-            double sx = x - w / 2 + rng.uniform(0, w), sy = rng.uniform(48, 96);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 12; ++i) {
+            double sx = x + rng.uniform(-3.5, 3.5), sy = rub0 + rng.uniform(-2, 6);
+            double len = rng.uniform(8, 22), sway = rng.uniform(-5, 5);
+            SetColour(cr, i % 3 ? Colour{112, 84, 58} : Colour{170, 140, 100});
+            cairo_set_line_width(cr, rng.uniform(1, 2));
             cairo_move_to(cr, sx, sy);
-            cairo_curve_to(cr, sx + rng.uniform(-3, 3), sy + 4, sx + rng.uniform(-5, 5), sy + 8,
-                           sx + rng.uniform(-6, 6), sy + rng.uniform(8, 16));
+            cairo_curve_to(cr, sx + sway * 0.3, sy + len * 0.4, sx + sway, sy + len * 0.7,
+                           sx + sway * 1.2, sy + len);
+            cairo_stroke(cr);
+        }
+        SetColour(cr, {180, 150, 110}, 0.7); // scraped grooves along the wood
+        cairo_set_line_width(cr, 0.7);
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, x - 2 + i * 1.4, rub0 + 8);
+            cairo_line_to(cr, x - 2.5 + i * 1.4, rub1 - 4);
         }
         cairo_stroke(cr);
-        // Broken twigs and bark on the ground.
-        for (int i = 0; i < 14; ++i) {
-            SetColour(cr, i % 2 ? Colour{230, 214, 180} : Colour{110, 84, 60});
-            double sx = x + rng.uniform(-22, 22), sy = 130 + rng.uniform(-4, 6);
+        for (int i = 0; i < 16; ++i) {
+            SetColour(cr, i % 2 ? Colour{232, 214, 176} : Colour{110, 84, 60});
+            double sx = x + rng.uniform(-26, 26), sy = foot + rng.uniform(-3, 6);
+            cairo_set_line_width(cr, 1.2);
             cairo_move_to(cr, sx, sy);
-            cairo_line_to(cr, sx + rng.uniform(-6, 6), sy + rng.uniform(-1, 1));
+            cairo_line_to(cr, sx + rng.uniform(-7, 7), sy + rng.uniform(-1.5, 1.5));
             cairo_stroke(cr);
         }
-        // A few twigs of green left up top.
-        for (int i = 0; i < 6; ++i) {
-            double ty = 8 + i * 7;
-            SetColour(cr, {62, 46, 34});
-            cairo_move_to(cr, x, ty);
-            cairo_line_to(cr, x + (i % 2 ? 14 : -14), ty - 4);
-            cairo_stroke(cr);
-            SetColour(cr, {50, 96, 56});
-            Ellipse(cr, x + (i % 2 ? 14 : -14), ty - 4, 6, 2.5);
-            cairo_fill(cr);
-        }
-        GrassTufts(cr, 110, kH, {90, 130, 52}, 40, seed + 3);
+        GrassTufts(cr, 118, kH, {90, 130, 52}, 40, seed + 3);
         break;
     }
-    case 45: // tracks in snow
-        Backdrop(Land::Alpine, 52, seed);
-        Spruce(cr, 20, 62, 26, seed + 1, true);
-        Spruce(cr, 160, 60, 22, seed + 2, true);
-        for (int i = 8; i >= 0; --i) {
-            double t = i / 8.0;
-            double x = 60 + t * 60 + std::sin(t * 5) * 14 + (i % 2 ? 5 : -5) * (1 - t);
-            double y = 134 - t * 74, size = 18 - t * 13;
-            // A hole punched in the crust: shadow on its far wall, a lit near lip.
+    case 45: // tracks in snow, dragged between, blood beside them
+        Backdrop(Land::Alpine, 40, seed);
+        Spruce(cr, 16, 52, 30, seed + 1, true);
+        Spruce(cr, 164, 50, 26, seed + 2, true);
+        for (int i = 7; i >= 0; --i) {
+            double t = i / 7.0;
+            double x = 66 + t * 50 + std::sin(t * 5) * 12 + (i % 2 ? 7 : -7) * (1 - t * 0.7);
+            double y = 134 - t * 84, size = 30 - t * 22;
+            // The hole in the crust, its far wall in blue shade, the drag of
+            // the hoof into it, and the print's two toes in its floor.
             SetColour(cr, {255, 255, 255});
-            Ellipse(cr, x + 0.5, y + size * 0.08, size * 0.46, size * 0.24);
+            Ellipse(cr, x + 0.6, y + size * 0.1, size * 0.36, size * 0.2);
             cairo_fill(cr);
-            SetColour(cr, {128, 146, 190});
-            Ellipse(cr, x, y, size * 0.42, size * 0.21);
+            SetColour(cr, {150, 168, 206});
+            Ellipse(cr, x, y - size * 0.06, size * 0.3, size * 0.2);
             cairo_fill(cr);
-            SetColour(cr, {86, 102, 150});
-            Ellipse(cr, x - 0.3, y - size * 0.06, size * 0.3, size * 0.12);
+            SetColour(cr, {120, 138, 184});
+            Ellipse(cr, x, y - size * 0.1, size * 0.22, size * 0.12);
             cairo_fill(cr);
+            if (size > 14)
+                HoofPrint(cr, x, y + size * 0.02, size * 0.38, 0, 0.6, {170, 186, 222});
         }
-        BloodDrops(cr, 70, 128, 112, 70, 8, seed + 3);
+        BloodDrops(cr, 80, 128, 118, 60, 9, seed + 3);
         grain = 0.08;
         break;
-    case 46: { // dug-up ground
-        Backdrop(Land::Timber, 46, seed);
-        Spruce(cr, 150, 100, 70, seed + 1);
-        MudPatch(cr, 84, 108, 80, 26, seed + 2);
+    case 46: { // dug-up ground: sod torn up, clods thrown, a log ripped open
+        Backdrop(Land::Timber, 36, seed);
+        Spruce(cr, 160, 80, 60, seed + 1);
         Random rng(seed + 3);
-        for (int i = 0; i < 22; ++i) {
-            double x = 84 + rng.uniform(-70, 70), y = 108 + rng.uniform(-20, 22);
-            double r = 2 + (y - 80) / 12 * rng.uniform(0.6, 1.2);
+        // Holes of fresh dark earth.
+        for (auto [hx, hy, hr] : {std::tuple{70.0, 100.0, 30.0}, {124.0, 86.0, 20.0}}) {
+            Blob(cr, hx, hy, hr + 4, hr * 0.42 + 3, seed + std::uint64_t(hx));
+            SetColour(cr, {120, 92, 60});
+            cairo_fill(cr);
+            Blob(cr, hx, hy, hr, hr * 0.4, seed + std::uint64_t(hx) + 1);
+            Gradient(cr, hy - hr * 0.4, hy + hr * 0.4, {40, 26, 16}, {86, 62, 40});
+        }
+        // Slabs of sod flipped over: roots and earth up, grass under the edge.
+        for (int i = 0; i < 7; ++i) {
+            double x = rng.uniform(16, 160), y = rng.uniform(64, 134);
+            double w = 8 + (y - 60) / 6, h = w * 0.4;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, rng.uniform(-0.6, 0.6));
+            cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+            Gradient(cr, -h / 2, h / 2, {128, 96, 62}, {78, 56, 36});
+            SetColour(cr, {84, 128, 56});
+            cairo_rectangle(cr, -w / 2, h / 2 - 1, w, 1.6);
+            cairo_fill(cr);
+            SetColour(cr, {170, 140, 100}, 0.8);
+            cairo_set_line_width(cr, 0.6);
+            for (int r = 0; r < 4; ++r) {
+                cairo_move_to(cr, -w / 2 + r * w / 4 + 1, -h / 2);
+                cairo_line_to(cr, -w / 2 + r * w / 4 + 2, -h / 2 - 2);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        for (int i = 0; i < 30; ++i) { // clods thrown about
+            double x = rng.uniform(10, 170), y = rng.uniform(60, 136);
+            double r = 1 + (y - 56) / 30 * rng.uniform(0.6, 1.2);
             SetColour(cr, {64, 44, 28});
             Ellipse(cr, x, y, r, r * 0.7);
             cairo_fill(cr);
-            SetColour(cr, {140, 108, 72});
-            Ellipse(cr, x - r * 0.25, y - r * 0.25, r * 0.6, r * 0.35);
+            SetColour(cr, {150, 116, 78});
+            Ellipse(cr, x - r * 0.3, y - r * 0.3, r * 0.5, r * 0.3);
             cairo_fill(cr);
-            if (i % 4 == 0) // torn sod with grass on it
-                Tuft(cr, x, y - r * 0.4, r * 1.5, {100, 140, 60}, seed + i);
         }
-        Log(cr, 16, 72, 84, 6, seed + 4);
-        Pellets(cr, 124, 122, 3.2, 9, seed + 5);
+        // A rotten log torn open: pale punky wood spilling out.
+        Log(cr, 104, 160, 118, 7, seed + 4);
+        for (int i = 0; i < 10; ++i) {
+            SetColour(cr, {214, 176, 120});
+            Ellipse(cr, 100 + rng.uniform(-6, 30), 128 + rng.uniform(0, 8), rng.uniform(1.5, 3),
+                    rng.uniform(1, 1.8));
+            cairo_fill(cr);
+        }
+        Pellets(cr, 36, 128, 3.2, 8, seed + 5);
         break;
     }
     case 47: { // claw marks on an aspen
         Backdrop(Land::Timber, 60, seed);
         Aspen(cr, 20, 100, 70, seed + 1, true);
         Aspen(cr, 160, 96, 60, seed + 2, true);
-        const double x = 66, w = 46;
-        ContactShadow(cr, x + w / 2 + 6, 138, 34, 4, 0.5);
+        const double x = 60, w = 56;
+        ContactShadow(cr, x + w / 2 + 6, 138, 38, 4, 0.5);
         Trunk(cr, x, w, {240, 238, 226}, {150, 146, 134});
         Random rng(seed + 3);
-        for (int i = 0; i < 12; ++i) {
-            double ey = rng.uniform(4, 130), ex = x + rng.uniform(4, w - 14);
+        for (int i = 0; i < 10; ++i) { // the aspen's own dark eyes
+            double ey = rng.uniform(4, 130), ex = x + rng.uniform(6, w - 16);
             SetColour(cr, {46, 42, 38});
-            Ellipse(cr, ex + 5, ey, rng.uniform(3, 6), 1.2);
+            Ellipse(cr, ex + 5, ey, rng.uniform(3, 5), 1.1);
             cairo_fill(cr);
         }
-        // Four scars raked down and to the left, black and swollen at their edges.
-        for (int k = 0; k < 4; ++k) {
-            double sx = x + 18 + k * 6.5, sy = 30 + k * 2;
-            for (int pass = 0; pass < 2; ++pass) {
-                SetColour(cr, pass ? Colour{30, 26, 22} : Colour{90, 82, 70});
-                cairo_set_line_width(cr, pass ? 1.8 : 3.4);
-                cairo_move_to(cr, sx, sy);
-                cairo_curve_to(cr, sx - 2, sy + 20, sx - 6, sy + 40, sx - 9, sy + 62);
-                cairo_stroke(cr);
+        // Two rakes of four claws slanting down to the left: each gouge a
+        // dark groove with the pale green inner bark torn open along it and
+        // a curl of bark lifted at its foot.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (auto [rx, ry] : {std::pair{x + 30.0, 16.0}, {x + 40.0, 66.0}}) {
+            for (int k = 0; k < 4; ++k) {
+                double sx = rx + k * 5.5, sy = ry + k * 1.5, ex = sx - 22, ey = sy + 40;
+                const Colour widths[3] = {{176, 196, 150}, {40, 34, 28}, {96, 70, 50}};
+                const double lw[3] = {4.2, 2.2, 0.8};
+                for (int pass = 0; pass < 3; ++pass) {
+                    SetColour(cr, widths[pass]);
+                    cairo_set_line_width(cr, lw[pass]);
+                    cairo_move_to(cr, sx, sy);
+                    cairo_curve_to(cr, sx - 6, sy + 12, ex + 6, ey - 14, ex, ey);
+                    cairo_stroke(cr);
+                }
+                SetColour(cr, {224, 220, 200});
+                cairo_move_to(cr, ex - 1, ey);
+                cairo_curve_to(cr, ex - 5, ey + 2, ex - 5, ey + 6, ex - 2, ey + 7);
+                cairo_line_to(cr, ex + 1, ey + 2);
+                cairo_close_path(cr);
+                cairo_fill(cr);
             }
         }
         SetColour(cr, {60, 56, 50}, 0.8);
@@ -582,13 +645,24 @@ void Paint(Canvas& canvas, int id) {
         DownedAnimal(cr, Species::Elk, 80, 118, 112);
         GrassTufts(cr, 116, kH, {90, 130, 52}, 40, seed + 2);
         break;
-    case 53: // blood trail
-        Backdrop(Land::Sage, 56, seed);
-        Rock(cr, 44, 124, 34, 16, seed + 1);
-        BloodDrops(cr, 60, 134, 120, 68, 12, seed + 2);
+    case 53: // blood trail over the sage
+        Backdrop(Land::Sage, 44, seed);
+        Rock(cr, 46, 126, 38, 18, seed + 1);
+        BloodDrops(cr, 70, 134, 128, 58, 12, seed + 2);
+        // Smears on the rock and drips on a sage bush, pointing the way.
         SetColour(cr, {150, 14, 12});
-        Ellipse(cr, 40, 110, 3, 1.5);
+        cairo_move_to(cr, 34, 114);
+        cairo_curve_to(cr, 40, 112, 50, 112, 58, 114);
+        cairo_curve_to(cr, 50, 116, 40, 117, 34, 114);
         cairo_fill(cr);
+        SageBush(cr, 112, 104, 16, seed + 3);
+        for (auto [dx, dy] : {std::pair{106.0, 96.0}, {114.0, 94.0}, {118.0, 99.0}}) {
+            SetColour(cr, {160, 16, 12});
+            cairo_move_to(cr, dx, dy - 2.5);
+            cairo_curve_to(cr, dx + 1.8, dy, dx + 1.2, dy + 1.6, dx, dy + 1.6);
+            cairo_curve_to(cr, dx - 1.2, dy + 1.6, dx - 1.8, dy, dx, dy - 2.5);
+            cairo_fill(cr);
+        }
         break;
     case 54: // nothing of note: a quiet valley
         Backdrop(Land::Valley, 58, seed);
@@ -599,10 +673,10 @@ void Paint(Canvas& canvas, int id) {
         Spruce(cr, 8, 90, 60, seed + 5);
         GrassTufts(cr, 110, kH, {104, 150, 60}, 50, seed + 6);
         break;
-    case 55: // droppings
-        Backdrop(Land::Valley, 44, seed);
-        Pellets(cr, 90, 104, 4.2, 22, seed + 1);
-        GrassTufts(cr, 96, kH, {104, 150, 60}, 40, seed + 2);
+    case 55: // droppings, close by
+        Backdrop(Land::Valley, 30, seed);
+        Pellets(cr, 92, 100, 7.5, 26, seed + 1);
+        GrassTufts(cr, 108, kH, {104, 150, 60}, 30, seed + 2);
         break;
     case 56: // your bear
         Backdrop(Land::Timber, 52, seed);
@@ -618,42 +692,105 @@ void Paint(Canvas& canvas, int id) {
         grain = 0.08;
         break;
     case 58: { // bedding ground on a ledge
-        Backdrop(Land::Alpine, 48, seed);
-        // A rock face behind the ledge.
-        cairo_move_to(cr, 0, 48);
-        cairo_line_to(cr, 30, 30);
-        cairo_line_to(cr, 70, 40);
-        cairo_line_to(cr, 120, 24);
-        cairo_line_to(cr, kW, 36);
-        cairo_line_to(cr, kW, 84);
-        cairo_line_to(cr, 0, 84);
+        Backdrop(Land::Alpine, 40, seed);
+        // A rock face behind the ledge, its cracks and shade.
+        cairo_move_to(cr, 0, 44);
+        cairo_line_to(cr, 30, 28);
+        cairo_line_to(cr, 70, 38);
+        cairo_line_to(cr, 120, 22);
+        cairo_line_to(cr, kW, 34);
+        cairo_line_to(cr, kW, 76);
+        cairo_line_to(cr, 0, 76);
         cairo_close_path(cr);
-        Gradient(cr, 24, 84, {150, 144, 136}, {96, 90, 86});
-        Rock(cr, 30, 84, 50, 30, seed + 1, true);
-        Rock(cr, 148, 84, 60, 34, seed + 2, true);
-        // The ledge: trampled ground with oval beds pressed into it.
-        cairo_rectangle(cr, 0, 84, kW, kH - 84);
-        Gradient(cr, 84, kH, {150, 134, 104}, {122, 104, 78});
-        GrassTufts(cr, 86, kH, {160, 140, 90}, 70, seed + 3);
-        const double beds[3][3] = {{52, 104, 20}, {122, 100, 18}, {88, 124, 26}};
+        Gradient(cr, 22, 76, {156, 148, 138}, {100, 94, 88});
+        SetColour(cr, {70, 64, 60}, 0.7);
+        cairo_set_line_width(cr, 1);
+        for (double cx : {40.0, 96.0, 150.0}) {
+            cairo_move_to(cr, cx, 36);
+            cairo_line_to(cr, cx + 4, 56);
+            cairo_line_to(cr, cx - 2, 76);
+        }
+        cairo_stroke(cr);
+        Rock(cr, 20, 80, 34, 16, seed + 1, true);
+        Rock(cr, 160, 80, 40, 18, seed + 2, true);
+        // The ledge: gravel and bunch grass, three beds scraped into it:
+        // shallow, ragged, loose earth kicked out at their ends, hair in them.
+        cairo_rectangle(cr, 0, 76, kW, kH - 76);
+        Gradient(cr, 76, kH, {156, 140, 108}, {128, 110, 82});
+        GrassTufts(cr, 78, kH, {160, 140, 90}, 60, seed + 3);
+        Random rng(seed + 5);
+        const double beds[3][3] = {{52, 96, 24}, {126, 92, 20}, {92, 120, 32}};
         for (auto [bx, by, br] : beds) {
-            SetColour(cr, {96, 80, 58});
-            Ellipse(cr, bx, by, br, br * 0.32);
+            Blob(cr, bx, by, br * 1.1, br * 0.34, seed + std::uint64_t(bx));
+            SetColour(cr, {176, 158, 122});
             cairo_fill(cr);
-            SetColour(cr, {176, 160, 128});
-            Ellipse(cr, bx + 1, by + br * 0.06, br * 0.86, br * 0.22);
+            Blob(cr, bx, by + 1, br * 0.9, br * 0.26, seed + std::uint64_t(bx) + 7);
+            Gradient(cr, by - br * 0.26, by + br * 0.26, {112, 94, 70}, {150, 132, 100});
+            for (int i = 0; i < 6; ++i) { // kicked-out earth at the ends
+                double side = i % 2 ? 1 : -1;
+                SetColour(cr, {118, 98, 72});
+                Ellipse(cr, bx + side * br * rng.uniform(0.9, 1.25), by + rng.uniform(-2, 2),
+                        rng.uniform(1, 2.5), rng.uniform(0.6, 1.2));
+                cairo_fill(cr);
+            }
+            SetColour(cr, {210, 200, 176}); // tufts of shed hair
+            for (int i = 0; i < 3; ++i)
+                cairo_rectangle(cr, bx + rng.uniform(-br * 0.5, br * 0.5),
+                                by + rng.uniform(-br * 0.1, br * 0.15), 2, 1);
             cairo_fill(cr);
         }
-        Pellets(cr, 150, 124, 2.4, 8, seed + 4);
+        Pellets(cr, 150, 124, 2.6, 9, seed + 4);
         break;
     }
-    case 59: // browsed willows
-        Backdrop(Land::Valley, 50, seed);
-        Creek(cr, 50, kH, seed + 1);
-        Willows(cr, 50, 118, 70, 70, seed + 2, true);
-        Willows(cr, 136, 96, 56, 48, seed + 3, true);
-        GrassTufts(cr, 112, kH, {104, 150, 60}, 40, seed + 4);
+    case 59: { // browsed willows, close: the stems' tips bitten off
+        Backdrop(Land::Valley, 40, seed);
+        Creek(cr, 40, kH, seed + 1);
+        Willows(cr, 150, 70, 36, 20, seed + 2, true);
+        // Three stems close up: leaves only low down, the tips snapped off
+        // at a slant, pale wood and frayed bark where the moose bit.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const double stems[3][4] = {{44, 136, 30, 40}, {62, 136, 70, 30}, {82, 136, 96, 46}};
+        for (auto [bx, by, tx, ty] : stems) {
+            SetColour(cr, {96, 44, 30});
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, bx, by);
+            cairo_curve_to(cr, bx, by - 40, tx, ty + 40, tx, ty);
+            cairo_stroke(cr);
+            SetColour(cr, {150, 80, 52});
+            cairo_set_line_width(cr, 1.4);
+            cairo_move_to(cr, bx - 1, by);
+            cairo_curve_to(cr, bx - 1, by - 40, tx - 1, ty + 40, tx - 1, ty);
+            cairo_stroke(cr);
+            // The bitten end.
+            SetColour(cr, {236, 218, 170});
+            cairo_move_to(cr, tx - 3, ty + 2);
+            cairo_line_to(cr, tx + 2.5, ty - 2);
+            cairo_line_to(cr, tx + 3, ty + 1);
+            cairo_line_to(cr, tx - 2, ty + 4);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            SetColour(cr, {120, 60, 40});
+            cairo_set_line_width(cr, 0.8);
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, tx - 2 + k * 2, ty + 2 - k);
+                cairo_line_to(cr, tx - 3 + k * 2.5, ty + 6 - k);
+            }
+            cairo_stroke(cr);
+            for (int k = 0; k < 5; ++k) { // the few leaves left, low down
+                double t = 0.62 + k * 0.07;
+                double lx = bx + (tx - bx) * (1 - t) * 0.6, ly = by + (ty - by) * (1 - t);
+                cairo_save(cr);
+                cairo_translate(cr, lx + (k % 2 ? 4 : -4), ly);
+                cairo_rotate(cr, k % 2 ? 0.8 : -0.8);
+                SetColour(cr, {118, 146, 84});
+                Ellipse(cr, 0, 0, 1.8, 6);
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+        }
+        GrassTufts(cr, 112, kH, {104, 150, 60}, 30, seed + 4);
         break;
+    }
     case 60: { // target range
         Backdrop(Land::Range, 60, seed);
         // The backstop berm.

@@ -1,6 +1,5 @@
 #include "tools/assetgen/data/overhead/vignette.h"
 
-#include "tools/assetgen/data/pictures/landscape.h"
 #include "tools/assetgen/map/random.h"
 
 #include <algorithm>
@@ -58,12 +57,70 @@ void Sky(cairo_t* cr, double horizon, std::uint64_t seed) {
               rng.uniform(34, 60), seed * 7 + i);
 }
 
-// The far peaks: a hazy blue range with snow, its foot fading into the air.
+// The far peaks: a hazy blue range with snow, lit from the left, each
+// peak's right flank in shade down to the valley beside it, the range's
+// foot fading into the air.
 void FarPeaks(cairo_t* cr, double horizon, double height, bool winter, std::uint64_t seed) {
-    const double base = horizon - 4;
-    paint::Mountains(cr, kW, horizon + 2, base, height,
-                     winter ? Colour{150, 160, 190} : Colour{128, 138, 170},
-                     winter ? base - height * 0.35 : base - height * 0.62, seed);
+    const double base = horizon - 2;
+    Random rng(seed);
+    struct Peak {
+        double x, top, slope;
+    };
+    std::vector<Peak> peaks;
+    for (double px = rng.uniform(-20, 10); px < kW + 30; px += rng.uniform(28, 52))
+        peaks.push_back({px, base - height * rng.uniform(0.45, 1.0), rng.uniform(0.7, 1.3)});
+    auto ridge = [&](double x) {
+        double y = base;
+        for (const Peak& p : peaks)
+            y = std::min(y, p.top + std::abs(x - p.x) * p.slope);
+        return y + 3 * (FractalNoise(x / 9.0, 1.5, seed, 3) - 0.5);
+    };
+    auto outline = [&] {
+        cairo_move_to(cr, 0, base + 4);
+        for (double x = 0; x <= kW; x += 1.5)
+            cairo_line_to(cr, x, ridge(x));
+        cairo_line_to(cr, kW, base + 4);
+        cairo_close_path(cr);
+    };
+    const Colour rock = winter ? Colour{150, 160, 190} : Colour{128, 138, 172};
+    outline();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - height, 0, base);
+    Stop(g, 0, Shade(rock, 1.1));
+    Stop(g, 1, Shade(rock, 0.92));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_save(cr);
+    outline();
+    cairo_clip(cr);
+    // Snow above a ragged line, lower in winter.
+    const double snowLine = base - height * (winter ? 0.3 : 0.55);
+    cairo_move_to(cr, 0, base - height - 4);
+    cairo_line_to(cr, kW, base - height - 4);
+    for (double x = kW; x >= 0; x -= 2)
+        cairo_line_to(cr, x,
+                      snowLine + 7 * (ValueNoise(x / 5.0, 3.5, seed + 1) - 0.3) +
+                          (ridge(x) - (base - height)) * 0.25);
+    cairo_close_path(cr);
+    SetColour(cr, {238, 242, 250});
+    cairo_fill(cr);
+    // Each peak's shaded flank: from its summit down its right-hand ridge.
+    for (const Peak& p : peaks) {
+        if (std::abs(ridge(p.x) - p.top) > 4)
+            continue; // hidden behind a higher neighbour
+        cairo_move_to(cr, p.x, p.top);
+        double x = p.x;
+        while (x < kW + 2 && ridge(x + 2) >= ridge(x) - 0.3 && x < p.x + 60) {
+            x += 2;
+            cairo_line_to(cr, x, ridge(x));
+        }
+        cairo_line_to(cr, x - (x - p.x) * 0.3, base + 4);
+        cairo_line_to(cr, p.x - 2, base + 4);
+        cairo_close_path(cr);
+        SetColour(cr, {40, 50, 96}, 0.28);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
     cairo_pattern_t* haze = cairo_pattern_create_linear(0, base - height * 0.5, 0, horizon + 2);
     Stop(haze, 0, {170, 196, 226}, 0);
     Stop(haze, 1, {170, 196, 226}, 0.75);
@@ -220,7 +277,7 @@ void Ground(cairo_t* cr, Land land, double y0, std::uint64_t seed) {
             cairo_stroke(cr);
         }
         // Dry stems poking through the crust.
-        GrassTufts(cr, y0 + 4, kH, {160, 132, 84}, 28, seed + 2);
+        GrassTufts(cr, y0 + 4, kH, {150, 126, 84}, 14, seed + 2);
         break;
     }
     case Land::Range: {
@@ -306,22 +363,29 @@ void Flowers(cairo_t* cr, double y0, double y1, int count, std::uint64_t seed) {
 }
 
 void SageBush(cairo_t* cr, double x, double baseY, double size, std::uint64_t seed) {
-    ContactShadow(cr, x + size * 0.15, baseY, size * 0.7, size * 0.16, 0.22);
-    const Colour leaf{116, 138, 100};
-    int dabs = 4 + int(size / 2);
+    // A silvery-green mound of small leaf clusters on twiggy dark stems,
+    // ragged along its top, a little shade in its lee.
+    ContactShadow(cr, x + size * 0.2, baseY, size * 0.65, size * 0.12, 0.18);
+    const Colour leaf{108, 134, 84}, silver{168, 184, 130};
+    SetColour(cr, {86, 74, 56});
+    cairo_set_line_width(cr, std::max(0.5, size * 0.06));
+    for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, x + (k - 1) * size * 0.12, baseY);
+        cairo_line_to(cr, x + (k - 1) * size * 0.4, baseY - size * 0.4);
+    }
+    cairo_stroke(cr);
+    const int dabs = 8 + int(size * 1.2);
     for (int pass = 0; pass < 2; ++pass) {
-        Random again(seed);
+        Random again(seed + 3);
         for (int i = 0; i < dabs; ++i) {
-            double a = again.uniform(0, kPi), d = again.uniform(0.2, 0.75) * size;
-            double dx = std::cos(a) * d * 0.9, dy = -std::sin(a) * d * 0.55 - size * 0.15;
-            double r = size * again.uniform(0.22, 0.34);
-            if (pass == 0) {
-                SetColour(cr, Shade(leaf, 0.68));
-                Ellipse(cr, x + dx, baseY + dy, r, r * 0.85);
-            } else {
-                SetColour(cr, Mix(leaf, Colour{186, 198, 160}, again.uniform(0.2, 0.7)));
-                Ellipse(cr, x + dx - r * 0.25, baseY + dy - r * 0.3, r * 0.55, r * 0.4);
-            }
+            double a = again.uniform(0.1, kPi - 0.1), d = std::sqrt(again.uniform()) * size;
+            double dx = std::cos(a) * d * 0.85, dy = -std::sin(a) * d * 0.6 - size * 0.1;
+            double r = std::max(0.6, size * again.uniform(0.08, 0.15));
+            double light = (-dx - dy) / size;
+            SetColour(cr, pass == 0 ? Shade(leaf, 0.62)
+                                    : Mix(leaf, silver, std::clamp(0.3 + light, 0.0, 1.0)));
+            Ellipse(cr, x + dx + (pass == 0 ? 0.5 : 0), baseY + dy + (pass == 0 ? 0.6 : 0), r,
+                    r * 0.8);
             cairo_fill(cr);
         }
     }
@@ -421,32 +485,55 @@ void Aspen(cairo_t* cr, double x, double baseY, double height, std::uint64_t see
     SetColour(cr, {70, 62, 52}, 0.8);
     cairo_rectangle(cr, x - trunkW / 2, baseY - height * 0.06, trunkW, height * 0.06);
     cairo_fill(cr);
-    // The crown: fluttering dabs, shade below and to the right, light above left.
+    // The crown: a few clumps of small fluttering leaves up the top of the
+    // trunk, each clump shaded below and to the right and lit above left,
+    // with gaps between them where branches show.
     const Colour leaf = golden ? Colour{226, 170, 44} : Colour{112, 156, 62};
-    const double cy = baseY - height * 0.72, rx = height * 0.2, ry = height * 0.3;
-    const int dabs = 30 + int(height);
-    for (int pass = 0; pass < 3; ++pass) {
-        Random again(seed + 5);
-        for (int i = 0; i < dabs; ++i) {
-            double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
-            double dx = std::cos(a) * d * rx, dy = std::sin(a) * d * ry;
-            double r = std::max(0.9, height * again.uniform(0.025, 0.045));
-            double light = (-dx / rx - dy / ry) * 0.5;
-            if (pass == 0) {
-                SetColour(cr, Shade(leaf, 0.55));
-                Ellipse(cr, x + dx + 0.8, cy + dy + 1, r * 1.1, r);
-            } else if (pass == 1) {
-                SetColour(cr, Shade(leaf, 0.85 + 0.25 * light));
-                Ellipse(cr, x + dx, cy + dy, r, r * 0.9);
-            } else if (light > 0.25) {
-                SetColour(cr, Shade(leaf, 1.3));
-                Ellipse(cr, x + dx - 0.3, cy + dy - 0.3, r * 0.5, r * 0.45);
-            } else {
-                continue;
-            }
-            cairo_fill(cr);
-        }
+    const double cy = baseY - height * 0.7, rx = height * 0.17, ry = height * 0.3;
+    SetColour(cr, {90, 80, 70});
+    cairo_set_line_width(cr, std::max(0.6, trunkW * 0.35));
+    for (int k = 0; k < 4; ++k) {
+        double by = cy + ry * (0.5 - k * 0.3), side = k % 2 ? 1 : -1;
+        cairo_move_to(cr, x, by + ry * 0.2);
+        cairo_line_to(cr, x + side * rx * 0.8, by - ry * 0.15);
     }
+    cairo_stroke(cr);
+    const int clumps = 5 + int(height / 30);
+    struct Clump {
+        double x, y, r;
+    };
+    std::vector<Clump> crown;
+    for (int c = 0; c < clumps; ++c) {
+        double t = (c + 0.5) / clumps;
+        double cx = x + rx * 0.55 * std::sin(c * 2.4) * (1 - 0.4 * std::abs(t - 0.5));
+        crown.push_back({cx, cy + ry * (0.75 - 1.5 * t) + rng.uniform(-2, 2),
+                         rx * rng.uniform(0.5, 0.7) * (1.0 - 0.35 * std::abs(t - 0.4))});
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t c = 0; c < crown.size(); ++c) {
+            Random again(seed + 17 * c);
+            const Clump& k = crown[c];
+            const int dabs = 10 + int(k.r * k.r * 0.9);
+            for (int i = 0; i < dabs; ++i) {
+                double a = again.uniform(0, 2 * kPi), d = std::sqrt(again.uniform());
+                double dx = std::cos(a) * d * k.r, dy = std::sin(a) * d * k.r * 1.1;
+                double r = std::max(0.7, height * again.uniform(0.016, 0.028));
+                double light = (-dx - dy) / (k.r * 1.4);
+                if (pass == 0) {
+                    SetColour(cr, Shade(leaf, 0.5));
+                    Ellipse(cr, k.x + dx + 0.7, k.y + dy + 0.9, r * 1.2, r);
+                } else if (pass == 1) {
+                    SetColour(cr, Shade(leaf, 0.8 + 0.3 * light + again.uniform(-0.06, 0.06)));
+                    Ellipse(cr, k.x + dx, k.y + dy, r, r * 0.85);
+                } else if (light > 0.3) {
+                    SetColour(cr, Shade(leaf, 1.28));
+                    Ellipse(cr, k.x + dx - 0.3, k.y + dy - 0.3, r * 0.55, r * 0.45);
+                } else {
+                    continue;
+                }
+                cairo_fill(cr);
+            }
+        }
 }
 
 void Willows(cairo_t* cr, double x, double baseY, double width, double height, std::uint64_t seed,
@@ -456,7 +543,7 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
     const int stems = 9 + int(width / 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     struct Tip {
-        double x, y;
+        double x, y, baseX;
     };
     std::vector<Tip> tips;
     for (int s = 0; s < stems; ++s) {
@@ -470,23 +557,25 @@ void Willows(cairo_t* cr, double x, double baseY, double width, double height, s
         cairo_move_to(cr, bx, baseY);
         cairo_curve_to(cr, bx, baseY - height * 0.3, tx, ty + height * 0.2, tx, ty);
         cairo_stroke(cr);
-        tips.push_back({tx, ty});
+        tips.push_back({tx, ty, bx});
     }
     // Narrow grey-green leaves along the upper stems.
     const Colour leaf{118, 146, 84};
     for (int pass = 0; pass < 2; ++pass) {
         Random again(seed + 9);
         for (const Tip& t : tips) {
-            int leaves = browsed ? 6 : 14;
+            int leaves = browsed ? 10 : 16;
             for (int k = 0; k < leaves; ++k) {
-                double lx = t.x + (x - t.x) * again.uniform(0.0, 0.6) + again.uniform(-2, 2);
-                double ly = t.y + (baseY - t.y) * again.uniform(browsed ? 0.15 : 0.0, 0.7);
-                double len = 1.5 + height / 18;
+                // Along the stem, from its tip most of the way to the ground.
+                double v = again.uniform(browsed ? 0.12 : 0.0, 0.88);
+                double lx = t.x + (t.baseX - t.x) * v * v + again.uniform(-2.5, 2.5);
+                double ly = t.y + (baseY - t.y) * v;
+                double len = (1.5 + height / 18) * (1.1 - 0.3 * v);
                 cairo_save(cr);
                 cairo_translate(cr, lx, ly);
                 cairo_rotate(cr, again.uniform(-0.9, 0.9));
-                SetColour(cr,
-                          pass == 0 ? Shade(leaf, 0.65) : Shade(leaf, again.uniform(0.95, 1.3)));
+                SetColour(cr, pass == 0 ? Shade(leaf, 0.6)
+                                        : Shade(leaf, again.uniform(0.95, 1.3) * (1.05 - 0.3 * v)));
                 Ellipse(cr, pass == 0 ? 0.5 : 0, pass == 0 ? 0.6 : 0, len * 0.35, len);
                 cairo_fill(cr);
                 cairo_restore(cr);
@@ -546,41 +635,56 @@ void Rock(cairo_t* cr, double x, double baseY, double w, double h, std::uint64_t
     cairo_line_to(cr, x + w * 0.05, baseY - h * 0.1);
     cairo_stroke(cr);
     if (snowCap) {
-        cairo_move_to(cr, pts.front().first, pts.front().second);
-        for (auto& p : pts)
-            cairo_line_to(cr, p.first, p.second - 1);
-        for (auto it = pts.rbegin(); it != pts.rend(); ++it)
-            cairo_line_to(cr, it->first, it->second + h * 0.22 * rng.uniform(0.5, 1.2));
+        // Snow lying on the top: a cap following the crown, its lower edge
+        // wavy, a little blue in the shade to the right.
+        cairo_move_to(cr, x - w * 0.42, baseY - h * 0.55);
+        for (int i = 0; i <= 12; ++i) {
+            double u = i / 12.0, px = x - w * 0.42 + u * w * 0.84;
+            cairo_line_to(cr, px, baseY - h * (0.62 + 0.12 * std::sin(u * 9 + double(seed % 7))));
+        }
+        cairo_line_to(cr, x + w * 0.5, baseY - h * 1.2);
+        cairo_line_to(cr, x - w * 0.5, baseY - h * 1.2);
         cairo_close_path(cr);
-        SetColour(cr, {244, 246, 252});
+        cairo_pattern_t* snow = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+        Stop(snow, 0, {248, 250, 255});
+        Stop(snow, 1, {196, 208, 232});
+        cairo_set_source(cr, snow);
         cairo_fill(cr);
+        cairo_pattern_destroy(snow);
     }
     cairo_restore(cr);
 }
 
 void HoofPrint(cairo_t* cr, double x, double y, double size, double angle, double squash,
                Colour ground) {
+    // Two toes side by side, each pointed at the front and round at the
+    // heel, together the heart shape of a deer's or elk's track. Pressed in:
+    // dark inside, a lit lip pushed up round the heels.
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1, squash);
     cairo_rotate(cr, angle);
-    for (int pass = 0; pass < 2; ++pass)
-        for (double side : {-1.0, 1.0}) {
-            // Each half a teardrop, point forward (up), the pair splayed a little.
-            double off = pass == 0 ? 0.5 : 0;
-            cairo_save(cr);
-            cairo_translate(cr, side * size * 0.2 + off, off);
-            cairo_rotate(cr, side * 0.12);
-            cairo_move_to(cr, 0, -size * 0.5);
-            cairo_curve_to(cr, side * size * 0.22, -size * 0.3, side * size * 0.22, size * 0.35, 0,
-                           size * 0.45);
-            cairo_curve_to(cr, -side * size * 0.12, size * 0.3, -side * size * 0.08, -size * 0.3, 0,
-                           -size * 0.5);
-            cairo_close_path(cr);
-            cairo_restore(cr);
-            SetColour(cr, pass == 0 ? Shade(ground, 1.25) : Shade(ground, 0.45));
-            cairo_fill(cr);
-        }
+    auto toe = [&](double side, double grow) {
+        const double L = size * grow, W = size * 0.36 * grow, gap = size * 0.04;
+        cairo_move_to(cr, side * gap, -L * 0.5);
+        cairo_curve_to(cr, side * W * 0.9, -L * 0.3, side * W * 1.1, L * 0.15, side * W * 0.8,
+                       L * 0.4);
+        cairo_curve_to(cr, side * W * 0.55, L * 0.56, side * gap * 1.5, L * 0.52, side * gap,
+                       L * 0.38);
+        cairo_close_path(cr);
+    };
+    for (double side : {-1.0, 1.0})
+        toe(side, 1.18);
+    SetColour(cr, Shade(ground, 1.28), 0.9);
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0})
+        toe(side, 1.0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -size * 0.5, 0, size * 0.5);
+    Stop(g, 0, Shade(ground, 0.38));
+    Stop(g, 1, Shade(ground, 0.62));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 

@@ -4,20 +4,128 @@
 #include "tools/assetgen/data/pictures/pictures.h"
 #include "tools/assetgen/data/ui/icons.h"
 #include "tools/assetgen/data/ui/style.h"
+#include "tools/assetgen/map/random.h"
 
 #include <stdexcept>
 
 namespace assetgen::pictures {
 namespace {
 
+// A bull elk bugling on a rise, head raised, in silhouette facing right,
+// hooves at (x, baseY), `size` tall to the withers' top; a warm rim of
+// the low sun along his back.
+void BuglingElk(cairo_t* cr, double x, double baseY, double size, Colour body, Colour rim) {
+    cairo_save(cr);
+    cairo_translate(cr, x, baseY - size);
+    const double s = size / 100;
+    cairo_scale(cr, s, s);
+    auto far = [&](double dx, double dy) {
+        // The far legs, a step behind and a shade lighter.
+        cairo_move_to(cr, 64 + dx, 58 + dy);
+        cairo_line_to(cr, 66 + dx, 76);
+        cairo_line_to(cr, 65 + dx, 100);
+        cairo_line_to(cr, 61 + dx, 100);
+        cairo_line_to(cr, 61 + dx, 76);
+        cairo_line_to(cr, 58 + dx, 60 + dy);
+        cairo_close_path(cr);
+    };
+    far(0, 0);
+    far(-30, 0);
+    SetColour(cr, Shade(body, 1.15));
+    cairo_fill(cr);
+    cairo_move_to(cr, 20, 44);
+    cairo_curve_to(cr, 30, 36, 50, 37, 62, 33);
+    cairo_curve_to(cr, 66, 28, 74, 16, 80, 8);
+    cairo_curve_to(cr, 84, 3, 90, 1, 98, 6);
+    cairo_line_to(cr, 96, 10);
+    cairo_curve_to(cr, 92, 12, 88, 12, 86, 17);
+    cairo_curve_to(cr, 82, 26, 82, 38, 80, 44); // the shaggy throat
+    cairo_line_to(cr, 77, 50);
+    cairo_curve_to(cr, 75, 54, 73, 56, 73, 60);
+    cairo_line_to(cr, 74, 72);
+    cairo_line_to(cr, 73, 98);
+    cairo_line_to(cr, 76, 100);
+    cairo_line_to(cr, 70, 100);
+    cairo_line_to(cr, 69, 74);
+    cairo_line_to(cr, 66, 62);
+    cairo_curve_to(cr, 56, 64, 40, 64, 32, 62);
+    cairo_line_to(cr, 32, 72);
+    cairo_line_to(cr, 30, 98);
+    cairo_line_to(cr, 32, 100);
+    cairo_line_to(cr, 26, 100);
+    cairo_line_to(cr, 25, 82);
+    cairo_curve_to(cr, 21, 74, 19, 66, 18, 56);
+    cairo_curve_to(cr, 17, 50, 18, 46, 20, 44);
+    cairo_close_path(cr);
+    SetColour(cr, body);
+    cairo_fill(cr);
+    // The rack: both beams sweeping back over the shoulders, tines forward.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double side : {1.0, 0.0}) {
+        double dx = side * -5, dy = side * -3;
+        cairo_set_line_width(cr, side > 0 ? 2.2 : 2.8);
+        cairo_move_to(cr, 82, 6);
+        cairo_curve_to(cr, 76 + dx, -8 + dy, 64 + dx, -20 + dy, 44 + dx, -26 + dy);
+        const double tines[5][4] = {{80, 1, 92, -6},
+                                    {76, -6, 86, -18},
+                                    {70, -12, 76, -28},
+                                    {62, -17, 64, -34},
+                                    {54, -21, 52, -34}};
+        for (auto& t : tines) {
+            cairo_move_to(cr, t[0] + dx * 0.8, t[1] + dy);
+            cairo_line_to(cr, t[2] + dx * 0.8, t[3] + dy);
+        }
+        SetColour(cr, side > 0 ? Shade(body, 1.15) : body);
+        cairo_stroke(cr);
+    }
+    // Rim light along the back and the rack's top.
+    SetColour(cr, rim, 0.85);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, 22, 43);
+    cairo_curve_to(cr, 30, 36, 50, 36.5, 62, 32.5);
+    cairo_curve_to(cr, 66, 27.5, 74, 15.5, 80, 7.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 RgbaImage Background() {
     Canvas canvas(408, 455);
     cairo_t* cr = canvas.cr();
-    paint::Sky(cr, 408, 260, {50, 90, 170}, {226, 204, 170});
-    paint::Mountains(cr, 408, 455, 240, 140, {110, 116, 144}, 150, 51);
-    paint::TreeLine(cr, 408, 300, 46, {34, 64, 44}, 52, 10);
-    paint::Meadow(cr, 408, 296, 159, {100, 128, 58}, {60, 88, 34}, 53);
-    paint::ElkSilhouette(cr, 300, 330, 60, {40, 26, 16});
+    // Late afternoon: a deep blue sky going warm over the peaks.
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 300);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.20, 0.34, 0.66);
+    cairo_pattern_add_color_stop_rgb(sky, 0.6, 0.50, 0.62, 0.80);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.94, 0.78, 0.56);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    paint::Mountains(cr, 408, 455, 250, 130, {118, 124, 150}, 160, 51);
+    paint::Mountains(cr, 408, 455, 282, 70, {80, 92, 106}, -1, 56);
+    paint::TreeLine(cr, 408, 306, 40, {34, 62, 44}, 52, 8);
+    // The meadow rising to a knoll on the right, lit gold along its crest.
+    cairo_move_to(cr, 0, 304);
+    cairo_curve_to(cr, 120, 300, 220, 306, 260, 298);
+    cairo_curve_to(cr, 300, 288, 350, 286, 408, 292);
+    cairo_line_to(cr, 408, 356);
+    cairo_line_to(cr, 0, 356);
+    cairo_close_path(cr);
+    cairo_pattern_t* grass = cairo_pattern_create_linear(0, 286, 0, 356);
+    cairo_pattern_add_color_stop_rgb(grass, 0, 0.52, 0.56, 0.26);
+    cairo_pattern_add_color_stop_rgb(grass, 1, 0.26, 0.38, 0.16);
+    cairo_set_source(cr, grass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(grass);
+    Random rng(53);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 700; ++i) {
+        double gx = rng.uniform(0, 408), gy = rng.uniform(298, 356), len = 2 + (gy - 298) / 8;
+        SetColour(cr, rng.uniform() < 0.3 ? Colour{196, 170, 96} : Colour{54, 80, 34}, 0.7);
+        cairo_move_to(cr, gx, gy);
+        cairo_line_to(cr, gx + rng.uniform(-2, 2), gy - len);
+        cairo_stroke(cr);
+    }
+    BuglingElk(cr, 300, 300, 76, {44, 30, 22}, {236, 180, 110});
     SetFont(cr, Face::SerifBold, 58);
     DrawOutlined(cr, "Corvanna", 204, 92, Align::Centre, {250, 228, 160}, {40, 22, 10}, 4);
     SetFont(cr, Face::SerifItalic, 16);
@@ -28,6 +136,7 @@ RgbaImage Background() {
     SetColour(cr, {30, 18, 8});
     cairo_rectangle(cr, 0, 356, 408, 2);
     cairo_fill(cr);
+    FillVertical(cr, 0, 358, 408, 4, {150, 104, 58}, {100, 64, 32});
     return canvas.image();
 }
 

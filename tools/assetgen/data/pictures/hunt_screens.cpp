@@ -1,6 +1,7 @@
 // The hunting control bar, the loading panel, the overhead map screen and its
 // tool bar.
 #include "tools/assetgen/core/canvas.h"
+#include "tools/assetgen/data/overhead/vignette.h"
 #include "tools/assetgen/data/pictures/pictures.h"
 #include "tools/assetgen/data/ui/layout.h"
 #include "tools/assetgen/data/ui/style.h"
@@ -35,6 +36,55 @@ void Bar(cairo_t* cr, int w, int h, std::uint64_t seed) {
     cairo_fill(cr);
 }
 
+// The trail head the hunt starts from: a path leaving the meadow for the
+// timber, its wooden sign, aspen and spruce, the peaks behind (160 x 100).
+RgbaImage TrailHead() {
+    using namespace vignette;
+    Canvas scene{int(kW), int(kH)};
+    cairo_t* cr = scene.cr();
+    Backdrop(cr, Land::Timber, 66, 228);
+    cairo_move_to(cr, 60, kH);
+    cairo_curve_to(cr, 80, 116, 120, 96, 96, 68);
+    cairo_line_to(cr, 100, 68);
+    cairo_curve_to(cr, 130, 96, 110, 116, 112, kH);
+    cairo_close_path(cr);
+    cairo_pattern_t* path = cairo_pattern_create_linear(0, 68, 0, kH);
+    cairo_pattern_add_color_stop_rgb(path, 0, 0.62, 0.54, 0.38);
+    cairo_pattern_add_color_stop_rgb(path, 1, 0.52, 0.40, 0.26);
+    cairo_set_source(cr, path);
+    cairo_fill(cr);
+    cairo_pattern_destroy(path);
+    GrassTufts(cr, 70, kH, {90, 130, 52}, 60, 229);
+    Aspen(cr, 30, 96, 56, 230, true);
+    Aspen(cr, 46, 90, 44, 231, true);
+    Spruce(cr, 156, 110, 84, 232);
+    // The trail sign: a post and a board pointing up the path.
+    ContactShadow(cr, 134, 112, 8, 2);
+    FillVertical(cr, 131, 82, 4, 30, {130, 92, 52}, {70, 46, 24});
+    cairo_move_to(cr, 118, 80);
+    cairo_line_to(cr, 144, 80);
+    cairo_line_to(cr, 150, 85);
+    cairo_line_to(cr, 144, 90);
+    cairo_line_to(cr, 118, 90);
+    cairo_close_path(cr);
+    cairo_pattern_t* board = cairo_pattern_create_linear(0, 80, 0, 90);
+    cairo_pattern_add_color_stop_rgb(board, 0, 0.64, 0.46, 0.26);
+    cairo_pattern_add_color_stop_rgb(board, 1, 0.36, 0.24, 0.12);
+    cairo_set_source(cr, board);
+    cairo_fill(cr);
+    cairo_pattern_destroy(board);
+    SetFont(cr, Face::SansBold, 7, true);
+    SetColour(cr, {240, 226, 186});
+    DrawText(cr, "TRAIL", 132, 88, Align::Centre);
+    GrassTufts(cr, 104, kH, {90, 130, 52}, 20, 233);
+    Grain(scene, 0.14, 234, 54);
+    RgbaImage full = scene.image(), out(160, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 160; ++x)
+            out.at(x, y) = full.at(x + 10, y + 18);
+    return out;
+}
+
 } // namespace
 
 RgbaImage ControlBar() {
@@ -59,37 +109,7 @@ RgbaImage LoadingPanel() {
     ui::Bevel(cr, 0, 0, 200, 276, false, 2);
     ui::Screws(cr, 0, 0, 200, 276);
     // A small picture of the trail head.
-    cairo_save(cr);
-    cairo_rectangle(cr, 20, 52, 160, 100);
-    cairo_clip(cr);
-    FillVertical(cr, 20, 52, 160, 60, {90, 140, 200}, {210, 220, 230});
-    SetColour(cr, {110, 116, 140});
-    cairo_move_to(cr, 20, 120);
-    cairo_line_to(cr, 60, 76);
-    cairo_line_to(cr, 90, 100);
-    cairo_line_to(cr, 130, 66);
-    cairo_line_to(cr, 180, 114);
-    cairo_line_to(cr, 180, 152);
-    cairo_line_to(cr, 20, 152);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    SetColour(cr, {240, 244, 250});
-    cairo_move_to(cr, 130, 66);
-    cairo_line_to(cr, 120, 76);
-    cairo_line_to(cr, 138, 74);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    FillVertical(cr, 20, 118, 160, 34, {96, 130, 60}, {60, 90, 36});
-    for (int i = 0; i < 9; ++i) {
-        double tx = 26 + i * 19, ty = 128 + (i % 3) * 6;
-        SetColour(cr, {30, 64, 40});
-        cairo_move_to(cr, tx - 6, ty + 14);
-        cairo_line_to(cr, tx, ty - 10);
-        cairo_line_to(cr, tx + 6, ty + 14);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
+    canvas.paint(TrailHead(), 20, 52);
     ui::Bevel(cr, 18, 50, 164, 104, true, 2);
     SetFont(cr, Face::SerifBold, 20);
     DrawOutlined(cr, "Heading Out", 100, 36, Align::Centre, ui::C(27), ui::C(31), 3);

@@ -138,7 +138,7 @@ void Watermark(cairo_t* cr, ui::IconFn icon, double x, double y, double w, doubl
     cairo_push_group(cr);
     icon(cr, x, y, w, h);
     cairo_pattern_t* shape = cairo_pop_group(cr);
-    SetColour(cr, {226, 214, 190});
+    SetColour(cr, {214, 198, 164});
     cairo_mask(cr, shape);
     cairo_pattern_destroy(shape);
 }
@@ -148,9 +148,13 @@ void Card(cairo_t* cr, double x, double y, const char* species, ui::IconFn icon)
     cairo_rectangle(cr, x - 2, y - 2, 178, 108);
     cairo_fill(cr);
     FillVertical(cr, x - 5, y - 5, 180, 110, {238, 212, 122}, {118, 86, 28});
-    SetColour(cr, {250, 246, 234});
-    cairo_rectangle(cr, x, y, 170, 100);
-    cairo_fill(cr);
+    // An aged record card rather than bright white: warm, a shade darker
+    // towards its foot, a ruled border.
+    FillVertical(cr, x, y, 170, 100, {244, 234, 208}, {230, 216, 184});
+    SetColour(cr, {200, 180, 140});
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 2.5, y + 2.5, 165, 95);
+    cairo_stroke(cr);
     Watermark(cr, icon, x + 6, y + 64, 56, 32);
     SetFont(cr, Face::SerifItalic, 11);
     SetColour(cr, {180, 160, 120});
@@ -199,6 +203,34 @@ RgbaImage Plaque() {
     DrawOutlined(cr, "Corvanna Hunting Lodge", 155, 22, Align::Centre, ui::C(27), ui::C(31), 2.5);
     ui::Screws(cr, 0, 0, 311, 239);
     return canvas.image();
+}
+
+// A hunting licence pinned to the wall: parchment with a red heading, the
+// game it allows and two brass tacks.
+void License(cairo_t* cr, double x, double y, double w, double h) {
+    SetColour(cr, {20, 12, 6}, 0.45);
+    cairo_rectangle(cr, x + 3, y + 3, w, h);
+    cairo_fill(cr);
+    ui::Parchment(cr, x, y, w, h, 268);
+    SetColour(cr, {120, 90, 50});
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 2.5, y + 2.5, w - 5, h - 5);
+    cairo_stroke(cr);
+    SetFont(cr, Face::SerifBold, 12);
+    SetColour(cr, {150, 30, 16});
+    DrawText(cr, "COLORADO BIG GAME LICENSE", x + w / 2, y + 16, Align::Centre);
+    SetFont(cr, Face::SansBold, 9, true);
+    SetColour(cr, {50, 32, 16});
+    DrawText(cr, "Elk  -  Moose  -  Black Bear  -  Bighorn Ram", x + w / 2, y + 30, Align::Centre);
+    for (double tx : {x + 8, x + w - 8}) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(tx - 1, y + 6, 0.5, tx, y + 7, 3);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.88, 0.5);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.36, 0.1);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, tx, y + 7, 2.6, 0, 6.2832);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
 }
 
 RgbaImage SetupScreen() {
@@ -259,16 +291,21 @@ RgbaImage SetupScreen() {
         cairo_rectangle(cr, 207, y - 2, kWeapon.w + 4, kWeapon.h + 4);
         cairo_fill(cr);
     }
-    // Options at (392, 173) and (392, 265).
-    group(382, 128, 220, 210);
-    heading("Options", 392, 150);
-    note("Set them up from the map", 392, 164);
+    // Options at (392, 173) and (392, 265), their group's top in line with
+    // the items'.
+    group(382, 112, 220, 222);
+    heading("Options", 392, 134);
+    note("Set them up from the map", 392, 148);
     for (int y : {173, 265}) {
         SetColour(cr, {20, 12, 6}, 0.6);
         cairo_rectangle(cr, 390, y - 2, kToggle.w + 4, kToggle.h + 4);
         cairo_fill(cr);
     }
-    // The chosen weapon's picture at (430, 354).
+    // The licence tacked up beside the weapons, over the options.
+    License(cr, 386, 68, 212, 38);
+    // What the hunter takes: the chosen weapon's picture at (430, 354) and
+    // the carried items below it, in a group of their own.
+    group(380, 338, 250, 138);
     heading("Your weapon", 430, 349);
     SetColour(cr, {20, 12, 6}, 0.6);
     cairo_rectangle(cr, 428, 352, kWeapon.w + 4, kWeapon.h + 4);
@@ -276,8 +313,7 @@ RgbaImage SetupScreen() {
     // The four carried items at (389 + 59k, 413).
     SetFont(cr, Face::SansBold, 10, true);
     SetColour(cr, C(27));
-    DrawText(cr, "You", 386, 388);
-    DrawText(cr, "carry:", 386, 400);
+    DrawText(cr, "Carry:", 386, 396);
     for (int k = 0; k < 4; ++k) {
         SetColour(cr, {20, 12, 6}, 0.6);
         cairo_rectangle(cr, 389 + 59 * k - 2, 411, kItem.w + 4, kItem.h + 4);

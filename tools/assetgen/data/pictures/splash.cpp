@@ -301,15 +301,17 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
         cairo_move_to(cr, left + dx, baseline + dy);
         cairo_text_path(cr, text);
     };
-    path(4, 5); // the shadow thrown on the sky
+    const double k = size / 96; // the carving's depth goes with the letters' size
+    path(4 * k, 5 * k);         // the shadow thrown on the sky
     cairo_set_source_rgba(cr, 0.05, 0.03, 0.06, 0.6);
     cairo_fill(cr);
     path(0, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 7);
+    cairo_set_line_width(cr, std::max(2.5, 7 * k));
     cairo_set_source_rgb(cr, 0.16, 0.08, 0.03);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* gold = cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + 4);
+    cairo_pattern_t* gold =
+        cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + 4 * k);
     cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.95, 0.72);
     cairo_pattern_add_color_stop_rgb(gold, 0.45, 0.96, 0.78, 0.36);
     cairo_pattern_add_color_stop_rgb(gold, 0.55, 0.78, 0.52, 0.18);
@@ -322,8 +324,8 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
     cairo_save(cr);
     path(0, 0);
     cairo_clip(cr);
-    path(0, 2.5);
-    cairo_set_line_width(cr, 2.5);
+    path(0, std::max(1.0, 2.5 * k));
+    cairo_set_line_width(cr, std::max(1.0, 2.5 * k));
     cairo_set_source_rgba(cr, 1, 0.98, 0.86, 0.8);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -333,7 +335,7 @@ void Title(cairo_t* cr, const char* text, double x, double baseline, double size
 
 // The knoll the elk stands on: the afterglow from the left rims its crest
 // and warms the faces turned towards it, down into the dark at the foot of
-// the picture; grass in tussocks, rocks here and there.
+// the picture; grass in tussocks.
 Rgb KnollAt(const std::vector<double>& knoll, int x, int y) {
     const double depth = y - knoll[std::size_t(x)];
     const int l = std::max(0, x - 4), r = std::min(kW - 1, x + 4);
@@ -474,10 +476,9 @@ RgbaImage Splash() {
     SetFont(cr, Face::SerifItalic, 24);
     DrawOutlined(cr, "Big Game Hunting in the Colorado Rockies", 320, 176, Align::Centre,
                  {255, 244, 224}, {40, 20, 10}, 3);
-    SetFont(cr, Face::SerifBold, 16);
-    DrawOutlined(cr, "BRINDLEWICK", 320, 446, Align::Centre, {214, 196, 160}, {0, 0, 0}, 3);
-    SetFont(cr, Face::SerifBold, 24);
-    DrawOutlined(cr, "Press any key", 320, 472, Align::Centre, {255, 240, 190}, {0, 0, 0}, 3);
+    // The publisher and the prompt in the logo's gilded letters.
+    Title(cr, "BRINDLEWICK", 320, 446, 17);
+    Title(cr, "Press any key", 320, 472, 27);
     return canvas.image();
 }
 

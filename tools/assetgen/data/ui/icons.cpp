@@ -96,104 +96,141 @@ void IconPredatorCall(cairo_t* cr, double x, double y, double w, double h) {
     // A black predator call with a brass band and a flared mouth, and the
     // paw print of the bear it brings.
     PawPrint(cr, 80, 34, 30, {70, 40, 20});
-    Poly(cr, {{4, 22}, {12, 19}, {40, 24}, {52, 18}, {54, 46}, {40, 40}, {12, 35}, {4, 33}});
+    Poly(cr, {{10, 22}, {18, 19}, {42, 24}, {54, 18}, {56, 46}, {42, 40}, {18, 35}, {10, 33}});
     FillOutlined(cr, {44, 42, 44}, b);
-    cairo_rectangle(cr, 28, 22, 6, 20);
+    cairo_rectangle(cr, 30, 22, 6, 20);
     FillOutlined(cr, kBrass, b);
-    Ellipse(cr, 53, 32, 3.5, 14);
+    Ellipse(cr, 55, 32, 3.5, 14);
     FillOutlined(cr, {24, 22, 24}, b);
-    cairo_rectangle(cr, 0, 24, 6, 8);
+    cairo_rectangle(cr, 5, 24, 6, 8);
     FillOutlined(cr, {200, 60, 30}, b);
 }
 
 void IconCowCall(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A squeeze call: a round black rubber bulb on a short tan barrel, its
-    // reed end open.
-    cairo_move_to(cr, 62, 44);
-    cairo_curve_to(cr, 74, 58, 90, 56, 96, 44);
-    Outline(cr, {150, 40, 30}, 3);
-    cairo_arc(cr, 28, 30, 22, 0, 2 * kPi);
-    FillOutlined(cr, {46, 44, 46}, b);
-    SetColour(cr, {150, 150, 160});
-    cairo_arc(cr, 21, 22, 5, 0, 2 * kPi);
-    cairo_fill(cr);
-    Poly(cr, {{46, 22}, {88, 24}, {92, 30}, {88, 36}, {46, 38}});
-    FillOutlined(cr, {206, 150, 80}, b);
-    cairo_rectangle(cr, 46, 21, 8, 18);
-    FillOutlined(cr, {140, 90, 44}, b);
-    Ellipse(cr, 90, 30, 3, 6);
+    // An open-reed cow call: a short tan barrel, its flattened mouthpiece
+    // with the red rubber reed showing, on a cord.
+    cairo_move_to(cr, 72, 40);
+    cairo_curve_to(cr, 84, 56, 96, 48, 94, 34);
+    Outline(cr, {60, 80, 50}, 2.5);
+    Poly(cr, {{30, 20}, {76, 24}, {82, 30}, {76, 36}, {30, 40}});
+    FillOutlined(cr, {196, 150, 86}, b);
+    Ellipse(cr, 79, 30, 4, 7);
     FillOutlined(cr, kDarkWood, b);
+    // The mouthpiece: wide and flat, the reed strip along its lips.
+    Poly(cr, {{6, 22}, {32, 18}, {32, 42}, {6, 38}});
+    FillOutlined(cr, {120, 80, 44}, b);
+    cairo_rectangle(cr, 4, 28, 24, 4);
+    FillOutlined(cr, {210, 40, 30}, b);
+    for (double bx : {44.0, 58.0}) {
+        cairo_rectangle(cr, bx, 21.5, 4, 17);
+        FillOutlined(cr, kDarkWood, b);
+    }
 }
 
 void IconBugle(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A long ribbed grunt tube flaring to a bell.
-    cairo_move_to(cr, 4, 27);
-    cairo_line_to(cr, 62, 24);
-    cairo_curve_to(cr, 80, 22, 86, 8, 96, 4);
-    cairo_line_to(cr, 96, 56);
-    cairo_curve_to(cr, 86, 52, 80, 38, 62, 36);
-    cairo_line_to(cr, 4, 33);
-    cairo_close_path(cr);
-    FillOutlined(cr, {70, 110, 60}, b);
-    cairo_new_path(cr);
-    for (double rx = 16; rx < 62; rx += 7) {
-        cairo_move_to(cr, rx, 25.5 - rx * 0.03);
-        cairo_line_to(cr, rx, 34.5 + rx * 0.03);
-    }
-    Outline(cr, {34, 60, 30}, 1.6);
-    Ellipse(cr, 96, 30, 3, 26);
-    FillOutlined(cr, {30, 50, 26}, b);
-    cairo_rectangle(cr, 2, 26, 10, 8);
-    FillOutlined(cr, kBrass, b);
+    // A ribbed grunt tube bent in a loose curve, a mouth reed at one end and
+    // a short flare at the other.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    auto tube = [&] {
+        cairo_move_to(cr, 12, 44);
+        cairo_curve_to(cr, 30, 58, 52, 14, 84, 20);
+    };
+    tube();
+    Outline(cr, {30, 20, 12}, 14);
+    tube();
+    Outline(cr, {96, 116, 70}, 11);
+    tube();
+    Outline(cr, {140, 160, 104}, 3);
+    cairo_save(cr);
+    double dash[] = {1.6, 3.2};
+    cairo_set_dash(cr, dash, 2, 0);
+    tube();
+    Outline(cr, {40, 56, 30}, 11);
+    cairo_restore(cr);
+    Poly(cr, {{82, 12}, {94, 6}, {96, 36}, {84, 29}});
+    FillOutlined(cr, {70, 90, 52}, b);
+    cairo_rectangle(cr, 4, 38, 12, 10);
+    FillOutlined(cr, {40, 40, 44}, b);
 }
 
 void IconScentBottle(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
     // A tall amber dropper bottle with a red label.
-    RoundedRect(cr, 34, 18, 32, 40, 5);
+    RoundedRect(cr, 34, 22, 32, 36, 5);
     FillOutlined(cr, {196, 120, 36}, b);
-    cairo_rectangle(cr, 42, 10, 16, 9);
+    cairo_rectangle(cr, 42, 14, 16, 9);
     FillOutlined(cr, {220, 220, 214}, b);
-    Poly(cr, {{46, 10}, {50, 0}, {54, 10}});
+    Poly(cr, {{46, 14}, {50, 6}, {54, 14}});
     FillOutlined(cr, {220, 220, 214}, b);
-    cairo_rectangle(cr, 36, 28, 28, 18);
+    cairo_rectangle(cr, 36, 30, 28, 18);
     FillOutlined(cr, {200, 40, 30}, b);
-    cairo_rectangle(cr, 38, 34, 24, 5);
+    cairo_rectangle(cr, 38, 36, 24, 5);
     Fill(cr, {246, 236, 200});
     cairo_new_path(cr);
 }
 
 void IconMooseScent(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A squat dark jar with a wide green lid.
-    RoundedRect(cr, 24, 20, 52, 38, 7);
-    FillOutlined(cr, {76, 54, 40}, b);
-    RoundedRect(cr, 22, 8, 56, 14, 3);
-    FillOutlined(cr, {60, 120, 70}, b);
-    cairo_rectangle(cr, 30, 30, 40, 18);
-    FillOutlined(cr, {232, 216, 170}, b);
-    cairo_rectangle(cr, 32, 36, 36, 5);
-    Fill(cr, {60, 120, 70});
+    // A round-shouldered green lure bottle with a cork and a tag on a string.
+    cairo_move_to(cr, 40, 16);
+    cairo_line_to(cr, 40, 22);
+    cairo_curve_to(cr, 26, 24, 24, 32, 24, 40);
+    cairo_line_to(cr, 24, 56);
+    cairo_line_to(cr, 76, 56);
+    cairo_line_to(cr, 76, 40);
+    cairo_curve_to(cr, 76, 32, 74, 24, 60, 22);
+    cairo_line_to(cr, 60, 16);
+    cairo_close_path(cr);
+    FillOutlined(cr, {54, 96, 64}, b);
+    cairo_rectangle(cr, 42, 6, 16, 11);
+    FillOutlined(cr, {176, 130, 80}, b);
+    cairo_rectangle(cr, 32, 36, 36, 14);
+    FillOutlined(cr, {236, 222, 180}, b);
+    // A moose's palmed head printed on the label.
+    Ellipse(cr, 50, 45, 4, 3);
+    Poly(cr, {{44, 40}, {38, 37}, {40, 41}});
+    Poly(cr, {{56, 40}, {62, 37}, {60, 41}});
+    Fill(cr, {50, 36, 28});
     cairo_new_path(cr);
+    cairo_move_to(cr, 60, 19);
+    cairo_curve_to(cr, 72, 18, 82, 22, 86, 30);
+    Outline(cr, {120, 90, 50}, 1.5);
+    Poly(cr, {{82, 30}, {92, 28}, {94, 38}, {84, 40}});
+    FillOutlined(cr, {236, 222, 180}, b);
 }
 
 void IconCoverScent(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A spray can with a pine sprig.
-    RoundedRect(cr, 22, 14, 34, 44, 4);
+    // A green spray can with its nozzle and a mist, and a pine sprig.
+    RoundedRect(cr, 20, 18, 32, 40, 4);
     FillOutlined(cr, {60, 110, 70}, b);
-    cairo_rectangle(cr, 30, 6, 18, 9);
+    cairo_rectangle(cr, 26, 12, 20, 7);
     FillOutlined(cr, {200, 200, 200}, b);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 62, 50 - i * 10);
-        cairo_line_to(cr, 90, 44 - i * 10);
+    cairo_rectangle(cr, 32, 6, 10, 7);
+    FillOutlined(cr, {200, 200, 200}, b);
+    cairo_rectangle(cr, 42, 7, 6, 3);
+    FillOutlined(cr, {120, 120, 120}, b);
+    for (auto [mx, my] : {std::pair{54.0, 6.0}, {58.0, 10.0}, {56.0, 3.0}, {61.0, 6.0}}) {
+        cairo_arc(cr, mx, my, 1.4, 0, 2 * kPi);
+        Fill(cr, {170, 200, 220});
+        cairo_new_path(cr);
     }
-    Outline(cr, {30, 80, 40}, 3);
-    cairo_move_to(cr, 70, 58);
-    cairo_line_to(cr, 70, 6);
-    Outline(cr, {90, 60, 30}, 2);
+    cairo_rectangle(cr, 22, 30, 28, 12);
+    FillOutlined(cr, {236, 226, 190}, b);
+    // The sprig: a twig with needles in pairs along it.
+    cairo_move_to(cr, 62, 56);
+    cairo_curve_to(cr, 70, 40, 76, 26, 88, 14);
+    Outline(cr, {110, 70, 36}, 2);
+    for (int i = 0; i < 8; ++i) {
+        double t = 0.1 + i * 0.11, px = 62 + 26 * t, py = 56 - 42 * t;
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, px - 8, py - 5);
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, px + 8, py + 2);
+    }
+    Outline(cr, {30, 90, 44}, 2);
 }
 
 void IconMooseCall(cairo_t* cr, double x, double y, double w, double h) {
@@ -228,22 +265,37 @@ void IconMooseCall(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconGameFinder(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A hand-held finder with a screen showing blips.
-    RoundedRect(cr, 24, 2, 52, 56, 6);
-    FillOutlined(cr, {60, 64, 70}, b);
-    cairo_rectangle(cr, 31, 8, 38, 30);
-    FillOutlined(cr, {20, 60, 30}, b);
-    SetColour(cr, {120, 255, 120});
+    // A hand-held tracker: an aerial, a round radar screen with its sweep
+    // and the blips of animals, two buttons.
+    cairo_move_to(cr, 66, 8);
+    cairo_line_to(cr, 78, 0);
+    Outline(cr, {40, 40, 44}, 3);
+    cairo_arc(cr, 78, 1, 2.5, 0, 2 * kPi);
+    Fill(cr, {200, 40, 30});
+    cairo_new_path(cr);
+    RoundedRect(cr, 26, 6, 48, 54, 6);
+    FillOutlined(cr, {70, 74, 80}, b);
+    cairo_arc(cr, 50, 26, 16, 0, 2 * kPi);
+    FillOutlined(cr, {16, 50, 24}, b);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 26);
+    cairo_arc(cr, 50, 26, 15, -1.9, -0.9);
+    cairo_close_path(cr);
+    Fill(cr, {60, 170, 80});
+    cairo_new_path(cr);
+    SetColour(cr, {120, 230, 120});
     cairo_set_line_width(cr, 1);
-    cairo_arc(cr, 50, 23, 11, 0, 2 * kPi);
+    cairo_arc(cr, 50, 26, 8, 0, 2 * kPi);
     cairo_stroke(cr);
-    cairo_arc(cr, 44, 18, 2.2, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_arc(cr, 57, 27, 2.2, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_arc(cr, 38, 48, 4, 0, 2 * kPi);
+    for (auto [bx, by] : {std::pair{44.0, 20.0}, {58.0, 30.0}, {47.0, 35.0}}) {
+        cairo_arc(cr, bx, by, 2.4, 0, 2 * kPi);
+        Fill(cr, {200, 255, 160});
+        cairo_new_path(cr);
+    }
+    cairo_arc(cr, 40, 52, 4, 0, 2 * kPi);
     FillOutlined(cr, {200, 40, 30}, b);
-    cairo_arc(cr, 62, 48, 4, 0, 2 * kPi);
+    cairo_new_path(cr);
+    cairo_arc(cr, 60, 52, 4, 0, 2 * kPi);
     FillOutlined(cr, {200, 200, 60}, b);
 }
 
@@ -252,8 +304,14 @@ void IconBinoculars(cairo_t* cr, double x, double y, double w, double h) {
     for (double cx : {28.0, 72.0}) {
         RoundedRect(cr, cx - 17, 8, 34, 44, 6);
         FillOutlined(cr, {46, 46, 50}, b);
+        cairo_rectangle(cr, cx - 12, 12, 5, 30);
+        Fill(cr, {110, 110, 120});
+        cairo_new_path(cr);
         Ellipse(cr, cx, 50, 14, 6);
         FillOutlined(cr, kGlass, b);
+        Ellipse(cr, cx - 5, 49, 4, 1.6);
+        Fill(cr, {230, 244, 250});
+        cairo_new_path(cr);
     }
     cairo_rectangle(cr, 44, 16, 12, 16);
     FillOutlined(cr, {80, 80, 86}, b);
@@ -340,18 +398,23 @@ void IconTreeStand(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconBait(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 80);
-    // A bucket of bait with honey dripping and flies.
-    Poly(cr, {{22, 24}, {78, 24}, {70, 76}, {30, 76}});
-    FillOutlined(cr, {150, 150, 156}, b);
-    Ellipse(cr, 50, 24, 28, 7);
-    FillOutlined(cr, {200, 150, 40}, b);
-    cairo_move_to(cr, 40, 26);
-    cairo_curve_to(cr, 40, 36, 36, 40, 38, 46);
-    Outline(cr, {210, 150, 30}, 4);
-    cairo_move_to(cr, 22, 24);
-    cairo_curve_to(cr, 22, 0, 78, 0, 78, 24);
-    Outline(cr, {60, 60, 60}, 2);
-    for (auto [fx, fy] : {std::pair{86.0, 12.0}, {12.0, 16.0}, {90.0, 36.0}}) {
+    // The bait drum: a rusty steel barrel with dark hoops, its open top full
+    // of sweet bait running down the side, and flies.
+    RoundedRect(cr, 26, 16, 48, 62, 4);
+    FillOutlined(cr, {166, 84, 40}, b);
+    for (double hy : {30.0, 48.0, 66.0}) {
+        cairo_rectangle(cr, 26, hy, 48, 4);
+        FillOutlined(cr, {90, 44, 24}, b);
+    }
+    Ellipse(cr, 50, 17, 24, 6);
+    FillOutlined(cr, {90, 44, 24}, b);
+    Ellipse(cr, 50, 17, 19, 4);
+    Fill(cr, {214, 160, 46});
+    cairo_new_path(cr);
+    cairo_move_to(cr, 38, 20);
+    cairo_curve_to(cr, 38, 28, 35, 32, 37, 40);
+    Outline(cr, {214, 160, 46}, 4);
+    for (auto [fx, fy] : {std::pair{86.0, 10.0}, {12.0, 14.0}, {90.0, 30.0}}) {
         Ellipse(cr, fx, fy, 3, 2);
         Fill(cr, {20, 20, 20});
         cairo_new_path(cr);

@@ -196,11 +196,21 @@ void TileCaption(cairo_t* cr, int w, int h, const std::string& caption, Look loo
     SetColour(cr, look == Look::Disabled ? C(25) : C(31));
     double shift = look == Look::Pressed ? 1 : 0;
     double baseline = h - 5 + shift;
+    // A line wider than the tile's face is narrowed to keep clear of its rim.
+    auto line = [&](const std::string& text, double y) {
+        const double room = w - 8, width = TextWidth(cr, text);
+        cairo_save(cr);
+        cairo_translate(cr, w / 2.0 + shift, y);
+        if (width > room)
+            cairo_scale(cr, room / width, 1);
+        DrawText(cr, text, 0, 0, Align::Centre);
+        cairo_restore(cr);
+    };
     if (!second.empty()) {
-        DrawText(cr, second, w / 2.0 + shift, baseline, Align::Centre);
+        line(second, baseline);
         baseline -= 9;
     }
-    DrawText(cr, first, w / 2.0 + shift, baseline, Align::Centre);
+    line(first, baseline);
 }
 
 } // namespace assetgen::ui

@@ -1,4 +1,4 @@
-#include "tools/assetgen/art/scenery/elk_silhouette.h"
+#include "tools/assetgen/art/scenery/target_silhouettes.h"
 
 #include "tools/assetgen/core/canvas.h"
 
@@ -111,38 +111,23 @@ const std::vector<P> kBody = {
     {116, 172}, {88, 166},  {66, 160},  {46, 150},  {36, 132},  {34, 114},
 };
 
-} // namespace
-
-TargetProfile DrawElkSilhouette(double k) {
-    // Drawn at scale k into a canvas with room round it, then cut to the
-    // animal. Near parts are painted opaque; the far legs and antler are
-    // painted first in a separate pass so that they can print lighter.
-    const double left = -40, top = -150; // the drawing's reach past its origin
-    const int W = int(std::ceil(360 * k)), H = int(std::ceil(420 * k));
-    auto paint = [&](bool far) {
+// Paints the far and the near side at scale k into canvases with room
+// round the drawing (which reaches `left`, `top` past its origin and spans
+// w x h units), then cuts the print to the animal; the heart at (hx, hy).
+template <class Far, class Near>
+TargetProfile Cut(double k, double left, double top, double w, double h, double hx, double hy,
+                  Far paintFar, Near paintNear) {
+    const int W = int(std::ceil(w * k)), H = int(std::ceil(h * k));
+    auto paint = [&](auto&& painter) {
         assetgen::Canvas c(W, H);
         cairo_t* cr = c.cr();
         cairo_scale(cr, k, k);
         cairo_translate(cr, -left, -top);
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        if (far) {
-            // Seen a little from the near side, the far legs stand a little
-            // behind and step apart from the near ones, the far antler
-            // rises behind the near one, offset up and back.
-            Leg(cr, -18, kForeLeg);
-            Leg(cr, 26, kHindLeg);
-            Antler(cr, {244, 50}, 1.25, true);
-        } else {
-            SmoothOutline(cr, kBody);
-            Leg(cr, 0, kForeLeg);
-            Leg(cr, 0, kHindLeg);
-            Antler(cr, {253, 54}, 1.0, false);
-            // A short tail on the pale rump.
-            SmoothOutline(cr, {{36, 104}, {44, 100}, {42, 118}, {34, 116}});
-        }
+        painter(cr);
         return c.image();
     };
-    const assetgen::RgbaImage farSide = paint(true), nearSide = paint(false);
+    const assetgen::RgbaImage farSide = paint(paintFar), nearSide = paint(paintNear);
     int x0 = W, y0 = H, x1 = -1, y1 = -1;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
@@ -163,10 +148,69 @@ TargetProfile DrawElkSilhouette(double k) {
             out.image.at(x - x0, y - y0) = {0, 0, 0, 255};
             out.far[std::size_t(y - y0) * out.image.width + (x - x0)] = !near;
         }
-    // The heart: low in the chest, just behind the near foreleg.
-    out.vitalX = (190 - left) * k - x0;
-    out.vitalY = (140 - top) * k - y0;
+    out.vitalX = (hx - left) * k - x0;
+    out.vitalY = (hy - top) * k - y0;
     return out;
+}
+
+// The black bear: a heavy rounded body with no shoulder hump, the rump as
+// high as the shoulders, a straight face with a lighter muzzle, round ears
+// and thick legs on broad paws.
+const std::vector<P> kBearBody = {
+    {18, 70},   {30, 52},   {60, 44},  {100, 44}, {130, 48}, {150, 54}, {164, 52},
+    {166, 42},  {172, 35},  {180, 37}, {183, 45}, {192, 50}, {206, 60}, {216, 67},
+    {220, 72},  {217, 78},  {204, 82}, {190, 84}, {177, 88}, {168, 98}, {162, 110},
+    {156, 122}, {130, 126}, {90, 128}, {60, 124}, {28, 108}, {17, 90},
+};
+const std::vector<P> kBearFore = {{138, 98},  {162, 102}, {162, 132}, {159, 162}, {166, 168},
+                                  {167, 174}, {140, 174}, {141, 164}, {139, 128}};
+const std::vector<P> kBearHind = {{28, 78},  {72, 92},  {71, 126}, {66, 162}, {73, 168},
+                                  {74, 174}, {46, 174}, {47, 162}, {40, 128}, {26, 104}};
+const std::vector<P> kBearMuzzle = {{200, 60}, {216, 67}, {220, 72},
+                                    {217, 78}, {205, 81}, {197, 74}};
+
+} // namespace
+
+TargetProfile DrawBearSilhouette(double k) {
+    return Cut(
+        k, -30, -30, 300, 250, 140, 100,
+        [](cairo_t* cr) {
+            // The far legs stand a little apart from the near ones, the
+            // muzzle prints in the lighter tone too.
+            Leg(cr, -14, kBearFore);
+            Leg(cr, 18, kBearHind);
+            SmoothOutline(cr, kBearMuzzle);
+        },
+        [](cairo_t* cr) {
+            SmoothOutline(cr, kBearBody);
+            Leg(cr, 0, kBearFore);
+            Leg(cr, 0, kBearHind);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            SmoothOutline(cr, kBearMuzzle);
+        });
+}
+
+TargetProfile DrawElkSilhouette(double k) {
+    // Near parts are painted opaque; the far legs and antler are painted in
+    // a separate pass so that they can print lighter.
+    return Cut(
+        k, -40, -150, 360, 420, 190, 140,
+        [](cairo_t* cr) {
+            // Seen a little from the near side, the far legs stand a little
+            // behind and step apart from the near ones, the far antler
+            // rises behind the near one, offset up and back.
+            Leg(cr, -18, kForeLeg);
+            Leg(cr, 26, kHindLeg);
+            Antler(cr, {244, 50}, 1.25, true);
+        },
+        [](cairo_t* cr) {
+            SmoothOutline(cr, kBody);
+            Leg(cr, 0, kForeLeg);
+            Leg(cr, 0, kHindLeg);
+            Antler(cr, {253, 54}, 1.0, false);
+            // A short tail on the pale rump.
+            SmoothOutline(cr, {{36, 104}, {44, 100}, {42, 118}, {34, 116}});
+        });
 }
 
 } // namespace art
