@@ -29,6 +29,9 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
     m.transform(view);
     RenderSettings settings;
     settings.pixelsPerUnit = scale;
+    // At sprite size the fur's streaks average out within a pixel: they are
+    // drawn stronger so that the coat reads as hair, not a smooth skin.
+    settings.furGain = 1.6;
     RawFrame raw;
     raw.r = RenderModel(m, settings);
     raw.box = OpaqueBounds(raw.r.image);

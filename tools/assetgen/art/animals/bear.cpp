@@ -137,6 +137,8 @@ BodyPlan BearPlan() {
     p.gait.runHead = -0.6;
     p.gait.restDrop = 0.41;
     p.gait.plantigrade = true;
+    // Dozing, the chin rests on the forepaws, the face clear of them.
+    p.gait.dozeNeck = 0.0;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;

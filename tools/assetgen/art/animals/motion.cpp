@@ -81,9 +81,12 @@ Pose Bedded(const Gait& g, bool asleep) {
         // behind at the ground and the cannon running forward under the
         // belly, the near one out to the side so that it shows.
         p.legs[FrontLeft] = {-0.06 * lf, floor, -1.45, 0.03};
-        p.legs[FrontRight] = {0.42 * lf, floor, 1.2, 0.1};
+        p.legs[FrontRight] = {0.68 * lf, floor, 1.4, 0.12};
         p.legs[HindLeft] = {0.24 * lh, floor, 1.5, 0.06};
-        p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.17};
+        p.legs[HindRight] = {0.3 * lh, floor, 1.5, 0.24};
+        // The hindquarters drawn in under the body and the croup rounded
+        // down, as a resting animal lies.
+        p.flex = -0.8;
     }
     if (asleep) {
         // Dozing: the neck stretched low and forward, the chin resting on
@@ -226,7 +229,8 @@ Pose Tipping(const Gait& g) {
     }
     p.legs[HindLeft] = {0.2 * lh, 0, 0.9, 0.02};
     p.legs[HindRight] = {-0.2 * lh, 0.0, -0.35, 0.35};
-    p.neck = 0.0;
+    // A bear's short neck holds its head up clear of the forelegs.
+    p.neck = g.plantigrade ? 0.35 : 0.0;
     p.head = 0.1;
     // The head rolls a little less than the body, so that the antlers or
     // horns lean over with it yet still show both beams.
@@ -333,6 +337,12 @@ Pose PoseAt(const Gait& g, Action action, double t) {
             p.legs[i] = Stride(t + (g.trot ? trot[i] : gallop[i]), stance, g.runStride, lift,
                                front ? g.liftedCannonFront : g.liftedCannonHind, front,
                                g.trot ? 0 : g.runReach, !g.trot);
+            // A galloping foreleg reaches out ahead of the shoulder and a
+            // hind leg drives back behind the hip, so that the legs land
+            // under the shoulders and hips instead of bunching under the
+            // belly.
+            if (!g.trot)
+                p.legs[i].footX += g.runStride * (front ? 0.1 : -0.12);
         }
         // The spine stretches out as the forelegs reach for the ground and
         // the hind legs push off, and gathers in the leap that follows the

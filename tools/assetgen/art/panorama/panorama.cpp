@@ -253,7 +253,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(far, FarCrest(relief, area, 1800, 150, seed), 32);
         Rock(far, {70, 78, 106}, {110, 114, 136}, {156, 154, 162});
         far.snowLine = 0.55;
-        far.ribs = 0.5;
+        far.ribs = 0.15;
         // Dark timber on the far range's lower slopes, below its timberline.
         far.timber = 0.5;
         far.trees = 0.8;
@@ -267,7 +267,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {62, 62, 72}, {104, 102, 108}, {164, 160, 158});
         mid.snowLine = 0.3;
-        mid.ribs = 0.45;
+        mid.ribs = 0.12;
         mid.timber = 0.5;
         mid.trees = 1.6;
         mid.forestShade = {18, 38, 34};

@@ -331,15 +331,6 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
             c = Tone(r.snowShade, Blend(r.snowShade, r.snowLit, 0.62), r.snowLit, t);
             if (gully)
                 c = Blend(r.snowShade, r.rockShade, 0.25); // the gully's shaded bed
-        } else if (!forested && above > reach && (bareRib || cliff) && r.ribs > 0) {
-            // Bare rock in the snow is a cliff of beds: the snow lies on
-            // its ledges, each a broken line dipping a little across the
-            // face, so the rock shows as bands, not as streaks.
-            double dip = above + col * 0.18 * (gx > 0 ? 1 : -1) +
-                         (Patch(col, above, 9, r.seed + 130, 2) - 0.5) * 5;
-            double bed = std::fmod(dip + 1000, 12.0);
-            if (bed < 1.2 && Patch(col, above, 7, r.seed + 131, 1) > 0.5)
-                c = bed < 0.6 ? r.snowLit : Blend(r.snowShade, r.snowLit, 0.4);
         }
     }
     // The sunlit lip of the crest, where the grass or rock meets the sky.

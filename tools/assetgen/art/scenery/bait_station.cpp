@@ -24,7 +24,7 @@ namespace {
 // The game shows only the top third of the picture above the ground point,
 // so the drum stands in the upper part and its trodden ground reaches down.
 constexpr int kW = 132, kH = 124;
-constexpr double kCx = 64, kR = 24, kTop = 34, kBottom = 84, kLidRy = 6;
+constexpr double kCx = 64, kR = 24, kTop = 34, kBottom = 84, kLidRy = 9;
 
 void TroddenGround(PixelSprite& sp, const AreaStyle& s) {
     for (int y = 66; y < kH; ++y)

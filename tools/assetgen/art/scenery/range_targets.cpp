@@ -24,6 +24,7 @@ const Colour kInk{34, 30, 28};
 const Colour kRed{200, 30, 24};
 const Colour kWood{140, 98, 56};
 const Colour kWoodDark{70, 46, 24};
+const Colour kWoodLight{186, 140, 88};
 
 // A wooden stand: two splayed legs on flat feet, a cross brace, a back
 // leg bracing it and a ledge under the paper.
@@ -39,6 +40,12 @@ void Stand(cairo_t* cr, int w, int h, double paperTop, double paperBottom) {
         cairo_line_to(cr, x1 - width * 0.15, y1);
         SetColour(cr, kWood);
         cairo_set_line_width(cr, width * 0.55);
+        cairo_stroke(cr);
+        // The sawn timber's lit face towards the light, on its left.
+        cairo_move_to(cr, x0 - width * 0.3, y0);
+        cairo_line_to(cr, x1 - width * 0.3, y1);
+        SetColour(cr, kWoodLight);
+        cairo_set_line_width(cr, width * 0.2);
         cairo_stroke(cr);
     };
     const double foot = h - 6;

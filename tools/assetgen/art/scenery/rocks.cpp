@@ -216,6 +216,20 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             }
             sp.set(x, y, c);
         }
+    // Lichen rosettes here and there on the lit granite by the stream:
+    // small pale rings with a darker heart.
+    if (s.area == 1 && s.snow <= 0)
+        for (int i = 0; i < 9; ++i) {
+            double lx = cx + rx * (CellHash(i, int(seed * 10), 31) - 0.5) * 1.5;
+            double ly = base - ry * (0.3 + 0.6 * CellHash(i, int(seed * 10), 32));
+            double r = 1.5 + 1.5 * CellHash(i, int(seed * 10), 33);
+            for (int y = int(ly - r); y <= int(ly + r); ++y)
+                for (int x = int(lx - r); x <= int(lx + r); ++x) {
+                    double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
+                    if (d <= r && sp.opaque(x, y) && sp.get(x, y).r > 140)
+                        sp.set(x, y, d < r * 0.45 ? Col{128, 132, 84} : Col{184, 190, 132});
+                }
+        }
     // A couple of weathering cracks running down from the top, wandering,
     // a dark line with a lit lip on its upper left.
     if (!bedded && rx > 30)
@@ -284,7 +298,8 @@ assetgen::RgbaImage DrawBoulder(const AreaStyle& s) {
     const double k = s.seed * 0.01;
     switch (s.area) {
     case 1:
-        PaintRock(sp, 85, 112, 80, 64, s, k + 3, 0.45);
+        PaintRock(sp, 80, 112, 74, 66, s, k + 5, 0.8, 0.04);
+        PaintRock(sp, 150, 112, 18, 14, s, k + 9, 0.8);
         break;
     case 2:
         PaintRock(sp, 80, 112, 72, 66, s, k + 3, 0.7);

@@ -59,7 +59,7 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
             double u = (x + 0.5 - cx) / hw;
             if (std::fabs(u) > 1 || (broken && y < jagged(x)))
                 continue;
-            if (broken && y < jagged(x) + 4) { // pale splintered wood along the break
+            if (broken && y < jagged(x) + 7) { // pale splintered wood along the break
                 sp.set(x, y, Scale(Col{196, 168, 122}, 0.7 + 0.4 * (1 - std::fabs(u))));
                 continue;
             }
@@ -74,7 +74,7 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     if (s.area == 1 || s.area == 3)
         for (int y = int(topY + 8); y < int(base); ++y)
             for (int x = int(cx); x <= int(cx + halfWidth(y)); ++x)
-                if (sp.opaque(x, y) && ValueNoise({x / 4.0, y / 4.0, 5.5}) > 0.64)
+                if (sp.opaque(x, y) && ValueNoise({x / 4.0, y / 4.0, 5.5}) > (broken ? 0.52 : 0.64))
                     sp.set(x, y,
                            Tone({34, 56, 20}, {70, 100, 36}, {122, 146, 60},
                                 ValueNoise({x / 1.5, y / 1.5, 5.6})));
@@ -98,7 +98,9 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
         for (int y = int(topY - faceRy - heap - 2); y <= int(topY + faceRy + 2); ++y)
             for (int x = int(cx - capR); x <= int(cx + capR); ++x) {
                 double u = (x + 0.5 - cx) / capR;
-                if (std::fabs(u) > 1)
+                // The snow lies heaped on the face's near-left part; its
+                // far right is blown bare and shows the cut wood.
+                if (std::fabs(u) > 1 || u > 0.45 + 0.25 * ValueNoise({x / 7.0, 2.0, 8.7}))
                     continue;
                 double across = std::sqrt(1 - u * u);
                 // Lumpy and a little dipped in the middle, where it settled.
@@ -127,7 +129,7 @@ assetgen::RgbaImage DrawStump(const AreaStyle& s) {
     FinishEdges(img);
     // Painted large for its detail, shown at a stump's height beside the
     // animals: knee-high, not chest-high.
-    return Shrink(img, 0.62);
+    return Shrink(img, 0.7);
 }
 
 assetgen::RgbaImage DrawLog(const AreaStyle& s) {

@@ -100,10 +100,14 @@ Col BarkTone(const AreaStyle& s, double lit, double furrow) {
 Col EndGrain(double r, double a, const AreaStyle& s, double lit) {
     Col pale = s.area == 4 ? Col{190, 160, 118} : Col{200, 166, 116};
     Col ring = s.area == 4 ? Col{140, 108, 72} : Col{150, 112, 70};
-    double rings = std::fabs(std::sin(r * 16 + std::sin(a * 3) * 0.6));
-    Col c = Blend(pale, ring, rings > 0.85 ? 0.7 : 0.1);
-    if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.06 && r > 0.25)
-        c = Scale(ring, 0.7); // a drying crack
+    double rings = std::fabs(std::sin(r * 13 + std::sin(a * 3) * 0.6));
+    Col c = Blend(pale, ring, rings > 0.8 ? 0.85 : 0.08);
+    // Weathered grey towards the rim, drying checks running in from it.
+    c = Blend(c, Col{150, 140, 124}, std::clamp((r - 0.55) * 1.2, 0.0, 0.45));
+    if (std::fabs(std::sin(a * 2.5 + 0.7)) < 0.07 && r > 0.3)
+        c = Scale(ring, 0.5);
+    if (r < 0.1)
+        c = Scale(ring, 0.8); // the pith
     if (r > 0.86)
         c = C(s.barkDark);
     return Scale(c, 0.8 + 0.3 * lit);

@@ -62,20 +62,24 @@ RgbaImage Smoke(int frame, int frames) {
         cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.92, 0.93, 0.95, 0.9 * thin);
         cairo_pattern_add_color_stop_rgba(g, 0.55, 0.76, 0.78, 0.82, 0.6 * thin);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.62, 0.64, 0.70, 0);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.70, 0.70, 0.72, 0);
         cairo_set_source(cr, g);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
+    // Thin smoke is stippled in an ordered pattern, thick smoke solid; each
+    // pixel kept takes its colour from the smoke laid over the picture.
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     RgbaImage puff = smoke.image(), out(s.w, s.h);
     for (int y = 0; y < s.h; ++y)
         for (int x = 0; x < s.w; ++x) {
             const Rgba& a = puff.at(x, y);
-            if (a.a < 40)
+            if (a.a <= 30 + kBayer[y % 4][x % 4] * 9)
                 continue;
             const Rgba& under = lodge.at(screen_chimney::kX + x, screen_chimney::kY + y);
-            double k = a.a / 255.0;
+            double k = std::min(1.0, a.a / 255.0 + 0.3);
             auto mix = [k](int top, int bottom) {
                 return std::uint8_t(std::lround(top * k + bottom * (1 - k)));
             };

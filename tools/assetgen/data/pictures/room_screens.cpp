@@ -138,7 +138,7 @@ void Watermark(cairo_t* cr, ui::IconFn icon, double x, double y, double w, doubl
     cairo_push_group(cr);
     icon(cr, x, y, w, h);
     cairo_pattern_t* shape = cairo_pop_group(cr);
-    SetColour(cr, {226, 214, 190});
+    SetColour(cr, {214, 198, 164});
     cairo_mask(cr, shape);
     cairo_pattern_destroy(shape);
 }
@@ -148,9 +148,13 @@ void Card(cairo_t* cr, double x, double y, const char* species, ui::IconFn icon)
     cairo_rectangle(cr, x - 2, y - 2, 178, 108);
     cairo_fill(cr);
     FillVertical(cr, x - 5, y - 5, 180, 110, {238, 212, 122}, {118, 86, 28});
-    SetColour(cr, {250, 246, 234});
-    cairo_rectangle(cr, x, y, 170, 100);
-    cairo_fill(cr);
+    // An aged record card rather than bright white: warm, a shade darker
+    // towards its foot, a ruled border.
+    FillVertical(cr, x, y, 170, 100, {244, 234, 208}, {230, 216, 184});
+    SetColour(cr, {200, 180, 140});
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 2.5, y + 2.5, 165, 95);
+    cairo_stroke(cr);
     Watermark(cr, icon, x + 6, y + 64, 56, 32);
     SetFont(cr, Face::SerifItalic, 11);
     SetColour(cr, {180, 160, 120});
@@ -309,8 +313,7 @@ RgbaImage SetupScreen() {
     // The four carried items at (389 + 59k, 413).
     SetFont(cr, Face::SansBold, 10, true);
     SetColour(cr, C(27));
-    DrawText(cr, "You", 386, 388);
-    DrawText(cr, "carry:", 386, 400);
+    DrawText(cr, "Carry:", 386, 396);
     for (int k = 0; k < 4; ++k) {
         SetColour(cr, {20, 12, 6}, 0.6);
         cairo_rectangle(cr, 389 + 59 * k - 2, 411, kItem.w + 4, kItem.h + 4);
