@@ -13,9 +13,9 @@ const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(98, 76, 56);
-const Colour kPalmRoot = Rgb(80, 66, 50);
-const Colour kPalm = Rgb(124, 106, 82);
-const Colour kPalmRim = Rgb(92, 76, 58);
+const Colour kPalmRoot = Rgb(72, 65, 56);
+const Colour kPalm = Rgb(114, 104, 90);
+const Colour kPalmRim = Rgb(82, 76, 66);
 const Colour kTine = Rgb(196, 182, 152);
 
 double SmoothStep(double t) {
