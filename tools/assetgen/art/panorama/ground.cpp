@@ -321,6 +321,38 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
         }
 }
 
+// A sage bush: a low dome of grey leaves, its top scalloped into the tufts
+// of its branches with creases between them, lit on its upper sunward side
+// and shaded beneath; its underside ragged.
+void SageBush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+              double seed) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, 0.18);
+    const int s = int(seed * 733);
+    const double tufts = 2 + std::floor(std::clamp(w / 7, 1.0, 5.0));
+    const double phase = CellHash(s, 0, 1) * 6.28;
+    const double cy = base - h * 0.55;
+    for (int y = std::max(0, int(std::floor(base - h))); y < std::min(H, int(std::ceil(base))); ++y)
+        for (int x = int(std::floor(cx - w / 2)); x <= int(std::ceil(cx + w / 2)); ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - cy) / (h * 0.55);
+            double r = std::sqrt(nx * nx + ny * ny);
+            double a = std::atan2(ny, nx);
+            double wave = 0.5 + 0.5 * std::cos(a * tufts * 2 + phase);
+            double rim = ny < 0 ? 0.84 + 0.16 * wave : 1.0;
+            if (r > rim)
+                continue;
+            // The ragged underside: leaves hang lower in some places.
+            if (ny > 0.66 + 0.14 * CellHash(s, x / 2, 2))
+                continue;
+            double v = 0.5 - ny * 0.3 - nx * side * 0.16;
+            if (ny < -0.1 && r > rim - 0.16 && nx * side < 0.3)
+                v += 0.3; // the light on the tufts' tops
+            if (ny < 0.3 && wave < 0.18 && r > 0.45)
+                v -= 0.2; // the creases between the tufts
+            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(v, 3, 0.5));
+        }
+}
+
 // A willow thicket buried to its shoulders in snow: a mound of bare red
 // twigs, the snow heaped on its top, lit on the sun's side and blue in
 // the shade.
@@ -625,7 +657,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     });
 
     const Tones willow{{46, 58, 34}, {96, 110, 64}, {156, 166, 110}};
-    const Tones sage{{70, 84, 60}, {118, 132, 96}, {172, 182, 140}};
+    // Grey-green leaves, silver where the light catches them.
+    const Tones sage{{56, 92, 62}, {88, 124, 84}, {150, 150, 136}};
     const Tones juniper{{26, 44, 30}, {48, 72, 46}, {86, 108, 70}};
     const Tones rock{{76, 72, 70}, {130, 124, 116}, {192, 186, 174}};
     const Tones greyRock{{64, 66, 76}, {112, 112, 120}, {170, 170, 176}};
@@ -792,7 +825,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (h < 1.2)
                 break;
             const Tones kinds[3] = {sage,
-                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{52, 94, 62}, {74, 114, 76}, {118, 150, 104}},
                                     {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
             double pickKind = std::fmod(t.seed * 4.1, 1.0);
             const Tones& k0 = r01 > 0.6 ? sage
@@ -803,8 +836,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
-                Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
+                SageBush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
+                         h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }
