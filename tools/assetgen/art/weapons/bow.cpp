@@ -124,7 +124,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         // Just loosed, the bow jumps forward out of the relaxed hand: it
         // lifts and its top tips away.
         cairo_translate(cr, 69, 356);
-        cairo_rotate(cr, 0.025);
+        cairo_rotate(cr, 0.045);
         cairo_translate(cr, -69, -361);
     }
     // The limbs: the upper one from the riser up to its cam, the lower one
@@ -310,6 +310,12 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         // string under the nock, the forearm going back past his face.
         Sleeve(cr, {136, 470}, {160, 520}, 12, 18);
         Fist(cr, {128, 458}, 30, -0.5, 1);
+    } else {
+        // The follow-through: the drawing hand, let go of the string, flies
+        // back past the hunter's ear, out of the bow's jump.
+        cairo_identity_matrix(cr);
+        Sleeve(cr, {146, 468}, {170, 520}, 12, 18);
+        Fist(cr, {140, 454}, 30, -1.0, 1);
     }
     return c.image();
 }
