@@ -59,8 +59,12 @@ Projection Project(int horizon, double bearing, double distance) {
     return {x, horizon + int((780 - horizon) * scale), scale};
 }
 
-// The range: its six targets where the range puts them, and the view it
-// opens with (scrolled down by 250).
+// The range: its six targets where the range puts them. The range opens
+// scrolled down by 250; the previews look a little higher,
+// as a shooter raising his eyes to the far targets does, so that less of
+// the empty near lawn and the whole of the sky over the berm show.
+constexpr int kRangeViewTop = 190;
+
 void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesystem::path& dir) {
     std::string why;
     auto bmpBytes = assetgen::ReadFile(dataDir / "Images" / "BG05.bmp");
@@ -96,7 +100,7 @@ void WriteRangePreview(const std::filesystem::path& dataDir, const std::filesyst
         Draw(pano, p, 1);
     for (int x0 : {1900, 0})
         assetgen::WritePng(
-            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, 250, 640, 407),
+            assetgen::ToRgba(assetgen::Crop(pano, x0 % kPanoramaWidth, kRangeViewTop, 640, 407),
                              bmp->palette),
             dir / ("view_range_" + std::to_string(x0) + ".png"));
 }
@@ -150,7 +154,7 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
         const int mixes[4][16] = {
             {17, 14, 12, 16, 1, 15, 5, 17, 0, 14, 2, 17, 1, 15, 14, 12}, // valley
             {15, 1, 17, 0, 1, 5, 16, 1, 15, 17, 18, 0, 4, 2, 1, 15},     // foothills
-            {14, 16, 2, 14, 16, 5, 14, 17, 16, 0, 14, 2, 18, 16, 14, 1}, // timber
+            {14, 16, 2, 14, 16, 5, 14, 16, 17, 0, 14, 2, 18, 16, 14, 1}, // timber
             {0, 4, 14, 0, 18, 4, 1, 0, 14, 4, 0, 18, 4, 1, 0, 4},        // high country
         };
         const int* sets = mixes[area - 1];
@@ -215,11 +219,13 @@ void WriteScenePreviews(const std::filesystem::path& dataDir, const std::filesys
             auto frames = keep.back().set(a.set);
             if (frames.empty())
                 continue;
-            Projection pr = Project(horizon, a.bearing, a.distance);
+            // Animals too stand where their feet show in the view.
+            const double d = std::max(a.distance, nearest);
+            Projection pr = Project(horizon, a.bearing, d);
             double s = pr.scale * a.spriteScale;
             const DecodedFrame* f = frames[0];
             placed.push_back(
-                {a.distance, f, pr.x - int((f->width * s + 1) / 2), pr.y - int(f->height * s), s});
+                {d, f, pr.x - int((f->width * s + 1) / 2), pr.y - int(f->height * s), s});
         }
         std::sort(placed.begin(), placed.end(),
                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });

@@ -271,7 +271,12 @@ void PaintForest(const Ridge& r, int index, const Sun& sun, const std::vector<Co
                 double climb = 1 + at.forest;
                 if (pick > 0.3 * climb * climb || Patch(cx, foot, 14, r.seed + 72, 1) < 0.45)
                     continue;
-            } else if (pick > r.stand) {
+            } else if (pick >
+                       (r.stand >= 0.5
+                            ? r.stand
+                            : r.stand * 2.2 *
+                                  Smoothstep(0.3, 0.75, Patch(cx, foot, 80, r.seed + 98, 2)))) {
+                // (Open woodland gathers in patches, with bare slopes between.)
                 continue;
             }
             plant.tree(cx, foot, at, 1, i, row, s);

@@ -223,6 +223,14 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
         double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Clover in the mown lawn in darker patches, dandelions and daisies
+        // dotted over it close by.
+        double clover = WorldNoise(p, 4, g.seed + 76) * 0.7 + WorldNoise(p, 1.5, g.seed + 77) * 0.3;
+        if (clover > 0.64)
+            c = Blend(c, {60, 100, 40}, MownShare(p) * 0.5 * (1 - fade));
+        if (p.d < 140 && MownShare(p) > 0.5 && WorldNoise(p, 0.45, g.seed + 78) > 0.83 &&
+            WorldNoise(p, 5, g.seed + 79) > 0.55)
+            c = WorldNoise(p, 9, g.seed + 80) > 0.5 ? Col{240, 214, 70} : Col{244, 244, 236};
         // Paths worn into the mown grass from the firing point out to the
         // targets, the soil showing through where they are trodden most.
         for (double lane : {-0.32, -0.12, 0.1}) {
@@ -318,6 +326,38 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
             double leaf = CellHash(x / 2, y / 2, int(seed * 31));
             double lit = 0.55 - ny * 0.35 - nx * side * 0.3 + (leaf - 0.5) * 0.45;
             At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, leaf));
+        }
+}
+
+// A sage bush: a low dome of grey leaves, its top scalloped into the tufts
+// of its branches with creases between them, lit on its upper sunward side
+// and shaded beneath; its underside ragged.
+void SageBush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+              double seed) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, 0.18);
+    const int s = int(seed * 733);
+    const double tufts = 2 + std::floor(std::clamp(w / 7, 1.0, 5.0));
+    const double phase = CellHash(s, 0, 1) * 6.28;
+    const double cy = base - h * 0.55;
+    for (int y = std::max(0, int(std::floor(base - h))); y < std::min(H, int(std::ceil(base))); ++y)
+        for (int x = int(std::floor(cx - w / 2)); x <= int(std::ceil(cx + w / 2)); ++x) {
+            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - cy) / (h * 0.55);
+            double r = std::sqrt(nx * nx + ny * ny);
+            double a = std::atan2(ny, nx);
+            double wave = 0.5 + 0.5 * std::cos(a * tufts * 2 + phase);
+            double rim = ny < 0 ? 0.84 + 0.16 * wave : 1.0;
+            if (r > rim)
+                continue;
+            // The ragged underside: leaves hang lower in some places.
+            if (ny > 0.66 + 0.14 * CellHash(s, x / 2, 2))
+                continue;
+            double v = 0.5 - ny * 0.3 - nx * side * 0.16;
+            if (ny < -0.1 && r > rim - 0.16 && nx * side < 0.3)
+                v += 0.3; // the light on the tufts' tops
+            if (ny < 0.3 && wave < 0.18 && r > 0.45)
+                v -= 0.2; // the creases between the tufts
+            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(v, 3, 0.5));
         }
 }
 
@@ -625,7 +665,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
     });
 
     const Tones willow{{46, 58, 34}, {96, 110, 64}, {156, 166, 110}};
-    const Tones sage{{70, 84, 60}, {118, 132, 96}, {172, 182, 140}};
+    // Grey-green leaves, silver where the light catches them.
+    const Tones sage{{56, 92, 62}, {88, 124, 84}, {150, 150, 136}};
     const Tones juniper{{26, 44, 30}, {48, 72, 46}, {86, 108, 70}};
     const Tones rock{{76, 72, 70}, {130, 124, 116}, {192, 186, 174}};
     const Tones greyRock{{64, 66, 76}, {112, 112, 120}, {170, 170, 176}};
@@ -639,8 +680,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         double scale = 30 / kBackstopDistance;
         double foot = g.horizon + (kGroundY - g.horizon) * scale;
         for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale *
-                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
+            // The bank was heaped by hand: its crown rises and sags along it.
+            double hb =
+                BackstopHeight(BearingOf(col)) * scale *
+                (0.62 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3) + 0.35 * RingFbm(col, 0, 9, 0, 83, 2));
             if (hb < 0.5)
                 continue;
             double side = sun.side(col);
@@ -658,7 +701,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                     0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
                 Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
                 // Grass on its crown, the sunlit lip against the trees behind.
-                if (up > 0.8 - (grain - 0.5) * 0.2)
+                // Grass on its crown and creeping up its face from the foot
+                // in tongues; bare earth where the bullets strike.
+                double tongue = 0.45 * Patch(col, 0, 7, 81, 2) - 0.12;
+                if (up > 0.8 - (grain - 0.5) * 0.2 || up < tongue)
                     c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
                              Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
                 if (y == top)
@@ -758,7 +804,16 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         }
         case kPebble: {
             double w = (6 + 12 * r01) * s, h = w * 0.5;
-            if (h >= 1.5) {
+            if (std::fmod(t.seed * 7.7, 1.0) < 0.2 && s > 0.7 && t.base >= 1 && t.base < H) {
+                // A spent case left on the firing point: a short brass
+                // cylinder lying in the gravel, bright on its upper side.
+                int x0 = int(std::floor(t.col)), y0 = int(std::floor(t.base));
+                int len = std::max(2, int(std::round(4 * s)));
+                for (int k = 0; k < len; ++k) {
+                    At(picture, x0 + k, y0) = {150, 110, 40};
+                    At(picture, x0 + k, y0 - 1) = k == 0 ? Col{120, 86, 34} : Col{226, 190, 92};
+                }
+            } else if (h >= 1.5) {
                 GroundShadow(picture, t.col, t.base, w, side, 0.2);
                 Stone(picture, t.col, t.base, w, h, rock, side, false, t.seed);
             }
@@ -792,7 +847,7 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             if (h < 1.2)
                 break;
             const Tones kinds[3] = {sage,
-                                    {{64, 80, 58}, {104, 124, 84}, {150, 170, 118}},
+                                    {{52, 94, 62}, {74, 114, 76}, {118, 150, 104}},
                                     {{96, 86, 62}, {140, 128, 94}, {186, 176, 136}}};
             double pickKind = std::fmod(t.seed * 4.1, 1.0);
             const Tones& k0 = r01 > 0.6 ? sage
@@ -803,8 +858,8 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             for (int k = 0; k < parts; ++k) {
                 double q = CellHash(int(t.seed), k, 61);
                 double off = parts == 1 ? 0 : (k - (parts - 1) / 2.0) * w * 0.35;
-                Bush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
-                     h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
+                SageBush(picture, t.col + off + (q - 0.5) * w * 0.15, t.base, w * (0.55 + 0.35 * q),
+                         h * (0.7 + 0.45 * q), hazed(k0), side, t.seed + k * 3);
             }
             break;
         }

@@ -242,8 +242,9 @@ Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
                 double rill =
                     Patch(col + down * fallDir, above * 0.07, r.grain * 0.8, r.seed + 120, 2);
                 double line = 1 - std::fabs(2 * rill - 1);
-                double reach =
-                    Smoothstep(2, 10, down) * (0.6 + 0.4 * Patch(col, 0, 30, r.seed + 121, 1));
+                // Some slopes are cut deep, others hardly at all.
+                double reach = Smoothstep(2, 10, down) *
+                               Smoothstep(0.3, 0.7, Patch(col, above, 70, r.seed + 121, 2));
                 if (line > 1 - 0.07 * reach)
                     c = Scale(r.slopeShade, 0.82);
                 else if (line > 1 - 0.13 * reach && side * fallDir > 0)

@@ -99,26 +99,45 @@ assetgen::RgbaImage LeafyMound(const AreaStyle& s, Dice& dice) {
 }
 
 assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
-    // A low, broad clump: grey-green sprigs on a tangle of twisted dark
-    // stems that show under it.
+    // A low, broad, ragged dome of fine silver-green sprigs, all pointing
+    // up and out, on gnarled grey stems that show under it: the fine
+    // texture and the silver are what tell sage from a leafy bush.
     PaddedCanvas c(kW, kH);
     cairo_t* cr = c.cr();
-    Stems(cr, 13, 52, 34, {84, 70, 56}, dice);
-    AreaStyle sage = s;
-    // Silver-green, bluish in the shade: sage never has the grass's green
-    // nor the dry hills' grey.
-    sage.leafDark = {70, 90, 74};
-    sage.leaf = {122, 144, 112};
-    sage.leafLight = {150, 178, 124};
-    // Low and scrubby: separate sprigs, wider than high, with the twisted
-    // grey stems showing between and under them.
-    const Mass sprigs[] = {{30, 76, 17, 10, 0.3},   {60, 66, 19, 12, 0.45}, {98, 68, 21, 11, 0.3},
-                           {76, 58, 13, 8, 0.5},    {48, 82, 15, 8, 0.5},   {84, 80, 19, 10, 0.55},
-                           {120, 78, 16, 10, 0.35}, {16, 84, 11, 7, 0.4},   {134, 84, 10, 7, 0.4},
-                           {36, 90, 9, 5, 0.25},    {104, 90, 12, 5, 0.3}};
-    for (const Mass& m : sprigs)
-        LeafMass(cr, m, sage, dice, 0, 0.6);
-
+    Stems(cr, 9, 46, 30, {92, 80, 66}, dice);
+    const Colour dark{56, 80, 58}, mid{96, 128, 88}, light{128, 158, 106}, bright{150, 174, 120};
+    const double cx = kW / 2.0, base = kH - 4, rx = 62, ry = 44;
+    struct Sprig {
+        double x, y, v, u;
+    };
+    std::vector<Sprig> sprigs;
+    for (int i = 0; i < 1400; ++i) {
+        double u = dice.range(-1, 1), v = dice.next();
+        // The dome's top is lumpy: a few rounded heads of sprigs.
+        double top = std::sqrt(std::max(0.0, 1 - u * u)) *
+                     (0.75 + 0.3 * ValueNoise({u * 3.5, 1.0, s.seed * 0.01}));
+        if (v > top)
+            continue;
+        sprigs.push_back({cx + u * rx, base - v * ry, v / std::max(0.2, top), u});
+    }
+    std::sort(sprigs.begin(), sprigs.end(),
+              [](const Sprig& a, const Sprig& b) { return a.y > b.y; });
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const Sprig& p : sprigs) {
+        // Lit from the upper left, dark deep inside and low down.
+        double lit = 0.3 + 0.6 * p.v - 0.3 * p.u + dice.range(-0.15, 0.15);
+        Colour col = lit < 0.35   ? dark
+                     : lit < 0.6  ? Mix(dark, mid, 0.7)
+                     : lit < 0.85 ? mid
+                     : lit < 1.0  ? light
+                                  : bright;
+        double lean = p.u * 0.6 + dice.range(-0.3, 0.3), len = dice.range(3, 7);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x + lean * len, p.y - len);
+        cairo_set_line_width(cr, dice.range(1.8, 2.6));
+        SetColour(cr, col);
+        cairo_stroke(cr);
+    }
     assetgen::RgbaImage img = c.image();
     FinishEdges(img);
     return img;

@@ -21,7 +21,7 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     Dice dice(seed);
     const Colour dark{64, 60, 56}, mid{146, 138, 124}, light{210, 204, 190};
     const Colour bark = Mix(s.barkDark, s.bark, 0.5);
-    const double top = h * 0.2, foot = w * 0.22, tip = w * 0.11;
+    const double top = h * 0.2, foot = w * 0.24, tip = w * 0.085;
     const double lean = dice.range(-0.06, 0.06) * (h - top);
     // The trunk's middle: a lean, and two kinks where it bends.
     auto mx = [&](double y) {
@@ -75,7 +75,9 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
             double u = (x + 0.5 - x0) / (2 * hw);
             if (u < 0 || u > 1)
                 continue;
-            double lit = u < 0.3 ? 0.95 : u < 0.6 ? 0.65 : u < 0.85 ? 0.4 : 0.2;
+            // Round, lit from the left: the shaded half is deep, so the
+            // trunk reads as a column and not a flat strip.
+            double lit = u < 0.22 ? 0.95 : u < 0.45 ? 0.65 : u < 0.7 ? 0.4 : 0.2;
             Colour col = lit > 0.8   ? light
                          : lit > 0.5 ? Mix(mid, light, 0.4)
                          : lit > 0.3 ? mid
@@ -100,6 +102,44 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
                 col = Mix(bark, {0, 0, 0}, lit < 0.5 ? 0.35 : 0);
             cairo_rectangle(cr, x, y, 1, 1);
             SetColour(cr, col);
+            cairo_fill(cr);
+        }
+    }
+    // Knots where limbs fell away: a dark socket with a lit rim, the wood's
+    // grain swirling round it; and strips of old bark still clinging low
+    // down, split along their length.
+    for (int i = 0; i < 7; ++i) {
+        double y = top + 30 + (h - top - 60) * dice.next();
+        double hw = half(y), x = mx(y) + dice.range(-0.6, 0.4) * hw;
+        double r = dice.range(2.0, 3.6);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, r * 1.4 + 1.5, r + 1.5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, Mix(mid, light, 0.5));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x + 0.6, y + 0.6);
+        cairo_scale(cr, r * 1.4, r);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, Mix(dark, {0, 0, 0}, 0.3));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        double y0 = h - dice.range(10, 40), len = dice.range(30, 90);
+        double u = dice.range(0.15, 0.85);
+        for (double y = y0 - len; y < y0; y += 1) {
+            double hw = half(y), x = mx(y) - hw + u * 2 * hw;
+            double width = 3 + 3 * std::sin((y0 - y) / len * M_PI);
+            cairo_rectangle(cr, x, y, width, 1);
+            SetColour(cr, Mix(bark, {0, 0, 0}, u > 0.5 ? 0.4 : 0.1));
+            cairo_fill(cr);
+            cairo_rectangle(cr, x, y, 1, 1); // its lit torn edge
+            SetColour(cr, Mix(bark, light, 0.35));
             cairo_fill(cr);
         }
     }

@@ -166,14 +166,20 @@ assetgen::RgbaImage DrawLog(const AreaStyle& s) {
                 continue;
             double lit = 0.08 + 0.95 * Lambert(0, v, std::sqrt(1 - v * v));
             double grain = ValueNoise({x * 0.045, (y - yc) * 0.3 + v * 2, 9.9});
-            double furrow = std::fabs(grain - 0.5) < 0.06 ? 0.7 : 0;
-            Col c = BarkTone(s, lit, furrow);
+            // Fewer furrows than the bark's grain would give, so the log's
+            // round form reads from its light: lit along the top, deep under.
+            double furrow = std::fabs(grain - 0.5) < 0.035 ? 0.6 : 0;
+            Col c = BarkTone(s, lit * 1.08 - 0.04, furrow);
             if (x > splinter - 4) // bare wood where the bark tore away
                 c = Scale(Col{188, 156, 110}, 0.6 + 0.5 * lit);
             // Moss in the damp areas: in long cushions along the top, where
             // rain lies, and down in the furrows of the bark.
-            bool onTop = v < -0.5 + 0.25 * ValueNoise({x / 9.0, 1.0, 6.2}) &&
-                         ValueNoise({x / 26.0, 2.0, 6.1}) > 0.5;
+            // The cushions' edges break up, spilling down the sides here
+            // and there, never cut off square.
+            bool onTop =
+                v < -0.45 + 0.4 * ValueNoise({x / 5.0, 1.0, 6.2}) &&
+                ValueNoise({x / 26.0, 2.0, 6.1}) + 0.25 * ValueNoise({x / 3.0, y / 3.0, 6.4}) >
+                    0.62;
             bool inFurrow = furrow > 0 && ValueNoise({x / 10.0, y / 5.0, 6.3}) > 0.5;
             if ((s.area == 1 || s.area == 3) && (onTop || inFurrow))
                 c = Tone({34, 56, 20}, {70, 100, 36}, {126, 150, 62},

@@ -314,7 +314,13 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
         bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
                            dice.next() < shape.gaps && t > 0.2};
         double sideReach[2] = {dice.range(0.65, 1.2), dice.range(0.65, 1.2)};
-        double tierDroop[2] = {dice.range(0.6, 1.5), dice.range(0.6, 1.5)};
+        // Each side's bough droops its own way, the low ones more, and
+        // springs from the trunk a little above or below the other side's,
+        // so a whorl never reads as one flat tier.
+        double tierDroop[2] = {dice.range(0.4, 1.9) * (0.6 + 0.8 * t),
+                               dice.range(0.4, 1.9) * (0.6 + 0.8 * t)};
+        const double step = i + 1 < rows ? ys[std::size_t(i) + 1] - ys[std::size_t(i)] : 20;
+        double sideDrop[2] = {dice.range(-0.35, 0.35) * step, dice.range(-0.35, 0.35) * step};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
                 int dir = side ? 1 : -1;
@@ -329,7 +335,7 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
                 Colour col = shade < 0.5 ? Mix(s.needleDark, s.needle, shade * 2)
                                          : Mix(s.needle, s.needleLight, (shade - 0.5) * 1.4);
                 double len = r * (layer == 2 ? 0.78 : 1.0);
-                double y0 = ys[i] + layer * thick * 0.3 - thick * 0.3;
+                double y0 = ys[i] + sideDrop[side] + layer * thick * 0.3 - thick * 0.3;
                 double light = (dir < 0 ? 0.65 : 0.4) + layer * 0.15 - t * 0.15;
                 double bx = cx + dir * dice.range(0, 3),
                        sag = droop * len * 0.4 * tierDroop[side] + 4;
@@ -420,8 +426,8 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         // ground in the valley; in the timber taller, its lowest whorls
         // dead and gone so the trunk shows.
         img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.3}, seed)
-                     : Conifer(s, int(270 * std::max(0.8, k)), int(720 * k),
-                               {1.0, 0.65, 13, 0, 0.16}, seed);
+                     : Conifer(s, int(330 * std::max(0.8, k)), int(700 * k),
+                               {1.05, 0.8, 14, 0, 0.14}, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump

@@ -10,7 +10,7 @@ namespace art::weapons {
 namespace {
 
 const Tones kLimb{{14, 16, 14}, {46, 50, 44}, {150, 156, 146}, {6, 6, 6}};
-const Tones kRiser{{24, 26, 20}, {76, 80, 64}, {170, 174, 150}, {8, 8, 6}};
+const Tones kRiser{{16, 20, 12}, {54, 62, 40}, {140, 150, 108}, {6, 8, 4}};
 
 // The cam at a limb's tip, seen edge on from behind: a narrow wheel on its
 // axle between the limb's forks, the string's groove round it. Drawing the
@@ -57,13 +57,17 @@ void Camouflage(cairo_t* cr, double x0, double y0, double x1, double y1, unsigne
         st = st * 1664525u + 1013904223u;
         return (st >> 8) / double(1 << 24);
     };
-    const Colour tints[3] = {{92, 64, 34}, {70, 86, 40}, {16, 14, 10}};
+    const Colour tints[3] = {{96, 70, 38}, {30, 44, 22}, {74, 88, 46}};
     const int count = int((x1 - x0) * (y1 - y0) / 40);
     for (int i = 0; i < count; ++i) {
         double x = x0 + next() * (x1 - x0), y = y0 + next() * (y1 - y0);
-        double rx = 1.5 + next() * 2.5, ry = 2.5 + next() * 5;
-        Ellipse(cr, x, y, rx, ry);
-        assetgen::SetColour(cr, tints[i % 3], 0.55);
+        double rx = 1.5 + next() * 2.5, ry = 3 + next() * 6;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, 0.5 - next());
+        Ellipse(cr, 0, 0, rx, ry);
+        cairo_restore(cr);
+        assetgen::SetColour(cr, tints[i % 3], 0.5);
         cairo_fill(cr);
     }
 }
@@ -120,7 +124,7 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         // Just loosed, the bow jumps forward out of the relaxed hand: it
         // lifts and its top tips away.
         cairo_translate(cr, 69, 356);
-        cairo_rotate(cr, 0.025);
+        cairo_rotate(cr, 0.045);
         cairo_translate(cr, -69, -361);
     }
     // The limbs: the upper one from the riser up to its cam, the lower one
@@ -306,6 +310,12 @@ assetgen::RgbaImage BowFrame(bool drawn) {
         // string under the nock, the forearm going back past his face.
         Sleeve(cr, {136, 470}, {160, 520}, 12, 18);
         Fist(cr, {128, 458}, 30, -0.5, 1);
+    } else {
+        // The follow-through: the drawing hand, let go of the string, flies
+        // back past the hunter's ear, out of the bow's jump.
+        cairo_identity_matrix(cr);
+        Sleeve(cr, {146, 468}, {170, 520}, 12, 18);
+        Fist(cr, {140, 454}, 30, -1.0, 1);
     }
     return c.image();
 }

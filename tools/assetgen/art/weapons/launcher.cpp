@@ -24,7 +24,7 @@ constexpr double kFocal = 260;                     // pixels per metre at one me
 constexpr double kAimX = 101, kAimY = 14;          // where the sight line meets the frame
 constexpr double kAxisX = 0.085, kAxisY = 0.072;   // the tube's axis beside the eye
 constexpr double kRadius = 0.045, kRing = 0.052;   // the tube, its muzzle ring
-constexpr double kMuzzle = 0.75, kRingFrom = 0.71; // how far ahead they end
+constexpr double kMuzzle = 0.75, kRingFrom = 0.65; // how far ahead they end
 
 struct V3 {
     double x, y, z;
@@ -83,7 +83,8 @@ assetgen::Rgba TubeColour(const Hit& h) {
     // normal meets the half-way direction laid flat across the axis.
     double hx = lx / ll, hy = ly / ll, hl = std::hypot(hx, hy);
     double sheen = h.face ? 0 : std::pow(std::max(0.0, (h.nx * hx + h.ny * hy) / hl), 40);
-    Colour base = h.z > kRingFrom - 0.001 ? Shade(kOlive.mid, 0.72) : kOlive.mid;
+    Colour base = kOlive.mid;
+    const bool ring = h.z > kRingFrom - 0.001; // the black rubber guard round the muzzle
     if (h.z > 0.49 && h.z < 0.54)
         base = kMarking;
     bool seam = std::abs(h.z - 0.3) < 0.004 || std::abs(h.z - 0.62) < 0.005;
@@ -92,6 +93,9 @@ assetgen::Rgba TubeColour(const Hit& h) {
     if (base == kMarking)
         c = t < 0.5 ? Mix(Shade(kMarking, 0.35), kMarking, t / 0.5)
                     : Mix(kMarking, {255, 236, 150}, (t - 0.5));
+    if (ring)
+        c = t < 0.5 ? Mix(kRubber.dark, kRubber.mid, t / 0.5)
+                    : Mix(kRubber.mid, kRubber.light, (t - 0.5) * 1.4);
     if (seam)
         c = Shade(c, 0.45);
     c = Mix(c, Shade(kOlive.light, 1.1), std::min(0.7, sheen * 0.8));
@@ -185,7 +189,7 @@ void RearSight(cairo_t* cr) {
     // The leaf from its clamp up to the ring, and the clamp round the tube.
     Bar(cr, OnTube(z + 0.012, 1.22 * M_PI, kRadius + 0.003),
         OnTube(z - 0.012, 1.28 * M_PI, kRadius + 0.003), 0.008, kBlued);
-    Bar(cr, foot, {0.006, 0.008, z}, 0.0045, kBlued);
+    Bar(cr, foot, {0.006, 0.008, z}, 0.0035, kBlued);
     // The ring: thick blued steel, lit on its upper left edge.
     const double r = 10.5;
     Ellipse(cr, kAimX, kAimY, r, r);
@@ -225,15 +229,6 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     assetgen::Canvas c(210, 170);
     cairo_t* cr = c.cr();
     const P muzzle = Project({kAxisX, kAxisY, kMuzzle});
-    if (fired) {
-        // The back-blast: fire and dust thrown out behind the hunter roll
-        // forward past his right side, lit orange from within.
-        const Puff blast[] = {
-            {200, 48, 30}, {190, 24, 20}, {210, 92, 26}, {168, 38, 14}, {196, 150, 30}};
-        c.paint(SmokeCloud(210, 170, blast, 5, {120, 96, 78}, {236, 214, 190}, 0.92, 55), 0, 0);
-        const Puff glow[] = {{210, 64, 18}, {206, 36, 12}};
-        c.paint(SmokeCloud(210, 170, glow, 2, {220, 110, 30}, {255, 220, 120}, 0.8, 56), 0, 0);
-    }
     cairo_save(cr);
     if (fired) {
         // The kick: the tube jumps back and down on the shoulder.
@@ -244,8 +239,8 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The forearms: the left from the lower left to the front grip, the
     // right from the lower right to the trigger grip.
-    Sleeve(cr, {126, 100}, {30, 190}, 6.5, 19);
-    Sleeve(cr, {170, 146}, {222, 196}, 10, 22);
+    Sleeve(cr, {137, 118}, {40, 196}, 7.5, 20);
+    Sleeve(cr, {195, 183}, {226, 214}, 11, 20);
     Grip(cr, 0.45, 0.1);
     Grip(cr, 0.28, 0.11);
     // The trigger housing in front of the rear grip, and its trigger.
@@ -268,6 +263,14 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
             tube = moved;
         }
         c.paint(tube, 0, 0);
+    }
+    if (fired) {
+        // The back-blast: fire thrown out behind the hunter licks round
+        // past his right shoulder, the dust and smoke it raises rolling
+        // forward along the frame's right side.
+        Smoke(cr, 204, 92, 10, 56, 13, 16, 55);
+        Smoke(cr, 176, 24, 14, 8, 8, 6, 56);
+        c.paint(Fireball(56, 80, 26, 1.2, 54), 186, 66);
     }
     cairo_save(cr);
     if (fired)

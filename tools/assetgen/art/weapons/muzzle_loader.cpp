@@ -9,8 +9,10 @@
 namespace art::weapons {
 namespace {
 
+using assetgen::Shade;
+
 const Tones kMaple{{96, 50, 20}, {158, 96, 46}, {214, 152, 88}, {56, 26, 8}};
-const Tones kBrown{{24, 22, 22}, {58, 52, 48}, {126, 118, 108}, {8, 8, 8}};        // browned steel
+const Tones kBrown{{22, 18, 14}, {60, 48, 38}, {112, 92, 72}, {6, 4, 4}};          // browned steel
 const Tones kLock{{30, 30, 34}, {62, 62, 68}, {128, 126, 124}, {8, 8, 10}};        // the plate
 const Tones kBright{{70, 72, 80}, {150, 154, 164}, {232, 234, 240}, {10, 10, 12}}; // cock, frizzen
 
@@ -122,6 +124,15 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
     facet(64, 67.4, 56, 64, kBrown.dark);
     facet(67.4, 70.6, 64, 74, kBrown.light);
     facet(70.6, 74, 74, 82, kBrown.mid);
+    // The sheen along the lit top flat and the bright arris at its edge.
+    Poly(cr, {{67.7, top + 2}, {68.5, top + 2}, {66.8, bottom}, {65.2, bottom}});
+    assetgen::SetColour(cr, {196, 176, 148});
+    cairo_fill(cr);
+    cairo_move_to(cr, 70.6, top + 1);
+    cairo_line_to(cr, 74, bottom);
+    assetgen::SetColour(cr, Shade(kBrown.mid, 0.7));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
     Poly(cr, {{64, top}, {74, top}, {82, bottom}, {56, bottom}});
     assetgen::SetColour(cr, kBrown.line);
     cairo_set_line_width(cr, 1);
@@ -241,7 +252,7 @@ WeaponPicture MuzzleLoader() {
     const MuzzleLoaderPose poses[12] = {
         {C::Back, 0, 0, false},      // 0 at rest, cocked
         {C::Falling, 0, 0, false},   // 1 the cock falls
-        {C::Down, 1.0, 0.25, false}, // 2 flash in the pan
+        {C::Down, 1.0, 0.5, false},  // 2 flash in the pan
         {C::Down, 0.6, 0.5, false},  // 3 the priming burns
         {C::Down, 0.3, 0.7, false},  // 4 (not shown by the game)
         {C::Down, 0, 0.8, true},     // 5 the charge goes off

@@ -33,14 +33,18 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The eyepiece stays on its lens window in every frame.
     cairo_save(cr);
     if (recoil) {
-        // The muzzle lies ahead beyond the scope, below its line: the
-        // burst of fire blooms out round the eyepiece from behind it, most
-        // of it below, and the first smoke rolls out to both sides.
-        const Puff smoke[] = {{10, 26, 9}, {60, 24, 9}, {4, 36, 7},
-                              {66, 36, 7}, {18, 14, 6}, {52, 12, 6}};
-        c.paint(SmokeCloud(70, 120, smoke, 6, {128, 124, 118}, {238, 236, 228}, 0.9, 49), 0, 0);
-        c.paint(Fireball(76, 60, 30, 1.35, 50), 34 - 38, 37 - 30);
-        cairo_translate(cr, 0, 4); // the kick throws gun and hands back at the eye
+        // The muzzle lies ahead beyond the scope, just below its line: the
+        // flash bursts out there, showing round the scope's mount between
+        // the eyepiece and the drum, its smoke thrown out to both sides.
+        const Puff smoke[] = {{12, 30, 7}, {58, 28, 7}, {6, 38, 5}, {64, 38, 5}};
+        c.paint(SmokeCloud(70, 120, smoke, 4, {128, 124, 118}, {238, 236, 228}, 0.9, 49), 0, 0);
+        c.paint(Fireball(56, 48, 22, 1.4, 50), 34 - 28, 36 - 24);
+        // The kick throws the gun back at the eye and rolls it up and to
+        // the left about the hands.
+        cairo_translate(cr, 0, 4);
+        cairo_translate(cr, 34, 100);
+        cairo_rotate(cr, -0.07);
+        cairo_translate(cr, -34, -100);
     }
     // The forearms reach in from the lower corners.
     Sleeve(cr, {50, 98}, {84, 128}, 8, 15);

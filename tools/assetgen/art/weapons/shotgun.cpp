@@ -3,6 +3,7 @@
 #include "tools/assetgen/art/weapons/guns.h"
 #include "tools/assetgen/art/weapons/weapon_draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art::weapons {
@@ -28,29 +29,31 @@ void Receiver(cairo_t* cr, double pump) {
     cairo_set_line_width(cr, 1.2);
     assetgen::SetColour(cr, kBlued.mid);
     cairo_stroke(cr);
-    // The body: the flanks first, dark, then the lit top over them.
-    Blob(cr, {{59, top},
-              {77, top},
-              {87, 86},
-              {92, bottom - 6},
+    // The body, a box seen from behind and a little above: its flanks
+    // falling nearly straight, dark, then the lit top plate over them,
+    // a step down at the front to the barrel's collar.
+    Blob(cr, {{54, top},
+              {82, top},
+              {86, 80},
+              {89, bottom - 6},
               {84, bottom + 4},
               {52, bottom + 4},
-              {44, bottom - 6},
-              {49, 86}});
-    ShadePath(cr, 44, 92, kBlued.dark, kBlued.mid, Shade(kBlued.light, 0.8));
+              {47, bottom - 6},
+              {50, 80}});
+    ShadePath(cr, 46, 90, kBlued.dark, kBlued.mid, Shade(kBlued.light, 0.8));
     Edge(cr, kBlued.line);
     cairo_new_path(cr);
-    Poly(cr, {{62, top}, {74, top}, {80, bottom}, {56, bottom}});
-    Fill(cr, {56, 0}, {80, 0}, {{48, 56, 72}, {84, 96, 118}, {136, 150, 176}, kBlued.line});
+    Poly(cr, {{59, top}, {77, top}, {79, bottom}, {57, bottom}});
+    Fill(cr, {57, 0}, {79, 0}, {{48, 56, 72}, {84, 96, 118}, {136, 150, 176}, kBlued.line});
     // The bevels where the top meets the flanks, bright on the lit left,
     // a dull line on the right; a groove along the top to the rib.
-    cairo_move_to(cr, 61.5, top + 1);
-    cairo_line_to(cr, 55.5, bottom - 1);
+    cairo_move_to(cr, 59.5, top + 1);
+    cairo_line_to(cr, 57.5, bottom - 1);
     assetgen::SetColour(cr, {184, 196, 220});
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    cairo_move_to(cr, 74.5, top + 1);
-    cairo_line_to(cr, 80.5, bottom - 1);
+    cairo_move_to(cr, 76.5, top + 1);
+    cairo_line_to(cr, 78.5, bottom - 1);
     assetgen::SetColour(cr, {110, 122, 146});
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
@@ -59,35 +62,47 @@ void Receiver(cairo_t* cr, double pump) {
     assetgen::SetColour(cr, kBlued.dark);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
+    // The front edge of the box, lit along its top corner.
+    cairo_move_to(cr, 55, top + 0.8);
+    cairo_line_to(cr, 81, top + 0.8);
+    assetgen::SetColour(cr, {150, 164, 190});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
     // The left flank: the slide release ahead of the pins.
-    Poly(cr, {{49, 92}, {52, 92}, {51, 104}, {48, 104}});
-    Solid(cr, {48, 92}, {52, 104}, kBlued, 0.6);
+    Poly(cr, {{51, 92}, {54, 92}, {53.5, 104}, {50.5, 104}});
+    Solid(cr, {50, 92}, {54, 104}, kBlued, 0.6);
     for (double y : {110.0, 120.0}) {
-        Ellipse(cr, 47.5 + (y - 100) * 0.05, y, 1.4, 1.4);
+        Ellipse(cr, 50, y, 1.4, 1.4);
         assetgen::SetColour(cr, kSteelLight);
         cairo_fill(cr);
     }
     // The ejection port: a dark opening with a lit sill and the bolt's
     // face inside.
-    Poly(cr, {{83, 96}, {89, 98}, {91, 122}, {85, 122}});
+    Poly(cr, {{81, 96}, {86, 97}, {87.5, 122}, {82.5, 122}});
     assetgen::SetColour(cr, {8, 10, 14});
     cairo_fill(cr);
-    Poly(cr, {{85, 122}, {91, 122}, {91.4, 124}, {85.4, 124}});
+    Poly(cr, {{82.5, 122}, {87.5, 122}, {87.9, 124}, {82.9, 124}});
     assetgen::SetColour(cr, kSteelLight);
     cairo_fill(cr);
     double bolt = pump > 0.3 ? 96 + pump * 18 : 96;
-    Poly(cr, {{84, bolt}, {89.5, bolt + 1}, {90, bolt + 5}, {84.6, bolt + 4}});
+    Poly(cr, {{81.5, bolt}, {86.5, bolt + 1}, {87, bolt + 5}, {82, bolt + 4}});
     assetgen::SetColour(cr, {170, 180, 198});
     cairo_fill(cr);
     if (pump > 0.3) {
-        // The spent shell in the open port: its red hull with a lit edge,
-        // the brass head towards the hunter.
-        Poly(cr, {{84, 99}, {89.5, 100}, {90.5, 111}, {85, 111}});
-        Solid(cr, {84, 99}, {90.5, 111}, {{110, 16, 10}, {200, 40, 28}, {250, 120, 96}, {50, 6, 4}},
+        // The spent shell kicked out of the open port: in it at first,
+        // then flying clear to the right, turning over.
+        double fly = std::clamp((pump - 0.5) / 0.5, 0.0, 1.0);
+        cairo_save(cr);
+        cairo_translate(cr, 85 + fly * 26, 105 - fly * 22);
+        cairo_rotate(cr, fly * 1.2);
+        cairo_scale(cr, 1 + fly * 0.25, 1 + fly * 0.25);
+        Poly(cr, {{-3, -7}, {3, -7}, {3.5, 5}, {-2.5, 5}});
+        Solid(cr, {-3, -7}, {3.5, 5}, {{110, 16, 10}, {200, 40, 28}, {250, 120, 96}, {50, 6, 4}},
               0.8);
-        Poly(cr, {{85, 111}, {90.5, 111}, {91, 115}, {85.4, 115}});
-        Solid(cr, {85, 111}, {91, 115},
-              {{120, 90, 24}, {200, 160, 60}, {250, 226, 140}, {60, 40, 8}}, 0.8);
+        Poly(cr, {{-2.5, 5}, {3.5, 5}, {4, 9}, {-2, 9}});
+        Solid(cr, {-2.5, 5}, {4, 9}, {{120, 90, 24}, {200, 160, 60}, {250, 226, 140}, {60, 40, 8}},
+              0.8);
+        cairo_restore(cr);
     }
     // The tang and the safety button at the rear, into the wrist.
     Ellipse(cr, 80, 124, 2.5, 2);
@@ -168,7 +183,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         // to the right on the breeze.
         Smoke(cr, 100, 6, 22, 5, 7, 10, 46);
         Smoke(cr, 40, 9, 7, 3, 4.5, 4, 47);
-        Flash(cr, 68, 4, 40, 0.3);
+        Flash(cr, 68, 4, 50, 0.3);
         c.paint(Fireball(30, 28, 12, 1.4, 47), 68 - 15, 4 - 14);
     }
     return c.image();

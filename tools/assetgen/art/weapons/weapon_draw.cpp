@@ -208,17 +208,25 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
               {0.05, 0.86},
               {-0.26, 0.4}});
     Solid(cr, {m * (-0.2), -0.5}, {m * (1.0), 0.8}, g, px);
+    // The fingers' first joints, each its own rounded band from its
+    // knuckle across the front of the bar towards the tips, so the hand
+    // closes round the bar finger by finger rather than as one mitten.
+    for (int i = 3; i >= 0; --i) {
+        double y = -0.1 + i * 0.26, r = 0.135 - i * 0.012;
+        Capsule(cr, {0.08, y - 0.03}, {-0.36, y + 0.03}, r * 1.05, r);
+        Solid(cr, {-0.1, y - r}, {-0.1, y + r * 1.3}, g, px);
+    }
     // Knuckles where the fingers leave the hand, and the glove's seams.
     for (int i = 0; i < 4; ++i) {
-        Ellipse(cr, -0.12, -0.08 + i * 0.26, 0.07, 0.09);
+        Ellipse(cr, 0.02, -0.14 + i * 0.26, 0.08, 0.06);
         assetgen::SetColour(cr, glint);
         cairo_fill(cr);
     }
     assetgen::SetColour(cr, assetgen::Mix(g.dark, g.mid, 0.4));
     cairo_set_line_width(cr, 0.9 * px);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, 0.05, 0.02 + i * 0.26);
-        cairo_line_to(cr, 0.6, 0.2 + i * 0.2);
+        cairo_move_to(cr, 0.2, 0.02 + i * 0.26);
+        cairo_line_to(cr, 0.62, 0.2 + i * 0.2);
     }
     cairo_stroke(cr);
     // The cuff at the wrist.

@@ -38,10 +38,16 @@ void Gradient(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
     cairo_new_path(cr);
 }
 
-// A red "not here" roundel in the top right corner over a small icon.
+// The scene framed in red, and in its lower right corner a "not here"
+// badge: the item in a white disc, struck through.
 void NotHere(cairo_t* cr, ui::IconFn icon) {
-    const double cx = kW - 26, cy = 25, r = 19;
-    SetColour(cr, {250, 246, 234}, 0.9);
+    SetColour(cr, {196, 30, 20});
+    cairo_set_line_width(cr, 3);
+    cairo_rectangle(cr, 1.5, 1.5, kW - 3, kH - 3);
+    cairo_stroke(cr);
+    const double cx = kW - 28, cy = kH - 28, r = 20;
+    ContactShadow(cr, cx + 3, cy + 4, r + 2, r + 2, 0.45);
+    SetColour(cr, {250, 246, 234});
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_fill(cr);
     icon(cr, cx - r * 0.7, cy - r * 0.7, r * 1.4, r * 1.4);
@@ -353,27 +359,30 @@ void Pond(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t
     cairo_restore(cr);
 }
 
-void LegendRow(cairo_t* cr, MapAnimal animal, const char* name, double y) {
-    RgbaImage icon = AnimalMapIcon(animal);
-    cairo_surface_t* s = ToSurface(icon);
+// One animal of the "in sight" legend: its picture, its name and, at the
+// right, the mark the map shows for it.
+void LegendRow(cairo_t* cr, MapAnimal animal, ui::IconFn picture, const char* name, double y) {
     SetColour(cr, {250, 246, 234});
-    RoundedRect(cr, 10, y, kW - 20, 30, 5);
+    RoundedRect(cr, 6, y, kW - 12, 31, 5);
     cairo_fill(cr);
     SetColour(cr, {120, 90, 50});
     cairo_set_line_width(cr, 1);
-    RoundedRect(cr, 10.5, y + 0.5, kW - 21, 29, 5);
+    RoundedRect(cr, 6.5, y + 0.5, kW - 13, 30, 5);
     cairo_stroke(cr);
+    picture(cr, 10, y + 2, 46, 27);
+    SetFont(cr, Face::SerifBold, 14);
+    SetColour(cr, {60, 36, 16});
+    DrawText(cr, name, 60, y + 20);
+    RgbaImage icon = AnimalMapIcon(animal);
+    cairo_surface_t* s = ToSurface(icon);
     cairo_save(cr);
-    cairo_translate(cr, 22, y);
+    cairo_translate(cr, kW - 40, y + 0.5);
     cairo_scale(cr, 2, 2);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);
-    SetFont(cr, Face::SerifBold, 16);
-    SetColour(cr, {60, 36, 16});
-    DrawText(cr, name, 66, y + 21);
 }
 
 void Paint(Canvas& canvas, int id) {
@@ -388,8 +397,8 @@ void Paint(Canvas& canvas, int id) {
     case 41: // tree stand
         Backdrop(Land::Timber, 58, seed);
         Aspen(cr, 26, 92, 52, seed + 1, true);
-        Spruce(cr, 128, 136, 150, seed + 2);
-        LadderStand(cr, 128, 136, 56);
+        Spruce(cr, 128, 136, 118, seed + 2);
+        LadderStand(cr, 128, 136, 70);
         GrassTufts(cr, 120, kH, {100, 140, 60}, 40, seed + 3);
         break;
     case 42: // hoof prints in mud, close by
@@ -615,15 +624,34 @@ void Paint(Canvas& canvas, int id) {
         Log(cr, 50, 90, 132, 5, seed + 3);
         GrassTufts(cr, 124, kH, {90, 130, 52}, 30, seed + 4);
         break;
-    case 49: // no stand: open alpine ground
-    case 64: // no bait: the same
+    case 49: // no stand: open alpine ground above the trees
         Backdrop(Land::Alpine, 62, seed);
         Rock(cr, 40, 112, 40, 20, seed + 1, true);
         Rock(cr, 130, 86, 24, 11, seed + 2, true);
         Rock(cr, 150, 126, 46, 24, seed + 3, true);
-        NotHere(cr, id == 49 ? ui::IconTreeStand : ui::IconBait);
+        NotHere(cr, ui::IconTreeStand);
         grain = 0.08;
         break;
+    case 64: { // no bait: a scree slope under a cliff, nothing to hang it on
+        Backdrop(Land::Alpine, 44, seed);
+        cairo_move_to(cr, 0, 50);
+        cairo_line_to(cr, 40, 20);
+        cairo_line_to(cr, 84, 34);
+        cairo_line_to(cr, 126, 14);
+        cairo_line_to(cr, kW, 30);
+        cairo_line_to(cr, kW, 88);
+        cairo_line_to(cr, 0, 96);
+        cairo_close_path(cr);
+        Gradient(cr, 14, 96, {150, 142, 132}, {96, 90, 86});
+        Random rng(seed + 4);
+        for (int i = 0; i < 60; ++i) { // the scree below it
+            double y = rng.uniform(80, 136), x = rng.uniform(0, kW), r = 1 + (y - 80) / 16;
+            Rock(cr, x, y, r * 3, r * 1.6, seed + 10 + i, i % 5 == 0);
+        }
+        NotHere(cr, ui::IconBait);
+        grain = 0.08;
+        break;
+    }
     case 50: // your moose
         Backdrop(Land::Valley, 56, seed);
         Willows(cr, 28, 84, 50, 30, seed + 1);
@@ -631,14 +659,37 @@ void Paint(Canvas& canvas, int id) {
         DownedAnimal(cr, Species::Moose, 86, 118, 118);
         GrassTufts(cr, 116, kH, {104, 150, 60}, 40, seed + 3);
         break;
-    case 51: // elk wallow
-        Backdrop(Land::Timber, 52, seed);
-        MudPatch(cr, 90, 100, 80, 26, seed + 1);
-        Pond(cr, 96, 100, 44, 12, seed + 2);
-        HoofTrail(cr, 36, 130, 60, 96, 4, 10, 6, {110, 84, 56});
-        HoofTrail(cr, 150, 126, 134, 94, 4, 10, 6, {110, 84, 56});
-        GrassTufts(cr, 120, kH, {90, 130, 52}, 40, seed + 3);
+    case 51: { // elk wallow: a hollow of churned mud and muddy water
+        Backdrop(Land::Timber, 48, seed);
+        MudPatch(cr, 90, 100, 84, 30, seed + 1);
+        Blob(cr, 94, 100, 46, 13, seed + 2);
+        Gradient(cr, 87, 113, {110, 100, 86}, {150, 140, 120});
+        Random rng(seed + 3);
+        for (int i = 0; i < 8; ++i) { // sky caught on the water
+            SetColour(cr, {186, 200, 214}, 0.6);
+            cairo_rectangle(cr, 60 + rng.uniform(0, 60), 92 + rng.uniform(0, 16),
+                            rng.uniform(4, 10), 0.8);
+            cairo_fill(cr);
+        }
+        // Roll marks in the mud: broad smooth scrapes with ridges pushed up.
+        for (auto [mx, my, mr] : {std::tuple{38.0, 104.0, 14.0}, {146.0, 112.0, 16.0}}) {
+            SetColour(cr, {78, 56, 36});
+            Ellipse(cr, mx, my, mr, mr * 0.3);
+            cairo_fill(cr);
+            SetColour(cr, {150, 120, 84});
+            cairo_set_line_width(cr, 1.4);
+            cairo_save(cr);
+            cairo_translate(cr, mx, my);
+            cairo_scale(cr, mr, mr * 0.3);
+            cairo_arc(cr, 0, 0, 1.05, 0.2, 2.9);
+            cairo_restore(cr);
+            cairo_stroke(cr);
+        }
+        HoofTrail(cr, 30, 132, 58, 92, 4, 16, 9, {116, 90, 60});
+        HoofTrail(cr, 156, 130, 132, 90, 4, 16, 9, {116, 90, 60});
+        GrassTufts(cr, 122, kH, {90, 130, 52}, 30, seed + 4);
         break;
+    }
     case 52: // your elk
         Backdrop(Land::Timber, 52, seed);
         Aspen(cr, 150, 84, 44, seed + 1, true);
@@ -791,9 +842,8 @@ void Paint(Canvas& canvas, int id) {
         GrassTufts(cr, 112, kH, {104, 150, 60}, 30, seed + 4);
         break;
     }
-    case 60: { // target range
+    case 60: { // target range: targets on the berm, a bench at the firing line
         Backdrop(Land::Range, 60, seed);
-        // The backstop berm.
         cairo_move_to(cr, 0, 84);
         cairo_curve_to(cr, 20, 66, 150, 64, kW, 80);
         cairo_line_to(cr, kW, 92);
@@ -803,25 +853,37 @@ void Paint(Canvas& canvas, int id) {
         GrassTufts(cr, 66, 90, {110, 140, 60}, 30, seed + 1);
         PaperTarget(cr, 60, 96, 34);
         PaperTarget(cr, 128, 94, 28);
-        SetColour(cr, {240, 236, 222});
-        cairo_rectangle(cr, 20, 120, 3, 14);
+        // The shooting bench: a plank top on two legs, a sandbag rest on it.
+        ContactShadow(cr, 96, 136, 50, 4, 0.45);
+        SetColour(cr, {70, 46, 24});
+        cairo_rectangle(cr, 58, 118, 5, 20);
+        cairo_rectangle(cr, 128, 118, 5, 20);
         cairo_fill(cr);
-        SetColour(cr, {30, 20, 12});
-        cairo_rectangle(cr, 19, 118, 5, 4);
-        cairo_fill(cr);
+        cairo_rectangle(cr, 48, 112, 96, 8);
+        Gradient(cr, 112, 120, {170, 124, 72}, {96, 64, 34});
+        cairo_move_to(cr, 84, 112);
+        cairo_curve_to(cr, 84, 102, 108, 102, 108, 112);
+        cairo_close_path(cr);
+        Gradient(cr, 102, 112, {200, 180, 130}, {130, 110, 70});
         break;
     }
-    case 61: // water hole
+    case 61: // water hole: deep in the middle, a trampled muddy shore
         Backdrop(Land::Sage, 54, seed);
-        Pond(cr, 92, 96, 70, 20, seed + 1);
-        HoofTrail(cr, 30, 132, 60, 112, 4, 10, 7, {150, 124, 86});
-        HoofTrail(cr, 150, 134, 130, 114, 3, 10, 7, {150, 124, 86});
+        MudPatch(cr, 92, 98, 82, 26, seed + 3);
+        Pond(cr, 92, 96, 64, 17, seed + 1);
+        cairo_save(cr);
+        Blob(cr, 92, 96, 64, 17, seed + 1);
+        cairo_clip(cr);
+        ContactShadow(cr, 96, 98, 40, 8, 0.35); // the deeper water, darker
+        cairo_restore(cr);
+        HoofTrail(cr, 30, 134, 50, 110, 4, 14, 9, {150, 124, 86});
+        HoofTrail(cr, 150, 136, 134, 112, 3, 14, 9, {150, 124, 86});
         for (int i = 0; i < 10; ++i) { // reeds on the near shore
             double rx = 40 + i * 11;
             SetColour(cr, {96, 120, 60});
             cairo_set_line_width(cr, 1.2);
-            cairo_move_to(cr, rx, 118);
-            cairo_line_to(cr, rx + (i % 3 - 1) * 2, 106 - (i % 2) * 4);
+            cairo_move_to(cr, rx, 120);
+            cairo_line_to(cr, rx + (i % 3 - 1) * 2, 108 - (i % 2) * 4);
             cairo_stroke(cr);
         }
         break;
@@ -830,10 +892,10 @@ void Paint(Canvas& canvas, int id) {
         cairo_rectangle(cr, 0, 0, kW, kH);
         SetColour(cr, {40, 30, 20}, 0.35);
         cairo_fill(cr);
-        LegendRow(cr, MapAnimal::Bear, "Black bear", 3);
-        LegendRow(cr, MapAnimal::Elk, "Elk", 37);
-        LegendRow(cr, MapAnimal::Moose, "Moose", 71);
-        LegendRow(cr, MapAnimal::Ram, "Bighorn ram", 105);
+        LegendRow(cr, MapAnimal::Bear, ui::IconBear, "Black bear", 3);
+        LegendRow(cr, MapAnimal::Elk, ui::IconElk, "Elk", 37);
+        LegendRow(cr, MapAnimal::Moose, ui::IconMoose, "Moose", 71);
+        LegendRow(cr, MapAnimal::Ram, ui::IconRam, "Bighorn ram", 105);
         grain = 0;
         break;
     case 63: { // your marker
@@ -856,6 +918,17 @@ void Paint(Canvas& canvas, int id) {
                            x, base - h + h * 0.32);
             cairo_close_path(cr);
             Gradient(cr, base - h, base - h + h * 0.34, Shade(flag, 1.2), Shade(flag, 0.7));
+            // A fold across the cloth, and the stake's shadow on the grass.
+            SetColour(cr, Shade(flag, 0.6), 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, x + h * 0.22, base - h + 1);
+            cairo_line_to(cr, x + h * 0.2, base - h + h * 0.3);
+            cairo_stroke(cr);
+            SetColour(cr, {20, 40, 10}, 0.35);
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, x, base);
+            cairo_line_to(cr, x + h * 0.5, base + h * 0.08);
+            cairo_stroke(cr);
         }
         GrassTufts(cr, 118, kH, {104, 150, 60}, 40, seed + 2);
         break;

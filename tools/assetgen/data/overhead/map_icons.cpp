@@ -14,22 +14,23 @@ using Rows = std::span<const std::string_view>;
 
 // Drawn pixel by pixel, in side view facing right. Letters pick the colour
 // (table below); '.' is clear. The halo is added round whatever is drawn.
-// The black bear: a heavy body, no shoulder hump, a round ear, a lighter
-// muzzle, four thick legs, the far pair a shade lighter.
+// The black bear: a heavy body rising to the shoulders, the head carried
+// low in front with a round ear and a lighter muzzle, four thick legs, the
+// far pair a shade lighter.
 constexpr Grid kBear = {
     "...............", //
     "...............", //
     "...............", //
-    "..........d....", //
-    "...dddddd.dd...", //
+    "........dd.....", //
+    "...dddddddd.d..", //
     "..dddddddddddd.", //
-    ".dddddddddddmmd", //
+    ".ddddddddddddmm", //
+    ".ddddddddddddm.", //
     ".ddddddddddd...", //
-    ".ddddddddddd...", //
-    ".dd.DD..DD.dd..", //
-    ".dd.DD..DD.dd..", //
-    ".dd.DD..DD.dd..", //
-    ".dd.DD..DD.dd..", //
+    "..ddddddddd....", //
+    "..ddDD..DDdd...", //
+    "..ddDD..DDdd...", //
+    "..ddDD..DDdd...", //
     "...............", //
     "...............", //
 };
@@ -52,18 +53,19 @@ constexpr Grid kElk = {
     "..n.n...n.n....", //
     "...............", //
 };
-// The bull moose: a dark body with high withers, long pale legs, a long
+// The bull moose: a dark body with a high hump over the withers and a
+// lighter belly, long pale legs, a long
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
     "........p....p.", //
     "........pp..pp.", //
-    ".........pppp..", //
-    "..MMMMMM..MMM..", //
+    ".....MMM.pppp..", //
+    "..MMMMMMM.MMM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
     ".MMMMMMMMMM.MMM", //
-    "..MMMMMMM..M..M", //
+    "..VVVVVVV..M..M", //
     "..L.L..L.L.M...", //
     "..L.L..L.L.M...", //
     "..L.L..L.L.....", //
@@ -93,22 +95,22 @@ constexpr Grid kRam = {
 };
 
 // The features, 13 x 13.
-// Bear bait: a heap of grain, sweets and meat with a fish on top, the
-// rusty drum it came in standing behind.
+// Bear bait: the grey pail of honey on its handle, the honey heaped over
+// the rim and running down its side, as on the bait button.
 constexpr std::string_view kBait[] = {
+    "....iiiii....", //
+    "...i.....i...", //
+    "..iOOOOOOOi..", //
+    ".NsOOOOOOOEN.", //
+    ".NsOEEOEEOEN.", //
+    "..sOEEOEEEN..", //
+    "..sEEEOEEEN..", //
+    "..sEEEEEEEN..", //
+    "...sEEEEEN...", //
+    "...sEEEEEN...", //
+    "...NNNNNNN...", //
     ".............", //
     ".............", //
-    ".............", //
-    "..kkkk.......", //
-    "..kKKk.jjj..J", //
-    "..rorrjJjjjJ.", //
-    "..kkkk.jjj..J", //
-    "..rorryyyyy..", //
-    "..rorycyyyyy.", //
-    "...yyyyyyZcy.", //
-    "..yycyyyyyyyy", //
-    ".yyyyyZyycyyy", //
-    "ZZZZZZZZZZZZZ", //
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
@@ -126,49 +128,50 @@ constexpr std::string_view kStand[] = {
     "..iiiii...b..", //
     "..i...i..bbb.", //
 };
-// A blood trail: drops of red left by a wounded animal, each a teardrop
-// fallen along the way, darker on its shaded side.
+// A blood trail: round drops of red left by a wounded animal, smaller and
+// fewer as they go, a fleck or two splashed beside them.
 constexpr std::string_view kTrack[] = {
-    "..........X..", //
-    "..........XX.", //
-    ".........XXXX", //
-    ".........XXXx", //
-    ".....X....xx.", //
+    ".........XXX.", //
+    "........XXXXx", //
+    "........XXXXx", //
+    ".........xxx.", //
+    "......X......", //
     ".....XX......", //
-    "....XXXX.....", //
     "....XXXx.....", //
-    ".X...xx......", //
+    ".....xx...X..", //
+    "...X.........", //
     ".XX..........", //
-    "XXXX.........", //
-    "XXXx.........", //
-    ".xx..........", //
+    ".Xx..........", //
+    ".............", //
+    "...X.........", //
 };
-// The target range: a bullseye on the legs of its stand.
+// The target range: a bullseye on the splayed legs of its stand.
 constexpr std::string_view kTarget[] = {
     ".............", //
     "...WWWWWWW...", //
-    "..WWBBBBBWW..", //
-    ".WWBUUUUUBWW.", //
-    ".WBUURRRUUBW.", //
-    ".WBURYYYRUBW.", //
-    ".WBURYYYRUBW.", //
-    ".WBURYYYRUBW.", //
-    ".WBUURRRUUBW.", //
-    ".WWBUUUUUBWW.", //
-    "..WWBBBBBWW..", //
+    "..WBBBBBBBW..", //
+    "..WBUUUUUBW..", //
+    "..WBURRRUBW..", //
+    "..WBURYRUBW..", //
+    "..WBURRRUBW..", //
+    "..WBUUUUUBW..", //
+    "..WBBBBBBBW..", //
     "...WWWWWWW...", //
     "...b.....b...", //
+    "..b.......b..", //
+    ".b.........b.", //
 };
-// The hunter's marker: a yellow pennant on a staff.
+// The hunter's marker: a yellow pennant on a staff, its cloth folded
+// across, the lower half in shade.
 constexpr std::string_view kMarker[] = {
     ".............", //
     "..bYY........", //
     "..bYYYY......", //
-    "..bYYYYYY....", //
-    "..bYYYYYYYY..", //
-    "..bYYYYYY....", //
-    "..bYYYY......", //
-    "..bYY........", //
+    "..bYYYyYY....", //
+    "..bYYyyYYYY..", //
+    "..byyyYYY....", //
+    "..byyyy......", //
+    "..byy........", //
     "..b..........", //
     "..b..........", //
     "..b..........", //
@@ -201,6 +204,7 @@ const Ink kInks[] = {
     {'p', {206, 176, 124, 255}}, // moose palms
     {'l', {128, 110, 92, 255}},  // moose legs, pale below
     {'L', {72, 56, 44, 255}},    // moose legs, dark above
+    {'V', {96, 74, 56, 255}},    // moose belly, lighter
     {'h', {150, 120, 78, 255}},  // ram horn, its dark edge
     {'H', {210, 184, 128, 255}}, // ram horn
     {'g', {120, 98, 74, 255}},   // ram body
@@ -210,11 +214,10 @@ const Ink kInks[] = {
     {'K', {36, 18, 8, 255}},     // the dark inside of the drum
     {'r', {176, 78, 30, 255}},   // rusty drum
     {'o', {226, 128, 56, 255}},  // the drum's lit side
-    {'y', {224, 176, 64, 255}},  // the heap of bait: grain and sweets
-    {'Z', {140, 92, 30, 255}},   // the heap's shade
-    {'c', {190, 40, 36, 255}},   // meat in the heap
-    {'j', {170, 188, 204, 255}}, // a fish on the heap
-    {'J', {70, 90, 112, 255}},   // its tail and back
+    {'E', {150, 150, 156, 255}}, // the bait pail
+    {'N', {82, 82, 90, 255}},    // the pail's shadowed side and rim
+    {'s', {206, 206, 212, 255}}, // the pail's lit side
+    {'O', {236, 172, 36, 255}},  // honey
     {'R', {220, 30, 20, 255}},   // bullseye red
     {'W', {250, 250, 250, 255}}, // target rings: white
     {'B', {30, 30, 30, 255}},    // black
@@ -226,6 +229,7 @@ const Ink kInks[] = {
     {'X', {224, 20, 12, 255}},   // blood
     {'x', {120, 8, 4, 255}},     // blood, dark
     {'Y', {250, 204, 0, 255}},   // pennant, the target's gold
+    {'y', {196, 148, 0, 255}},   // the pennant's shaded fold
     {'S', {18, 52, 30, 255}},    // spruce
     {'z', {44, 88, 56, 255}},    // spruce, lit
     {'P', {46, 100, 42, 255}},   // pine

@@ -408,7 +408,7 @@ void ContactShadow(cairo_t* cr, double cx, double cy, double rx, double ry, doub
 
 void Spruce(cairo_t* cr, double x, double baseY, double height, std::uint64_t seed, bool snowy) {
     Random rng(seed);
-    const Colour dark{22, 48, 32}, mid{36, 76, 48}, lit{70, 116, 72};
+    const Colour mid{36, 76, 48}, lit{70, 116, 72};
     const double width = height * 0.42;
     ContactShadow(cr, x + width * 0.2, baseY, width * 0.7, height * 0.04 + 1.5, 0.45);
     SetColour(cr, {70, 46, 28});
@@ -433,7 +433,7 @@ void Spruce(cairo_t* cr, double x, double baseY, double height, std::uint64_t se
                 cairo_line_to(cr, x + side * half * u, tierY + droop * (0.6 + 0.4 * u));
             }
             cairo_close_path(cr);
-            SetColour(cr, side < 0 ? Shade(mid, 1.05 + 0.15 * f) : Shade(dark, 1.0 + 0.3 * f));
+            SetColour(cr, side < 0 ? Shade(mid, 1.05 + 0.15 * f) : Shade(mid, 0.72 + 0.2 * f));
             cairo_fill(cr);
             if (side < 0) {
                 cairo_move_to(cr, x, tierY - height * 0.09);

@@ -213,7 +213,8 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     // The compound bow standing upright at brace, seen from its side, as
     // tall as the card allows: the long riser with its grip towards the
     // string and its sight out ahead, the short straight limbs angled back
-    // to the cams, the cables and the one straight string, and the arrow
+    // to the cams, the one straight string (the cables left out, as they
+    // only muddle it at this size), and the arrow
     // (about as long as the bow is tall) nocked on the string and lying on
     // the rest, pointing out ahead.
     const double rx = 100, stringX = 80, mid = 26, top = 4, bottom = 48;
@@ -225,17 +226,8 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    // The string from cam to cam, and the cables pulled aside by the
-    // cable guard's rod.
+    // The string from cam to cam.
     Line(cr, stringX, top, stringX, bottom, {60, 50, 36}, 1.8);
-    for (double dx : {2.6, 4.2}) {
-        cairo_move_to(cr, stringX + dx + 1, top + 2);
-        cairo_line_to(cr, stringX + dx + 6, mid - 6);
-        cairo_line_to(cr, stringX + dx + 1, bottom - 2);
-        SetColour(cr, {36, 36, 40});
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-    }
     // The limbs from the riser's ends back to the cams: short, nearly
     // straight, split down their length.
     const Colour limbColour{70, 76, 60};
@@ -243,7 +235,7 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         double y0 = mid + side * 16, y1 = side < 0 ? top + 1 : bottom - 1;
         cairo_move_to(cr, rx - 1, y0);
         cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
-        stroke(limbColour, 4.0);
+        stroke(limbColour, 4.8);
         cairo_move_to(cr, rx - 1, y0);
         cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
         SetColour(cr, {180, 186, 164});
@@ -274,8 +266,6 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
            {{rx - 0.5, mid - 11}, {rx + 2.5, mid - 11}, {rx + 2.5, mid - 3}, {rx - 0.5, mid - 4}});
     SetColour(cr, kLine);
     cairo_fill(cr);
-    // The cable guard's rod back from the riser.
-    Line(cr, rx - 4, mid - 6, stringX + 9, mid - 6, kLine, 1.6);
     // The sight out ahead of the riser: its bracket and ring of pins.
     cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
     Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
