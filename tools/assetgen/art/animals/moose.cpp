@@ -13,9 +13,9 @@ const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
 const Colour kLegs = Rgb(166, 152, 132);
 const Colour kMuzzle = Rgb(98, 76, 56);
-const Colour kPalmRoot = Rgb(80, 66, 50);
-const Colour kPalm = Rgb(124, 106, 82);
-const Colour kPalmRim = Rgb(92, 76, 58);
+const Colour kPalmRoot = Rgb(72, 65, 56);
+const Colour kPalm = Rgb(114, 104, 90);
+const Colour kPalmRim = Rgb(82, 76, 66);
 const Colour kTine = Rgb(196, 182, 152);
 
 double SmoothStep(double t) {
@@ -118,7 +118,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     AddBeam(m, head, {throat, throat + down * 0.16 + Vec3{-0.02, 0, 0}, throat + down * 0.34},
             0.075, 0.045, Coat(Rgb(44, 34, 28), 0.2), 0.5);
     // The overhanging upper lip that makes the moose's nose droop.
-    m.addBall(head.at({0.7, -0.1, 0}), {0.15, 0.13, 0.12}, head.axes, Coat(kMuzzle, 0.08));
+    m.addBall(head.at({0.72, -0.12, 0}), {0.17, 0.16, 0.14}, head.axes, Coat(kMuzzle, 0.08));
     // The antlers are set in a frame that keeps the skull's attitude but
     // stands level when the head is carried normally.
     HeadFrame upright = head;
@@ -185,14 +185,14 @@ BodyPlan MoosePlan() {
     // the moose's slope from shoulder to rump.
     p.chest = {{0.45, 1.83, 0}, {0.5, 0.4, 0.5}, Coat(kHump, 0.14)};
     p.barrel = {{-0.08, 1.8, 0}, {0.64, 0.36, 0.45}, body};
-    p.hips = {{-0.62, 1.83, 0}, {0.38, 0.32, 0.46}, body, 0.08};
+    p.hips = {{-0.62, 1.83, 0}, {0.38, 0.32, 0.52}, body, 0.08};
     p.withers = {{0.2, 2.11, 0}, {0.66, 0.23, 0.34}, Coat(kHump, 0.16), 0.14};
     p.masses = {
         {{0.72, 1.68, 0}, {0.22, 0.26, 0.22}, Coat(kHump, 0.14)},
         {{0.45, 1.82, 0.27}, {0.3, 0.38, 0.18}, Coat(kHump, 0.14), -0.45, true},
-        {{-0.68, 1.76, 0.2}, {0.32, 0.35, 0.2}, body, 0.2, true},
+        {{-0.68, 1.76, 0.25}, {0.32, 0.35, 0.2}, body, 0.2, true},
         // The hams running down to the stifle, the forearms' heavy tops.
-        {{-0.6, 1.46, 0.25}, {0.24, 0.3, 0.13}, body, 0.3, true},
+        {{-0.6, 1.46, 0.29}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.48, 0.27}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
         {{0.3, 2.3, 0}, {0.44, 0.2, 0.19}, Coat(kHump, 0.16), 0.22},
@@ -203,15 +203,15 @@ BodyPlan MoosePlan() {
     p.neckRadiusTop = 0.21;
     p.neckCoat = Coat(kHump, 0.16);
     p.skull = {{0.12, 0, 0}, {0.23, 0.15, 0.125}, Coat(kHump, 0.1)};
-    p.muzzle = {{0.47, -0.04, 0}, {0.32, 0.15, 0.12}, Coat(kMuzzle, 0.08), -0.08};
+    p.muzzle = {{0.47, -0.05, 0}, {0.32, 0.17, 0.135}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.2, 0.035, 0.1};
     p.eyeRing = Rgb(78, 62, 48);
-    p.eyeSize = 0.034;
-    p.nostrilAt = {0.8, -0.08, 0.09};
-    p.mouthFrom = {0.56, -0.18, 0.07};
-    p.mouthTo = {0.76, -0.18, 0.06};
+    p.eyeSize = 0.044;
+    p.nostrilAt = {0.82, -0.1, 0.1};
+    p.mouthFrom = {0.56, -0.21, 0.08};
+    p.mouthTo = {0.78, -0.22, 0.07};
     p.earInside = Rgb(96, 80, 66);
     p.earAt = {-0.15, -0.05, 0.1};
     p.earSize = {0.2, 0.075, 0.03};
@@ -228,7 +228,7 @@ BodyPlan MoosePlan() {
     front.cannon = 0.62;
     front.pastern = 0.12;
     front.rUpper = 0.23;
-    front.rLower = 0.1;
+    front.rLower = 0.118;
     front.rCannon = 0.056;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
@@ -240,12 +240,12 @@ BodyPlan MoosePlan() {
     front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.62, 1.74, 0.23};
+    hind.root = {-0.62, 1.74, 0.27};
     hind.upper = 0.52;
     hind.lower = 0.64;
     hind.cannon = 0.67;
     hind.rUpper = 0.26;
-    hind.rLower = 0.105;
+    hind.rLower = 0.12;
     hind.rCannon = 0.057;
     hind.front = false;
     hind.coat = body;
@@ -263,7 +263,7 @@ BodyPlan MoosePlan() {
     p.gait.runNeck = 0.28;
     p.gait.runHead = -0.25;
     p.gait.restDrop = 1.28;
-    p.gait.deadHeadRoll = 0.8;
+    p.gait.deadHeadRoll = 0.6;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;
     p.pixelsPerMetre = 40;

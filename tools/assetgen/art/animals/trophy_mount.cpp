@@ -54,7 +54,7 @@ MountPose PoseOf(Species s) {
     case Species::Ram:
         return {0.45, 0.6, 0.95, 0.35, 0.1, 0.0, 0.5};
     case Species::Elk:
-        return {0.75, 0.7, 0.85, 0.55, -0.3, 0.0, 0.6};
+        return {0.75, 0.55, 0.85, 0.5, -0.1, 0.0, 0.6};
     case Species::Moose:
         return {0.45, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
     }

@@ -223,6 +223,14 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double across = -p.x * std::sin(kTargetsMid) + p.y * std::cos(kTargetsMid);
         double stripe = std::fmod(std::fabs(across) / 7, 2.0) < 1 ? 1.025 : 0.975;
         c = Blend(longGrass, Scale(mown, 1 + (stripe - 1) * (1 - fade)), MownShare(p));
+        // Clover in the mown lawn in darker patches, dandelions and daisies
+        // dotted over it close by.
+        double clover = WorldNoise(p, 4, g.seed + 76) * 0.7 + WorldNoise(p, 1.5, g.seed + 77) * 0.3;
+        if (clover > 0.64)
+            c = Blend(c, {60, 100, 40}, MownShare(p) * 0.5 * (1 - fade));
+        if (p.d < 140 && MownShare(p) > 0.5 && WorldNoise(p, 0.45, g.seed + 78) > 0.83 &&
+            WorldNoise(p, 5, g.seed + 79) > 0.55)
+            c = WorldNoise(p, 9, g.seed + 80) > 0.5 ? Col{240, 214, 70} : Col{244, 244, 236};
         // Paths worn into the mown grass from the firing point out to the
         // targets, the soil showing through where they are trodden most.
         for (double lane : {-0.32, -0.12, 0.1}) {
@@ -672,8 +680,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         double scale = 30 / kBackstopDistance;
         double foot = g.horizon + (kGroundY - g.horizon) * scale;
         for (int col = 0; col < W; ++col) {
-            double hb = BackstopHeight(BearingOf(col)) * scale *
-                        (0.82 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3));
+            // The bank was heaped by hand: its crown rises and sags along it.
+            double hb =
+                BackstopHeight(BearingOf(col)) * scale *
+                (0.62 + 0.3 * RingFbm(col, 0, 40, 0, 79, 3) + 0.35 * RingFbm(col, 0, 9, 0, 83, 2));
             if (hb < 0.5)
                 continue;
             double side = sun.side(col);
@@ -691,7 +701,10 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
                     0.28 + side * 0.1 + up * 0.5 + (grain - 0.5) * 0.2 - 0.12 * (streak > 0.62);
                 Col c = Tone({76, 56, 38}, {132, 100, 66}, {190, 160, 116}, Posterise(lit, 4, 0.5));
                 // Grass on its crown, the sunlit lip against the trees behind.
-                if (up > 0.8 - (grain - 0.5) * 0.2)
+                // Grass on its crown and creeping up its face from the foot
+                // in tongues; bare earth where the bullets strike.
+                double tongue = 0.45 * Patch(col, 0, 7, 81, 2) - 0.12;
+                if (up > 0.8 - (grain - 0.5) * 0.2 || up < tongue)
                     c = Tone({50, 78, 30}, {86, 118, 44}, {150, 170, 80},
                              Posterise(0.45 + side * 0.15 + (grain - 0.5) * 0.3, 3, 0.5));
                 if (y == top)
@@ -791,7 +804,16 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
         }
         case kPebble: {
             double w = (6 + 12 * r01) * s, h = w * 0.5;
-            if (h >= 1.5) {
+            if (std::fmod(t.seed * 7.7, 1.0) < 0.2 && s > 0.7 && t.base >= 1 && t.base < H) {
+                // A spent case left on the firing point: a short brass
+                // cylinder lying in the gravel, bright on its upper side.
+                int x0 = int(std::floor(t.col)), y0 = int(std::floor(t.base));
+                int len = std::max(2, int(std::round(4 * s)));
+                for (int k = 0; k < len; ++k) {
+                    At(picture, x0 + k, y0) = {150, 110, 40};
+                    At(picture, x0 + k, y0 - 1) = k == 0 ? Col{120, 86, 34} : Col{226, 190, 92};
+                }
+            } else if (h >= 1.5) {
                 GroundShadow(picture, t.col, t.base, w, side, 0.2);
                 Stone(picture, t.col, t.base, w, h, rock, side, false, t.seed);
             }
