@@ -143,6 +143,9 @@ BodyPlan BearPlan() {
     p.gait.plantigrade = true;
     // Dozing, the chin rests on the forepaws, the face clear of them.
     p.gait.dozeNeck = 0.0;
+    // Dead, the head lies on its cheek on the ground.
+    p.gait.deadNeckDrop = 0.15;
+    p.gait.deadHeadRoll = 0.4;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;

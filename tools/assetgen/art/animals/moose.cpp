@@ -261,7 +261,7 @@ BodyPlan MoosePlan() {
     p.gait.runNeck = 0.28;
     p.gait.runHead = -0.25;
     p.gait.restDrop = 1.28;
-    p.gait.deadHeadRoll = 0.8;
+    p.gait.deadHeadRoll = 0.6;
     // A raised head would turn the palms edge-on to a viewer behind.
     p.gait.awayLift = 0.2;
     p.pixelsPerMetre = 40;
