@@ -113,8 +113,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // throat, whichever way the head is carried.
     Vec3 down = head.axes.applyInverse({0, -1, 0});
     Vec3 throat{0.1, -0.13, 0};
-    AddBeam(m, head, {throat, throat + down * 0.16 + Vec3{-0.02, 0, 0}, throat + down * 0.34},
-            0.075, 0.045, Coat(Rgb(44, 34, 28), 0.2), 0.5);
+    AddBeam(m, head, {throat, throat + down * 0.18 + Vec3{-0.02, 0, 0}, throat + down * 0.4}, 0.085,
+            0.05, Coat(Rgb(62, 48, 38), 0.2), 0.5);
     // The overhanging upper lip that makes the moose's nose droop.
     m.addBall(head.at({0.72, -0.12, 0}), {0.17, 0.16, 0.14}, head.axes, Coat(kMuzzle, 0.08));
     // The antlers are set in a frame that keeps the skull's attitude but
