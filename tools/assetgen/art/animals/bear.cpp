@@ -112,6 +112,10 @@ BodyPlan BearPlan() {
     Material legFur = fur;
     legFur.sheen = 0.22;
     legFur.rim = 1.35;
+    // A shade lighter than the body, so that the far legs, drawn darker by
+    // their distance, part from the near ones.
+    legFur.base = Mix(legFur.base, Rgb(66, 58, 56), 0.3);
+    legFur.other = Mix(legFur.other, Rgb(66, 58, 56), 0.3);
     front.coat = legFur;
     front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);
@@ -139,6 +143,9 @@ BodyPlan BearPlan() {
     p.gait.plantigrade = true;
     // Dozing, the chin rests on the forepaws, the face clear of them.
     p.gait.dozeNeck = 0.0;
+    // Dead, the head lies on its cheek on the ground.
+    p.gait.deadNeckDrop = 0.15;
+    p.gait.deadHeadRoll = 0.4;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;
