@@ -163,22 +163,23 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // A field stock: a straight comb and a shallow, open grip flowing into
-    // the belly line.
-    Smooth(cr, {{6, 29},
-                {30, 24},
-                {56, 21},
-                {80, 19},
-                {84, 23},
-                {82, 30},
-                {72, 32},
-                {64, 38},
-                {52, 40},
-                {30, 42},
-                {8, 46}});
-    Lit(cr, kDarkWalnut, 19, 46, b);
-    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
-    Lit(cr, kRubberBlack, 30, 46, b);
+    // A field stock in profile: the comb falling gently from the wrist to
+    // the heel, the butt pad square across, the belly sweeping up from the
+    // toe into a rounded semi-pistol grip behind the trigger guard.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 25);                       // heel
+    cairo_line_to(cr, 62, 19);                      // comb
+    cairo_curve_to(cr, 70, 18, 76, 17.5, 82, 17.5); // the wrist to the receiver
+    cairo_line_to(cr, 84, 29);                      // under the receiver
+    cairo_line_to(cr, 80, 30);
+    cairo_curve_to(cr, 74, 31, 72, 35, 70, 40);   // the grip's front
+    cairo_line_to(cr, 62, 41);                    // the grip's heel
+    cairo_curve_to(cr, 58, 36, 54, 34, 48, 34.5); // into the belly
+    cairo_curve_to(cr, 34, 36, 20, 40, 9, 45);    // to the toe
+    cairo_close_path(cr);
+    Lit(cr, kDarkWalnut, 17, 45, b);
+    Path(cr, {{4, 25.5}, {9, 25}, {10, 44.5}, {5, 46}});
+    Lit(cr, kRubberBlack, 25, 46, b);
     TriggerGuard(cr, 88, 102, 30, kBlue, b);
     // Receiver with its ejection port, the magazine tube and barrel.
     Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
