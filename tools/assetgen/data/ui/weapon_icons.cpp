@@ -309,25 +309,30 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     // the long octagonal barrel seated in the fore-stock, ramrod underneath,
     // the lock at the breech. The butt drops from a curved comb to the slim
     // wrist behind the lock.
-    Smooth(cr, {{4, 24},
-                {10, 21},
-                {34, 24},
-                {56, 26},
-                {70, 24.5},
-                {186, 24},
-                {187, 28.5},
-                {74, 31},
-                {64, 34},
-                {50, 37},
-                {26, 42},
-                {10, 47},
-                {5, 40}});
-    Lit(cr, kMaple, 21, 47, b);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 5, 20.5);                   // heel
+    cairo_curve_to(cr, 22, 21, 42, 24, 56, 26.5); // the comb dropping to the wrist
+    cairo_curve_to(cr, 62, 27, 66, 25, 72, 24.5); // up to the breech
+    cairo_line_to(cr, 186, 24);                   // the fore-stock under the barrel
+    cairo_line_to(cr, 187, 28.5);
+    cairo_line_to(cr, 76, 31);
+    cairo_curve_to(cr, 68, 32, 62, 33, 56, 35);  // the slim wrist's underside
+    cairo_curve_to(cr, 40, 38, 22, 42, 8, 47.5); // the belly to the toe
+    cairo_curve_to(cr, 11, 40, 11, 28, 5, 20.5); // the crescent of the butt
+    cairo_close_path(cr);
+    Lit(cr, kMaple, 20, 47.5, b);
     // The maple's curl: stripes across the butt.
     for (double px = 14; px < 54; px += 6)
         Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
-    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
-    Lit(cr, kBrassy, 22, 46, b);
+    // The brass butt plate following the crescent.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 3, 20);
+    cairo_line_to(cr, 6, 20.5);
+    cairo_curve_to(cr, 12, 28, 12, 40, 9, 47.5);
+    cairo_line_to(cr, 6, 47);
+    cairo_curve_to(cr, 8.5, 40, 8.5, 28, 3, 20);
+    cairo_close_path(cr);
+    Lit(cr, kBrassy, 20, 47.5, b);
     cairo_rectangle(cr, 18, 29, 12, 5);
     Lit(cr, kBrassy, 29, 34, b);
     TriggerGuard(cr, 64, 80, 32, kBrassy, b);
