@@ -7,8 +7,8 @@ namespace art {
 namespace {
 
 const Colour kFur = Rgb(19, 17, 19);
-const Colour kSheen = Rgb(36, 31, 32);
-const Colour kMuzzle = Rgb(152, 116, 80);
+const Colour kSheen = Rgb(39, 32, 31);
+const Colour kMuzzle = Rgb(138, 110, 82);
 const Colour kClaw = Rgb(150, 140, 124);
 
 // The head drawn larger about its poll, the ears larger again: a bear's
@@ -45,13 +45,13 @@ BodyPlan BearPlan() {
     Material head = fur;
     head.base = Mix(kSheen, kMuzzle, 0.12);
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.35}, fur};
-    p.barrel = {{-0.08, 0.72, 0}, {0.42, 0.29, 0.37}, fur};
-    p.hips = {{-0.45, 0.74, 0}, {0.34, 0.3, 0.32}, fur};
+    p.barrel = {{-0.06, 0.72, 0}, {0.38, 0.3, 0.38}, fur};
+    p.hips = {{-0.41, 0.74, 0}, {0.34, 0.31, 0.37}, fur};
     p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
     // behind, and the heavy shoulders of a bear's forelegs.
     p.masses = {
-        {{-0.54, 0.69, 0.09}, {0.24, 0.27, 0.2}, fur, 0.1, true},
+        {{-0.5, 0.69, 0.13}, {0.24, 0.27, 0.21}, fur, 0.1, true},
         {{0.32, 0.65, 0.17}, {0.2, 0.24, 0.16}, fur, -0.3, true},
     };
     p.neckBase = {0.52, 0.79, 0};
@@ -79,7 +79,7 @@ BodyPlan BearPlan() {
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.19, 0.06, 0.1};
     p.eyeSize = 0.028;
-    p.eyeRing = Rgb(112, 94, 76);
+    p.eyeRing = Rgb(52, 44, 40);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.18, -0.095, 0.045};
     p.mouthTo = {0.34, -0.088, 0.025};
@@ -88,7 +88,7 @@ BodyPlan BearPlan() {
     p.earSize = {0.074, 0.076, 0.052};
     p.earSpread = 1.1;
     p.earCoat = fur;
-    p.tailRoot = {-0.75, 0.77, 0};
+    p.tailRoot = {-0.71, 0.77, 0};
     p.tailLength = 0.06;
     p.tailRadius = 0.045;
     p.tailCoat = fur;
@@ -99,8 +99,8 @@ BodyPlan BearPlan() {
     front.cannon = 0.07;
     front.pastern = 0.12;
     // A heavy forearm narrowing to the wrist over a broad paw.
-    front.rUpper = 0.17;
-    front.rLower = 0.085;
+    front.rUpper = 0.185;
+    front.rLower = 0.095;
     front.rCannon = 0.08;
     front.front = true;
     front.paw = true;
@@ -112,17 +112,21 @@ BodyPlan BearPlan() {
     Material legFur = fur;
     legFur.sheen = 0.22;
     legFur.rim = 1.35;
+    // A shade lighter than the body, so that the far legs, drawn darker by
+    // their distance, part from the near ones.
+    legFur.base = Mix(legFur.base, Rgb(66, 58, 56), 0.3);
+    legFur.other = Mix(legFur.other, Rgb(66, 58, 56), 0.3);
     front.coat = legFur;
     front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);
     LegBuild hind = front;
-    hind.root = {-0.5, 0.65, 0.19};
+    hind.root = {-0.49, 0.65, 0.19};
     hind.upper = 0.27;
     hind.lower = 0.32;
     hind.cannon = 0.08;
     hind.pastern = 0.15;
-    hind.rUpper = 0.2;
-    hind.rLower = 0.09;
+    hind.rUpper = 0.215;
+    hind.rLower = 0.1;
     hind.front = false;
     p.frontLeg = front;
     p.hindLeg = hind;
@@ -139,12 +143,15 @@ BodyPlan BearPlan() {
     p.gait.plantigrade = true;
     // Dozing, the chin rests on the forepaws, the face clear of them.
     p.gait.dozeNeck = 0.0;
+    // Dead, the head lies on its cheek on the ground.
+    p.gait.deadNeckDrop = 0.15;
+    p.gait.deadHeadRoll = 0.4;
     // Seen from the front or behind, the head is carried up off the chest.
     p.gait.awayLift = 1.8;
     p.gait.liftedCannonFront = 0.6;
     p.gait.liftedCannonHind = 0.4;
     p.pixelsPerMetre = 62;
-    ScaleHead(p, 1.18, 1.12);
+    ScaleHead(p, 1.25, 1.12);
     return p;
 }
 

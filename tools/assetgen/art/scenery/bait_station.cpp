@@ -50,10 +50,15 @@ void TroddenGround(PixelSprite& sp, const AreaStyle& s) {
 }
 
 void Spill(PixelSprite& sp) {
-    // Grain, scraps and old pastries spread out from the hole.
-    const Col scraps[4] = {{226, 196, 130}, {120, 74, 40}, {214, 170, 96}, {170, 120, 60}};
-    for (int i = 0; i < 30; ++i) {
-        double a = CellHash(i, 1, 77) * M_PI, d = 6 + 40 * CellHash(i, 2, 77);
+    // Grain, scraps and old pastries in a few heaps out from the hole,
+    // a scrap or two strayed between them, in the bait's browns.
+    const Col scraps[4] = {{196, 160, 104}, {120, 74, 40}, {170, 126, 70}, {146, 100, 54}};
+    const double heaps[3][2] = {{0.35, 14}, {0.9, 24}, {1.6, 10}}; // angle, distance
+    for (int i = 0; i < 22; ++i) {
+        const double* heap = heaps[i % 3];
+        const bool stray = i >= 18;
+        double a = stray ? CellHash(i, 1, 77) * M_PI : heap[0] + (CellHash(i, 1, 77) - 0.5) * 0.35;
+        double d = stray ? 6 + 40 * CellHash(i, 2, 77) : heap[1] + 6 * (CellHash(i, 2, 77) - 0.5);
         double x = kCx - 6 + std::cos(a) * d * 1.2, y = kBottom + 2 + std::sin(a) * d * 0.55;
         double r = 1.2 + 2.2 * CellHash(i, 3, 77) * (1 - d / 60);
         Col c = scraps[i % 4];

@@ -146,14 +146,14 @@ assetgen::RgbaImage DrawStandRail(const AreaStyle& s) {
                 int top = topOf(int(x + ox));
                 if (top < 0)
                     continue;
-                const double cx = x + ox, cy = top + r * 0.55, rx = r * 1.7;
+                const double cx = x + ox, cy = top + r * 0.45, rx = r * 2.3;
                 // The clump's shade on the needles just under it.
                 for (int px = int(cx - rx * 0.8); px <= int(cx + rx * 0.9); ++px)
                     for (int py = int(cy + r * 0.7); py < int(cy + r + 3); ++py)
                         if (px >= 0 && py >= 0 && px < kW && py < kH &&
                             bare.at(px, py).a >= assetgen::kOpaqueAlpha)
                             p.set(px, py, Scale(pano::FromRgba(bare.at(px, py)), 0.55));
-                SnowLump(p.img, cx, cy, rx, r);
+                SnowLump(p.img, cx, cy, rx, r * 0.7); // lying flat along the needles
             }
         };
         for (double x = 16; x < limbEnd - 20; x += 38) {

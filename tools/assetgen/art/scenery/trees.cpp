@@ -426,8 +426,8 @@ assetgen::RgbaImage DrawTree(TreeKind kind, const AreaStyle& s) {
         // ground in the valley; in the timber taller, its lowest whorls
         // dead and gone so the trunk shows.
         img = timber ? Conifer(s, 250, int(760 * k), {0.95, 0.75, 15, 0.1, 0.3}, seed)
-                     : Conifer(s, int(270 * std::max(0.8, k)), int(720 * k),
-                               {1.0, 0.65, 13, 0, 0.16}, seed);
+                     : Conifer(s, int(330 * std::max(0.8, k)), int(700 * k),
+                               {1.05, 0.8, 14, 0, 0.14}, seed);
         break;
     case TreeKind::Pine:
         if (s.windBent > 0) // above the pines: a stunted limber pine clump

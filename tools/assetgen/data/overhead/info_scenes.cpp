@@ -359,27 +359,30 @@ void Pond(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t
     cairo_restore(cr);
 }
 
-void LegendRow(cairo_t* cr, MapAnimal animal, const char* name, double y) {
-    RgbaImage icon = AnimalMapIcon(animal);
-    cairo_surface_t* s = ToSurface(icon);
+// One animal of the "in sight" legend: its picture, its name and, at the
+// right, the mark the map shows for it.
+void LegendRow(cairo_t* cr, MapAnimal animal, ui::IconFn picture, const char* name, double y) {
     SetColour(cr, {250, 246, 234});
-    RoundedRect(cr, 10, y, kW - 20, 30, 5);
+    RoundedRect(cr, 6, y, kW - 12, 31, 5);
     cairo_fill(cr);
     SetColour(cr, {120, 90, 50});
     cairo_set_line_width(cr, 1);
-    RoundedRect(cr, 10.5, y + 0.5, kW - 21, 29, 5);
+    RoundedRect(cr, 6.5, y + 0.5, kW - 13, 30, 5);
     cairo_stroke(cr);
+    picture(cr, 10, y + 2, 46, 27);
+    SetFont(cr, Face::SerifBold, 14);
+    SetColour(cr, {60, 36, 16});
+    DrawText(cr, name, 60, y + 20);
+    RgbaImage icon = AnimalMapIcon(animal);
+    cairo_surface_t* s = ToSurface(icon);
     cairo_save(cr);
-    cairo_translate(cr, 22, y);
+    cairo_translate(cr, kW - 40, y + 0.5);
     cairo_scale(cr, 2, 2);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);
-    SetFont(cr, Face::SerifBold, 16);
-    SetColour(cr, {60, 36, 16});
-    DrawText(cr, name, 66, y + 21);
 }
 
 void Paint(Canvas& canvas, int id) {
@@ -889,10 +892,10 @@ void Paint(Canvas& canvas, int id) {
         cairo_rectangle(cr, 0, 0, kW, kH);
         SetColour(cr, {40, 30, 20}, 0.35);
         cairo_fill(cr);
-        LegendRow(cr, MapAnimal::Bear, "Black bear", 3);
-        LegendRow(cr, MapAnimal::Elk, "Elk", 37);
-        LegendRow(cr, MapAnimal::Moose, "Moose", 71);
-        LegendRow(cr, MapAnimal::Ram, "Bighorn ram", 105);
+        LegendRow(cr, MapAnimal::Bear, ui::IconBear, "Black bear", 3);
+        LegendRow(cr, MapAnimal::Elk, ui::IconElk, "Elk", 37);
+        LegendRow(cr, MapAnimal::Moose, ui::IconMoose, "Moose", 71);
+        LegendRow(cr, MapAnimal::Ram, ui::IconRam, "Bighorn ram", 105);
         grain = 0;
         break;
     case 63: { // your marker

@@ -451,89 +451,157 @@ void IconEmptySlot(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// Weapons in profile, muzzle to the right.
-// Animal silhouettes.
+// Animal silhouettes in profile, facing right, lit from above: each with
+// its own outline (the bear heavy and round-eared, the elk's rack of tines,
+// the moose's high withers, bell and palms, the ram's curl).
 namespace {
-void Legs(cairo_t* cr, std::initializer_list<double> xs, double top, double bottom, double width) {
-    for (double lx : xs) {
-        cairo_rectangle(cr, lx, top, width, bottom - top);
-    }
+void Shape(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, Colour c,
+           const Box& b) {
+    Poly(cr, pts);
+    FillOutlined(cr, c, b, Shade(c, 0.45));
+    cairo_new_path(cr);
 }
 } // namespace
 
 void IconBear(cairo_t* cr, double x, double y, double w, double h) {
-    Box b(cr, x, y, w, h, 100, 60);
-    cairo_move_to(cr, 10, 40);
-    cairo_curve_to(cr, 6, 20, 30, 10, 50, 12); // back rising to the hump
-    cairo_curve_to(cr, 62, 8, 70, 14, 76, 20);
-    cairo_curve_to(cr, 84, 18, 94, 24, 96, 30); // snout
-    cairo_line_to(cr, 84, 36);
-    cairo_curve_to(cr, 76, 44, 60, 44, 40, 44);
-    cairo_line_to(cr, 14, 44);
+    Box b(cr, x, y, w, h, 100, 64);
+    const Colour fur{40, 32, 28}, far = Shade(fur, 1.35);
+    Shape(cr, {{58, 40}, {66, 40}, {65, 60}, {57, 60}}, far, b);
+    Shape(cr, {{30, 40}, {38, 40}, {37, 60}, {30, 60}}, far, b);
+    cairo_move_to(cr, 12, 42);
+    cairo_curve_to(cr, 6, 24, 22, 14, 42, 15);
+    cairo_curve_to(cr, 58, 15, 68, 17, 75, 22);
+    cairo_curve_to(cr, 80, 19, 86, 19, 88, 23);
+    cairo_line_to(cr, 96, 28);
+    cairo_line_to(cr, 97, 32);
+    cairo_line_to(cr, 90, 35);
+    cairo_curve_to(cr, 84, 36, 80, 38, 76, 44);
+    cairo_line_to(cr, 74, 48);
+    cairo_curve_to(cr, 60, 50, 32, 50, 16, 48);
     cairo_close_path(cr);
-    Legs(cr, {14, 26, 56, 66}, 36, 58, 9);
-    Fill(cr, {34, 24, 18});
+    FillOutlined(cr, fur, b, Shade(fur, 0.45));
     cairo_new_path(cr);
-    Ellipse(cr, 72, 15, 4, 4);
-    Fill(cr, {34, 24, 18});
-    cairo_new_path(cr);
+    for (auto [ex, ey] : {std::pair{79.0, 17.0}, {86.0, 18.0}}) {
+        cairo_arc(cr, ex, ey, 3.6, 0, 2 * kPi);
+        FillOutlined(cr, fur, b, Shade(fur, 0.45));
+        cairo_new_path(cr);
+    }
+    Shape(cr, {{88, 26}, {96, 28}, {97, 32}, {90, 34}, {86, 31}}, {150, 112, 74}, b);
+    Shape(cr, {{66, 38}, {77, 38}, {77, 59}, {80, 62}, {66, 62}, {67, 48}}, fur, b);
+    Shape(cr, {{14, 36}, {30, 36}, {31, 50}, {30, 62}, {18, 62}, {19, 50}}, fur, b);
 }
 
 void IconElk(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 80);
-    Ellipse(cr, 44, 46, 30, 12);
-    Legs(cr, {18, 26, 56, 64}, 48, 78, 4);
-    Poly(cr, {{66, 40}, {78, 22}, {84, 22}, {94, 30}, {90, 34}, {80, 32}, {74, 46}});
-    Fill(cr, {150, 100, 54});
+    const Colour coat{160, 108, 58}, mane{84, 54, 30}, far = Shade(coat, 0.75);
+    // The far legs, then the body and the near legs with their hocks and hooves.
+    Shape(cr, {{60, 48}, {65, 48}, {64, 64}, {65, 77}, {61, 77}, {60, 64}}, far, b);
+    Shape(cr, {{28, 48}, {34, 48}, {31, 62}, {32, 77}, {28, 77}, {27, 62}}, far, b);
+    cairo_move_to(cr, 14, 44);
+    cairo_curve_to(cr, 20, 36, 40, 36, 58, 33);
+    cairo_curve_to(cr, 64, 30, 70, 22, 74, 16);
+    cairo_line_to(cr, 80, 15);
+    cairo_line_to(cr, 94, 24);
+    cairo_line_to(cr, 95, 28);
+    cairo_line_to(cr, 86, 29);
+    cairo_curve_to(cr, 80, 32, 76, 38, 72, 48);
+    cairo_curve_to(cr, 60, 53, 36, 53, 18, 50);
+    cairo_close_path(cr);
+    FillOutlined(cr, coat, b, Shade(coat, 0.45));
     cairo_new_path(cr);
-    Ellipse(cr, 22, 44, 8, 8);
-    Fill(cr, {232, 206, 160}); // rump patch
-    cairo_new_path(cr);
-    // Antlers sweeping back with tines.
-    cairo_move_to(cr, 80, 22);
-    cairo_curve_to(cr, 74, 10, 66, 4, 56, 2);
-    for (auto [tx, ty] : {std::pair{74.0, 12.0}, {68.0, 7.0}, {62.0, 4.0}}) {
-        cairo_move_to(cr, tx, ty);
-        cairo_line_to(cr, tx + 8, ty - 6);
+    // The dark neck and mane, the pale rump.
+    Shape(cr, {{60, 33}, {66, 27}, {74, 16}, {80, 16}, {82, 26}, {76, 36}, {72, 46}, {64, 42}},
+          mane, b);
+    Shape(cr, {{12, 40}, {20, 37}, {22, 48}, {16, 50}, {12, 46}}, {232, 206, 160}, b);
+    Shape(cr, {{64, 48}, {70, 48}, {69, 64}, {70, 77}, {66, 77}, {65, 64}}, coat, b);
+    Shape(cr, {{18, 46}, {28, 46}, {26, 58}, {27, 77}, {23, 77}, {21, 60}}, coat, b);
+    // The rack: beams from the top of the skull sweeping back, tines forward.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = 1; side >= 0; --side) {
+        double dx = side * -5, dy = side * -2;
+        cairo_move_to(cr, 78, 15);
+        cairo_curve_to(cr, 74 + dx, 6 + dy, 64 + dx, 1 + dy, 50 + dx, 0 + dy);
+        const double tines[4][4] = {
+            {77, 11, 86, 6}, {72, 6, 78, -2}, {64, 3, 68, -6}, {57, 1, 58, -8}};
+        for (auto& t : tines) {
+            cairo_move_to(cr, t[0] + dx * 0.8, t[1] + dy);
+            cairo_line_to(cr, t[2] + dx * 0.8, t[3] + dy + 2);
+        }
+        Outline(cr, side ? Colour{140, 118, 84} : Colour{196, 176, 136}, 2.4);
     }
-    Outline(cr, {90, 70, 40}, 2.2);
 }
 
 void IconMoose(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 80);
-    cairo_move_to(cr, 14, 40);
-    cairo_curve_to(cr, 20, 26, 50, 24, 64, 28); // high shoulders
-    cairo_line_to(cr, 76, 36);
-    cairo_line_to(cr, 94, 44); // long nose
-    cairo_line_to(cr, 92, 52);
-    cairo_line_to(cr, 78, 50);
-    cairo_line_to(cr, 74, 58); // bell
-    cairo_line_to(cr, 68, 52);
-    cairo_curve_to(cr, 50, 56, 30, 56, 16, 52);
+    const Colour coat{56, 40, 30}, legs{126, 106, 88};
+    Shape(cr, {{54, 46}, {59, 46}, {58, 62}, {59, 78}, {55, 78}, {54, 62}}, Shade(legs, 0.8), b);
+    Shape(cr, {{24, 46}, {30, 46}, {28, 62}, {29, 78}, {25, 78}, {24, 62}}, Shade(legs, 0.8), b);
+    cairo_move_to(cr, 14, 36);
+    cairo_curve_to(cr, 22, 28, 40, 26, 50, 20); // the high withers
+    cairo_curve_to(cr, 58, 18, 66, 22, 70, 28);
+    cairo_line_to(cr, 84, 32);                  // the long face
+    cairo_curve_to(cr, 92, 33, 97, 38, 95, 44); // the overhanging nose
+    cairo_line_to(cr, 88, 45);
+    cairo_line_to(cr, 80, 42);
+    cairo_line_to(cr, 76, 44);
+    cairo_line_to(cr, 75, 54); // the bell
+    cairo_line_to(cr, 71, 46);
+    cairo_curve_to(cr, 66, 50, 40, 50, 18, 48);
+    cairo_curve_to(cr, 12, 46, 12, 40, 14, 36);
     cairo_close_path(cr);
-    Legs(cr, {18, 26, 56, 63}, 50, 79, 4);
-    Fill(cr, {50, 36, 28});
+    FillOutlined(cr, coat, b, Shade(coat, 0.45));
     cairo_new_path(cr);
-    // Palmate antlers.
-    Poly(cr,
-         {{70, 32}, {60, 20}, {56, 10}, {64, 14}, {66, 6}, {72, 14}, {78, 6}, {78, 18}, {74, 30}});
-    Fill(cr, {150, 120, 80});
-    cairo_new_path(cr);
+    Shape(cr, {{58, 46}, {63, 46}, {62, 62}, {63, 78}, {59, 78}, {58, 62}}, legs, b);
+    Shape(cr, {{18, 44}, {26, 44}, {23, 62}, {24, 78}, {20, 78}, {19, 62}}, legs, b);
+    // The palms rising broad from the skull, fringed with points.
+    Shape(cr,
+          {{70, 28},
+           {66, 22},
+           {56, 20},
+           {50, 12},
+           {54, 12},
+           {54, 6},
+           {59, 10},
+           {60, 3},
+           {65, 9},
+           {68, 2},
+           {71, 9},
+           {76, 4},
+           {76, 12},
+           {82, 10},
+           {78, 20},
+           {74, 28}},
+          {196, 170, 126}, b);
 }
 
 void IconRam(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 70);
-    Ellipse(cr, 44, 38, 28, 13);
-    Legs(cr, {20, 28, 56, 64}, 42, 68, 5);
-    Poly(cr, {{64, 34}, {74, 20}, {86, 20}, {94, 28}, {88, 32}, {78, 30}, {72, 42}});
-    Fill(cr, {128, 104, 80});
+    const Colour coat{134, 108, 82}, far = Shade(coat, 0.78);
+    Shape(cr, {{56, 44}, {61, 44}, {60, 66}, {56, 66}}, far, b);
+    Shape(cr, {{28, 44}, {33, 44}, {32, 66}, {28, 66}}, far, b);
+    cairo_move_to(cr, 16, 34);
+    cairo_curve_to(cr, 26, 26, 48, 26, 62, 26);
+    cairo_curve_to(cr, 68, 24, 72, 20, 76, 17);
+    cairo_line_to(cr, 84, 18);
+    cairo_line_to(cr, 94, 28);
+    cairo_line_to(cr, 92, 32);
+    cairo_line_to(cr, 84, 32);
+    cairo_curve_to(cr, 78, 36, 74, 42, 70, 48);
+    cairo_curve_to(cr, 54, 52, 34, 52, 18, 48);
+    cairo_curve_to(cr, 12, 44, 12, 38, 16, 34);
+    cairo_close_path(cr);
+    FillOutlined(cr, coat, b, Shade(coat, 0.45));
     cairo_new_path(cr);
-    Ellipse(cr, 20, 38, 7, 8);
-    Fill(cr, {236, 226, 206});
+    Shape(cr, {{12, 36}, {18, 33}, {20, 46}, {14, 47}}, {236, 226, 206}, b);
+    Shape(cr, {{86, 26}, {94, 28}, {92, 32}, {86, 31}}, {226, 214, 190}, b);
+    Shape(cr, {{60, 46}, {66, 46}, {65, 66}, {60, 66}}, coat, b);
+    Shape(cr, {{20, 44}, {28, 44}, {27, 66}, {22, 66}}, coat, b);
+    // The curl: from the top of the skull back, down and round past the cheek.
     cairo_new_path(cr);
-    // The curled horn.
-    cairo_arc(cr, 74, 24, 8, -kPi / 2, kPi * 1.3);
-    Outline(cr, {200, 180, 140}, 4);
+    cairo_arc_negative(cr, 76, 24, 9, -kPi * 0.4, -kPi * 1.9);
+    Outline(cr, {96, 80, 56}, 7);
+    cairo_arc_negative(cr, 76, 24, 9, -kPi * 0.4, -kPi * 1.9);
+    Outline(cr, {206, 186, 146}, 4.6);
 }
 
 } // namespace assetgen::ui
