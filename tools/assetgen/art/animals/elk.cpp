@@ -90,10 +90,10 @@ BodyPlan ElkPlan() {
     p.maneCoat = Coat(Mix(kNeck, Rgb(34, 24, 16), 0.65), 0.3);
     // The face a shade lighter than the mane, so that it stands off the
     // dark neck and chest seen from in front.
-    const Colour face = Mix(kNeck, kBody, 0.3);
+    const Colour face = Mix(kNeck, kBody, 0.45);
     p.skull = {{0.1, 0, 0}, {0.18, 0.12, 0.1}, Coat(face, 0.08)};
-    p.muzzle = {{0.4, -0.05, 0},
-                {0.235, 0.1, 0.078},
+    p.muzzle = {{0.37, -0.05, 0},
+                {0.215, 0.1, 0.078},
                 Shaded(face, Mix(kLegs, kBody, 0.15), {1, 0, 0}, 0, 0.9, 0.06),
                 -0.1};
     p.headMasses = {
@@ -104,10 +104,10 @@ BodyPlan ElkPlan() {
     p.eye = Glossy(Rgb(15, 12, 10), 0.6);
     p.eyeAt = {0.15, 0.05, 0.086};
     p.eyeSize = 0.024;
-    p.eyeRing = Rgb(112, 86, 62);
-    p.nostrilAt = {0.6, -0.05, 0.055};
-    p.mouthFrom = {0.44, -0.13, 0.055};
-    p.mouthTo = {0.61, -0.12, 0.045};
+    p.eyeRing = Rgb(136, 108, 78);
+    p.nostrilAt = {0.56, -0.05, 0.055};
+    p.mouthFrom = {0.41, -0.13, 0.055};
+    p.mouthTo = {0.57, -0.12, 0.045};
     p.earAt = {-0.02, 0.08, 0.07};
     p.earSize = {0.17, 0.07, 0.028};
     p.earSpread = 1.05;

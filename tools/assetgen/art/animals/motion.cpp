@@ -149,10 +149,12 @@ Pose DeadPose(const Gait& g) {
     const int lowerFront = rightUp ? FrontLeft : FrontRight;
     const int upperHind = rightUp ? HindRight : HindLeft;
     const int lowerHind = rightUp ? HindLeft : HindRight;
+    // A bear's limbs lie limp and bent, not stretched like a runner's.
+    const double limp = g.plantigrade ? 0.72 : 1.0;
     p.legs[lowerFront] = Lying(g, p, lowerFront, 0.9, 0.75, 0.05);
-    p.legs[upperFront] = Lying(g, p, upperFront, 0.82, 0.55, 0.3);
+    p.legs[upperFront] = Lying(g, p, upperFront, 0.82 * limp, 0.55, 0.3);
     p.legs[lowerHind] = Lying(g, p, lowerHind, 0.9, -0.75, 0.05);
-    p.legs[upperHind] = Lying(g, p, upperHind, 0.75, -0.45, 0.28);
+    p.legs[upperHind] = Lying(g, p, upperHind, 0.75 * limp, -0.45, 0.28);
     // The neck stretched out ahead of the chest and swung down to the
     // ground, the head lying on its cheek.
     p.neck = 0.0;

@@ -29,11 +29,11 @@ void RamHorns(Model& m, const HeadFrame& head, const Pose&) {
         // Back over the ear, down behind the jaw and forward again, flaring
         // out from the head as it turns so that the curls stand beside the
         // face seen from in front or behind; the blunt tip ends beside the
-        // cheek below the eye. The lower turn swings furthest out, so that
-        // the curl reads as a curl from behind too.
+        // cheek below the eye. The lower turn and the tip swing furthest
+        // out, so that the curl reads as a curl from behind too.
         const std::vector<Vec3> curl = {
             P(0.02, 0.02, 0.07),  P(-0.08, 0.1, 0.14),  P(-0.2, 0.08, 0.21),  P(-0.26, -0.03, 0.26),
-            P(-0.2, -0.16, 0.29), P(-0.08, -0.2, 0.28), P(0.03, -0.16, 0.25), P(0.08, -0.11, 0.21)};
+            P(-0.2, -0.16, 0.29), P(-0.08, -0.2, 0.28), P(0.03, -0.16, 0.28), P(0.07, -0.11, 0.31)};
         AddBeam(m, upright, curl, 0.095, 0.045, horn, 1.0, 0.0);
         AddBeamEdge(m, upright, curl, 0.095, 0.045, P(-0.14, -0.05, 0.25), kHornShadow);
     }
@@ -130,9 +130,9 @@ BodyPlan RamPlan() {
     p.gait.walkLift = 0.08;
     // Sheep bound: a long stride for the short legs, a strongly flexing
     // spine.
-    p.gait.runStride = 1.0;
+    p.gait.runStride = 0.9;
     p.gait.runLift = 0.24;
-    p.gait.runFlex = 1.5;
+    p.gait.runFlex = 1.2;
     p.gait.runNeck = 0.45;
     p.gait.restDrop = 0.54;
     // Dead, the head lies propped on the curl, nearly in profile, so that

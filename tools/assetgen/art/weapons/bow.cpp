@@ -267,6 +267,14 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     Ellipse(cr, aim.x, aim.y + 9, 2.5, 1.2);
     assetgen::SetColour(cr, {120, 200, 120});
     cairo_fill(cr);
+    // The arrow rest under the broadhead.
+    Poly(cr, {{56, 328}, {63, 327}, {64, 333}, {57, 334}});
+    assetgen::SetColour(cr, {34, 34, 36});
+    cairo_fill(cr);
+    // The left hand round the grip just under the rest, the bow arm
+    // reaching in from the left; the arrow runs back over it to the string.
+    Sleeve(cr, {54, 379}, {-12, 470}, 12, 24);
+    GripHand(cr, {69, 349}, 25, -1, 0.12);
     if (drawn) {
         // The arrow from its broadhead on the rest back to the nock at the
         // string, foreshortened, the vanes near the hunter.
@@ -298,13 +306,6 @@ assetgen::RgbaImage BowFrame(bool drawn) {
             cairo_stroke(cr);
         }
     }
-    // The arrow rest under the broadhead.
-    Poly(cr, {{56, 328}, {63, 327}, {64, 333}, {57, 334}});
-    assetgen::SetColour(cr, {34, 34, 36});
-    cairo_fill(cr);
-    // The left hand round the grip, the bow arm reaching in from the left.
-    Sleeve(cr, {54, 386}, {-12, 476}, 12, 24);
-    GripHand(cr, {69, 356}, 25, -1, 0.12);
     if (drawn) {
         // The drawing hand at the hunter's cheek: fingers hooked on the
         // string under the nock, the forearm going back past his face.
