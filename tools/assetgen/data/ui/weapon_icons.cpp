@@ -163,22 +163,23 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // A field stock: a straight comb and a shallow, open grip flowing into
-    // the belly line.
-    Smooth(cr, {{6, 29},
-                {30, 24},
-                {56, 21},
-                {80, 19},
-                {84, 23},
-                {82, 30},
-                {72, 32},
-                {64, 38},
-                {52, 40},
-                {30, 42},
-                {8, 46}});
-    Lit(cr, kDarkWalnut, 19, 46, b);
-    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
-    Lit(cr, kRubberBlack, 30, 46, b);
+    // A field stock in profile: the comb falling gently from the wrist to
+    // the heel, the butt pad square across, the belly sweeping up from the
+    // toe into a rounded semi-pistol grip behind the trigger guard.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 25);                       // heel
+    cairo_line_to(cr, 62, 19);                      // comb
+    cairo_curve_to(cr, 70, 18, 76, 17.5, 82, 17.5); // the wrist to the receiver
+    cairo_line_to(cr, 84, 29);                      // under the receiver
+    cairo_line_to(cr, 80, 30);
+    cairo_curve_to(cr, 74, 31, 72, 35, 70, 40);   // the grip's front
+    cairo_line_to(cr, 62, 41);                    // the grip's heel
+    cairo_curve_to(cr, 58, 36, 54, 34, 48, 34.5); // into the belly
+    cairo_curve_to(cr, 34, 36, 20, 40, 9, 45);    // to the toe
+    cairo_close_path(cr);
+    Lit(cr, kDarkWalnut, 17, 45, b);
+    Path(cr, {{4, 25.5}, {9, 25}, {10, 44.5}, {5, 46}});
+    Lit(cr, kRubberBlack, 25, 46, b);
     TriggerGuard(cr, 88, 102, 30, kBlue, b);
     // Receiver with its ejection port, the magazine tube and barrel.
     Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
@@ -308,25 +309,30 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     // the long octagonal barrel seated in the fore-stock, ramrod underneath,
     // the lock at the breech. The butt drops from a curved comb to the slim
     // wrist behind the lock.
-    Smooth(cr, {{4, 24},
-                {10, 21},
-                {34, 24},
-                {56, 26},
-                {70, 24.5},
-                {186, 24},
-                {187, 28.5},
-                {74, 31},
-                {64, 34},
-                {50, 37},
-                {26, 42},
-                {10, 47},
-                {5, 40}});
-    Lit(cr, kMaple, 21, 47, b);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 5, 20.5);                   // heel
+    cairo_curve_to(cr, 22, 21, 42, 24, 56, 26.5); // the comb dropping to the wrist
+    cairo_curve_to(cr, 62, 27, 66, 25, 72, 24.5); // up to the breech
+    cairo_line_to(cr, 186, 24);                   // the fore-stock under the barrel
+    cairo_line_to(cr, 187, 28.5);
+    cairo_line_to(cr, 76, 31);
+    cairo_curve_to(cr, 68, 32, 62, 33, 56, 35);  // the slim wrist's underside
+    cairo_curve_to(cr, 40, 38, 22, 42, 8, 47.5); // the belly to the toe
+    cairo_curve_to(cr, 11, 40, 11, 28, 5, 20.5); // the crescent of the butt
+    cairo_close_path(cr);
+    Lit(cr, kMaple, 20, 47.5, b);
     // The maple's curl: stripes across the butt.
     for (double px = 14; px < 54; px += 6)
         Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
-    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
-    Lit(cr, kBrassy, 22, 46, b);
+    // The brass butt plate following the crescent.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 3, 20);
+    cairo_line_to(cr, 6, 20.5);
+    cairo_curve_to(cr, 12, 28, 12, 40, 9, 47.5);
+    cairo_line_to(cr, 6, 47);
+    cairo_curve_to(cr, 8.5, 40, 8.5, 28, 3, 20);
+    cairo_close_path(cr);
+    Lit(cr, kBrassy, 20, 47.5, b);
     cairo_rectangle(cr, 18, 29, 12, 5);
     Lit(cr, kBrassy, 29, 34, b);
     TriggerGuard(cr, 64, 80, 32, kBrassy, b);
