@@ -7,8 +7,8 @@ namespace art {
 namespace {
 
 const Colour kFur = Rgb(19, 17, 19);
-const Colour kSheen = Rgb(36, 31, 32);
-const Colour kMuzzle = Rgb(152, 116, 80);
+const Colour kSheen = Rgb(39, 32, 31);
+const Colour kMuzzle = Rgb(138, 110, 82);
 const Colour kClaw = Rgb(150, 140, 124);
 
 // The head drawn larger about its poll, the ears larger again: a bear's
@@ -46,12 +46,12 @@ BodyPlan BearPlan() {
     head.base = Mix(kSheen, kMuzzle, 0.12);
     p.chest = {{0.3, 0.72, 0}, {0.38, 0.28, 0.35}, fur};
     p.barrel = {{-0.06, 0.72, 0}, {0.38, 0.3, 0.38}, fur};
-    p.hips = {{-0.41, 0.74, 0}, {0.34, 0.31, 0.33}, fur};
+    p.hips = {{-0.41, 0.74, 0}, {0.34, 0.31, 0.37}, fur};
     p.withers = {{0.2, 0.85, 0}, {0.36, 0.16, 0.25}, fur, -0.05};
     // The two rounds of the haunches, a crease between them seen from
     // behind, and the heavy shoulders of a bear's forelegs.
     p.masses = {
-        {{-0.5, 0.69, 0.1}, {0.24, 0.27, 0.2}, fur, 0.1, true},
+        {{-0.5, 0.69, 0.13}, {0.24, 0.27, 0.21}, fur, 0.1, true},
         {{0.32, 0.65, 0.17}, {0.2, 0.24, 0.16}, fur, -0.3, true},
     };
     p.neckBase = {0.52, 0.79, 0};
@@ -79,7 +79,7 @@ BodyPlan BearPlan() {
     p.eye = Glossy(Rgb(10, 8, 8), 0.5);
     p.eyeAt = {0.19, 0.06, 0.1};
     p.eyeSize = 0.028;
-    p.eyeRing = Rgb(112, 94, 76);
+    p.eyeRing = Rgb(52, 44, 40);
     p.nostrilAt = {0.375, -0.03, 0.03};
     p.mouthFrom = {0.18, -0.095, 0.045};
     p.mouthTo = {0.34, -0.088, 0.025};
@@ -112,6 +112,10 @@ BodyPlan BearPlan() {
     Material legFur = fur;
     legFur.sheen = 0.22;
     legFur.rim = 1.35;
+    // A shade lighter than the body, so that the far legs, drawn darker by
+    // their distance, part from the near ones.
+    legFur.base = Mix(legFur.base, Rgb(66, 58, 56), 0.3);
+    legFur.other = Mix(legFur.other, Rgb(66, 58, 56), 0.3);
     front.coat = legFur;
     front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);

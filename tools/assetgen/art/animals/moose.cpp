@@ -11,11 +11,11 @@ namespace {
 
 const Colour kBody = Rgb(68, 52, 40);
 const Colour kHump = Rgb(50, 39, 31);
-const Colour kLegs = Rgb(166, 152, 132);
+const Colour kLegs = Rgb(142, 128, 110);
 const Colour kMuzzle = Rgb(98, 76, 56);
 const Colour kPalmRoot = Rgb(72, 65, 56);
 const Colour kPalm = Rgb(114, 104, 90);
-const Colour kPalmRim = Rgb(82, 76, 66);
+const Colour kPalmRim = Rgb(62, 56, 48);
 const Colour kTine = Rgb(196, 182, 152);
 
 double SmoothStep(double t) {
@@ -25,11 +25,11 @@ double SmoothStep(double t) {
 
 Material Bone(Colour c) {
     Material m = Glossy(c, 0.16);
-    // A little grain running out along the palm: the ridged, polished
-    // surface of antler.
-    m.fur = 0.1;
+    // A faint grain running out along the palm: the ridged, polished
+    // surface of antler, with no speckle to muddy the plate's shading.
+    m.fur = 0.03;
     m.furScale = 34;
-    m.glow = 0.7;
+    m.glow = 0.35;
     m.keepWhole = true;
     return m;
 }
@@ -75,13 +75,11 @@ void AddPlate(Model& m, const Plate& p, int nu, int nv) {
             double w = p.halfWidth(u) * p.breadth;
             e.radii = {p.length / nu * 1.3, w / nv * 1.6 + 0.015, 0.045};
             // Darker where the beam joins, paler over the palm's face, a
-            // darker bone-brown again along its edges, and no two lenses
-            // quite alike.
+            // dark bone-brown again along its edges.
             double rim = std::max(u, std::fabs(v) * (0.4 + 0.6 * u));
             Colour face = Mix(kPalmRoot, kPalm, SmoothStep(u * 2.5));
             Colour tone = Mix(face, kPalmRim, SmoothStep((rim - 0.6) / 0.4));
-            double grain = 0.9 + 0.2 * double((i * 7 + j * 13) % 5) / 4;
-            e.material = Bone({tone.r * grain, tone.g * grain, tone.b * grain});
+            e.material = Bone(tone);
             // Each lens shades as a piece of one flat plate.
             e.material.flat = 0.8;
             e.material.twoSided = true;
@@ -115,8 +113,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
     // throat, whichever way the head is carried.
     Vec3 down = head.axes.applyInverse({0, -1, 0});
     Vec3 throat{0.1, -0.13, 0};
-    AddBeam(m, head, {throat, throat + down * 0.16 + Vec3{-0.02, 0, 0}, throat + down * 0.34},
-            0.075, 0.045, Coat(Rgb(44, 34, 28), 0.2), 0.5);
+    AddBeam(m, head, {throat, throat + down * 0.18 + Vec3{-0.02, 0, 0}, throat + down * 0.4}, 0.085,
+            0.05, Coat(Rgb(62, 48, 38), 0.2), 0.5);
     // The overhanging upper lip that makes the moose's nose droop.
     m.addBall(head.at({0.72, -0.12, 0}), {0.17, 0.16, 0.14}, head.axes, Coat(kMuzzle, 0.08));
     // The antlers are set in a frame that keeps the skull's attitude but
@@ -141,7 +139,7 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
         if (up.y < 0)
             up = up * -1;
         Plate main{root, out, across, up, 0.64, 0.26, MainPalmWidth, 0.16, 0.05};
-        AddPlate(m, main, 5, 2);
+        AddPlate(m, main, 5, 4);
         // The points: along the far rim and the back edge's outer half,
         // each standing out of the rim and a little up.
         const int kPoints = 7;
@@ -155,8 +153,8 @@ void MooseHead(Model& m, const HeadFrame& head, const Pose&) {
             Vec3 outward = f < c ? Normalize(main.at(1.02, v) - main.at(0.98, v))
                                  : Normalize(main.at(u, 1.1) - main.at(u, 0.9));
             Vec3 dir = Normalize(outward + main.normal(u, v) * 0.6);
-            double length = 0.2 + 0.04 * ((k * 5) % 3);
-            AddTine(m, edge, dir, length, 0.085);
+            double length = 0.22 + 0.05 * ((k * 5) % 3);
+            AddTine(m, edge, dir, length, 0.09);
         }
         // The brow palm: a smaller plate forward over the eye, forking into
         // three points.
@@ -195,20 +193,20 @@ BodyPlan MoosePlan() {
         {{-0.6, 1.46, 0.29}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.48, 0.27}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
-        {{0.3, 2.3, 0}, {0.44, 0.2, 0.19}, Coat(kHump, 0.16), 0.22},
+        {{0.3, 2.32, 0}, {0.46, 0.23, 0.22}, Coat(kHump, 0.16), 0.22},
     };
     p.neckBase = {0.72, 2, 0};
     p.neckLength = 0.62;
     p.neckRadiusBase = 0.33;
-    p.neckRadiusTop = 0.21;
+    p.neckRadiusTop = 0.25;
     p.neckCoat = Coat(kHump, 0.16);
     p.skull = {{0.12, 0, 0}, {0.23, 0.15, 0.125}, Coat(kHump, 0.1)};
     p.muzzle = {{0.47, -0.05, 0}, {0.32, 0.17, 0.135}, Coat(kMuzzle, 0.08), -0.08};
     p.nose = Coat(Rgb(70, 52, 40), 0.08);
     p.eye = Glossy(Rgb(14, 11, 9), 0.6);
     p.eyeAt = {0.2, 0.035, 0.1};
-    p.eyeRing = Rgb(78, 62, 48);
-    p.eyeSize = 0.044;
+    p.eyeRing = Rgb(66, 50, 38);
+    p.eyeSize = 0.038;
     p.nostrilAt = {0.82, -0.1, 0.1};
     p.mouthFrom = {0.56, -0.21, 0.08};
     p.mouthTo = {0.78, -0.22, 0.07};
@@ -227,15 +225,15 @@ BodyPlan MoosePlan() {
     front.lower = 0.6;
     front.cannon = 0.62;
     front.pastern = 0.12;
-    front.rUpper = 0.23;
+    front.rUpper = 0.26;
     front.rLower = 0.118;
-    front.rCannon = 0.056;
+    front.rCannon = 0.062;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
     // The pale stockings fade in from the knee and hock down.
-    front.blendFrom = 0.48;
-    front.blendSpan = 0.2;
+    front.blendFrom = 0.4;
+    front.blendSpan = 0.35;
     front.smoothBlend = true;
     front.pieceLength = 0.06;
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
@@ -244,9 +242,9 @@ BodyPlan MoosePlan() {
     hind.upper = 0.52;
     hind.lower = 0.64;
     hind.cannon = 0.67;
-    hind.rUpper = 0.26;
+    hind.rUpper = 0.3;
     hind.rLower = 0.12;
-    hind.rCannon = 0.057;
+    hind.rCannon = 0.063;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;

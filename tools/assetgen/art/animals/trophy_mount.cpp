@@ -56,7 +56,7 @@ MountPose PoseOf(Species s) {
     case Species::Elk:
         return {0.75, 0.55, 0.85, 0.5, -0.1, 0.0, 0.6};
     case Species::Moose:
-        return {0.45, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
+        return {0.6, 0.75, 0.75, 0.3, 0.3, 0.0, 0.6};
     }
     return {0.3, 0.3, 1.0, 0.5, 0.5, 0.0, 0.0};
 }
@@ -117,10 +117,21 @@ MountModel Build(Species s) {
         plan.skull.material.base = Mix(plan.skull.material.base, Rgb(150, 112, 74), 0.25);
     }
     // The eyes a little larger, so that they catch the lamps' light.
-    plan.eyeSize *= s == Species::Bear ? 1.0 : 1.3;
+    plan.eyeSize *= s == Species::Bear ? 1.0 : s == Species::Ram ? 1.1 : 1.3;
     // Seen this close the nostrils are soft dark hollows, not black holes.
-    if (s == Species::Ram)
+    if (s == Species::Ram) {
         plan.nostril = Rgb(86, 70, 58);
+        // A narrow sheep's face: the muzzle longer and slimmer, its pale
+        // end greyed towards the coat, the ears laid back.
+        plan.muzzle.centre.x += 0.02;
+        plan.muzzle.radii.x *= 1.18;
+        plan.muzzle.radii.z *= 0.85;
+        plan.muzzle.material.other =
+            Mix(plan.muzzle.material.other, plan.skull.material.base, 0.35);
+        plan.nostrilAt.x += 0.04;
+        plan.mouthTo.x += 0.04;
+        plan.earSpread = 0.35;
+    }
     MountPose mp = PoseOf(s);
     Pose pose;
     pose.neck = mp.neck;

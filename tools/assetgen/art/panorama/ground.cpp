@@ -216,7 +216,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
     }
     default: {
         // A hay meadow gone gold at its tips round the mown lane.
-        Col longGrass = Meadow(g, p, fade, {92, 118, 42}, {128, 140, 60});
+        Col longGrass = Meadow(g, p, fade, {96, 116, 40}, {146, 148, 66});
         Col mown = Meadow(g, p, fade, {110, 136, 54}, {146, 158, 72});
         // The mower has left stripes down the lane, lighter and darker by
         // the way the grass was laid.
@@ -826,14 +826,24 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             break;
         }
         case kWillow: {
-            // A thicket of stems in leaf: a few mounds of unequal height.
-            double w = 90 * s * (0.7 + 0.5 * std::fmod(t.seed, 1.0)), h = w * 0.8;
+            // A thicket of stems in leaf: one to four mounds of unequal
+            // height; willows of a few kinds, grey-green, yellow-green and
+            // dark, young clumps small and old ones tall.
+            const Tones kinds[3] = {willow,
+                                    {{58, 72, 30}, {118, 134, 58}, {178, 186, 100}},
+                                    {{40, 56, 30}, {74, 98, 50}, {126, 146, 84}}};
+            // (A willow's seed may be negative: its own numbers come from a hash.)
+            const int id = int(std::floor(t.seed));
+            const Tones& k0 = kinds[int(CellHash(id, 1, 43) * 2.99)];
+            double age = CellHash(id, 2, 43);
+            double w = 90 * s * (0.45 + 0.9 * age * age), h = w * (0.6 + 0.5 * CellHash(id, 3, 43));
             if (h < 1.5)
                 break;
-            for (int k = 0; k < 3; ++k) {
+            int mounds = 1 + int(CellHash(id, 4, 43) * 3.99);
+            for (int k = 0; k < mounds; ++k) {
                 double r = CellHash(int(t.seed), k, 41);
-                Bush(picture, t.col + (k - 1) * w * 0.4, t.base, w * (0.6 + 0.4 * r),
-                     h * (0.55 + 0.6 * r), hazed(willow), side, t.seed + k * 7);
+                Bush(picture, t.col + (k - (mounds - 1) / 2.0) * w * 0.4, t.base,
+                     w * (0.6 + 0.4 * r), h * (0.55 + 0.6 * r), hazed(k0), side, t.seed + k * 7);
             }
             break;
         }

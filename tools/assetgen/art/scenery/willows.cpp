@@ -120,19 +120,12 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
                     continue;
                 double u0 = k == 0 ? 0.9 : dice.range(0.3, 0.85);
                 double u1 = std::min(1.0, u0 + dice.range(0.05, 0.12));
-                // Snow only stays on the wands that lean well over; on the
-                // upright ones a fleck holds at the tip.
+                // Snow only stays on the wands that lean well over; the
+                // upright ones shed it.
                 double dx = Bezier(wd.x0, mx, wd.x1, u1) - Bezier(wd.x0, mx, wd.x1, u0);
                 double dy = Bezier(wd.y0, my, wd.y1, u1) - Bezier(wd.y0, my, wd.y1, u0);
-                if (std::abs(dy) > std::abs(dx) * 1.2) {
-                    if (k == 0) {
-                        cairo_new_path(cr);
-                        cairo_arc(cr, wd.x1, wd.y1 - 0.5, dice.range(0.9, 1.7), 0, 2 * M_PI);
-                        SetColour(cr, {240, 244, 250});
-                        cairo_fill(cr);
-                    }
+                if (std::abs(dy) > std::abs(dx) * 1.2)
                     continue;
-                }
                 for (int pass = 0; pass < 2; ++pass) {
                     for (int j = 0; j <= 6; ++j) {
                         double u = u0 + (u1 - u0) * j / 6.0;
@@ -150,7 +143,7 @@ assetgen::RgbaImage DrawWillows(const AreaStyle& s) {
             }
         // Narrow leaves along it, pointing up and out, thicker towards the
         // top; fewer in winter.
-        int leaves = winter ? 4 : 46;
+        int leaves = winter ? 1 : 46;
         for (int k = 0; k < leaves; ++k) {
             double u = winter ? dice.range(0.5, 1.0) : std::pow(dice.next(), 0.7) * 0.92 + 0.08;
             double x = Bezier(wd.x0, mx, wd.x1, u), y = Bezier(wd.y0, my, wd.y1, u);

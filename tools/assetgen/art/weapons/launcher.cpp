@@ -20,11 +20,12 @@ const Tones kOlive{{30, 36, 16}, {84, 96, 44}, {156, 168, 96}, {14, 18, 6}};
 const Colour kMarking{214, 176, 38};
 
 // The eye looks down +z through the aim point; x right, y down, metres.
-constexpr double kFocal = 260;                     // pixels per metre at one metre
-constexpr double kAimX = 101, kAimY = 14;          // where the sight line meets the frame
-constexpr double kAxisX = 0.085, kAxisY = 0.072;   // the tube's axis beside the eye
-constexpr double kRadius = 0.045, kRing = 0.052;   // the tube, its muzzle ring
-constexpr double kMuzzle = 0.75, kRingFrom = 0.65; // how far ahead they end
+constexpr double kFocal = 260;                       // pixels per metre at one metre
+constexpr double kAimX = 101, kAimY = 14;            // where the sight line meets the frame
+constexpr double kAxisX = 0.068, kAxisY = 0.062;     // the tube's axis beside the eye
+constexpr double kRadius = 0.045, kRing = 0.052;     // the tube, its muzzle ring
+constexpr double kMuzzle = 0.75, kRingFrom = 0.65;   // how far ahead they end
+constexpr double kFrontGrip = 0.52, kRearGrip = 0.3; // where the grips hang
 
 struct V3 {
     double x, y, z;
@@ -239,10 +240,14 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The forearms: the left from the lower left to the front grip, the
     // right from the lower right to the trigger grip.
-    Sleeve(cr, {137, 118}, {40, 196}, 7.5, 20);
-    Sleeve(cr, {195, 183}, {226, 214}, 11, 20);
-    Grip(cr, 0.45, 0.1);
-    Grip(cr, 0.28, 0.11);
+    const P front = Project(OnTube(kFrontGrip, M_PI / 2, kRadius * 1.7));
+    const P rear = Project(OnTube(kRearGrip, M_PI / 2, kRadius * 1.9));
+    const P leftWrist{front.x - 0.7 * 20, front.y + 0.95 * 20};
+    const P rightWrist{rear.x + 0.7 * 27, rear.y + 0.95 * 27};
+    Sleeve(cr, leftWrist, {leftWrist.x - 100, leftWrist.y + 84}, 7.5, 20);
+    Sleeve(cr, rightWrist, {rightWrist.x + 30, rightWrist.y + 30}, 11, 20);
+    Grip(cr, kFrontGrip, 0.1);
+    Grip(cr, kRearGrip, 0.11);
     // The trigger housing in front of the rear grip, and its trigger.
     {
         V3 t0 = OnTube(0.33, M_PI / 2, kRadius * 0.7);
@@ -286,8 +291,8 @@ assetgen::RgbaImage LauncherFrame(bool fired) {
     }
     // The left hand round the front grip, the right round the trigger grip
     // with the finger on the trigger.
-    GripHand(cr, Project(OnTube(0.45, M_PI / 2, kRadius * 1.7)), 20, -1, 0.06);
-    GripHand(cr, Project(OnTube(0.28, M_PI / 2, kRadius * 1.9)), 27, 1, 0.1);
+    GripHand(cr, front, 20, -1, 0.06);
+    GripHand(cr, rear, 27, 1, 0.1);
     cairo_restore(cr);
     cairo_save(cr);
     if (fired)

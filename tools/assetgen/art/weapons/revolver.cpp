@@ -17,12 +17,13 @@ const Tones kFrame{{40, 42, 50}, {104, 108, 120}, {190, 194, 204}, {16, 16, 20}}
 // The two-handed hold seen from behind: the right hand closed round the
 // grip, its thumb over the top; the left hand wrapped round the right's
 // fingers from below and to the left, its own thumb hidden under the
-// right's. The left glove lies in shadow, so the two read apart.
+// right's, its fingers round the front of the right's, out of sight. The
+// left glove lies in shadow, so the two read apart.
 void TwoHandHold(cairo_t* cr) {
     const Tones left{Shade(kLeather.dark, 0.78), Shade(kLeather.mid, 0.8),
                      Shade(kLeather.light, 0.86), kLeather.line};
-    GripHand(cr, {28, 95}, 19, -1, -0.42, left, false);
-    GripHand(cr, {38, 78}, 18, 1, 0.05);
+    GripHand(cr, {28, 82}, 19, -1, -0.42, left, HandShows::BackOnly);
+    GripHand(cr, {38, 66}, 18, 1, 0.05);
 }
 
 // `cock` 0 hammer down to 1 fully back; `recoil` throws the gun up with the
@@ -42,16 +43,16 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
         // The kick throws the gun back at the eye and rolls it up and to
         // the left about the hands.
         cairo_translate(cr, 0, 4);
-        cairo_translate(cr, 34, 100);
+        cairo_translate(cr, 34, 90);
         cairo_rotate(cr, -0.07);
-        cairo_translate(cr, -34, -100);
+        cairo_translate(cr, -34, -90);
     }
     // The forearms reach in from the lower corners.
-    Sleeve(cr, {50, 98}, {84, 128}, 8, 15);
-    Sleeve(cr, {16, 108}, {-14, 132}, 8, 15);
+    Sleeve(cr, {50, 86}, {84, 118}, 8, 15);
+    Sleeve(cr, {16, 96}, {-14, 122}, 8, 15);
     // The cylinder: a drum wider than the frame, seen from behind and a
     // little above, its flutes running forward to the muzzle.
-    const double cy0 = 40, cy1 = 62, half = 19;
+    const double cy0 = 40, cy1 = 56, half = 19;
     const auto drum = [&] {
         Blob(cr, {{34 - half + 6, cy0 - 1},
                   {34, cy0 - 2.5},
@@ -90,16 +91,16 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     }
     cairo_restore(cr);
     // The trigger guard's loop under the frame.
-    Ellipse(cr, 34, 64, 7, 5);
+    Ellipse(cr, 34, 58, 7, 4);
     cairo_set_line_width(cr, 2.2);
     assetgen::SetColour(cr, kStainless.dark);
     cairo_stroke(cr);
     // The grip, black rubber with finger grooves, down into the hands.
-    Blob(cr, {{28, 58}, {40, 58}, {43, 82}, {42, 108}, {27, 108}, {25, 82}});
+    Blob(cr, {{28, 52}, {40, 52}, {43, 72}, {42, 100}, {27, 100}, {25, 72}});
     Solid(cr, {25, 0}, {43, 0}, kRubber);
     // The frame: the recoil shield behind the cylinder and the top strap
     // with the rear sight's notch.
-    Blob(cr, {{27, 36}, {41, 36}, {43, 50}, {41, 62}, {27, 62}, {25, 50}});
+    Blob(cr, {{27, 36}, {41, 36}, {43, 47}, {41, 56}, {27, 56}, {25, 47}});
     Solid(cr, {25, 36}, {43, 60}, kFrame);
     // The top strap's lit edge over the frame.
     cairo_move_to(cr, 27.5, 37);
@@ -109,7 +110,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     cairo_stroke(cr);
     // Cocked, the hammer has left its slot in the frame: a dark gap.
     if (cock > 0.2) {
-        Poly(cr, {{32, 39}, {36, 39}, {36, 40 + cock * 8}, {32, 40 + cock * 8}});
+        Poly(cr, {{32, 39}, {36, 39}, {36, 40 + cock * 6}, {32, 40 + cock * 6}});
         assetgen::SetColour(cr, {10, 10, 12});
         cairo_fill(cr);
     }
@@ -121,7 +122,7 @@ assetgen::RgbaImage RevolverFrame(double cock, bool recoil) {
     // The hammer, over the web of the right hand: down against the frame,
     // or tipped back towards the eye, its narrow body under the chequered
     // spur, which shows lower and a little larger as it comes back.
-    const double y = 44 + cock * 13, w = 7 + cock * 7, hgt = 3.5 + cock * 3;
+    const double y = 43 + cock * 10, w = 7 + cock * 7, hgt = 3.5 + cock * 2.5;
     // The hammer's neck from its slot down to the spur.
     Poly(cr, {{32, 40}, {36, 40}, {35.8, y}, {32.2, y}});
     Solid(cr, {32, 40}, {36, y}, kStainless, 0.8);

@@ -75,10 +75,10 @@ assetgen::RgbaImage RifleFrame() {
     // The left hand far forward under the fore-end: the fore-end's wood
     // shows below the scope's rim, the thumb along its side, the fingers
     // curled up over it, the forearm reaching back to the lower left.
-    Sleeve(cr, {20, 128}, {-26, 220}, 11, 27);
-    Blob(cr, {{20, 86}, {48, 88}, {54, 104}, {46, 116}, {22, 116}, {12, 102}});
-    Solid(cr, {16, 84}, {52, 110}, kWalnutTones);
-    CuppingHand(cr, {28, 106}, 30);
+    Sleeve(cr, {10, 114}, {-32, 204}, 10, 26);
+    Blob(cr, {{14, 82}, {42, 84}, {48, 98}, {40, 110}, {16, 110}, {6, 96}});
+    Solid(cr, {10, 80}, {46, 104}, kWalnutTones);
+    CuppingHand(cr, {22, 100}, 28);
     // The right hand round the wrist of the stock, thumb over the top.
     Sleeve(cr, {84, 182}, {124, 238}, 15, 26);
     GripHand(cr, {51, 152}, 34, 1, -0.1);

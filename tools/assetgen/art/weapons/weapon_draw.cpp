@@ -177,7 +177,8 @@ void Fist(cairo_t* cr, P c, double size, double angle, int thumbSide, const Tone
     cairo_restore(cr);
 }
 
-void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones& g, bool thumb) {
+void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones& g,
+              HandShows shows) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, angle);
@@ -191,9 +192,10 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     Blob(cr, {{-0.7, -0.3}, {-0.2, -0.4}, {-0.1, 1.0}, {-0.6, 0.95}});
     cairo_set_source_rgba(cr, 0.05, 0.04, 0.02, 0.4);
     cairo_fill(cr);
+    const bool fingers = shows != HandShows::BackOnly;
     // Fingertips curled round the far edge of the bar, the little finger
     // lowest and smallest.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && fingers; ++i) {
         double y = -0.12 + i * 0.27, r = 0.16 - i * 0.015;
         Capsule(cr, {-0.2, y}, {-0.6 + i * 0.03, y + 0.06}, r, r * 0.9);
         Solid(cr, {-0.4, y - r}, {-0.4, y + r * 1.4}, g, px);
@@ -211,7 +213,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
     // The fingers' first joints, each its own rounded band from its
     // knuckle across the front of the bar towards the tips, so the hand
     // closes round the bar finger by finger rather than as one mitten.
-    for (int i = 3; i >= 0; --i) {
+    for (int i = 3; i >= 0 && fingers; --i) {
         double y = -0.1 + i * 0.26, r = 0.135 - i * 0.012;
         Capsule(cr, {0.08, y - 0.03}, {-0.36, y + 0.03}, r * 1.05, r);
         Solid(cr, {-0.1, y - r}, {-0.1, y + r * 1.3}, g, px);
@@ -235,7 +237,7 @@ void GripHand(cairo_t* cr, P c, double bar, int side, double angle, const Tones&
           {Shade(g.dark, 0.8), Shade(g.mid, 0.8), g.mid, g.line}, px);
     // The thumb wrapped over the top of the bar and across to its far side,
     // closing the ring of thumb and fingers round it.
-    if (!thumb) {
+    if (shows != HandShows::Whole) {
         cairo_restore(cr);
         return;
     }

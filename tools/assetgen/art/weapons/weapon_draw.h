@@ -59,13 +59,17 @@ void Fill(cairo_t* cr, P lit, P shade, const Tones& t);
 // +1 right). `size` is the width of the hand in pixels; `angle` turns it.
 void Fist(cairo_t* cr, P centre, double size, double angle, int thumbSide,
           const Tones& glove = kLeather);
+// How much of a gripping hand shows: all of it, or with its thumb (and,
+// for a hand wrapped round another, its fingers too) hidden under the
+// other hand.
+enum class HandShows { Whole, ThumbHidden, BackOnly };
 // A gloved hand closed round an upright bar (a stock's wrist, a pistol grip,
 // a bow's handle) seen from behind and above: the back of the hand on
-// `side` (+1 right, -1 left) of the bar, the curled fingertips showing round
-// its other edge, the thumb laid over the top (unless another hand hides
-// it). `bar` is the bar's width at `centre`; `angle` leans the bar.
+// `side` (+1 right, -1 left) of the bar, the fingers closing round it one by
+// one, their tips showing round its other edge, the thumb laid over the
+// top. `bar` is the bar's width at `centre`; `angle` leans the bar.
 void GripHand(cairo_t* cr, P centre, double bar, int side, double angle = 0,
-              const Tones& glove = kLeather, bool thumb = true);
+              const Tones& glove = kLeather, HandShows shows = HandShows::Whole);
 // A gloved hand cupping a round part from below, seen from behind: the heel
 // of the hand under it, the thumb forward along its left side, the curled
 // fingertips over its right side. `width` is the part's width at `centre`.

@@ -194,19 +194,27 @@ RgbaImage Wind(int w) {
     return canvas.image();
 }
 
+// The hunter on the map: a blaze-orange disc in a black ring with a white
+// eye, unlike any mark of the map itself.
 RgbaImage Marker() {
     Canvas canvas(11, 11);
     cairo_t* cr = canvas.cr();
-    SetColour(cr, {255, 255, 255});
-    cairo_arc(cr, 5.5, 5.5, 5.3, 0, 2 * kPi);
+    SetColour(cr, {16, 12, 8});
+    cairo_arc(cr, 5.5, 5.5, 5.4, 0, 2 * kPi);
     cairo_fill(cr);
-    SetColour(cr, {220, 0, 0});
-    cairo_arc(cr, 5.5, 5.5, 3.6, 0, 2 * kPi);
+    SetColour(cr, {255, 120, 0});
+    cairo_arc(cr, 5.5, 5.5, 4.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    SetColour(cr, {255, 200, 90});
+    cairo_arc(cr, 4.8, 4.6, 1.6, 0, 2 * kPi);
     cairo_fill(cr);
     SetColour(cr, {255, 255, 255});
     cairo_rectangle(cr, 5, 5, 1, 1);
     cairo_fill(cr);
-    return canvas.image();
+    RgbaImage img = canvas.image();
+    for (auto& p : img.pixels)
+        p.a = p.a >= 128 ? 255 : 0; // a crisp edge on any ground
+    return img;
 }
 
 } // namespace

@@ -163,22 +163,23 @@ void IconRifle(cairo_t* cr, double x, double y, double w, double h) {
 void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // A field stock: a straight comb and a shallow, open grip flowing into
-    // the belly line.
-    Smooth(cr, {{6, 29},
-                {30, 24},
-                {56, 21},
-                {80, 19},
-                {84, 23},
-                {82, 30},
-                {72, 32},
-                {64, 38},
-                {52, 40},
-                {30, 42},
-                {8, 46}});
-    Lit(cr, kDarkWalnut, 19, 46, b);
-    Path(cr, {{2, 30}, {7, 30}, {9, 46}, {4, 46}});
-    Lit(cr, kRubberBlack, 30, 46, b);
+    // A field stock in profile: the comb falling gently from the wrist to
+    // the heel, the butt pad square across, the belly sweeping up from the
+    // toe into a rounded semi-pistol grip behind the trigger guard.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 25);                       // heel
+    cairo_line_to(cr, 62, 19);                      // comb
+    cairo_curve_to(cr, 70, 18, 76, 17.5, 82, 17.5); // the wrist to the receiver
+    cairo_line_to(cr, 84, 29);                      // under the receiver
+    cairo_line_to(cr, 80, 30);
+    cairo_curve_to(cr, 74, 31, 72, 35, 70, 40);   // the grip's front
+    cairo_line_to(cr, 62, 41);                    // the grip's heel
+    cairo_curve_to(cr, 58, 36, 54, 34, 48, 34.5); // into the belly
+    cairo_curve_to(cr, 34, 36, 20, 40, 9, 45);    // to the toe
+    cairo_close_path(cr);
+    Lit(cr, kDarkWalnut, 17, 45, b);
+    Path(cr, {{4, 25.5}, {9, 25}, {10, 44.5}, {5, 46}});
+    Lit(cr, kRubberBlack, 25, 46, b);
     TriggerGuard(cr, 88, 102, 30, kBlue, b);
     // Receiver with its ejection port, the magazine tube and barrel.
     Path(cr, {{80, 16}, {118, 16}, {118, 30}, {80, 31}});
@@ -210,14 +211,12 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow standing upright at brace, seen from its side, as
-    // tall as the card allows: the long riser with its grip towards the
-    // string and its sight out ahead, the short straight limbs angled back
-    // to the cams, the one straight string (the cables left out, as they
-    // only muddle it at this size), and the arrow
-    // (about as long as the bow is tall) nocked on the string and lying on
-    // the rest, pointing out ahead.
-    const double rx = 100, stringX = 80, mid = 26, top = 4, bottom = 48;
+    // The compound bow in full side profile, laid along the card as long as
+    // the guns on theirs: the riser in the middle with its grip swelling
+    // down towards the string, the split limbs sweeping out to the cams,
+    // the one straight string beneath, the sight's pins standing above and
+    // the arrow lying ready along the top of the bow.
+    const double mid = 100, top = 20, stringY = 44;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -226,79 +225,81 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
+    const Colour limb{64, 70, 56}, riser{88, 96, 72}, cam{150, 156, 166};
     // The string from cam to cam.
-    Line(cr, stringX, top, stringX, bottom, {60, 50, 36}, 1.8);
-    // The limbs from the riser's ends back to the cams: short, nearly
-    // straight, split down their length.
-    const Colour limbColour{70, 76, 60};
+    Line(cr, 20, stringY, 180, stringY, {70, 56, 40}, 1.8);
     for (int side : {-1, 1}) {
-        double y0 = mid + side * 16, y1 = side < 0 ? top + 1 : bottom - 1;
-        cairo_move_to(cr, rx - 1, y0);
-        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
-        stroke(limbColour, 4.8);
-        cairo_move_to(cr, rx - 1, y0);
-        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
-        SetColour(cr, {180, 186, 164});
-        cairo_set_line_width(cr, 0.8);
+        double x0 = mid + side * 36, x1 = mid + side * 78;
+        auto limbPath = [&] {
+            cairo_move_to(cr, x0, top + 5);
+            cairo_curve_to(cr, mid + side * 54, top + 3, mid + side * 68, top + 8, x1, stringY - 9);
+        };
+        limbPath();
+        stroke(limb, 5.4);
+        limbPath();
+        SetColour(cr, {196, 200, 186});
+        cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
-        // The cam: an eccentric wheel, its axle off centre.
-        cairo_arc(cr, stringX + 2.5, y1, 4.2, 0, 2 * kPi);
-        Lit(cr, Colour{136, 142, 156}, y1 - 4.2, y1 + 4.2, b);
-        cairo_arc(cr, stringX + 3.4, y1 + side * 0.9, 1.2, 0, 2 * kPi);
+        // The cam: an eccentric wheel with its axle, the string leaving it.
+        double cx = x1 + side * 1, cy = stringY - 5;
+        cairo_arc(cr, cx, cy, 5.6, 0, 2 * kPi);
+        Lit(cr, cam, cy - 5.6, cy + 5.6, b);
+        cairo_arc(cr, cx - side * 1.2, cy - 1.2, 1.6, 0, 2 * kPi);
         SetColour(cr, kLine);
         cairo_fill(cr);
-        cairo_arc(cr, stringX + 1.4, y1 - side * 1.6, 0.9, 0, 2 * kPi);
-        SetColour(cr, Shade(Colour{136, 142, 156}, 0.55));
-        cairo_fill(cr);
     }
-    // The riser: long and upright, its grip swelling back towards the
-    // string, a window milled through it above the grip.
-    Smooth(cr, {{rx - 3, mid - 18},
-                {rx + 4, mid - 18},
-                {rx + 6, mid - 5},
-                {rx + 5, mid + 6},
-                {rx + 4, mid + 18},
-                {rx - 3, mid + 18},
-                {rx - 8, mid + 9},
-                {rx - 4, mid + 1}});
-    Lit(cr, {82, 88, 74}, mid - 18, mid + 18, b);
-    Smooth(cr,
-           {{rx - 0.5, mid - 11}, {rx + 2.5, mid - 11}, {rx + 2.5, mid - 3}, {rx - 0.5, mid - 4}});
+    // The riser, its grip swelling down towards the string, a window cut
+    // through it beside the grip.
+    Smooth(cr, {{mid - 40, top + 2},
+                {mid, top - 1},
+                {mid + 40, top + 2},
+                {mid + 38, top + 8},
+                {mid + 12, top + 9},
+                {mid + 7, top + 19},
+                {mid - 7, top + 19},
+                {mid - 12, top + 9},
+                {mid - 38, top + 8}});
+    Lit(cr, riser, top - 1, top + 19, b);
+    Smooth(
+        cr,
+        {{mid + 16, top + 2.5}, {mid + 32, top + 3}, {mid + 30, top + 5.5}, {mid + 17, top + 5.5}});
     SetColour(cr, kLine);
     cairo_fill(cr);
-    // The sight out ahead of the riser: its bracket and ring of pins.
-    cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
-    Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
-    cairo_arc(cr, rx + 17, mid - 10, 4.4, 0, 2 * kPi);
+    // The grip's rubber wrap.
+    Smooth(cr,
+           {{mid - 6, top + 10}, {mid + 6, top + 10}, {mid + 5, top + 18}, {mid - 5, top + 18}});
+    Lit(cr, kRubberBlack, top + 10, top + 18, b);
+    // The sight standing up from the riser: its bracket and the ring of
+    // three coloured pins.
+    cairo_rectangle(cr, mid - 14, top - 8, 2.6, 8);
+    Lit(cr, {60, 60, 64}, top - 8, top, b);
+    cairo_arc(cr, mid - 13, top - 11, 4.6, 0, 2 * kPi);
     SetColour(cr, kLine);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, rx + 17, mid - 12 + i * 2, 0.9, 0, 2 * kPi);
+        cairo_arc(cr, mid - 15 + i * 2, top - 11, 0.9, 0, 2 * kPi);
         SetColour(cr, i == 0   ? Colour{250, 214, 40}
                       : i == 1 ? Colour{70, 236, 70}
                                : Colour{244, 64, 40});
         cairo_fill(cr);
     }
-    // The arrow, nocked on the string and lying on the rest.
-    const double tip = stringX + 50;
-    Line(cr, stringX, mid, tip - 9, mid, kLine, 3.2);
-    Line(cr, stringX, mid, tip - 9, mid, {70, 70, 76}, 1.6);
-    Line(cr, stringX + 18, mid - 0.6, tip - 11, mid - 0.6, {170, 170, 178}, 0.6);
-    Path(cr, {{tip, mid}, {tip - 10, mid - 4.6}, {tip - 7.5, mid}, {tip - 10, mid + 4.6}});
-    Lit(cr, Colour{196, 200, 210}, mid - 5, mid + 5, b);
-    for (int side : {-1, 1}) { // two swept vanes, one white, one red
-        Path(cr, {{stringX + 3, mid + side},
-                  {stringX + 5, mid + side * 5.5},
-                  {stringX + 15, mid + side * 5.5},
-                  {stringX + 13, mid + side}});
-        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, mid - 6, mid + 6, b);
+    // The arrow lying ready along the top of the bow: nock and fletching
+    // to the left, the broadhead to the right.
+    const double ay = top - 3, a0 = 40, a1 = 168;
+    Line(cr, a0, ay, a1 - 9, ay, kLine, 3.0);
+    Line(cr, a0, ay, a1 - 9, ay, {70, 70, 76}, 1.5);
+    Path(cr, {{a1, ay}, {a1 - 10, ay - 4.4}, {a1 - 7.5, ay}, {a1 - 10, ay + 4.4}});
+    Lit(cr, Colour{196, 200, 210}, ay - 5, ay + 5, b);
+    for (int side : {-1, 1}) {
+        Path(cr, {{a0 + 3, ay + side},
+                  {a0 + 5, ay + side * 5},
+                  {a0 + 16, ay + side * 5},
+                  {a0 + 14, ay + side}});
+        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, ay - 6, ay + 6, b);
     }
-    Path(cr, {{stringX - 1, mid - 2},
-              {stringX + 3, mid - 2},
-              {stringX + 3, mid + 2},
-              {stringX - 1, mid + 2}});
-    Lit(cr, Colour{230, 200, 60}, mid - 2, mid + 2, b);
+    Path(cr, {{a0 - 2, ay - 1.8}, {a0 + 2, ay - 1.8}, {a0 + 2, ay + 1.8}, {a0 - 2, ay + 1.8}});
+    Lit(cr, Colour{230, 200, 60}, ay - 2, ay + 2, b);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
@@ -308,25 +309,30 @@ void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
     // the long octagonal barrel seated in the fore-stock, ramrod underneath,
     // the lock at the breech. The butt drops from a curved comb to the slim
     // wrist behind the lock.
-    Smooth(cr, {{4, 24},
-                {10, 21},
-                {34, 24},
-                {56, 26},
-                {70, 24.5},
-                {186, 24},
-                {187, 28.5},
-                {74, 31},
-                {64, 34},
-                {50, 37},
-                {26, 42},
-                {10, 47},
-                {5, 40}});
-    Lit(cr, kMaple, 21, 47, b);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 5, 20.5);                   // heel
+    cairo_curve_to(cr, 22, 21, 42, 24, 56, 26.5); // the comb dropping to the wrist
+    cairo_curve_to(cr, 62, 27, 66, 25, 72, 24.5); // up to the breech
+    cairo_line_to(cr, 186, 24);                   // the fore-stock under the barrel
+    cairo_line_to(cr, 187, 28.5);
+    cairo_line_to(cr, 76, 31);
+    cairo_curve_to(cr, 68, 32, 62, 33, 56, 35);  // the slim wrist's underside
+    cairo_curve_to(cr, 40, 38, 22, 42, 8, 47.5); // the belly to the toe
+    cairo_curve_to(cr, 11, 40, 11, 28, 5, 20.5); // the crescent of the butt
+    cairo_close_path(cr);
+    Lit(cr, kMaple, 20, 47.5, b);
     // The maple's curl: stripes across the butt.
     for (double px = 14; px < 54; px += 6)
         Line(cr, px, 25 + (px - 14) * 0.05, px + 3, 40 - (px - 14) * 0.12, Shade(kMaple, 0.72), 1);
-    Path(cr, {{2, 24}, {6, 22}, {9, 46}, {5, 44}, {3, 38}});
-    Lit(cr, kBrassy, 22, 46, b);
+    // The brass butt plate following the crescent.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 3, 20);
+    cairo_line_to(cr, 6, 20.5);
+    cairo_curve_to(cr, 12, 28, 12, 40, 9, 47.5);
+    cairo_line_to(cr, 6, 47);
+    cairo_curve_to(cr, 8.5, 40, 8.5, 28, 3, 20);
+    cairo_close_path(cr);
+    Lit(cr, kBrassy, 20, 47.5, b);
     cairo_rectangle(cr, 18, 29, 12, 5);
     Lit(cr, kBrassy, 29, 34, b);
     TriggerGuard(cr, 64, 80, 32, kBrassy, b);
