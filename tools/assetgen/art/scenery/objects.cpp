@@ -108,6 +108,16 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     Stems(cr, 9, 46, 30, {92, 80, 66}, dice);
     const Colour dark{56, 80, 58}, mid{96, 128, 88}, light{128, 158, 106}, bright{150, 174, 120};
     const double cx = kW / 2.0, base = kH - 4, rx = 62, ry = 44;
+    // The shaded inside of the bush, which shows in the gaps between the
+    // heads of sprigs.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, base);
+    cairo_scale(cr, rx * 0.85, ry * 0.75);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, Mix(dark, {0, 0, 0}, 0.3));
+    cairo_fill(cr);
     struct Sprig {
         double x, y, v, u;
     };
@@ -117,7 +127,8 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
         // The dome's top is lumpy: a few rounded heads of sprigs.
         double top = std::sqrt(std::max(0.0, 1 - u * u)) *
                      (0.75 + 0.3 * ValueNoise({u * 3.5, 1.0, s.seed * 0.01}));
-        if (v > top)
+        // In heads, with dark gaps between them.
+        if (v > top || ValueNoise({u * 4.5, v * 3.0, s.seed * 0.02 + 1}) < 0.36)
             continue;
         sprigs.push_back({cx + u * rx, base - v * ry, v / std::max(0.2, top), u});
     }
