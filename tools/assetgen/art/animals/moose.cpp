@@ -193,12 +193,12 @@ BodyPlan MoosePlan() {
         {{-0.6, 1.46, 0.29}, {0.24, 0.3, 0.13}, body, 0.3, true},
         {{0.54, 1.48, 0.27}, {0.19, 0.28, 0.12}, Coat(kHump, 0.14), -0.1, true},
         // The hump over the shoulders, the back falling away behind it.
-        {{0.3, 2.3, 0}, {0.44, 0.2, 0.19}, Coat(kHump, 0.16), 0.22},
+        {{0.3, 2.32, 0}, {0.46, 0.23, 0.22}, Coat(kHump, 0.16), 0.22},
     };
     p.neckBase = {0.72, 2, 0};
     p.neckLength = 0.62;
     p.neckRadiusBase = 0.33;
-    p.neckRadiusTop = 0.21;
+    p.neckRadiusTop = 0.25;
     p.neckCoat = Coat(kHump, 0.16);
     p.skull = {{0.12, 0, 0}, {0.23, 0.15, 0.125}, Coat(kHump, 0.1)};
     p.muzzle = {{0.47, -0.05, 0}, {0.32, 0.17, 0.135}, Coat(kMuzzle, 0.08), -0.08};

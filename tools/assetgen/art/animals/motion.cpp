@@ -230,7 +230,7 @@ Pose Tipping(const Gait& g) {
         p.legs[FrontRight] = {0.12 * lf, 0.0, -1.2, 0.2};
     }
     p.legs[HindLeft] = {0.2 * lh, 0, 0.9, 0.02};
-    p.legs[HindRight] = {-0.2 * lh, 0.0, -0.35, 0.35};
+    p.legs[HindRight] = {0.02 * lh, 0.0, 0.25, 0.3};
     // A bear's short neck holds its head up clear of the forelegs.
     p.neck = g.plantigrade ? 0.35 : 0.0;
     p.head = 0.1;
@@ -330,7 +330,7 @@ Pose PoseAt(const Gait& g, Action action, double t) {
         // forefeet; after the forefeet push off the animal flies with its
         // legs gathered under it until the next hind foot lands.
         double stance = g.trot ? 0.42 : 0.3;
-        double gallop[4] = {0.53, 0.6, 0.0, 0.14};
+        double gallop[4] = {0.5, 0.64, 0.0, 0.14};
         double trot[4] = {0.5, 0.0, 0.0, 0.5};
         for (int i = 0; i < 4; ++i) {
             bool front = i < 2;

@@ -17,9 +17,9 @@ struct Gait {
     bool trot = false;                      // runs at a trot (moose) instead of a gallop
     double neck = 0.75, head = 0.5;         // usual carriage
     double runNeck = 0.35, runHead = 0.3;
-    double restDrop = 0.7;   // body sinks this far when bedded
-    double frontFold = 0.3;  // cannon length of the folded foreleg reaches back this far
-    double dozeNeck = -0.18; // neck angle of a dozing animal, its chin just off the ground
+    double restDrop = 0.7;  // body sinks this far when bedded
+    double frontFold = 0.3; // cannon length of the folded foreleg reaches back this far
+    double dozeNeck = -0.1; // neck angle of a dozing animal, its chin just off the ground
     double liftedCannonFront = 1.0, liftedCannonHind = 0.7;
     double hockAngle = 0.12;    // standing, the hind cannon's slope forward from the hock
     double deadRoll = -1.5;     // lying on its side, legs to the viewer

@@ -47,23 +47,24 @@ BodyPlan RamPlan() {
     // The white belly and rump grow out of the coat's own colour.
     Material belly = Shaded(kCoat, Mix(kWhite, kCoat, 0.62), {0, -1, 0}, 0.65, 0.95, 0.08);
     // The white rump patch is the back of the hips' own coat, flat and matte.
-    Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.08), {-1, -0.2, 0}, 0.4, 0.72, 0.05);
+    Material rump = Shaded(kCoat, Mix(kWhite, kCoat, 0.16), {-1, -0.2, 0}, 0.4, 0.72, 0.05);
     Material shoulder = Shaded(kCoat, kDark, {0, -1, 0}, 0.1, 0.9, 0.1);
-    Material haunch = Shaded(kCoat, kWhite, {-1, 0, 0}, 0.32, 0.7, 0.05);
+    Material haunch = Shaded(kCoat, Mix(kWhite, kCoat, 0.1), {-1, 0, 0}, 0.32, 0.7, 0.05);
     // The white patch stays warm in the shade seen from behind: the cool
     // back light barely catches it.
     haunch.rim = 0.3;
     rump.rim = 0.3;
     // A deep chest, the belly rising to a tucked flank, a round rump.
     // A short, deep body: the trunk barely longer than the ram is tall.
-    p.chest = {
-        {0.27, 0.76, 0}, {0.32, 0.31, 0.26}, Shaded(kCoat, kDark, {0, -1, 0}, 0.0, 0.9, 0.1)};
+    p.chest = {{0.27, 0.76, 0},
+               {0.32, 0.31, 0.26},
+               Shaded(kCoat, Mix(kDark, kCoat, 0.4), {0, -1, 0}, 0.0, 0.9, 0.1)};
     p.barrel = {{-0.02, 0.8, 0}, {0.31, 0.25, 0.28}, belly};
     p.hips = {{-0.29, 0.84, 0}, {0.26, 0.21, 0.23}, rump, -0.12};
     p.withers = {{0.2, 0.97, 0}, {0.28, 0.1, 0.15}, Coat(kCoat, 0.1), 0.06};
     p.masses = {
         // A deep, heavy chest and brisket.
-        {{0.4, 0.63, 0}, {0.17, 0.2, 0.17}, Coat(kDark, 0.1)},
+        {{0.4, 0.63, 0}, {0.17, 0.2, 0.17}, Coat(Mix(kDark, kCoat, 0.35), 0.1)},
         {{0.28, 0.84, 0.11}, {0.21, 0.25, 0.13}, shoulder, -0.4, true},
         {{-0.36, 0.77, 0.08}, {0.21, 0.25, 0.14}, haunch, 0.35, true},
         {{-0.35, 0.99, 0}, {0.22, 0.07, 0.14}, Coat(kCoat, 0.1), 0.12},
@@ -79,7 +80,7 @@ BodyPlan RamPlan() {
     // A short, blunt muzzle, pale from the mouth forward.
     p.muzzle = {{0.22, -0.025, 0},
                 {0.135, 0.082, 0.066},
-                Shaded(kCoat, Mix(kWhite, kCoat, 0.04), {1, -0.3, 0}, -0.45, 0.15, 0.04)};
+                Shaded(kCoat, Mix(kWhite, kCoat, 0.2), {1, -0.3, 0}, -0.3, 0.35, 0.04)};
     p.nose = Coat(Rgb(176, 166, 154), 0.05);
     p.noseScale = 0.6;
     p.eye = Glossy(Rgb(30, 22, 10), 0.6);

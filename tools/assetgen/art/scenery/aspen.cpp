@@ -106,7 +106,7 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
 void BareCrown(cairo_t* cr, const Stem& st, double w, double h, Dice& dice) {
     // Limbs sweeping up from the trunk, forking into twigs, dark enough to
     // stand out against the snow behind; every one grows from the trunk.
-    const Colour limb{58, 52, 48}, twig{86, 78, 70};
+    const Colour limb{52, 46, 42}, twig{62, 56, 50}; // dark enough to hold against snow
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     struct Branch {
         double x, y, angle, len, width;

@@ -104,7 +104,8 @@ void Drum(PixelSprite& sp, const AreaStyle& s) {
             double ry = y - curve - kTop; // height down the drum along its curve
             // Rust in patches where the paint has flaked, thicker at the
             // foot, and short runs of it under the hoops.
-            double rusty = ValueNoise({x / 4.0, y / 5.0, 2.7}) +
+            // Stretched down the drum: rust runs in streaks, not spots.
+            double rusty = ValueNoise({x / 2.5, y / 14.0, 2.7}) +
                            std::pow((y - kTop) / (kBottom - kTop), 4) * 0.3;
             for (double hoop : {17.0, 34.0})
                 if (ry - hoop > 2 && ry - hoop < 9)
@@ -172,7 +173,7 @@ assetgen::RgbaImage DrawBait(const AreaStyle& s) {
                     double r = u * u + v * v;
                     if (r > 1.05 || r < 0.25)
                         continue;
-                    sp.set(int(x) + dx, int(y) + dy, dx < 0 ? Col{184, 186, 190} : Col{70, 72, 78});
+                    sp.set(int(x) + dx, int(y) + dy, dx < 0 ? Col{150, 152, 158} : Col{34, 34, 38});
                 }
         }
     // Where the logs bear on the lid the lid is in their shadow.

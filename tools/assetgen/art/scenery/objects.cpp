@@ -6,6 +6,7 @@
 #include "tools/assetgen/art/scenery/padded_canvas.h"
 #include "tools/assetgen/art/scenery/pixel_sprite.h"
 #include "tools/assetgen/art/scenery/scenery_art.h"
+#include "tools/assetgen/art/scenery/solid_paint.h"
 #include "tools/assetgen/art/scenery/tree_parts.h"
 #include "tools/assetgen/core/canvas.h"
 
@@ -107,6 +108,16 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     Stems(cr, 9, 46, 30, {92, 80, 66}, dice);
     const Colour dark{56, 80, 58}, mid{96, 128, 88}, light{128, 158, 106}, bright{150, 174, 120};
     const double cx = kW / 2.0, base = kH - 4, rx = 62, ry = 44;
+    // The shaded inside of the bush, which shows in the gaps between the
+    // heads of sprigs.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, base);
+    cairo_scale(cr, rx * 0.85, ry * 0.75);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, Mix(dark, {0, 0, 0}, 0.3));
+    cairo_fill(cr);
     struct Sprig {
         double x, y, v, u;
     };
@@ -116,7 +127,8 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
         // The dome's top is lumpy: a few rounded heads of sprigs.
         double top = std::sqrt(std::max(0.0, 1 - u * u)) *
                      (0.75 + 0.3 * ValueNoise({u * 3.5, 1.0, s.seed * 0.01}));
-        if (v > top)
+        // In heads, with dark gaps between them.
+        if (v > top || ValueNoise({u * 4.5, v * 3.0, s.seed * 0.02 + 1}) < 0.36)
             continue;
         sprigs.push_back({cx + u * rx, base - v * ry, v / std::max(0.2, top), u});
     }
@@ -198,29 +210,26 @@ assetgen::RgbaImage WinterWillow(const AreaStyle& s, Dice& dice) {
         SetColour(cr, {244, 246, 250});
         cairo_fill(cr);
     }
-    // The drift the twigs stand in: two mounds, lit on the left, blue in
-    // their lee, their foot breaking up into the snow round them.
-    // Each mound in three passes: its blue body, the mid tone, and the lit
-    // crest up on its left, so it has a rounded top and a shaded flank.
-    const double mounds[3][3] = {
-        {kW / 2.0 - 10, 26, 17}, {kW / 2.0 + 14, 22, 12}, {kW / 2.0 - 32, 14, 7}};
-    const Colour tones[3] = {{160, 176, 210}, {214, 222, 238}, {248, 250, 253}};
-    for (const auto& m : mounds)
-        for (int pass = 0; pass < 3; ++pass) {
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, m[0] - pass * 3.5, kH + 1 - pass * 1.2);
-            cairo_scale(cr, m[1] * (1 - pass * 0.22), m[2] * (1 - pass * 0.2));
-            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-            cairo_restore(cr);
-            SetColour(cr, tones[pass]);
-            cairo_fill(cr);
-        }
     assetgen::RgbaImage img = c.image();
-    for (int y = img.height - 3; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            if (pano::CellHash(x, y, 33) < 0.45)
-                img.at(x, y).a = 0;
+    // The drift the twigs stand in: one long bank, higher on the windward
+    // left, its top lumpy, lit up on its left, blue on its right flank and
+    // low down, its foot breaking up into the snow round it.
+    const double cx = img.width / 2.0 - 6, rx = std::min(46.0, img.width / 2.0 - 8), ry = 17;
+    for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+        double u = (x + 0.5 - cx) / rx;
+        if (std::fabs(u) >= 1 || x < 0 || x >= img.width)
+            continue;
+        double hgt = ry * std::pow(1 - u * u, 0.7) * (1.1 - 0.35 * u) *
+                     (0.8 + 0.35 * ValueNoise({x / 6.0, 3.0, 9.1}));
+        for (int y = img.height - 1; y >= img.height - int(hgt); --y) {
+            double v = (img.height - y - 0.5) / std::max(1.0, hgt);
+            if (v < 0.2 && pano::CellHash(x, y, 33) < 0.35)
+                continue;
+            double lit = 0.3 + 0.75 * v - 0.55 * u;
+            pano::Col c = lit > 0.85 ? kSnowLit : lit > 0.45 ? kSnowMid : kSnowShade;
+            img.at(x, y) = pano::ToRgba(c);
+        }
+    }
     return img;
 }
 

@@ -147,11 +147,18 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             const double edgePx = fp.edge * rx;
             if (edgePx < 1.1 && std::fabs(lit - other) > 0.12)
                 lit += lit < other ? -0.22 : 0.1;
-            // A few coarse crystals, not a texture over the planes.
+            // The stone's surface within each plane: a mottle of weathering
+            // in soft patches, darker towards the plane's lower edge and the
+            // ground, speckled with crystals; the planes stay clear.
             double grain = CellHash(x, y, int(seed * 10) + 7);
+            double mottle = ValueNoise({x / 5.0, y / 4.0, seed + 20}) - 0.5;
+            lit += mottle * 0.16 - std::clamp(f.seedV - v, 0.0, 0.3) * 0.25;
+            lit -= (1 - Smoothstep(0.0, 0.12, v)) * 0.12; // grime at the foot
             if (!bedded)
-                lit += grain > 0.975 ? -0.1 : grain < 0.015 ? 0.08 : 0;
-            Col c = Tone(dark, mid, light, Posterise(lit, 5, 0.5));
+                lit += grain > 0.93 ? -0.12 : grain < 0.05 ? 0.1 : 0;
+            else
+                lit += grain > 0.96 ? -0.08 : 0;
+            Col c = Tone(dark, mid, light, Posterise(lit, 6, ValueNoise({x * 0.9, y * 0.9, seed})));
             if (bedded) {
                 // Beds of uneven thickness, wavy, tilted a little on each
                 // plane and broken at its edges: each bed its own shade, a
@@ -216,18 +223,20 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
             }
             sp.set(x, y, c);
         }
-    // Lichen rosettes here and there on the lit granite by the stream:
-    // small pale rings with a darker heart.
+    // Lichen in a few flat, irregular patches on the lit granite by the
+    // stream, pale grey-green with a darker fringe.
     if (s.area == 1 && s.snow <= 0)
-        for (int i = 0; i < 9; ++i) {
-            double lx = cx + rx * (CellHash(i, int(seed * 10), 31) - 0.5) * 1.5;
-            double ly = base - ry * (0.3 + 0.6 * CellHash(i, int(seed * 10), 32));
-            double r = 1.5 + 1.5 * CellHash(i, int(seed * 10), 33);
+        for (int i = 0; i < 5; ++i) {
+            double lx = cx + rx * (CellHash(i, int(seed * 10), 31) - 0.5) * 1.3;
+            double ly = base - ry * (0.35 + 0.55 * CellHash(i, int(seed * 10), 32));
+            double r = 3 + 4 * CellHash(i, int(seed * 10), 33);
             for (int y = int(ly - r); y <= int(ly + r); ++y)
-                for (int x = int(lx - r); x <= int(lx + r); ++x) {
-                    double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
-                    if (d <= r && sp.opaque(x, y) && sp.get(x, y).r > 140)
-                        sp.set(x, y, d < r * 0.45 ? Col{128, 132, 84} : Col{184, 190, 132});
+                for (int x = int(lx - r * 1.4); x <= int(lx + r * 1.4); ++x) {
+                    double d = std::hypot((x + 0.5 - lx) / 1.4, y + 0.5 - ly) / r;
+                    double edge = 0.65 + 0.45 * ValueNoise({x / 2.5, y / 2.5, seed + i});
+                    if (d > edge || !sp.opaque(x, y) || sp.get(x, y).r < 140)
+                        continue;
+                    sp.set(x, y, d > edge - 0.18 ? Col{112, 116, 90} : Col{160, 164, 132});
                 }
         }
     // A couple of weathering cracks running down from the top, wandering,

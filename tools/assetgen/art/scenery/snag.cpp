@@ -108,10 +108,10 @@ assetgen::RgbaImage Snag(const AreaStyle& s, int w, int h, unsigned seed) {
     // Knots where limbs fell away: a dark socket with a lit rim, the wood's
     // grain swirling round it; and strips of old bark still clinging low
     // down, split along their length.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 4; ++i) {
         double y = top + 30 + (h - top - 60) * dice.next();
-        double hw = half(y), x = mx(y) + dice.range(-0.6, 0.4) * hw;
-        double r = dice.range(2.0, 3.6);
+        double hw = half(y), x = mx(y) + dice.range(-0.7, 0.3) * hw;
+        double r = dice.range(1.2, 3.8);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, x, y);

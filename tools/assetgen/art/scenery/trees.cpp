@@ -308,19 +308,25 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     }
     for (int i = 0; i < rows; ++i) {
         double t = (ys[i] - top) / (h - top); // 0 top .. 1 bottom
+        const double uneven = dice.next() < 0.35 ? dice.range(0.5, 0.78) : dice.range(0.86, 1.12);
         double reach = (w / 2.0 - 6) * spread * std::pow(t, 0.85) *
-                           (dice.next() < 0.35 ? dice.range(0.5, 0.78) : dice.range(0.86, 1.12)) +
+                           (1 + (uneven - 1) * pano::Smoothstep(0.2, 0.5, t)) +
                        6;
         bool missing[2] = {dice.next() < shape.gaps && t > 0.2,
                            dice.next() < shape.gaps && t > 0.2};
-        double sideReach[2] = {dice.range(0.65, 1.2), dice.range(0.65, 1.2)};
+        double sideReach[2] = {1 + dice.range(-0.35, 0.2) * pano::Smoothstep(0.2, 0.5, t),
+                               1 + dice.range(-0.35, 0.2) * pano::Smoothstep(0.2, 0.5, t)};
         // Each side's bough droops its own way, the low ones more, and
         // springs from the trunk a little above or below the other side's,
         // so a whorl never reads as one flat tier.
         double tierDroop[2] = {dice.range(0.4, 1.9) * (0.6 + 0.8 * t),
                                dice.range(0.4, 1.9) * (0.6 + 0.8 * t)};
         const double step = i + 1 < rows ? ys[std::size_t(i) + 1] - ys[std::size_t(i)] : 20;
-        double sideDrop[2] = {dice.range(-0.35, 0.35) * step, dice.range(-0.35, 0.35) * step};
+        // Up in the spire the whorls keep level and taper steadily, so the
+        // top is a clean point; the unevenness grows down the tree.
+        const double loose = pano::Smoothstep(0.25, 0.55, t);
+        double sideDrop[2] = {dice.range(-0.35, 0.35) * step * loose,
+                              dice.range(-0.35, 0.35) * step * loose};
         for (int layer = 0; layer < 3; ++layer)
             for (int side = 0; side < 2; ++side) {
                 int dir = side ? 1 : -1;
@@ -350,8 +356,8 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     for (int k = 0; k < 4; ++k) {
         double y = top + 4 + k * 6;
         for (int dir : {-1, 1})
-            Bough(cr, cx, y, 5 + k * 3, 3 + k, std::max(4.0, thick * 0.6), dir, s.needle, dice, s,
-                  0.7);
+            Bough(cr, cx, y, 3 + k * 2.5, 2 + k, std::max(3.0, thick * 0.45), dir, s.needle, dice,
+                  s, 0.7);
     }
     return c.image();
 }

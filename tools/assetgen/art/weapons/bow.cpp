@@ -239,10 +239,24 @@ assetgen::RgbaImage BowFrame(bool drawn) {
     cairo_restore(cr);
     // The sight: a bracket out to the left and the round pin guard centred
     // on the aim point, the green pin's glowing tip exactly on it.
-    cairo_rectangle(cr, aim.x + 8, aim.y - 3, 62 - aim.x - 8, 3);
-    cairo_rectangle(cr, aim.x + 8, aim.y + 8, 62 - aim.x - 8, 3);
-    assetgen::SetColour(cr, {36, 36, 38});
-    cairo_fill(cr);
+    // The sight's mounting plate screwed to the riser's side, and its two
+    // arms out to the pin guard.
+    Poly(cr, {{58, aim.y - 16}, {66, aim.y - 16}, {66, aim.y + 14}, {58, aim.y + 14}});
+    Solid(cr, {58, aim.y - 16}, {66, aim.y + 14},
+          {{20, 20, 22}, {56, 56, 60}, {140, 142, 150}, {4, 4, 6}}, 0.8);
+    for (double dy : {-10.0, 8.0}) {
+        Ellipse(cr, 62, aim.y + dy, 1.3, 1.3);
+        assetgen::SetColour(cr, kSteelLight);
+        cairo_fill(cr);
+    }
+    for (double dy : {-7.0, 5.0}) {
+        Poly(cr, {{aim.x + 7, aim.y + dy},
+                  {59, aim.y + dy},
+                  {59, aim.y + dy + 3},
+                  {aim.x + 7, aim.y + dy + 3}});
+        Solid(cr, {aim.x, aim.y + dy}, {aim.x, aim.y + dy + 3},
+              {{20, 20, 22}, {70, 70, 76}, {170, 172, 180}, {4, 4, 6}}, 0.7);
+    }
     Ellipse(cr, aim.x, aim.y, 11, 11);
     cairo_set_line_width(cr, 3);
     assetgen::SetColour(cr, {30, 30, 32});

@@ -151,7 +151,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
          {{60, 70}, {66.5, 70}, {67.5, 66}, {70.5, 66}, {71.5, 70}, {78, 70}, {78, 75}, {60, 75}});
     Solid(cr, {60, 66}, {78, 75}, kBrown, 0.8);
     // The left forearm reaching up to the fore-stock from the lower left.
-    Sleeve(cr, {60, 84}, {-10, 150}, 8, 15);
+    Sleeve(cr, {56, 75}, {-12, 146}, 8, 16);
     cairo_save(cr);
     cairo_translate(cr, -4, 2);
     // The lock on the right of the breech: its plate, the brass pan, the
@@ -204,8 +204,8 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         // The flint strikes the frizzen's face: a shower of sparks scraped
         // off it, streaking down into the pan and out past it.
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); // each spark a crisp bright streak
-        assetgen::SetColour(cr, {255, 246, 180});
-        cairo_set_line_width(cr, 1.5);
+        assetgen::SetColour(cr, {255, 226, 40});
+        cairo_set_line_width(cr, 2.0);
         for (int k = 0; k < 13; ++k) {
             double a = 0.2 + k * 0.19, d = 6 + (k * 7 % 5) * 3.5, len = 3 + (k % 3) * 1.5;
             double x = 86 + std::cos(a) * d, y = 80 + std::sin(a) * d;
@@ -252,7 +252,7 @@ WeaponPicture MuzzleLoader() {
     const MuzzleLoaderPose poses[12] = {
         {C::Back, 0, 0, false},      // 0 at rest, cocked
         {C::Falling, 0, 0, false},   // 1 the cock falls
-        {C::Down, 1.0, 0.5, false},  // 2 flash in the pan
+        {C::Down, 1.0, 0.8, false},  // 2 flash in the pan
         {C::Down, 0.6, 0.5, false},  // 3 the priming burns
         {C::Down, 0.3, 0.7, false},  // 4 (not shown by the game)
         {C::Down, 0, 0.8, true},     // 5 the charge goes off

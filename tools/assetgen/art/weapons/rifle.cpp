@@ -75,7 +75,7 @@ assetgen::RgbaImage RifleFrame() {
     // The left hand far forward under the fore-end: the fore-end's wood
     // shows below the scope's rim, the thumb along its side, the fingers
     // curled up over it, the forearm reaching back to the lower left.
-    Sleeve(cr, {14, 122}, {-30, 210}, 10, 26);
+    Sleeve(cr, {10, 114}, {-32, 204}, 10, 26);
     Blob(cr, {{14, 82}, {42, 84}, {48, 98}, {40, 110}, {16, 110}, {6, 96}});
     Solid(cr, {10, 80}, {46, 104}, kWalnutTones);
     CuppingHand(cr, {22, 100}, 28);

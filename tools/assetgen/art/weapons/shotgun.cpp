@@ -121,7 +121,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         // The kick pushes the gun back at the hunter: lower in the picture,
         // leaving room for the flash above the muzzle.
         cairo_translate(cr, 68, 112);
-        cairo_rotate(cr, -0.04);
+        cairo_rotate(cr, -0.06); // and the muzzle jumps up and over
         cairo_translate(cr, -68, -100);
     }
     // Stock and the right hand at the grip, nearest the hunter.
@@ -137,7 +137,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
     double s = pump * 30 - 9, g = 1 + pump * 0.12;
     auto X = [g](double x) { return 68 + (x - 68) * g; };
     // The left hand's forearm comes in from the lower left under it.
-    Sleeve(cr, {X(56), 76 + s}, {-6, 168 + s}, 6.5 * g, 19);
+    Sleeve(cr, {X(55), 63 + s}, {-8, 160 + s}, 7 * g, 19);
     Blob(cr, {{X(61), 28 + s},
               {X(75), 28 + s},
               {X(81), 42 + s},

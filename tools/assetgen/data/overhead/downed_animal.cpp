@@ -213,7 +213,7 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     cairo_curve_to(cr, X(14), Y(-hump * (bear ? 1.0 : 1.12)), X(24), Y(-hump * 1.0), X(28),
                    Y(-hump * 0.7));
     cairo_curve_to(cr, X(32), Y(-hump * 0.45), X(32), Y(-6), X(24), Y(1));
-    cairo_curve_to(cr, X(8), Y(4), X(-20), Y(4), X(-38), Y(1));
+    cairo_curve_to(cr, X(10), Y(8), X(-22), Y(8), X(-38), Y(1));
     cairo_close_path(cr);
     FurFill(cr, coat.body, Y(-hump * 1.1), Y(3));
     cairo_new_path(cr);
@@ -244,12 +244,13 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
 
     // The neck, then the head lying on its side on the grass ahead of it.
     const double headX = bear ? 40 : 45; // the skull's middle
-    cairo_move_to(cr, X(12), Y(-hump * 0.9));
-    cairo_curve_to(cr, X(24), Y(-hump * 0.85), X(30), Y(-hump * 0.5), X(headX - 6), Y(-15));
+    cairo_move_to(cr, X(16), Y(-hump * 0.86));
+    cairo_curve_to(cr, X(26), Y(-hump * 0.7), X(30), Y(-hump * 0.45), X(headX - 6), Y(-15));
     cairo_line_to(cr, X(headX - 6), Y(-1));
     cairo_curve_to(cr, X(32), Y(0), X(26), Y(-2), X(22), Y(-4));
     cairo_close_path(cr);
-    FurFill(cr, species == Species::Elk ? coat.dark : coat.body, Y(-hump), Y(0));
+    FurFill(cr, species == Species::Elk ? Mix(coat.body, coat.dark, 0.7) : coat.body, Y(-hump),
+            Y(0));
     cairo_new_path(cr);
     if (species == Species::Moose) // the bell under the throat
     {

@@ -9,6 +9,9 @@ namespace assetgen {
 namespace {
 
 constexpr double kSceneX = 8, kSceneY = 8, kSceneW = vignette::kW, kSceneH = vignette::kH;
+// Where the map screen (picture 144) puts the picture, and its parchment panel.
+constexpr int kPanelPictureX = 439, kPanelPictureY = 28;
+constexpr int kPanelX = 435, kPanelY = 24, kPanelW = 197, kPanelH = 383, kPanelSeed = 145;
 
 struct Caption {
     const char* title;
@@ -73,7 +76,12 @@ Caption CaptionFor(int id) {
 RgbaImage InformationPicture(int id) {
     Canvas canvas(kInfoWidth, kInfoHeight);
     cairo_t* cr = canvas.cr();
-    ui::Parchment(cr, 0, 0, kInfoWidth, kInfoHeight, 500 + std::uint64_t(id));
+    // The map screen's own parchment, drawn in its coordinates, so that the
+    // picture sits on the Field Notes panel without a seam.
+    cairo_save(cr);
+    cairo_translate(cr, -kPanelPictureX, -kPanelPictureY);
+    ui::Parchment(cr, kPanelX, kPanelY, kPanelW, kPanelH, kPanelSeed);
+    cairo_restore(cr);
     canvas.paint(InformationScene(id), kSceneX, kSceneY);
     SetColour(cr, {60, 40, 20});
     cairo_set_line_width(cr, 2);
@@ -87,7 +95,13 @@ RgbaImage InformationPicture(int id) {
     SetColour(cr, {40, 24, 12});
     DrawWrapped(cr, c.text, 10, kSceneY + kSceneH + 34, kInfoWidth - 20, kInfoHeight - kSceneH - 44,
                 15);
-    return canvas.image();
+    // Columns past the panel's right edge stay clear: the frame shows there.
+    RgbaImage image = canvas.image();
+    const int clearFrom = kPanelX + kPanelW - kPanelPictureX;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = clearFrom; x < image.width; ++x)
+            image.at(x, y) = {};
+    return image;
 }
 
 } // namespace assetgen

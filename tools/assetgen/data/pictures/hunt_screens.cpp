@@ -142,6 +142,7 @@ RgbaImage OverheadScreen() {
     SetColour(cr, {30, 18, 8});
     cairo_rectangle(cr, 433, 22, 201, 387);
     cairo_fill(cr);
+    // The information pictures repeat this parchment in their own frames.
     ui::Parchment(cr, 435, 24, 197, 383, 145);
     SetFont(cr, Face::SerifBold, 14);
     DrawOutlined(cr, "Field Notes", 534, 17, Align::Centre, ui::C(27), ui::C(31), 2.5);

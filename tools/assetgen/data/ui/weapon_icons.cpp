@@ -211,14 +211,12 @@ void IconShotgun(cairo_t* cr, double x, double y, double w, double h) {
 void IconBow(cairo_t* cr, double x, double y, double w, double h) {
     HardEdged edge(cr);
     IconBox b(cr, x, y, w, h, 200, 52);
-    // The compound bow standing upright at brace, seen from its side, as
-    // tall as the card allows: the long riser with its grip towards the
-    // string and its sight out ahead, the short straight limbs angled back
-    // to the cams, the one straight string (the cables left out, as they
-    // only muddle it at this size), and the arrow
-    // (about as long as the bow is tall) nocked on the string and lying on
-    // the rest, pointing out ahead.
-    const double rx = 100, stringX = 80, mid = 26, top = 4, bottom = 48;
+    // The compound bow in full side profile, laid along the card as long as
+    // the guns on theirs: the riser in the middle with its grip swelling
+    // down towards the string, the split limbs sweeping out to the cams,
+    // the one straight string beneath, the sight's pins standing above and
+    // the arrow lying ready along the top of the bow.
+    const double mid = 100, top = 20, stringY = 44;
     auto stroke = [&](Colour c, double width) {
         SetColour(cr, kLine);
         cairo_set_line_width(cr, width + 2 * b.unit);
@@ -227,79 +225,81 @@ void IconBow(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
+    const Colour limb{64, 70, 56}, riser{88, 96, 72}, cam{150, 156, 166};
     // The string from cam to cam.
-    Line(cr, stringX, top, stringX, bottom, {60, 50, 36}, 1.8);
-    // The limbs from the riser's ends back to the cams: short, nearly
-    // straight, split down their length.
-    const Colour limbColour{70, 76, 60};
+    Line(cr, 20, stringY, 180, stringY, {70, 56, 40}, 1.8);
     for (int side : {-1, 1}) {
-        double y0 = mid + side * 16, y1 = side < 0 ? top + 1 : bottom - 1;
-        cairo_move_to(cr, rx - 1, y0);
-        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
-        stroke(limbColour, 4.8);
-        cairo_move_to(cr, rx - 1, y0);
-        cairo_curve_to(cr, rx - 6, y0 + side * 3, stringX + 9, y1 + side * 1, stringX + 3, y1);
-        SetColour(cr, {180, 186, 164});
-        cairo_set_line_width(cr, 0.8);
+        double x0 = mid + side * 36, x1 = mid + side * 78;
+        auto limbPath = [&] {
+            cairo_move_to(cr, x0, top + 5);
+            cairo_curve_to(cr, mid + side * 54, top + 3, mid + side * 68, top + 8, x1, stringY - 9);
+        };
+        limbPath();
+        stroke(limb, 5.4);
+        limbPath();
+        SetColour(cr, {196, 200, 186});
+        cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
-        // The cam: an eccentric wheel, its axle off centre.
-        cairo_arc(cr, stringX + 2.5, y1, 4.2, 0, 2 * kPi);
-        Lit(cr, Colour{136, 142, 156}, y1 - 4.2, y1 + 4.2, b);
-        cairo_arc(cr, stringX + 3.4, y1 + side * 0.9, 1.2, 0, 2 * kPi);
+        // The cam: an eccentric wheel with its axle, the string leaving it.
+        double cx = x1 + side * 1, cy = stringY - 5;
+        cairo_arc(cr, cx, cy, 5.6, 0, 2 * kPi);
+        Lit(cr, cam, cy - 5.6, cy + 5.6, b);
+        cairo_arc(cr, cx - side * 1.2, cy - 1.2, 1.6, 0, 2 * kPi);
         SetColour(cr, kLine);
         cairo_fill(cr);
-        cairo_arc(cr, stringX + 1.4, y1 - side * 1.6, 0.9, 0, 2 * kPi);
-        SetColour(cr, Shade(Colour{136, 142, 156}, 0.55));
-        cairo_fill(cr);
     }
-    // The riser: long and upright, its grip swelling back towards the
-    // string, a window milled through it above the grip.
-    Smooth(cr, {{rx - 3, mid - 18},
-                {rx + 4, mid - 18},
-                {rx + 6, mid - 5},
-                {rx + 5, mid + 6},
-                {rx + 4, mid + 18},
-                {rx - 3, mid + 18},
-                {rx - 8, mid + 9},
-                {rx - 4, mid + 1}});
-    Lit(cr, {82, 88, 74}, mid - 18, mid + 18, b);
-    Smooth(cr,
-           {{rx - 0.5, mid - 11}, {rx + 2.5, mid - 11}, {rx + 2.5, mid - 3}, {rx - 0.5, mid - 4}});
+    // The riser, its grip swelling down towards the string, a window cut
+    // through it beside the grip.
+    Smooth(cr, {{mid - 40, top + 2},
+                {mid, top - 1},
+                {mid + 40, top + 2},
+                {mid + 38, top + 8},
+                {mid + 12, top + 9},
+                {mid + 7, top + 19},
+                {mid - 7, top + 19},
+                {mid - 12, top + 9},
+                {mid - 38, top + 8}});
+    Lit(cr, riser, top - 1, top + 19, b);
+    Smooth(
+        cr,
+        {{mid + 16, top + 2.5}, {mid + 32, top + 3}, {mid + 30, top + 5.5}, {mid + 17, top + 5.5}});
     SetColour(cr, kLine);
     cairo_fill(cr);
-    // The sight out ahead of the riser: its bracket and ring of pins.
-    cairo_rectangle(cr, rx + 5, mid - 11, 9, 2.4);
-    Lit(cr, {60, 60, 64}, mid - 11, mid - 8.6, b);
-    cairo_arc(cr, rx + 17, mid - 10, 4.4, 0, 2 * kPi);
+    // The grip's rubber wrap.
+    Smooth(cr,
+           {{mid - 6, top + 10}, {mid + 6, top + 10}, {mid + 5, top + 18}, {mid - 5, top + 18}});
+    Lit(cr, kRubberBlack, top + 10, top + 18, b);
+    // The sight standing up from the riser: its bracket and the ring of
+    // three coloured pins.
+    cairo_rectangle(cr, mid - 14, top - 8, 2.6, 8);
+    Lit(cr, {60, 60, 64}, top - 8, top, b);
+    cairo_arc(cr, mid - 13, top - 11, 4.6, 0, 2 * kPi);
     SetColour(cr, kLine);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, rx + 17, mid - 12 + i * 2, 0.9, 0, 2 * kPi);
+        cairo_arc(cr, mid - 15 + i * 2, top - 11, 0.9, 0, 2 * kPi);
         SetColour(cr, i == 0   ? Colour{250, 214, 40}
                       : i == 1 ? Colour{70, 236, 70}
                                : Colour{244, 64, 40});
         cairo_fill(cr);
     }
-    // The arrow, nocked on the string and lying on the rest.
-    const double tip = stringX + 50;
-    Line(cr, stringX, mid, tip - 9, mid, kLine, 3.2);
-    Line(cr, stringX, mid, tip - 9, mid, {70, 70, 76}, 1.6);
-    Line(cr, stringX + 18, mid - 0.6, tip - 11, mid - 0.6, {170, 170, 178}, 0.6);
-    Path(cr, {{tip, mid}, {tip - 10, mid - 4.6}, {tip - 7.5, mid}, {tip - 10, mid + 4.6}});
-    Lit(cr, Colour{196, 200, 210}, mid - 5, mid + 5, b);
-    for (int side : {-1, 1}) { // two swept vanes, one white, one red
-        Path(cr, {{stringX + 3, mid + side},
-                  {stringX + 5, mid + side * 5.5},
-                  {stringX + 15, mid + side * 5.5},
-                  {stringX + 13, mid + side}});
-        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, mid - 6, mid + 6, b);
+    // The arrow lying ready along the top of the bow: nock and fletching
+    // to the left, the broadhead to the right.
+    const double ay = top - 3, a0 = 40, a1 = 168;
+    Line(cr, a0, ay, a1 - 9, ay, kLine, 3.0);
+    Line(cr, a0, ay, a1 - 9, ay, {70, 70, 76}, 1.5);
+    Path(cr, {{a1, ay}, {a1 - 10, ay - 4.4}, {a1 - 7.5, ay}, {a1 - 10, ay + 4.4}});
+    Lit(cr, Colour{196, 200, 210}, ay - 5, ay + 5, b);
+    for (int side : {-1, 1}) {
+        Path(cr, {{a0 + 3, ay + side},
+                  {a0 + 5, ay + side * 5},
+                  {a0 + 16, ay + side * 5},
+                  {a0 + 14, ay + side}});
+        Lit(cr, side < 0 ? Colour{236, 232, 220} : Colour{220, 50, 30}, ay - 6, ay + 6, b);
     }
-    Path(cr, {{stringX - 1, mid - 2},
-              {stringX + 3, mid - 2},
-              {stringX + 3, mid + 2},
-              {stringX - 1, mid + 2}});
-    Lit(cr, Colour{230, 200, 60}, mid - 2, mid + 2, b);
+    Path(cr, {{a0 - 2, ay - 1.8}, {a0 + 2, ay - 1.8}, {a0 + 2, ay + 1.8}, {a0 - 2, ay + 1.8}});
+    Lit(cr, Colour{230, 200, 60}, ay - 2, ay + 2, b);
 }
 
 void IconMuzzleLoader(cairo_t* cr, double x, double y, double w, double h) {
