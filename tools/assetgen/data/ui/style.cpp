@@ -52,12 +52,15 @@ void Parchment(cairo_t* cr, double x, double y, double w, double h, std::uint64_
     cairo_clip(cr);
     SetColour(cr, C(27));
     cairo_paint(cr);
-    for (int py = 0; py < int(h); py += 3)
-        for (int px = 0; px < int(w); px += 3) {
-            double n = ValueNoise((x + px) / 17.0, (y + py) / 17.0, seed);
-            if (n > 0.62) {
-                SetColour(cr, Shade(C(27), 0.9), (n - 0.62) * 1.5);
-                cairo_rectangle(cr, x + px, y + py, 3, 3);
+    // A fine, faint mottle: small soft patches, none large enough to read
+    // as a shape.
+    for (int py = 0; py < int(h); py += 2)
+        for (int px = 0; px < int(w); px += 2) {
+            double n = 0.6 * ValueNoise((x + px) / 9.0, (y + py) / 9.0, seed) +
+                       0.4 * ValueNoise((x + px) / 3.0, (y + py) / 3.0, seed + 1);
+            if (n > 0.6) {
+                SetColour(cr, Shade(C(27), 0.92), (n - 0.6) * 1.2);
+                cairo_rectangle(cr, x + px, y + py, 2, 2);
                 cairo_fill(cr);
             }
         }
