@@ -135,7 +135,7 @@ BodyPlan BearPlan() {
     p.gait.head = -0.25;
     p.gait.walkStride = 0.4;
     p.gait.walkLift = 0.12;
-    p.gait.runStride = 0.8;
+    p.gait.runStride = 0.95;
     p.gait.runLift = 0.2;
     p.gait.runNeck = 0.1;
     p.gait.runHead = -0.6;
