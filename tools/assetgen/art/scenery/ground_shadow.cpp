@@ -97,8 +97,8 @@ assetgen::RgbaImage WithGroundShadow(const assetgen::RgbaImage& image, const Are
     // on the lit side too; thrown a little to the right, away from the light.
     const double half = (x1 - x0 + 1) / 2.0;
     // On snow the shade keeps close: a wide blue pool reads as a plate.
-    const double rx = s.snow > 0 ? half * 1.0 + 4 : half * spread + std::max(6.0, half * 0.12);
-    const double ry = ShadowDepth(rx) * (s.snow > 0 ? 0.55 : 1);
+    const double rx = s.snow > 0 ? half * 0.95 + 3 : half * spread + std::max(6.0, half * 0.12);
+    const double ry = ShadowDepth(rx) * (s.snow > 0 ? 0.45 : 1);
     const double cx = (x0 + x1 + 1) / 2.0 + rx * 0.05;
     const int below = int(std::ceil(ry * (kInFront + 0.1)));
     const double centre = image.width / 2.0;

@@ -86,9 +86,9 @@ assetgen::RgbaImage Ponderosa(const AreaStyle& s, int w, int h, unsigned seed) {
                        dice.range(0.7, 1.0);
         // Some limbs droop and turn up, others reach out level or climb.
         const double kind = dice.next();
-        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2) * (kind < 0.35 ? 0.2 : 1);
+        double sag = reach * (0.15 + 0.35 * t) * dice.range(0.6, 1.2) * (kind < 0.3 ? 0.45 : 1);
         double rise =
-            reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3) + (kind < 0.35 ? reach * 0.3 : 0);
+            reach * (0.25 - 0.15 * t) * dice.range(0.6, 1.3) + (kind < 0.3 ? reach * 0.12 : 0);
         Point a{cx, y}, d{cx + dir * reach, y + sag * 0.4 - rise};
         Point b{cx + dir * reach * 0.3, y + sag}, cc{cx + dir * reach * 0.75, y + sag * 0.9};
         limbs.push_back({a, b, cc, d, 4.5 + 5 * t, dir});

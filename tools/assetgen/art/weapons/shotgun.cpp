@@ -121,7 +121,7 @@ assetgen::RgbaImage ShotgunFrame(double pump, bool recoil) {
         // The kick pushes the gun back at the hunter: lower in the picture,
         // leaving room for the flash above the muzzle.
         cairo_translate(cr, 68, 112);
-        cairo_rotate(cr, -0.04);
+        cairo_rotate(cr, -0.06); // and the muzzle jumps up and over
         cairo_translate(cr, -68, -100);
     }
     // Stock and the right hand at the grip, nearest the hunter.

@@ -37,11 +37,11 @@ constexpr Grid kBear = {
 // The bull elk: a tan body with dark neck and legs, the pale rump, and the
 // rack: a main beam swept back from the head with its tines rising off it.
 constexpr Grid kElk = {
-    ".......e.e.....", //
-    "........e...e..", //
-    ".........e.e...", //
-    "..........e..e.", //
-    "...........ee..", //
+    ".......e..e....", //
+    ".......ee.e.e..", //
+    "........eeee...", //
+    ".........eee.e.", //
+    "..........eee..", //
     "..........nnn..", //
     ".........nnnnnn", //
     "..ttttttnnn....", //
@@ -58,9 +58,9 @@ constexpr Grid kElk = {
 // drooping nose with the bell under the throat, and broad flat palms.
 constexpr Grid kMoose = {
     "...............", //
-    "........p....p.", //
-    "........pp..pp.", //
-    ".....MMM.pppp..", //
+    ".........p...p.", //
+    ".........pp.pp.", //
+    ".....MMM..ppp..", //
     "..MMMMMMM.MMM..", //
     ".MMMMMMMMMMMMM.", //
     ".MMMMMMMMMMMMMM", //
@@ -114,36 +114,36 @@ constexpr std::string_view kBait[] = {
 };
 // Tree stand: a ladder up to the seat and its rail, against a trunk.
 constexpr std::string_view kStand[] = {
-    "........GGG..", //
+    "........GG...", //
     ".......GuuGG.", //
     "......GuuGGGG", //
+    ".....GuGGGGGG", //
     ".qqqqqqqqGGGG", //
-    ".q.....q.qbG.", //
+    ".q.....q.GbGG", //
     ".qqqqqqqqqb..", //
     "..i...i...b..", //
     "..iiiii...b..", //
     "..i...i...b..", //
     "..iiiii...b..", //
     "..i...i...b..", //
-    "..iiiii...b..", //
-    "..i...i..bbb.", //
+    "..iiiii..bbb.", //
 };
-// A blood trail: round drops of red left by a wounded animal, smaller and
-// fewer as they go, a fleck or two splashed beside them.
+// A blood trail: small ragged splashes of red left by a wounded animal
+// along its way, each with a fleck or two thrown off it.
 constexpr std::string_view kTrack[] = {
-    ".........XXX.", //
-    "........XXXXx", //
-    "........XXXXx", //
-    ".........xxx.", //
-    "......X......", //
-    ".....XX......", //
-    "....XXXx.....", //
-    ".....xx...X..", //
-    "...X.........", //
-    ".XX..........", //
-    ".Xx..........", //
+    "..........X..", //
+    ".........XXx.", //
+    "........XXX.X", //
+    ".........xX..", //
     ".............", //
-    "...X.........", //
+    "......X......", //
+    ".....XXx.....", //
+    "....X.x......", //
+    ".............", //
+    "..X..........", //
+    ".XXx.........", //
+    "..x..........", //
+    ".............", //
 };
 // The target range: a bullseye on the splayed legs of its stand.
 constexpr std::string_view kTarget[] = {
@@ -217,7 +217,7 @@ const Ink kInks[] = {
     {'E', {150, 150, 156, 255}}, // the bait pail
     {'N', {82, 82, 90, 255}},    // the pail's shadowed side and rim
     {'s', {206, 206, 212, 255}}, // the pail's lit side
-    {'O', {236, 172, 36, 255}},  // honey
+    {'O', {200, 124, 22, 255}},  // honey, dark amber
     {'R', {220, 30, 20, 255}},   // bullseye red
     {'W', {250, 250, 250, 255}}, // target rings: white
     {'B', {30, 30, 30, 255}},    // black
