@@ -99,7 +99,7 @@ BodyPlan RamPlan() {
     p.tailRadius = 0.045;
     p.tailCoat = Coat(kDark, 0.06);
     LegBuild front;
-    front.root = {0.3, 0.765, 0.14};
+    front.root = {0.3, 0.765, 0.165};
     front.upper = 0.22;
     front.lower = 0.28;
     front.cannon = 0.22;
@@ -112,7 +112,7 @@ BodyPlan RamPlan() {
     front.lowerCoat = Shaded(kLeg, kWhite, {-1, 0, 0}, 0.4, 0.95, 0.06);
     front.hoof = Glossy(Rgb(40, 34, 30), 0.25);
     LegBuild hind = front;
-    hind.root = {-0.31, 0.8, 0.13};
+    hind.root = {-0.31, 0.8, 0.15};
     hind.upper = 0.28;
     hind.lower = 0.32;
     hind.cannon = 0.26;

@@ -274,8 +274,8 @@ void PaintForest(const Ridge& r, int index, const Sun& sun, const std::vector<Co
             } else if (pick >
                        (r.stand >= 0.5
                             ? r.stand
-                            : r.stand * 2.2 *
-                                  Smoothstep(0.3, 0.75, Patch(cx, foot, 80, r.seed + 98, 2)))) {
+                            : r.stand * 3.5 *
+                                  Smoothstep(0.45, 0.8, Patch(cx, foot, 80, r.seed + 98, 2)))) {
                 // (Open woodland gathers in patches, with bare slopes between.)
                 continue;
             }

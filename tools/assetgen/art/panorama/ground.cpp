@@ -166,7 +166,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double f = u - std::floor(u); // 0 at a drift's foot on the near side .. 1
         // How big the drift is here: it tapers out at both ends.
         double here = Smoothstep(0.5, 0.7, WorldNoise(q, 26, g.seed + 67));
-        double calm = Smoothstep(250, 900, p.d);
+        double calm = Smoothstep(500, 2400, p.d);
         // The snow lies in long swells and hollows: the slopes turned to the
         // sun lit, those turned away and the hollows in the sky's blue.
         auto swell = [&](double dx, double dy) {
@@ -179,7 +179,7 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
         double gx = (swell(e, 0) - h0) / e * 60, gy = (swell(0, e) - h0) / e * 60;
         double toSun =
             std::clamp(gx * std::cos(sun.bearing) + gy * std::sin(sun.bearing), -1.0, 1.0);
-        double relief = 1 - 0.75 * fade;
+        double relief = 1 - 0.45 * fade;
         double lit = 0.8 + (WorldNoise(q, 120, g.seed + 60) - 0.5) * 0.16 + toSun * 0.3 * relief -
                      Smoothstep(0.7, 0.4, h0) * 0.14 * relief;
         if (here > 0.05 && calm < 0.9) {
@@ -254,9 +254,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
             // Fine gravel, raked smooth.
             double grit = CellHash(int(std::floor(p.x * 5)), int(std::floor(p.y * 5)), 72) * 0.5 +
                           WorldNoise(p, 3, g.seed + 73) * 0.5;
-            c = Blend({140, 130, 112}, {180, 170, 148}, Posterise(grit, 3, 0.5));
+            c = Blend({124, 114, 98}, {188, 178, 156}, Posterise(grit, 4, 0.5));
+            // Edged all round with a timber, lit on its upper face.
             if (u > 39)
                 c = Blend({92, 64, 40}, {150, 112, 70}, u > 41 ? 0.2 : 0.8);
+            else if (std::fabs(v) > 28 || u < -8)
+                c = Blend({92, 64, 40}, {150, 112, 70}, std::fabs(v) > 29 || u < -9 ? 0.8 : 0.2);
         } else if (u >= 42 && u < 43.5 && std::fabs(v) < 30) {
             c = Scale(c, 0.72); // the timber edge's shadow on the grass
         }
@@ -596,9 +599,9 @@ void PaintGroundObjects(const GroundSetting& g, const Sun& sun, const SkyLook& s
             return ValueNoise({x / 120, y / 120, 4.2}) * 0.7 +
                    ValueNoise({x / 40, y / 40, 4.3}) * 0.3;
         };
-        scatter(18, 60, 900, 0.7, kSnowRock, 400,
+        scatter(18, 60, 420, 0.7, kSnowRock, 400,
                 [&](double x, double y) { return knoll(x, y) > 0.55; });
-        scatter(7, 22, 160, 0.6, kSnowStone, 430,
+        scatter(7, 22, 90, 0.6, kSnowStone, 430,
                 [&](double x, double y) { return knoll(x, y) > 0.54; });
         // Stunted spruce in small islands, the last trees this high up.
         scatter(24, 110, 1400, 0.5, kSapling, 443, [](double x, double y) {

@@ -151,7 +151,7 @@ Look LookOf(int area, const Relief& relief) {
         mid.scrubColour = {52, 66, 44};
         mid.mottle = 0.1;
         mid.timber = 0.6;
-        mid.stand = 0.12;
+        mid.stand = 0.06;
         mid.broadleaf = 1;
         mid.trees = 0.7;
         mid.forestShade = {70, 78, 62};
@@ -174,7 +174,7 @@ Look LookOf(int area, const Relief& relief) {
         hills.mottle = 0.1;
         // Pinyon and juniper dot the foothills, thickest low down.
         hills.timber = 0.7;
-        hills.stand = 0.16;
+        hills.stand = 0.09;
         hills.broadleaf = 1;
         hills.trees = 0.9;
         hills.forestShade = {50, 62, 40};
@@ -221,7 +221,7 @@ Look LookOf(int area, const Relief& relief) {
         SetCrest(mid, m, 20);
         Rock(mid, {62, 64, 70}, {118, 116, 112}, {188, 184, 174});
         mid.timber = 0.78;
-        mid.aspen = 0.9;
+        mid.aspen = 0.6;
         mid.forestShade = {20, 50, 32};
         mid.forestLit = {60, 92, 62};
         mid.aspenShade = {140, 100, 26};
@@ -307,7 +307,7 @@ Look LookOf(int area, const Relief& relief) {
         far.timber = 0.5;
         far.trees = 0.9;
         far.forestShade = {40, 60, 70};
-        far.forestLit = {70, 92, 94};
+        far.forestLit = {92, 118, 108};
         far.haze = 0.22;
         far.baseHaze = 0.06;
         std::vector<double> m = Rolling(20, 28, 12, seed + 40);

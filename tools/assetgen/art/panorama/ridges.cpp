@@ -157,7 +157,7 @@ double AspenGrove(const Ridge& r, double col, double above) {
     // clumps of every size, narrower than they are tall.
     double depth = std::clamp(
         (r.crest[Wrap(int(col))] - above) / std::max(2.0, r.crest[Wrap(int(col))]), 0.0, 1.0);
-    return RingFbm(col, above, W / 50.0, 1 / 40.0, r.seed + 40, 3) + 0.03 * depth;
+    return RingFbm(col, above, W / 50.0, 1 / 40.0, r.seed + 40, 3) + 0.08 * depth;
 }
 
 Col RidgePixel(const Ridge& r, const Sun& sun, int col, double above, Col haze,
