@@ -296,7 +296,7 @@ assetgen::RgbaImage Conifer(const AreaStyle& s, int w, int h, const ConiferShape
     std::vector<double> steps;
     double sum = 0;
     for (int i = 0; i < rows; ++i) {
-        steps.push_back(dice.next() < 0.12 ? dice.range(1.3, 1.55) : dice.range(0.7, 1.2));
+        steps.push_back(dice.next() < 0.12 ? dice.range(1.1, 1.25) : dice.range(0.75, 1.15));
         sum += steps.back();
     }
     std::vector<double> ys;
