@@ -112,10 +112,6 @@ BodyPlan BearPlan() {
     Material legFur = fur;
     legFur.sheen = 0.22;
     legFur.rim = 1.35;
-    // A shade lighter than the body, so that the far legs, drawn darker by
-    // their distance, part from the near ones.
-    legFur.base = Mix(legFur.base, Rgb(66, 58, 56), 0.3);
-    legFur.other = Mix(legFur.other, Rgb(66, 58, 56), 0.3);
     front.coat = legFur;
     front.lowerCoat = legFur;
     front.hoof = Coat(kClaw, 0.1);

@@ -52,7 +52,7 @@ MountPose PoseOf(Species s) {
     case Species::Bear:
         return {0.52, 0.95, 0.85, -0.3, 0.45, 0.0, 0.5};
     case Species::Ram:
-        return {0.45, 0.6, 0.95, 0.35, 0.1, 0.0, 0.5};
+        return {0.45, 0.3, 1.0, 0.45, 0.15, 0.0, 0.5};
     case Species::Elk:
         return {0.75, 0.55, 0.85, 0.5, -0.1, 0.0, 0.6};
     case Species::Moose:
@@ -153,8 +153,11 @@ MountModel Build(Species s) {
         if (m.keepWhole) {
             // Antler and horn a shade darker and warmer indoors, so that
             // only the polished tips stand out pale.
-            m.base = Mix(kBoneWarm, m.base, kBoneShade);
-            m.other = Mix(kBoneWarm, m.other, kBoneShade);
+            // The elk's pale rack takes more of the warm brown than the
+            // others' bone.
+            const double shade = s == Species::Elk ? kBoneShade - 0.12 : kBoneShade;
+            m.base = Mix(kBoneWarm, m.base, shade);
+            m.other = Mix(kBoneWarm, m.other, shade);
         }
         if (m.fur <= 0.03 || m.keepWhole)
             continue;

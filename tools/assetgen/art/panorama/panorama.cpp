@@ -307,7 +307,7 @@ Look LookOf(int area, const Relief& relief) {
         far.timber = 0.5;
         far.trees = 0.9;
         far.forestShade = {40, 60, 70};
-        far.forestLit = {70, 92, 94};
+        far.forestLit = {92, 118, 108};
         far.haze = 0.22;
         far.baseHaze = 0.06;
         std::vector<double> m = Rolling(20, 28, 12, seed + 40);

@@ -121,7 +121,7 @@ assetgen::RgbaImage MuzzleLoaderFrame(const MuzzleLoaderPose& pose) {
         assetgen::SetColour(cr, colour);
         cairo_fill(cr);
     };
-    facet(64, 67.4, 56, 64, kBrown.dark);
+    facet(64, 67.4, 56, 64, assetgen::Mix(kBrown.dark, kBrown.mid, 0.55));
     facet(67.4, 70.6, 64, 74, kBrown.light);
     facet(70.6, 74, 74, 82, kBrown.mid);
     // The sheen along the lit top flat and the bright arris at its edge.

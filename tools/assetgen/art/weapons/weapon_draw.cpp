@@ -416,10 +416,11 @@ void Sleeve(cairo_t* cr, P from, P to, double r0, double r1, const Tones& t) {
         P s0 = at(k.f, -lit * 1.1), s1 = at(k.f + k.slant * 0.3 - 3.0 / len, -lit * 0.1),
           s2 = at(k.f + k.slant, lit * k.reach);
         // The ridge of cloth on the wrist side of the crease, in the light.
-        assetgen::SetColour(cr, assetgen::Mix(t.mid, t.light, 0.45));
-        wedge(s0, s1, s2, w * 1.3, {-along.x * w * 1.1, -along.y * w * 1.1});
-        assetgen::SetColour(cr, assetgen::Mix(t.dark, t.line, 0.3));
-        wedge(s0, s1, s2, w, {0, 0});
+        // Soft tones, so the folds model the cloth rather than stripe it.
+        assetgen::SetColour(cr, assetgen::Mix(t.mid, t.light, 0.3), 0.8);
+        wedge(s0, s1, s2, w * 1.5, {-along.x * w * 1.1, -along.y * w * 1.1});
+        assetgen::SetColour(cr, assetgen::Mix(t.dark, t.mid, 0.25));
+        wedge(s0, s1, s2, w * 1.2, {0, 0});
     }
     cairo_restore(cr);
     cairo_append_path(cr, outline);

@@ -197,8 +197,8 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
 
     ContactShadow(cr, X(0), Y(2), 56 * s, 8 * s, 0.5);
     const Colour hoof = bear ? Colour{20, 18, 16} : Colour{34, 28, 24};
-    const double legW = (bear ? 7.5 : species == Species::Moose ? 4.8 : 4.2) * s;
-    const double reach = bear ? 0.6 : species == Species::Moose ? 1.25 : 1.0;
+    const double legW = (bear ? 6.5 : species == Species::Moose ? 4.8 : 4.2) * s;
+    const double reach = bear ? 0.95 : species == Species::Moose ? 1.25 : 1.0;
     // The far legs first, partly hidden by the body.
     Leg(cr, X(-28), Y(-8), X(-28 + 18 * reach), Y(4 + 3 * reach), legW * 0.9,
         Shade(coat.legs, 0.75), hoof, bear);
@@ -243,7 +243,7 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
     Leg(cr, X(12), Y(-4), X(12 + 24 * reach), Y(6 + 4 * reach), legW, coat.legs, hoof, bear);
 
     // The neck, then the head lying on its side on the grass ahead of it.
-    const double headX = bear ? 40 : 45; // the skull's middle
+    const double headX = bear ? 44 : 45; // the skull's middle
     cairo_move_to(cr, X(16), Y(-hump * 0.86));
     cairo_curve_to(cr, X(26), Y(-hump * 0.7), X(30), Y(-hump * 0.45), X(headX - 6), Y(-15));
     cairo_line_to(cr, X(headX - 6), Y(-1));
@@ -270,8 +270,8 @@ void DownedAnimal(cairo_t* cr, Species species, double x, double groundY, double
         cairo_new_path(cr);
     }
     // Skull and muzzle in one outline.
-    const double nose = headX + (bear ? 16 : species == Species::Moose ? 30 : 22);
-    const double crown = bear ? -21 : -17;
+    const double nose = headX + (bear ? 20 : species == Species::Moose ? 30 : 22);
+    const double crown = bear ? -24 : -17;
     cairo_move_to(cr, X(headX - 8), Y(-2));
     cairo_curve_to(cr, X(headX - 10), Y(-10), X(headX - 6), Y(crown), X(headX + 1), Y(crown));
     if (species == Species::Moose) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -123,21 +124,18 @@ void HoofTrail(cairo_t* cr, double x0, double y0, double x1, double y1, int prin
 
 void BloodDrops(cairo_t* cr, double x0, double y0, double x1, double y1, int drops,
                 std::uint64_t seed) {
+    // Small dark spatters, each a few specks run together and soaked in,
+    // fewer and smaller towards the distance.
     Random rng(seed);
     for (int i = 0; i < drops; ++i) {
         double t = double(i) / (drops - 1);
         double x = x0 + (x1 - x0) * t + rng.uniform(-8, 8) * (1 - t * 0.6);
         double y = y0 + (y1 - y0) * t + rng.uniform(-2, 2);
-        double size = (1 - t) * 2.6 + 0.8;
-        SetColour(cr, {110, 8, 8});
-        Ellipse(cr, x + 0.4, y + 0.4, size * 1.2, size * 0.7);
-        cairo_fill(cr);
-        SetColour(cr, {178, 18, 14});
-        Ellipse(cr, x, y, size, size * 0.55);
-        cairo_fill(cr);
-        if (size > 1.8) {
-            SetColour(cr, {236, 120, 110});
-            cairo_rectangle(cr, x - size * 0.4, y - size * 0.3, 1, 1);
+        double size = (1 - t) * 1.6 + 0.6;
+        for (int k = 0; k < 3; ++k) {
+            SetColour(cr, k == 0 ? Colour{96, 10, 10} : Colour{140, 16, 14}, k == 0 ? 0.7 : 1);
+            Ellipse(cr, x + rng.uniform(-size, size), y + rng.uniform(-size, size) * 0.4,
+                    size * rng.uniform(0.5, 1.1), size * rng.uniform(0.3, 0.55));
             cairo_fill(cr);
         }
     }
@@ -614,15 +612,19 @@ void Paint(Canvas& canvas, int id) {
     case 48: // bear bait
         Backdrop(Land::Timber, 54, seed);
         Spruce(cr, 136, 126, 120, seed + 1);
-        Log(cr, 40, 112, 126, 5, seed + 2);
-        BaitDrum(cr, 96, 120, 32, 38);
+        Log(cr, 30, 84, 130, 5, seed + 2);
+        BaitDrum(cr, 100, 130, 32, 38);
+        for (int i = 0; i < 14; ++i) { // bait spilled on the ground
+            SetColour(cr, i % 2 ? Colour{196, 150, 60} : Colour{150, 96, 40});
+            Ellipse(cr, 100 + (i % 7 - 3) * 6 + (i / 7) * 3, 134 + (i % 3), 2.2, 1.1);
+            cairo_fill(cr);
+        }
         SetColour(cr, {70, 70, 74});
         cairo_set_line_width(cr, 1.2);
         cairo_move_to(cr, 112, 100);
         cairo_curve_to(cr, 122, 108, 126, 96, 134, 100);
         cairo_stroke(cr);
-        Log(cr, 50, 90, 132, 5, seed + 3);
-        GrassTufts(cr, 124, kH, {90, 130, 52}, 30, seed + 4);
+        GrassTufts(cr, 128, kH, {90, 130, 52}, 24, seed + 4);
         break;
     case 49: // no stand: open alpine ground above the trees
         Backdrop(Land::Alpine, 62, seed);
@@ -632,21 +634,18 @@ void Paint(Canvas& canvas, int id) {
         NotHere(cr, ui::IconTreeStand);
         grain = 0.08;
         break;
-    case 64: { // no bait: a scree slope under a cliff, nothing to hang it on
-        Backdrop(Land::Alpine, 44, seed);
-        cairo_move_to(cr, 0, 50);
-        cairo_line_to(cr, 40, 20);
-        cairo_line_to(cr, 84, 34);
-        cairo_line_to(cr, 126, 14);
-        cairo_line_to(cr, kW, 30);
-        cairo_line_to(cr, kW, 88);
-        cairo_line_to(cr, 0, 96);
-        cairo_close_path(cr);
-        Gradient(cr, 14, 96, {150, 142, 132}, {96, 90, 86});
+    case 64: { // no bait: a boulder field on the high slope, nothing to hang it on
+        Backdrop(Land::Alpine, 40, seed);
         Random rng(seed + 4);
-        for (int i = 0; i < 60; ++i) { // the scree below it
-            double y = rng.uniform(80, 136), x = rng.uniform(0, kW), r = 1 + (y - 80) / 16;
-            Rock(cr, x, y, r * 3, r * 1.6, seed + 10 + i, i % 5 == 0);
+        std::vector<std::tuple<double, double, double>> rocks;
+        for (int i = 0; i < 26; ++i) {
+            double y = 44 + std::pow(rng.uniform(), 0.8) * 94, x = rng.uniform(-8, kW + 8);
+            rocks.push_back({y, x, 4 + (y - 40) / 4 * rng.uniform(0.7, 1.3)});
+        }
+        std::sort(rocks.begin(), rocks.end());
+        for (std::size_t i = 0; i < rocks.size(); ++i) {
+            auto [y, x, r] = rocks[i];
+            Rock(cr, x, y, r * 2.2, r * 1.1, seed + 10 + i, i % 3 == 0);
         }
         NotHere(cr, ui::IconBait);
         grain = 0.08;
@@ -726,7 +725,9 @@ void Paint(Canvas& canvas, int id) {
         break;
     case 55: // droppings, close by
         Backdrop(Land::Valley, 30, seed);
-        Pellets(cr, 92, 100, 7.5, 26, seed + 1);
+        Pellets(cr, 84, 96, 3.6, 18, seed + 1);
+        Pellets(cr, 124, 112, 3.8, 14, seed + 5);
+        Pellets(cr, 60, 122, 4.2, 10, seed + 6);
         GrassTufts(cr, 108, kH, {104, 150, 60}, 30, seed + 2);
         break;
     case 56: // your bear
@@ -744,24 +745,12 @@ void Paint(Canvas& canvas, int id) {
         break;
     case 58: { // bedding ground on a ledge
         Backdrop(Land::Alpine, 40, seed);
-        // A rock face behind the ledge, its cracks and shade.
-        cairo_move_to(cr, 0, 44);
-        cairo_line_to(cr, 30, 28);
-        cairo_line_to(cr, 70, 38);
-        cairo_line_to(cr, 120, 22);
-        cairo_line_to(cr, kW, 34);
-        cairo_line_to(cr, kW, 76);
-        cairo_line_to(cr, 0, 76);
-        cairo_close_path(cr);
-        Gradient(cr, 22, 76, {156, 148, 138}, {100, 94, 88});
-        SetColour(cr, {70, 64, 60}, 0.7);
-        cairo_set_line_width(cr, 1);
-        for (double cx : {40.0, 96.0, 150.0}) {
-            cairo_move_to(cr, cx, 36);
-            cairo_line_to(cr, cx + 4, 56);
-            cairo_line_to(cr, cx - 2, 76);
-        }
-        cairo_stroke(cr);
+        // Broken rock behind the ledge: big boulders lit from the left.
+        for (auto [bx, bw, bh] : {std::tuple{14.0, 50.0, 40.0},
+                                  {60.0, 62.0, 52.0},
+                                  {116.0, 56.0, 44.0},
+                                  {168.0, 50.0, 36.0}})
+            Rock(cr, bx, 80, bw, bh, seed + std::uint64_t(bx), true);
         Rock(cr, 20, 80, 34, 16, seed + 1, true);
         Rock(cr, 160, 80, 40, 18, seed + 2, true);
         // The ledge: gravel and bunch grass, three beds scraped into it:
@@ -797,48 +786,9 @@ void Paint(Canvas& canvas, int id) {
         Backdrop(Land::Valley, 40, seed);
         Creek(cr, 40, kH, seed + 1);
         Willows(cr, 150, 70, 36, 20, seed + 2, true);
-        // Three stems close up: leaves only low down, the tips snapped off
-        // at a slant, pale wood and frayed bark where the moose bit.
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const double stems[3][4] = {{44, 136, 30, 40}, {62, 136, 70, 30}, {82, 136, 96, 46}};
-        for (auto [bx, by, tx, ty] : stems) {
-            SetColour(cr, {96, 44, 30});
-            cairo_set_line_width(cr, 4);
-            cairo_move_to(cr, bx, by);
-            cairo_curve_to(cr, bx, by - 40, tx, ty + 40, tx, ty);
-            cairo_stroke(cr);
-            SetColour(cr, {150, 80, 52});
-            cairo_set_line_width(cr, 1.4);
-            cairo_move_to(cr, bx - 1, by);
-            cairo_curve_to(cr, bx - 1, by - 40, tx - 1, ty + 40, tx - 1, ty);
-            cairo_stroke(cr);
-            // The bitten end.
-            SetColour(cr, {236, 218, 170});
-            cairo_move_to(cr, tx - 3, ty + 2);
-            cairo_line_to(cr, tx + 2.5, ty - 2);
-            cairo_line_to(cr, tx + 3, ty + 1);
-            cairo_line_to(cr, tx - 2, ty + 4);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            SetColour(cr, {120, 60, 40});
-            cairo_set_line_width(cr, 0.8);
-            for (int k = 0; k < 3; ++k) {
-                cairo_move_to(cr, tx - 2 + k * 2, ty + 2 - k);
-                cairo_line_to(cr, tx - 3 + k * 2.5, ty + 6 - k);
-            }
-            cairo_stroke(cr);
-            for (int k = 0; k < 5; ++k) { // the few leaves left, low down
-                double t = 0.62 + k * 0.07;
-                double lx = bx + (tx - bx) * (1 - t) * 0.6, ly = by + (ty - by) * (1 - t);
-                cairo_save(cr);
-                cairo_translate(cr, lx + (k % 2 ? 4 : -4), ly);
-                cairo_rotate(cr, k % 2 ? 0.8 : -0.8);
-                SetColour(cr, {118, 146, 84});
-                Ellipse(cr, 0, 0, 1.8, 6);
-                cairo_fill(cr);
-                cairo_restore(cr);
-            }
-        }
+        // Clumps close up: leaves low down, the tips bitten off.
+        Willows(cr, 50, 130, 70, 80, seed + 5, true);
+        Willows(cr, 110, 118, 50, 56, seed + 6, true);
         GrassTufts(cr, 112, kH, {104, 150, 60}, 30, seed + 4);
         break;
     }

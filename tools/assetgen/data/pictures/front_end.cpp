@@ -21,12 +21,13 @@ void BuglingElk(cairo_t* cr, double x, double baseY, double size, Colour body, C
     cairo_scale(cr, s, s);
     auto far = [&](double dx, double dy) {
         // The far legs, a step behind and a shade lighter.
-        cairo_move_to(cr, 64 + dx, 58 + dy);
-        cairo_line_to(cr, 66 + dx, 76);
-        cairo_line_to(cr, 65 + dx, 100);
+        cairo_move_to(cr, 65 + dx, 58 + dy);
+        cairo_line_to(cr, 67 + dx, 74); // the knee
+        cairo_line_to(cr, 65.5 + dx, 96);
+        cairo_line_to(cr, 67 + dx, 100); // the hoof
         cairo_line_to(cr, 61 + dx, 100);
-        cairo_line_to(cr, 61 + dx, 76);
-        cairo_line_to(cr, 58 + dx, 60 + dy);
+        cairo_line_to(cr, 61.5 + dx, 76);
+        cairo_line_to(cr, 57 + dx, 60 + dy);
         cairo_close_path(cr);
     };
     far(0, 0);
@@ -49,12 +50,14 @@ void BuglingElk(cairo_t* cr, double x, double baseY, double size, Colour body, C
     cairo_line_to(cr, 69, 74);
     cairo_line_to(cr, 66, 62);
     cairo_curve_to(cr, 56, 64, 40, 64, 32, 62);
-    cairo_line_to(cr, 32, 72);
-    cairo_line_to(cr, 30, 98);
-    cairo_line_to(cr, 32, 100);
-    cairo_line_to(cr, 26, 100);
-    cairo_line_to(cr, 25, 82);
-    cairo_curve_to(cr, 21, 74, 19, 66, 18, 56);
+    cairo_line_to(cr, 31, 70);
+    cairo_line_to(cr, 26, 78); // the hock, bent back
+    cairo_line_to(cr, 29, 97);
+    cairo_line_to(cr, 31, 100);
+    cairo_line_to(cr, 25, 100);
+    cairo_line_to(cr, 24.5, 84);
+    cairo_line_to(cr, 20, 77);
+    cairo_curve_to(cr, 17, 70, 16, 64, 18, 56);
     cairo_curve_to(cr, 17, 50, 18, 46, 20, 44);
     cairo_close_path(cr);
     SetColour(cr, body);

@@ -113,8 +113,13 @@ RgbaImage LoadingPanel() {
     ui::Bevel(cr, 18, 50, 164, 104, true, 2);
     SetFont(cr, Face::SerifBold, 20);
     DrawOutlined(cr, "Heading Out", 100, 36, Align::Centre, ui::C(27), ui::C(31), 3);
-    // The progress steps go at (24, 169).
-    Well(cr, 24, 169, ui::kLoading.w, ui::kLoading.h);
+    // The progress steps go at (24, 169): a trough framed in brass, sunk
+    // into the board.
+    FillVertical(cr, 20, 165, ui::kLoading.w + 8, ui::kLoading.h + 8, {214, 176, 90},
+                 {110, 78, 30});
+    ui::Bevel(cr, 20, 165, ui::kLoading.w + 8, ui::kLoading.h + 8, false, 1);
+    FillVertical(cr, 24, 169, ui::kLoading.w, ui::kLoading.h, {30, 20, 12}, {62, 44, 26});
+    ui::Bevel(cr, 23, 168, ui::kLoading.w + 2, ui::kLoading.h + 2, true, 1);
     SetFont(cr, Face::SansBold, 12, true);
     SetColour(cr, ui::C(27));
     DrawText(cr, "Loading the hunt...", 100, 214, Align::Centre);
