@@ -227,7 +227,7 @@ BodyPlan MoosePlan() {
     front.pastern = 0.12;
     front.rUpper = 0.26;
     front.rLower = 0.118;
-    front.rCannon = 0.062;
+    front.rCannon = 0.068;
     front.front = true;
     front.coat = Coat(kHump, 0.12);
     front.lowerCoat = Coat(kLegs, 0.08);
@@ -244,7 +244,7 @@ BodyPlan MoosePlan() {
     hind.cannon = 0.67;
     hind.rUpper = 0.3;
     hind.rLower = 0.12;
-    hind.rCannon = 0.063;
+    hind.rCannon = 0.069;
     hind.front = false;
     hind.coat = body;
     p.frontLeg = front;

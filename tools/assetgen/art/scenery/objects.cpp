@@ -107,7 +107,7 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
     cairo_t* cr = c.cr();
     Stems(cr, 9, 46, 30, {92, 80, 66}, dice);
     const Colour dark{56, 80, 58}, mid{96, 128, 88}, light{128, 158, 106}, bright{150, 174, 120};
-    const double cx = kW / 2.0, base = kH - 4, rx = 62, ry = 44;
+    const double cx = kW / 2.0, base = kH, rx = 62, ry = 44;
     // The shaded inside of the bush, which shows in the gaps between the
     // heads of sprigs.
     cairo_new_path(cr);
@@ -128,7 +128,8 @@ assetgen::RgbaImage Sagebrush(const AreaStyle& s, Dice& dice) {
         double top = std::sqrt(std::max(0.0, 1 - u * u)) *
                      (0.75 + 0.3 * ValueNoise({u * 3.5, 1.0, s.seed * 0.01}));
         // In heads, with dark gaps between them.
-        if (v > top || ValueNoise({u * 4.5, v * 3.0, s.seed * 0.02 + 1}) < 0.36)
+        // (the top stays whole, so no gap reads as a notch in the outline)
+        if (v > top || (v < top * 0.75 && ValueNoise({u * 4.5, v * 3.0, s.seed * 0.02 + 1}) < 0.36))
             continue;
         sprigs.push_back({cx + u * rx, base - v * ry, v / std::max(0.2, top), u});
     }

@@ -236,7 +236,12 @@ void PaintRock(PixelSprite& sp, double cx, double base, double rx, double ry, co
                     double edge = 0.65 + 0.45 * ValueNoise({x / 2.5, y / 2.5, seed + i});
                     if (d > edge || !sp.opaque(x, y) || sp.get(x, y).r < 140)
                         continue;
-                    sp.set(x, y, d > edge - 0.18 ? Col{112, 116, 90} : Col{160, 164, 132});
+                    // Solid, its tone mottled, no drawn rim.
+                    const double m = ValueNoise({x / 2.0, y / 2.0, seed + 40 + i});
+                    sp.set(x, y,
+                           m > 0.6    ? Col{168, 172, 138}
+                           : m > 0.35 ? Col{152, 158, 124}
+                                      : Col{136, 142, 110});
                 }
         }
     // A couple of weathering cracks running down from the top, wandering,
