@@ -32,7 +32,6 @@ RawFrame RenderRaw(const BodyPlan& plan, const AnimalSetSpec& spec, int frame, d
     // At sprite size the fur's streaks average out within a pixel: they are
     // drawn stronger so that the coat reads as hair, not a smooth skin.
     settings.furGain = 1.6;
-    settings.depthHaze = 0.3;
     RawFrame raw;
     raw.r = RenderModel(m, settings);
     raw.box = OpaqueBounds(raw.r.image);

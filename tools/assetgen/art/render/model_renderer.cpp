@@ -378,17 +378,10 @@ Rendering RenderModel(const Model& model, const RenderSettings& settings) {
                 // outline: it keeps its value.
                 dim *= pale * 2 > hits ? 0.85 : 0.5 + 0.25 * lit;
             }
-            // Far parts also fade towards a cool grey, so that the far legs
-            // of a dark animal stand apart from the near ones in value
-            // instead of both going black.
-            const double haze = settings.depthHaze * far * far;
-            auto to8 = [hits, dim, haze](double v, double toward) {
-                double c = v * dim / hits;
-                c += (toward - c) * haze;
-                return std::uint8_t(std::clamp(c * 255.0 + 0.5, 0.0, 255.0));
+            auto to8 = [hits, dim](double v) {
+                return std::uint8_t(std::clamp(v * dim / hits * 255.0 + 0.5, 0.0, 255.0));
             };
-            const Colour& hz = settings.hazeColour;
-            out.image.at(x, y) = {to8(r, hz.r), to8(g, hz.g), to8(bl, hz.b), 255};
+            out.image.at(x, y) = {to8(r), to8(g), to8(bl), 255};
         }
 
     auto to8 = [](double v) { return std::uint8_t(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };

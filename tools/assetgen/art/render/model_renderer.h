@@ -21,9 +21,6 @@ struct RenderSettings {
     double rim = 0.5;
     // Parts far from the viewer (the far legs) are drawn this much darker.
     double depthCue = 0.34;
-    // ... and fade this much towards `hazeColour` (0: not at all).
-    double depthHaze = 0;
-    Colour hazeColour{0.2, 0.21, 0.24};
     // Darkening in creases and under overhangs, from the depth of the
     // pixels round each one; `occlusionRadius` in pixels.
     double occlusion = 0.45;

@@ -157,48 +157,64 @@ void IconBugle(cairo_t* cr, double x, double y, double w, double h) {
 
 void IconScentBottle(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A tall amber dropper bottle with a red label.
-    RoundedRect(cr, 34, 22, 32, 36, 5);
+    // A big amber dropper bottle, a bull elk's antlered head on its label.
+    RoundedRect(cr, 28, 18, 44, 40, 6);
     FillOutlined(cr, {196, 120, 36}, b);
-    cairo_rectangle(cr, 42, 14, 16, 9);
+    cairo_rectangle(cr, 40, 10, 20, 9);
     FillOutlined(cr, {220, 220, 214}, b);
-    Poly(cr, {{46, 14}, {50, 6}, {54, 14}});
+    Poly(cr, {{46, 10}, {50, 3}, {54, 10}});
     FillOutlined(cr, {220, 220, 214}, b);
-    cairo_rectangle(cr, 36, 30, 28, 18);
-    FillOutlined(cr, {200, 40, 30}, b);
-    cairo_rectangle(cr, 38, 36, 24, 5);
-    Fill(cr, {246, 236, 200});
+    cairo_rectangle(cr, 31, 25, 38, 26);
+    FillOutlined(cr, {244, 232, 196}, b);
+    // The head: a face narrowing to the nose, two beams with tines.
+    Poly(cr, {{46, 34}, {54, 34}, {52, 46}, {48, 46}});
+    Fill(cr, {120, 70, 34});
     cairo_new_path(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + side * 3, 34);
+        cairo_curve_to(cr, 50 + side * 8, 30, 50 + side * 13, 28, 50 + side * 15, 26);
+        cairo_move_to(cr, 50 + side * 8, 31);
+        cairo_line_to(cr, 50 + side * 8, 27);
+        cairo_move_to(cr, 50 + side * 12, 29);
+        cairo_line_to(cr, 50 + side * 12, 26);
+    }
+    Outline(cr, {90, 60, 30}, 1.6);
 }
 
 void IconMooseScent(cairo_t* cr, double x, double y, double w, double h) {
     Box b(cr, x, y, w, h, 100, 60);
-    // A round-shouldered green lure bottle with a cork and a tag on a string.
-    cairo_move_to(cr, 40, 16);
-    cairo_line_to(cr, 40, 22);
-    cairo_curve_to(cr, 26, 24, 24, 32, 24, 40);
-    cairo_line_to(cr, 24, 56);
-    cairo_line_to(cr, 76, 56);
-    cairo_line_to(cr, 76, 40);
-    cairo_curve_to(cr, 76, 32, 74, 24, 60, 22);
-    cairo_line_to(cr, 60, 16);
+    // A round-shouldered green lure bottle with a cork, a moose's head with
+    // its broad palms on the label.
+    cairo_move_to(cr, 40, 14);
+    cairo_line_to(cr, 40, 20);
+    cairo_curve_to(cr, 24, 22, 22, 30, 22, 38);
+    cairo_line_to(cr, 22, 58);
+    cairo_line_to(cr, 78, 58);
+    cairo_line_to(cr, 78, 38);
+    cairo_curve_to(cr, 78, 30, 76, 22, 60, 20);
+    cairo_line_to(cr, 60, 14);
     cairo_close_path(cr);
     FillOutlined(cr, {54, 96, 64}, b);
-    cairo_rectangle(cr, 42, 6, 16, 11);
+    cairo_rectangle(cr, 42, 4, 16, 11);
     FillOutlined(cr, {176, 130, 80}, b);
-    cairo_rectangle(cr, 32, 36, 36, 14);
+    cairo_rectangle(cr, 27, 30, 46, 24);
     FillOutlined(cr, {236, 222, 180}, b);
-    // A moose's palmed head printed on the label.
-    Ellipse(cr, 50, 45, 4, 3);
-    Poly(cr, {{44, 40}, {38, 37}, {40, 41}});
-    Poly(cr, {{56, 40}, {62, 37}, {60, 41}});
-    Fill(cr, {50, 36, 28});
+    // The long face and drooping nose, the palms spread either side.
+    Poly(cr, {{46, 38}, {54, 38}, {55, 48}, {52, 51}, {48, 51}, {45, 48}});
+    Fill(cr, {60, 42, 30});
     cairo_new_path(cr);
-    cairo_move_to(cr, 60, 19);
-    cairo_curve_to(cr, 72, 18, 82, 22, 86, 30);
-    Outline(cr, {120, 90, 50}, 1.5);
-    Poly(cr, {{82, 30}, {92, 28}, {94, 38}, {84, 40}});
-    FillOutlined(cr, {236, 222, 180}, b);
+    for (double side : {-1.0, 1.0})
+        Poly(cr, {{50 + side * 4, 38},
+                  {50 + side * 10, 40},
+                  {50 + side * 19, 36},
+                  {50 + side * 20, 32},
+                  {50 + side * 17, 34},
+                  {50 + side * 16, 31},
+                  {50 + side * 13, 34},
+                  {50 + side * 12, 32},
+                  {50 + side * 9, 35}});
+    Fill(cr, {150, 120, 80});
+    cairo_new_path(cr);
 }
 
 void IconCoverScent(cairo_t* cr, double x, double y, double w, double h) {
