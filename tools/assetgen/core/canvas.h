@@ -35,6 +35,10 @@ private:
     cairo_t* cr_;
 };
 
+// Adds an ellipse centred on (cx, cy) with half axes rx and ry to the
+// current path (cairo has only circles).
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 // A cairo image surface holding a copy of an RGBA picture (the caller destroys it).
 cairo_surface_t* ToSurface(const RgbaImage& image);
 

@@ -2,6 +2,7 @@
 // head on a wooden shield, sized so that it keeps clear of the text cards.
 // With the art part built, the heads are rendered from the animal models.
 #include "ids/control_sets.h"
+#include "tools/assetgen/core/canvas.h"
 #include "tools/assetgen/core/quantise.h"
 #include "tools/assetgen/data/control/control_sprites.h"
 #include "tools/assetgen/data/ui/style.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 #ifndef KVRN_HAVE_ART_ANIMALS
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 
 // Fills the current path with a radial shade: light upper left, dark rim.
 void Shaded(cairo_t* cr, double cx, double cy, double r, Colour c) {

@@ -1,5 +1,6 @@
 #include "tools/assetgen/data/overhead/vignette.h"
 
+#include "tools/assetgen/core/canvas.h"
 #include "tools/assetgen/map/random.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@ namespace assetgen::vignette {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 
 void Stop(cairo_pattern_t* p, double t, Colour c, double a = 1) {
     cairo_pattern_add_color_stop_rgba(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);

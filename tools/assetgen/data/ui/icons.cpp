@@ -44,13 +44,6 @@ void FillOutlined(cairo_t* cr, Colour fill, const Box& b, Colour line = {30, 20,
     Fill(cr, fill);
     Outline(cr, line, 1.2 * b.unit);
 }
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     bool first = true;
     for (auto [px, py] : pts) {
