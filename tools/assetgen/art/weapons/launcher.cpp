@@ -22,7 +22,7 @@ const Colour kMarking{214, 176, 38};
 // The eye looks down +z through the aim point; x right, y down, metres.
 constexpr double kFocal = 260;                       // pixels per metre at one metre
 constexpr double kAimX = 101, kAimY = 14;            // where the sight line meets the frame
-constexpr double kAxisX = 0.068, kAxisY = 0.062;     // the tube's axis beside the eye
+constexpr double kAxisX = 0.045, kAxisY = 0.08;      // the tube's axis below the eye
 constexpr double kRadius = 0.045, kRing = 0.052;     // the tube, its muzzle ring
 constexpr double kMuzzle = 0.75, kRingFrom = 0.65;   // how far ahead they end
 constexpr double kFrontGrip = 0.52, kRearGrip = 0.3; // where the grips hang
