@@ -308,12 +308,12 @@ Col GroundPixel(const GroundSetting& g, const Sun& sun, int col, int y, Col haze
 
 namespace {
 
-// A bush or a clump of willows: a lumpy mound of leaf clusters lit from
-// the sun's side and from above.
-void Bush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
-          double seed) {
-    if (w >= 4)
-        GroundShadow(pic, cx, base, w, side, 0.16);
+// Calls paint(x, y, nx, ny) for every pixel of a lumpy mound standing on
+// `base`, w wide and h high: an oval whose rim wobbles by rimAmp round
+// rimBase with `bumps` lumps; nx and ny run from -1 to 1 across it.
+template <typename Paint>
+void ForEachInMound(double cx, double base, double w, double h, double rimBase, double rimAmp,
+                    double bumps, double seed, Paint paint) {
     int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
     int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
     for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
@@ -322,14 +322,25 @@ void Bush(Picture& pic, double cx, double base, double w, double h, const Tones&
             if (y + 0.5 > base)
                 continue;
             double a = std::atan2(ny, nx);
-            double rim =
-                0.86 + 0.28 * ValueNoise({std::cos(a) * 2.5 + seed, std::sin(a) * 2.5, seed});
+            double rim = rimBase + rimAmp * ValueNoise({std::cos(a) * bumps + seed,
+                                                        std::sin(a) * bumps, seed});
             if (nx * nx + ny * ny > rim * rim)
                 continue;
-            double leaf = CellHash(x / 2, y / 2, int(seed * 31));
-            double lit = 0.55 - ny * 0.35 - nx * side * 0.3 + (leaf - 0.5) * 0.45;
-            At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, leaf));
+            paint(x, y, nx, ny);
         }
+}
+
+// A bush or a clump of willows: a lumpy mound of leaf clusters lit from
+// the sun's side and from above.
+void Bush(Picture& pic, double cx, double base, double w, double h, const Tones& t, double side,
+          double seed) {
+    if (w >= 4)
+        GroundShadow(pic, cx, base, w, side, 0.16);
+    ForEachInMound(cx, base, w, h, 0.86, 0.28, 2.5, seed, [&](int x, int y, double nx, double ny) {
+        double leaf = CellHash(x / 2, y / 2, int(seed * 31));
+        double lit = 0.55 - ny * 0.35 - nx * side * 0.3 + (leaf - 0.5) * 0.45;
+        At(pic, x, y) = Tone(t.shade, t.mid, t.lit, Posterise(lit, 4, leaf));
+    });
 }
 
 // A sage bush: a low dome of grey leaves, its top scalloped into the tufts
@@ -369,28 +380,16 @@ void SageBush(Picture& pic, double cx, double base, double w, double h, const To
 // the shade.
 void SnowBush(Picture& pic, double cx, double base, double w, double h, double side, double seed) {
     GroundShadow(pic, cx, base, w, side, 0.14);
-    int x0 = int(std::floor(cx - w / 2)), x1 = int(std::ceil(cx + w / 2));
-    int y0 = int(std::floor(base - h)), y1 = int(std::ceil(base));
-    for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
-        for (int x = x0; x <= x1; ++x) {
-            double nx = (x + 0.5 - cx) / (w / 2), ny = (y + 0.5 - (base - h / 2)) / (h / 2);
-            if (y + 0.5 > base)
-                continue;
-            double a = std::atan2(ny, nx);
-            double rim = 0.82 + 0.3 * ValueNoise({std::cos(a) * 3 + seed, std::sin(a) * 3, seed});
-            if (nx * nx + ny * ny > rim * rim)
-                continue;
-            double twig = CellHash(x, y / 2, int(seed * 31));
-            double cap = -0.1 + 0.35 * ValueNoise({nx * 3 + seed, 0.5, seed + 1});
-            Col c;
-            if (ny < cap)
-                c = nx * side < 0.1 ? Col{250, 251, 253} : Col{190, 202, 230};
-            else
-                c = twig < 0.35  ? Col{60, 34, 30}
-                    : twig < 0.7 ? Col{116, 60, 46}
-                                 : Col{200, 212, 234};
-            At(pic, x, y) = c;
-        }
+    ForEachInMound(cx, base, w, h, 0.82, 0.3, 3, seed, [&](int x, int y, double nx, double ny) {
+        double twig = CellHash(x, y / 2, int(seed * 31));
+        double cap = -0.1 + 0.35 * ValueNoise({nx * 3 + seed, 0.5, seed + 1});
+        Col c;
+        if (ny < cap)
+            c = nx * side < 0.1 ? Col{250, 251, 253} : Col{190, 202, 230};
+        else
+            c = twig < 0.35 ? Col{60, 34, 30} : twig < 0.7 ? Col{116, 60, 46} : Col{200, 212, 234};
+        At(pic, x, y) = c;
+    });
 }
 
 // A small spruce far off, tier upon tier; in winter snow lies along the
