@@ -17,6 +17,18 @@ void Stop(cairo_pattern_t* p, double t, Colour c, double a = 1) {
     cairo_pattern_add_color_stop_rgba(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
 }
 
+// Fills the current path with a gradient running down from `top` at y0 to
+// `bottom` at y1.
+void FillDownward(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double topAlpha = 1,
+                  double bottomAlpha = 1) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    Stop(g, 0, top, topAlpha);
+    Stop(g, 1, bottom, bottomAlpha);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void Cloud(cairo_t* cr, double cx, double cy, double w, std::uint64_t seed) {
     Random rng(seed);
     // Billows along a flat base: lit tops, a blue-grey belly.
@@ -77,12 +89,7 @@ void FarPeaks(cairo_t* cr, double horizon, double height, bool winter, std::uint
     };
     const Colour rock = winter ? Colour{150, 160, 190} : Colour{128, 138, 172};
     outline();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - height, 0, base);
-    Stop(g, 0, Shade(rock, 1.1));
-    Stop(g, 1, Shade(rock, 0.92));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillDownward(cr, base - height, base, Shade(rock, 1.1), Shade(rock, 0.92));
     cairo_save(cr);
     outline();
     cairo_clip(cr);
@@ -114,13 +121,8 @@ void FarPeaks(cairo_t* cr, double horizon, double height, bool winter, std::uint
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    cairo_pattern_t* haze = cairo_pattern_create_linear(0, base - height * 0.5, 0, horizon + 2);
-    Stop(haze, 0, {170, 196, 226}, 0);
-    Stop(haze, 1, {170, 196, 226}, 0.75);
-    cairo_set_source(cr, haze);
     cairo_rectangle(cr, 0, base - height, kW, height + 6);
-    cairo_fill(cr);
-    cairo_pattern_destroy(haze);
+    FillDownward(cr, base - height * 0.5, horizon + 2, {170, 196, 226}, {170, 196, 226}, 0, 0.75);
 }
 
 // A wall of spruce spires along y, broken into stands of different heights;
@@ -167,12 +169,8 @@ void ForestEdge(cairo_t* cr, double y, double height, double aspen, bool golden,
         cairo_fill(cr);
     }
     // The forest's foot in shade.
-    cairo_pattern_t* foot = cairo_pattern_create_linear(0, y - height * 0.4, 0, y + 2);
-    Stop(foot, 0, dark, 0);
-    Stop(foot, 1, dark, 0.8);
-    cairo_set_source(cr, foot);
     cairo_rectangle(cr, 0, y - height * 0.4, kW, height * 0.4 + 2);
-    cairo_fill(cr);
+    FillDownward(cr, y - height * 0.4, y + 2, dark, dark, 0, 0.8);
 }
 
 // Rolling tan foothills with shadowed folds, for the sage country.
@@ -187,12 +185,7 @@ void Foothills(cairo_t* cr, double y, double height, std::uint64_t seed) {
         }
         cairo_line_to(cr, kW, y + 2);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, y);
-        Stop(g, 0, Shade(c, 1.08));
-        Stop(g, 1, Shade(c, 0.86));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        FillDownward(cr, top, y, Shade(c, 1.08), Shade(c, 0.86));
         Random rng(seed + 11 + layer);
         for (int i = 0; i < 6; ++i) {
             double fx = rng.uniform(0, kW), fy = top + height * rng.uniform(0.35, 0.7);
@@ -672,12 +665,7 @@ void HoofPrint(cairo_t* cr, double x, double y, double size, double angle, doubl
     cairo_fill(cr);
     for (double side : {-1.0, 1.0})
         toe(side, 1.0);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -size * 0.5, 0, size * 0.5);
-    Stop(g, 0, Shade(ground, 0.38));
-    Stop(g, 1, Shade(ground, 0.62));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillDownward(cr, -size * 0.5, size * 0.5, Shade(ground, 0.38), Shade(ground, 0.62));
     cairo_restore(cr);
 }
 
